@@ -1,0 +1,132 @@
+#pragma once
+// What the application needs of the platform, as interfaces. The application installs the
+// real implementations at start (platform::gercekKur); tests install recording fakes
+// (tests/destek/sahte_platform.h). Screens reach them through platform::al().
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QCoroTask>
+#include <optional>
+
+class QWidget;
+
+// Secrets (the session token). A failure of the store reads as "no secret": the caller is
+// signed out, never given a value kept in the clear.
+class GuvenliDepo {
+public:
+    virtual ~GuvenliDepo() = default;
+    virtual QCoro::Task<std::optional<QString>> oku(QString anahtar) = 0;
+    virtual QCoro::Task<bool> yaz(QString anahtar, QString deger) = 0;
+    virtual QCoro::Task<bool> sil(QString anahtar) = 0;
+};
+
+// Small settings, language packs and cached read answers. Writes report failure instead of
+// throwing, so a failed cache write never costs the caller a good answer.
+class Tercihler {
+public:
+    virtual ~Tercihler() = default;
+    virtual std::optional<QString> metin(const QString& anahtar) const = 0;
+    virtual std::optional<qint64> tamsayi(const QString& anahtar) const = 0;
+    virtual std::optional<double> ondalik(const QString& anahtar) const = 0;
+    virtual bool metinYaz(const QString& anahtar, const QString& deger) = 0;
+    virtual bool tamsayiYaz(const QString& anahtar, qint64 deger) = 0;
+    virtual bool ondalikYaz(const QString& anahtar, double deger) = 0;
+    virtual QStringList anahtarlar(const QString& onek = {}) const = 0;  // sorted
+    virtual bool sil(const QString& anahtar) = 0;
+    virtual bool onekSil(const QString& onek) = 0;  // every key that starts with onek
+};
+
+struct DosyaFiltresi {
+    QString ad;            // "GEDCOM"
+    QStringList uzantilar;  // {"ged"}
+};
+
+class DosyaSecici {
+public:
+    virtual ~DosyaSecici() = default;
+    // The chosen file's path, none when cancelled.
+    virtual QCoro::Task<std::optional<QString>> dosyaSec(QList<DosyaFiltresi> filtreler) = 0;
+    virtual QCoro::Task<std::optional<QString>> resimSec() = 0;
+    // Where to save a file the user keeps; `onerilenAd` is already a cleaned name.
+    virtual QCoro::Task<std::optional<QString>> kayitYeri(QString onerilenAd) = 0;
+};
+
+class UrlAcici {
+public:
+    virtual ~UrlAcici() = default;
+    // Hands the address to the system. http(s) always; another scheme only when it is named
+    // in `izinliSemalar` and a handler for it is registered. False when nothing opened it.
+    virtual bool ac(const QUrl& adres, const QStringList& izinliSemalar = {}) = 0;
+    virtual bool isleyiciVar(const QString& sema) const = 0;
+};
+
+struct PaylasimIcerigi {
+    QStringList dosyalar;  // paths of files to share
+    QString metin;
+    QString konu;
+};
+
+class Paylasim {
+public:
+    virtual ~Paylasim() = default;
+    // Our own share dialog (save as, copy, open with the default program).
+    virtual QCoro::Task<void> paylas(PaylasimIcerigi icerik) = 0;
+};
+
+class DosyaAcici {
+public:
+    virtual ~DosyaAcici() = default;
+    virtual bool ac(const QString& yol) = 0;  // with the file's default program
+};
+
+class Pano {
+public:
+    virtual ~Pano() = default;
+    virtual void metinKoy(const QString& metin) = 0;
+    virtual QString metin() const = 0;
+};
+
+// Incoming links: the one the program was started with, then each later one (a second start
+// forwards its link to the running program).
+class GelenBaglantilar : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual std::optional<QUrl> ilkBaglanti() const = 0;
+Q_SIGNALS:
+    void baglanti(const QUrl& adres);
+};
+
+// "The application resumed": window activation counts as resuming on the desktop.
+class UygulamaDurumu : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+Q_SIGNALS:
+    void devamEtti();
+};
+
+namespace platform {
+
+struct Eklentiler {
+    GuvenliDepo* guvenliDepo = nullptr;
+    Tercihler* tercihler = nullptr;
+    DosyaSecici* dosyaSecici = nullptr;
+    UrlAcici* urlAcici = nullptr;
+    Paylasim* paylasim = nullptr;
+    DosyaAcici* dosyaAcici = nullptr;
+    Pano* pano = nullptr;
+    GelenBaglantilar* baglantilar = nullptr;
+    UygulamaDurumu* uygulamaDurumu = nullptr;
+};
+
+// The installed plug-ins; the caller keeps ownership of what it installs.
+const Eklentiler& al();
+void kur(const Eklentiler& eklentiler);
+
+// Makes and installs the real implementations (owned by `sahip`).
+void gercekKur(QObject* sahip);
+
+}  // namespace platform
