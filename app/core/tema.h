@@ -1,0 +1,157 @@
+#pragma once
+// The one look of the application: a light scheme of dark green, copper and cream on
+// parchment, serif titles, flat bordered cards and rounded controls. There is no dark
+// variant; tema::uygula forces the palette and the Fusion style so a dark desktop setting
+// cannot leak in.
+//
+// Views take their look in three ways:
+//   - the application style sheet, by widget class and by the "tnTur" property
+//     (tema::turAta(w, tema::Tur::Kart));
+//   - the named colours and text styles below, for what they paint themselves;
+//   - tema::ikon for the Material Design icon glyphs, tema::svgIkon for our own outlines.
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QPalette>
+#include <QPixmap>
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace tema {
+
+// Named colours. Each exactly as the look defines it, with its alpha where it has one.
+namespace renk {
+inline const QColor yesil = QColor::fromRgba(0xFF2F4A35);       // primary, display texts
+inline const QColor bakir = QColor::fromRgba(0xFFB5651D);       // secondary, selected tab
+inline const QColor krem = QColor::fromRgba(0xFFFFFDF8);        // surface: cards, bars
+inline const QColor kirmizi = QColor::fromRgba(0xFFB42318);     // error
+inline const QColor parsomen = QColor::fromRgba(0xFFF6F1E7);    // window background
+inline const QColor metin = QColor::fromRgba(0xFF1F2A22);       // body text
+inline const QColor kenar = QColor::fromRgba(0xFFE3DCCB);       // card, field and divider lines
+inline const QColor ada = QColor::fromRgba(0xFF7C9A80);         // sage: focus ring, empty-state icons
+inline const QColor gri = QColor::fromRgba(0xFF6B7268);         // secondary text, empty states
+inline const QColor kum = QColor::fromRgba(0xFFEFE7D6);         // behind loading or missing pictures
+inline const QColor acikYesil = QColor::fromRgba(0xFFE6EDE3);   // approvals, positive prompts, tab marker
+inline const QColor beyaz = QColor::fromRgba(0xFFFFFFFF);       // filled input fields, text on green
+inline const QColor pembe = QColor::fromRgba(0xFFEC4899);       // the discover entry
+inline const QColor altinZemin = QColor::fromRgba(0xFFF7ECCB);  // gold badge
+inline const QColor altin = QColor::fromRgba(0xFF7A5B00);
+inline const QColor kirmiziZemin = QColor::fromRgba(0xFFFBE4E1);  // red badge
+inline const QColor golge = QColor::fromRgba(0x14000000);       // the soft shadow of pictures
+}  // namespace renk
+
+// Sizes of the themed controls, in logical pixels, for views that paint them.
+namespace olcu {
+inline constexpr qreal kartYaricap = 14;
+inline constexpr qreal dugmeYaricap = 12;
+inline constexpr qreal alanYaricap = 10;
+inline constexpr qreal cipYaricap = 99;  // fully rounded
+inline constexpr qreal odakKalinlik = 1.6;
+inline constexpr qreal ustBarBaslik = 21;
+inline constexpr qreal sekmeEtiket = 11.5;
+}  // namespace olcu
+
+// Font families; the emoji family is a fallback of every font made here.
+QString serifAile();  // "DejaVu Serif"
+QString sansAile();   // "DejaVu Sans"
+QString emojiAile();  // "Noto Color Emoji"
+
+// A font of the family at a size in logical pixels (fractions allowed) and a CSS weight
+// (400 regular, 500 medium, 600 semi-bold, 700 bold).
+QFont serif(qreal piksel, int agirlik = 400);
+QFont sans(qreal piksel, int agirlik = 400);
+
+// Text roles of the scheme, with the usual sizes and weights of each role. The large title
+// and the small headline are serif bold green, the display roles green, the rest body colour.
+enum class Rol {
+    GosterimBuyuk, GosterimOrta, GosterimKucuk,
+    MansetBuyuk, MansetOrta, MansetKucuk,
+    BaslikBuyuk, BaslikOrta, BaslikKucuk,
+    GovdeBuyuk, GovdeOrta, GovdeKucuk,
+    EtiketBuyuk, EtiketOrta, EtiketKucuk,
+};
+struct YaziStili {
+    QFont yazi;
+    QColor renk;
+};
+YaziStili stil(Rol rol);
+
+// Kinds of themed widgets, set as the "tnTur" property that the style sheet selects on.
+enum class Tur {
+    Kart,          // a QFrame: cream, 1-unit beige border inside, radius 14, no shadow
+    DoluDugme,     // a QPushButton: green, white text, 18 × 14 inner space, radius 12
+    TehlikeDugme,  // a filled QPushButton in red, for confirming a removal
+    CizgiliDugme,  // a QPushButton: green text, beige border, 16 × 12 inner space, radius 12
+    MetinDugme,    // a QPushButton drawn as plain green text
+    Cip,           // a QPushButton or QLabel, fully rounded
+    UstBar,        // the top bar: cream, green foreground, flat
+    UstBaslik,     // the top bar's title QLabel: serif 21 bold green, at the start
+    Ayrac,         // a QFrame line in the divider colour
+    IkincilMetin,  // a QLabel in grey
+};
+inline constexpr char turOzelligi[] = "tnTur";
+QString turAdi(Tur tur);
+void turAta(QWidget* w, Tur tur);
+
+// The theme description handed to the application root.
+struct Tema {
+    QPalette palet;
+    QFont yazi;     // the application font
+    QString stil;   // the application style sheet
+};
+Tema tnTema();
+
+// Applies the theme to the whole application: Fusion style, the palette, the font and
+// the style sheet, so every window and dialog, those opened later included, looks alike.
+void uygula(QApplication& uygulama, const Tema& t = tnTema());
+
+// Icons. The Material Design icon font is loaded once, on first use.
+QString ikonAilesi();  // the family name of the loaded icon font; empty when it is missing
+// The glyph `kod` at `boyut` logical pixels in `renk`, at the screen's pixel ratio.
+QPixmap ikonResmi(char32_t kod, int boyut, const QColor& renk, qreal oran = 0);
+// An icon that draws the glyph at whatever size it is asked for (greyed when disabled).
+QIcon ikon(char32_t kod, const QColor& renk = renk::yesil);
+// One of our own single-colour SVG shapes (":/assets/ikon/…svg"), recoloured.
+QPixmap svgResmi(const QString& yol, int boyut, const QColor& renk, qreal oran = 0);
+QIcon svgIkon(const QString& yol, const QColor& renk = renk::yesil);
+
+// Code points of the glyphs in use (the font's own names in the comments).
+namespace glif {
+inline constexpr char32_t dogrulandi = 0xef76;    // verified
+inline constexpr char32_t saat = 0xe8b5;          // schedule
+inline constexpr char32_t kirikResim = 0xe3ad;    // broken_image
+inline constexpr char32_t bebekArabasi = 0xeb42;  // child_friendly
+inline constexpr char32_t ucakKalkis = 0xe905;    // flight_takeoff
+inline constexpr char32_t sutunluBina = 0xe84f;   // account_balance
+inline constexpr char32_t agac = 0xea63;          // park
+inline constexpr char32_t ev = 0xe88a;            // home
+inline constexpr char32_t konum = 0xe55f;         // place
+inline constexpr char32_t kitap = 0xea19;         // menu_book
+inline constexpr char32_t kisi = 0xe7fd;          // person
+inline constexpr char32_t kisiler = 0xe7fb;       // people
+inline constexpr char32_t soyAgaci = 0xe97a;      // account_tree
+inline constexpr char32_t hata = 0xe001;          // error_outline
+inline constexpr char32_t tamam = 0xe86c;         // check_circle
+inline constexpr char32_t ara = 0xe8b6;           // search
+inline constexpr char32_t ekle = 0xe145;          // add
+inline constexpr char32_t geri = 0xe5c4;          // arrow_back
+inline constexpr char32_t kapat = 0xe5cd;         // close
+inline constexpr char32_t yenile = 0xe5d5;        // refresh
+inline constexpr char32_t duzenle = 0xe3c9;       // edit
+inline constexpr char32_t sil = 0xe872;           // delete
+inline constexpr char32_t bilgi = 0xe88e;         // info
+inline constexpr char32_t bildirim = 0xe7f4;      // notifications
+inline constexpr char32_t sohbet = 0xe0b7;        // chat
+inline constexpr char32_t fotograflar = 0xe413;   // photo_library
+inline constexpr char32_t dahaFazla = 0xe5d3;     // more_horiz
+}  // namespace glif
+
+// Outlined shapes the filled font lacks.
+namespace svg {
+inline const QString kirikResimCizgi = QStringLiteral(":/assets/ikon/kirik_resim.svg");
+}
+
+}  // namespace tema
