@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/tema.h"
+#include "widgets/tn_girdi.h"
 #include "widgets/tn_logo.h"
 
 namespace {
@@ -240,12 +241,15 @@ private Q_SLOTS:
         d->addLayout(dugmeler);
 
         auto* alanlar = new QHBoxLayout;
-        auto* bos = new QLineEdit;
-        bos->setPlaceholderText(QStringLiteral("Ad"));
-        auto* dolu = new QLineEdit(QStringLiteral("Ayşe Kaya"));
+        auto* bos = new TnGirdi(QStringLiteral("Ad"));
+        auto* dolu = new TnGirdi(QStringLiteral("Ad soyad"));
+        dolu->setText(QStringLiteral("Ayşe Kaya"));
+        auto* yaziliOdaksiz = new TnGirdi(QStringLiteral("Doğum yeri"));
+        yaziliOdaksiz->setText(QStringLiteral("Trabzon"));
         dolu->setObjectName(QStringLiteral("odakli"));
         alanlar->addWidget(bos);
         alanlar->addWidget(dolu);
+        alanlar->addWidget(yaziliOdaksiz);
         d->addLayout(alanlar);
 
         auto* sekmeler = new QTabBar;
@@ -287,6 +291,15 @@ private Q_SLOTS:
         QCOMPARE(r.pixelColor(a.center().x(), a.top() + 4), tema::renk::beyaz);
         QCOMPARE(r.pixelColor(a.center().x(), a.top()), tema::renk::ada);
         QCOMPARE(r.pixelColor(bos->geometry().center().x(), bos->geometry().top()), tema::renk::kenar);
+        // The label: in the text's place while empty, floating above the text otherwise.
+        QCOMPARE(bos->accessibleName(), QStringLiteral("Ad"));
+        QVERIFY(!bos->etiketYukarida());
+        QVERIFY(dolu->etiketYukarida() && yaziliOdaksiz->etiketYukarida());
+        const QRect b = bos->geometry(), y = yaziliOdaksiz->geometry();
+        const auto ustBant = [&](const QRect& g) { return r.copy(g.left() + 8, g.top() + 6, 80, 10); };
+        QCOMPARE(boyaliSay(ustBant(b), tema::renk::gri), 0);
+        QVERIFY(boyaliSay(ustBant(y), tema::renk::gri) > 3);
+        QVERIFY(boyaliSay(ustBant(a), tema::renk::yesil) > 3);
         // The selected tab carries the pale green marker; its label is copper, the others grey.
         const QRect secili = sekmeler->tabRect(0).translated(sekmeler->pos());
         const QRect diger = sekmeler->tabRect(1).translated(sekmeler->pos());

@@ -1,0 +1,58 @@
+#include "widgets/tn_girdi.h"
+
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+#include "core/tema.h"
+
+namespace {
+constexpr int etiketPayi = 10;  // room above the text for the floating label
+constexpr qreal kucukEtiket = 11;
+}  // namespace
+
+TnGirdi::TnGirdi(const QString& etiket, QWidget* ebeveyn) : QLineEdit(ebeveyn) {
+    setTextMargins(0, etiketPayi, 0, 0);
+    etiketAta(etiket);
+    connect(this, &QLineEdit::textChanged, this, [this] { update(); });
+}
+
+void TnGirdi::etiketAta(const QString& etiket) {
+    etiket_ = etiket;
+    setAccessibleName(etiket);
+    update();
+}
+
+void TnGirdi::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    if (etiket_.isEmpty()) return;
+
+    // Where the text is drawn: the frame's contents less our top margin.
+    QStyleOptionFrame secenek;
+    initStyleOption(&secenek);
+    // QLineEdit keeps 2 pixels of its own on each side of the text.
+    const QRect metinAlani =
+        style()->subElementRect(QStyle::SE_LineEditContents, &secenek, this).adjusted(2, 0, -2, 0);
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (etiketYukarida()) {
+        p.setFont(tema::sans(kucukEtiket, 500));
+        p.setPen(hasFocus() ? tema::renk::yesil : tema::renk::gri);
+        const QRect ust(metinAlani.left(), metinAlani.top() - 4, metinAlani.width(), etiketPayi + 6);
+        p.drawText(ust, Qt::AlignLeading | Qt::AlignVCenter, etiket_);
+    } else {
+        p.setFont(font());
+        p.setPen(tema::renk::gri);
+        const QRect yer = metinAlani.adjusted(0, etiketPayi, 0, 0);
+        p.drawText(yer, Qt::AlignLeading | Qt::AlignVCenter, etiket_);
+    }
+}
+
+void TnGirdi::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    update();
+}
+
+void TnGirdi::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    update();
+}

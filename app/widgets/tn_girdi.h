@@ -1,0 +1,24 @@
+#pragma once
+// The themed text field: white, outlined, with its label inside. The label sits where the
+// text goes while the field is empty and unfocused, and floats small above the text once
+// the field has focus or text, so a filled form still says what each field holds.
+
+#include <QLineEdit>
+
+class TnGirdi : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TnGirdi(const QString& etiket, QWidget* ebeveyn = nullptr);
+
+    QString etiket() const { return etiket_; }
+    void etiketAta(const QString& etiket);
+    bool etiketYukarida() const { return hasFocus() || !text().isEmpty(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    QString etiket_;
+};
