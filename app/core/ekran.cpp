@@ -22,7 +22,12 @@ Ekran::Ekran(QWidget* ebeveyn) : QWidget(ebeveyn) {
     acik().append(this);
 }
 
-Ekran::~Ekran() { acik().removeOne(this); }
+Ekran::~Ekran() {
+    acik().removeOne(this);
+    // Kept widgets not placed by any build yet have no parent to delete them.
+    for (const auto& k : _kalicilar)
+        if (k && !k->parentWidget()) delete k.data();
+}
 
 QList<Ekran*> Ekran::acikEkranlar() { return acik(); }
 
@@ -40,13 +45,15 @@ void Ekran::yenidenKur() {
     for (const auto& k : _kalicilar) {
         if (!k) continue;
         if (odak && (odak == k || k->isAncestorOf(odak))) korunanOdak = odak;
-        // Out of the old page before it goes, so it survives it.
-        k->setParent(this);
+        // Out of the old page before it goes, so it survives it; the new build places it.
+        k->setParent(nullptr);
     }
     if (_sayfa) {
         layout()->removeWidget(_sayfa);
         _sayfa->hide();
-        // Later, not now: the build may run from a signal of a widget on the old page.
+        // Later, not now: the build may run from a signal of a widget on the old page. Out of
+        // the screen at once, so nothing finds the old widgets meanwhile.
+        _sayfa->setParent(nullptr);
         _sayfa->deleteLater();
     }
     auto* sayfa = new QWidget(this);
@@ -58,7 +65,13 @@ void Ekran::yenidenKur() {
     else
         halSayfasiKur(sayfa);
     layout()->addWidget(sayfa);
+    // Shown now, not on the layout's next turn, so the focus can go back to a kept input.
+    sayfa->show();
+    for (const auto& k : _kalicilar)
+        if (k && isAncestorOf(k) && !(k->isHidden() && k->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+            k->show();
     gorunum_ayar::olcekUygula(this);
+    layout()->activate();
     if (korunanOdak && korunanOdak->window() == window()) korunanOdak->setFocus();
 }
 

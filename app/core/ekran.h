@@ -62,8 +62,6 @@ protected:
     // Keeps `w` across builds (see above) and hands it back.
     template <class T>
     T* kalici(T* w) {
-        w->setParent(this);
-        w->hide();
         _kalicilar.append(w);
         return w;
     }

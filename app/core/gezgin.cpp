@@ -243,7 +243,11 @@ void Gezgin::_mesajYerlestir() {
     if (!_mesaj) return;
     const int gen = std::min(width() - 32, 560);
     const int yuk = _mesaj->hasHeightForWidth() ? _mesaj->heightForWidth(gen) : _mesaj->sizeHint().height();
-    _mesaj->setGeometry((width() - gen) / 2, height() - yuk - 24, gen, yuk);
+    // Above an open sheet, so it never hides the sheet's buttons.
+    int alt = height() - 24;
+    for (auto* k : katmanlar())
+        if (k->isVisible() && k->tur() == Katman::Tur::AltPanel) alt = std::min(alt, k->panel()->geometry().top() - 12);
+    _mesaj->setGeometry((width() - gen) / 2, std::max(0, alt - yuk), gen, yuk);
 }
 
 void Gezgin::keyPressEvent(QKeyEvent* olay) {

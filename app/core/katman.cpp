@@ -29,6 +29,7 @@ Katman::Katman(Tur tur, QWidget* icerik, KatmanSecenek secenek, std::shared_ptr<
     _panel = new QFrame(this);
     _panel->setObjectName(QStringLiteral("katmanPanel"));
     _panel->setAutoFillBackground(true);
+    _panel->setBackgroundRole(QPalette::Base);
     _panel->setFrameShape(QFrame::StyledPanel);
     auto* duzen = new QVBoxLayout(_panel);
     const int ic = tur == Tur::Diyalog ? 20 : 16;
