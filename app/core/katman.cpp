@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -94,6 +95,16 @@ void Katman::keyPressEvent(QKeyEvent* olay) {
         olay->accept();
         if (_secenek.escKapatir) kapat();
         return;
+    }
+    // Enter presses the layer's default button, as in any dialog.
+    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
+        for (auto* d : _panel->findChildren<QPushButton*>()) {
+            if (d->isDefault() && d->isVisible() && d->isEnabled()) {
+                olay->accept();
+                d->click();
+                return;
+            }
+        }
     }
     QWidget::keyPressEvent(olay);
 }

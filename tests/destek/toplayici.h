@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <memory>
+#include <type_traits>
 
 template <class T>
 struct Toplanan {
@@ -12,10 +13,19 @@ struct Toplanan {
     bool geldi() const { return kez > 0; }
 };
 
+template <>
+struct Toplanan<void> {
+    int kez = 0;
+    bool geldi() const { return kez > 0; }
+};
+
 namespace destek_detay {
 template <class T>
 QCoro::Task<> toplaIc(QCoro::Task<T> is, std::shared_ptr<Toplanan<T>> hedef) {
-    hedef->deger = co_await std::move(is);
+    if constexpr (std::is_void_v<T>)
+        co_await std::move(is);
+    else
+        hedef->deger = co_await std::move(is);
     ++hedef->kez;
 }
 }  // namespace destek_detay
