@@ -82,6 +82,7 @@ private slots:
     }
     void cleanup() {
         _g.reset();
+        QCoreApplication::processEvents();
         gorunum_ayar::yaziOlcekAyarla(1.0);
         gorunum_ayar::yonAyarla(Qt::LeftToRight);
     }

@@ -66,7 +66,11 @@ private slots:
         _g->show();
         QVERIFY(QTest::qWaitForWindowExposed(_g.get()));
     }
-    void cleanup() { _g.reset(); }
+    void cleanup() {
+        _g.reset();
+        // Openers of what was still open resume on the next turn of the loop.
+        QCoreApplication::processEvents();
+    }
 
     void kokErisilir() {
         QCOMPARE(Gezgin::kok(), _g.get());
