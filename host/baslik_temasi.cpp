@@ -21,9 +21,10 @@ xcb_atom_t atom(xcb_connection_t* baglanti, const char* ad) {
 }  // namespace
 
 bool yaz(QWidget* pencere, SistemTemasi::Tema tema) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !pencere) return false;
-    xcb_connection_t* baglanti = x11->connection();
+    if (!pencere || QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* baglanti = x11 ? x11->connection() : nullptr;
+    if (!baglanti) return false;
     const xcb_atom_t ozellik = atom(baglanti, "_GTK_THEME_VARIANT");
     const xcb_atom_t tur = atom(baglanti, "UTF8_STRING");
     if (ozellik == XCB_ATOM_NONE || tur == XCB_ATOM_NONE) return false;
