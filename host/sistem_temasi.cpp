@@ -21,8 +21,10 @@ SistemTemasi::SistemTemasi(QObject* ebeveyn)
 SistemTemasi::SistemTemasi(QDBusConnection baglanti, QString servis, QObject* ebeveyn)
     : QObject(ebeveyn), baglanti_(std::move(baglanti)), servis_(std::move(servis)) {
     if (!baglanti_.isConnected()) return;
+    // The whole message, not typed arguments: QtDBus matches a slot's argument types against
+    // its own type table, which is not yet filled this early in the run.
     baglanti_.connect(servis_, yol, arayuz, QStringLiteral("SettingChanged"), this,
-                      SLOT(ayarDegisti(QString, QString, QDBusVariant)));
+                      SLOT(ayarDegisti(QDBusMessage)));
 }
 
 void SistemTemasi::oku() {
@@ -51,10 +53,10 @@ void SistemTemasi::cevapGeldi(QDBusPendingCallWatcher* izleyici, const QString& 
     if (const auto tema = cozumle(cevap.arguments().constFirst())) emit okundu(*tema);
 }
 
-void SistemTemasi::ayarDegisti(const QString& alan, const QString& anahtar,
-                               const QDBusVariant& deger) {
-    if (alan != alanAdi || anahtar != anahtarAdi) return;
-    if (const auto tema = cozumle(QVariant::fromValue(deger))) emit okundu(*tema);
+void SistemTemasi::ayarDegisti(const QDBusMessage& sinyal) {
+    const QList<QVariant> a = sinyal.arguments();
+    if (a.size() != 3 || a[0].toString() != alanAdi || a[1].toString() != anahtarAdi) return;
+    if (const auto tema = cozumle(a[2])) emit okundu(*tema);
 }
 
 std::optional<SistemTemasi::Tema> SistemTemasi::cozumle(const QVariant& deger) {

@@ -2,11 +2,11 @@
 // The desktop's light/dark choice, read from the settings portal and followed while running.
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 #include <optional>
 
-class QDBusVariant;
 class QDBusPendingCallWatcher;
 
 class SistemTemasi : public QObject {
@@ -32,7 +32,7 @@ signals:
     void okundu(SistemTemasi::Tema tema);
 
 private slots:
-    void ayarDegisti(const QString& alan, const QString& anahtar, const QDBusVariant& deger);
+    void ayarDegisti(const QDBusMessage& sinyal);
 
 private:
     void iste(const QString& yontem);

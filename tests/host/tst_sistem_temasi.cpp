@@ -72,6 +72,32 @@ private slots:
         QVERIFY(portalBaglantisi.registerService(servis));
     }
 
+    // First, while QtDBus has demarshalled nothing yet in this process: following changes
+    // must work from the very start of a run.
+    void pencereBaslikTemasiniIzler() {
+        portal.deger = 1u;
+        portal.readOneVar = true;
+        SahteUygulama uyg;
+        AnaPencere p({}, &uyg, new SistemTemasi(QDBusConnection::sessionBus(), servis));
+        QVERIFY(p.olustur());
+        QTRY_COMPARE(p.baslikTemasi(), std::optional(SistemTemasi::Tema::Koyu));
+
+        // Changes of other settings leave it; a change of ours is applied as it comes.
+        auto degisti = [this](const QString& alan, const QString& anahtar, uint deger) {
+            QDBusMessage sinyal = QDBusMessage::createSignal(
+                QStringLiteral("/org/freedesktop/portal/desktop"),
+                QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
+            sinyal << alan << anahtar << QVariant::fromValue(QDBusVariant(deger));
+            QVERIFY(portalBaglantisi.send(sinyal));
+        };
+        degisti(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("accent-color"), 0);
+        degisti(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"), 0);
+        QTest::qWait(100);
+        QCOMPARE(p.baslikTemasi(), std::optional(SistemTemasi::Tema::Koyu));
+        degisti(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 2);
+        QTRY_COMPARE(p.baslikTemasi(), std::optional(SistemTemasi::Tema::Acik));
+    }
+
     void okuma_data() {
         QTest::addColumn<QVariant>("deger");
         QTest::addColumn<bool>("readOneVar");
@@ -114,30 +140,6 @@ private slots:
         tema.oku();
         QTest::qWait(200);
         QCOMPARE(okunan.count(), 0);
-    }
-
-    void pencereBaslikTemasiniIzler() {
-        portal.deger = 1u;
-        portal.readOneVar = true;
-        SahteUygulama uyg;
-        AnaPencere p({}, &uyg, new SistemTemasi(QDBusConnection::sessionBus(), servis));
-        QVERIFY(p.olustur());
-        QTRY_COMPARE(p.baslikTemasi(), std::optional(SistemTemasi::Tema::Koyu));
-
-        // Changes of other settings leave it; a change of ours is applied as it comes.
-        auto degisti = [this](const QString& alan, const QString& anahtar, uint deger) {
-            QDBusMessage sinyal = QDBusMessage::createSignal(
-                QStringLiteral("/org/freedesktop/portal/desktop"),
-                QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
-            sinyal << alan << anahtar << QVariant::fromValue(QDBusVariant(deger));
-            QVERIFY(portalBaglantisi.send(sinyal));
-        };
-        degisti(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("accent-color"), 0);
-        degisti(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"), 0);
-        QTest::qWait(100);
-        QCOMPARE(p.baslikTemasi(), std::optional(SistemTemasi::Tema::Koyu));
-        degisti(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 2);
-        QTRY_COMPARE(p.baslikTemasi(), std::optional(SistemTemasi::Tema::Acik));
     }
 
     void portalsizPencereTemasizKalir() {
