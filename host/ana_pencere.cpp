@@ -69,8 +69,7 @@ bool AnaPencere::event(QEvent* olay) {
         // Qt gives the focus back to the window's last focus widget right after this; when that
         // lies outside the view (or there is none), the view takes it.
         QWidget* odak = focusWidget();
-        if (!odak || (odak != kok_ && !kok_->isAncestorOf(odak)))
-            kok_->setFocus(Qt::ActiveWindowFocusReason);
+        if (!odak || (odak != kok_ && !kok_->isAncestorOf(odak))) kok_->setFocus(Qt::ActiveWindowFocusReason);
     }
     return QWidget::event(olay);
 }

@@ -14,8 +14,7 @@ class AnaPencere : public QWidget {
 public:
     // `uygulama` is null when the application library could not be loaded; `tema` defaults to
     // the desktop's portal and becomes the window's child.
-    AnaPencere(TarneloBaslatma baslatma, TarneloUygulama* uygulama,
-               SistemTemasi* tema = nullptr);
+    AnaPencere(TarneloBaslatma baslatma, TarneloUygulama* uygulama, SistemTemasi* tema = nullptr);
     ~AnaPencere() override;
 
     // Places the window (hidden), follows the desktop's theme and asks the application for its

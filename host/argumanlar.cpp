@@ -13,8 +13,8 @@ QByteArray donustur(const char* ham) {
     const QByteArrayView bayt(ham, qsizetype(std::strlen(ham)));
     // Stateless: a sequence cut short at the end is an error, not bytes kept for a next call.
     // A leading byte-order mark is part of the argument, not a marker to drop.
-    QStringDecoder cozucu(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                      QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder cozucu(QStringConverter::Utf8,
+                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString metin = cozucu.decode(bayt);
     if (cozucu.hasError()) return {};
     if (metin.size() <= enUzun) return bayt.toByteArray();

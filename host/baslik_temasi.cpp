@@ -1,10 +1,11 @@
 #include "baslik_temasi.h"
 
+#include <xcb/xcb.h>
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
 
 namespace baslik_temasi {
 namespace {
@@ -29,8 +30,8 @@ bool yaz(QWidget* pencere, SistemTemasi::Tema tema) {
     const xcb_atom_t tur = atom(baglanti, "UTF8_STRING");
     if (ozellik == XCB_ATOM_NONE || tur == XCB_ATOM_NONE) return false;
     const char* deger = tema == SistemTemasi::Tema::Koyu ? "dark" : "light";
-    xcb_change_property(baglanti, XCB_PROP_MODE_REPLACE, xcb_window_t(pencere->winId()), ozellik,
-                        tur, 8, uint32_t(std::strlen(deger)), deger);
+    xcb_change_property(baglanti, XCB_PROP_MODE_REPLACE, xcb_window_t(pencere->winId()), ozellik, tur, 8,
+                        uint32_t(std::strlen(deger)), deger);
     xcb_flush(baglanti);
     return true;
 }

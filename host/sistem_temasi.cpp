@@ -64,15 +64,15 @@ std::optional<SistemTemasi::Tema> SistemTemasi::cozumle(const QVariant& deger) {
     QVariant v = deger;
     while (v.metaType() == QMetaType::fromType<QDBusVariant>()) v = v.value<QDBusVariant>().variant();
     switch (v.metaType().id()) {
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return v.toLongLong() == 1 ? Tema::Koyu : Tema::Acik;
-    default:
-        return std::nullopt;
+        case QMetaType::UChar:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return v.toLongLong() == 1 ? Tema::Koyu : Tema::Acik;
+        default:
+            return std::nullopt;
     }
 }

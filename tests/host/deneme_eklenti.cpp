@@ -3,8 +3,8 @@
 // "bos" gives no view; anything else reports its first frame, then closes the window once shown.
 #include <QApplication>
 #include <QIcon>
-#include <QObject>
 #include <QImage>
+#include <QObject>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStringList>

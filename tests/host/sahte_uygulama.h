@@ -11,15 +11,14 @@
 
 class SahteUygulama : public TarneloUygulama {
 public:
-    bool gorunumVer = true;          // false: answers with no view
-    bool hemenIlkKare = false;       // reports the first frame before returning the view
+    bool gorunumVer = true;     // false: answers with no view
+    bool hemenIlkKare = false;  // reports the first frame before returning the view
     QStringList gunluk;
     std::function<void()> ilkKare;
     QPointer<QWidget> gorunum;
-    QPointer<QLineEdit> alan;        // a field inside the view
+    QPointer<QLineEdit> alan;  // a field inside the view
 
-    QWidget* gorunumOlustur(const TarneloBaslatma&, QWidget* ebeveyn,
-                            std::function<void()> k) override {
+    QWidget* gorunumOlustur(const TarneloBaslatma&, QWidget* ebeveyn, std::function<void()> k) override {
         gunluk << QStringLiteral("olustur");
         ilkKare = std::move(k);
         if (hemenIlkKare) ilkKare();
@@ -27,8 +26,7 @@ public:
         auto* kok = new QWidget(ebeveyn);
         alan = new QLineEdit(kok);
         (new QVBoxLayout(kok))->addWidget(alan);
-        QObject::connect(kok, &QObject::destroyed,
-                         [this] { gunluk << QStringLiteral("gorunum-silindi"); });
+        QObject::connect(kok, &QObject::destroyed, [this] { gunluk << QStringLiteral("gorunum-silindi"); });
         gorunum = kok;
         return kok;
     }

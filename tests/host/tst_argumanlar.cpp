@@ -11,15 +11,15 @@ private slots:
         QTest::addColumn<QByteArrayList>("beklenen");
 
         const QByteArray agac = QStringLiteral("\U0001F333").toUtf8();  // two UTF-16 units
-        const QByteArray s = QStringLiteral("ş").toUtf8();                // one unit, two bytes
+        const QByteArray s = QStringLiteral("ş").toUtf8();              // one unit, two bytes
 
         QTest::newRow("tirnakli ve duz") << QByteArrayList{"x y", "z"} << QByteArrayList{"x y", "z"};
         QTest::newRow("hic yok") << QByteArrayList{} << QByteArrayList{};
         QTest::newRow("bos arguman") << QByteArrayList{""} << QByteArrayList{""};
-        QTest::newRow("ascii disi")
-            << QByteArrayList{QStringLiteral("Gülşen Çınar").toUtf8(), agac}
-            << QByteArrayList{QStringLiteral("Gülşen Çınar").toUtf8(), agac};
-        QTest::newRow("bas bom korunur") << QByteArrayList{"\xef\xbb\xbfx"} << QByteArrayList{"\xef\xbb\xbfx"};
+        QTest::newRow("ascii disi") << QByteArrayList{QStringLiteral("Gülşen Çınar").toUtf8(), agac}
+                                    << QByteArrayList{QStringLiteral("Gülşen Çınar").toUtf8(), agac};
+        QTest::newRow("bas bom korunur")
+            << QByteArrayList{"\xef\xbb\xbfx"} << QByteArrayList{"\xef\xbb\xbfx"};
         QTest::newRow("gecersiz bayt yerinde bos")
             << QByteArrayList{"a", "\xff\xfe", "b"} << QByteArrayList{"a", "", "b"};
         QTest::newRow("fazla uzun kodlama") << QByteArrayList{"\xc0\xaf"} << QByteArrayList{""};
@@ -27,8 +27,8 @@ private slots:
         QTest::newRow("yarim dizi") << QByteArrayList{"ab\xe2\x82"} << QByteArrayList{""};
         QTest::newRow("tam 32767") << QByteArrayList{QByteArray(32767, 'a')}
                                    << QByteArrayList{QByteArray(32767, 'a')};
-        QTest::newRow("40000 birim kesilir") << QByteArrayList{QByteArray(40000, 'a'), "z"}
-                                             << QByteArrayList{QByteArray(32767, 'a'), "z"};
+        QTest::newRow("40000 birim kesilir")
+            << QByteArrayList{QByteArray(40000, 'a'), "z"} << QByteArrayList{QByteArray(32767, 'a'), "z"};
         QTest::newRow("birimler sayilir baytlar degil")
             << QByteArrayList{s.repeated(40000)} << QByteArrayList{s.repeated(32767)};
         QTest::newRow("kesim cift icinde")

@@ -85,10 +85,11 @@ private slots:
         // Hidden until the first frame; shown after it; on close the view goes, then the app.
         QStringList olaylar;
         for (const QString& satir : s.satirlar)
-            if (!satir.startsWith("argumanlar ") && !satir.startsWith("baslatma ") && !satir.startsWith("bilgi "))
+            if (!satir.startsWith("argumanlar ") && !satir.startsWith("baslatma ") &&
+                !satir.startsWith("bilgi "))
                 olaylar << satir.section(' ', 0, satir.startsWith("gorunur") ? 1 : 0);
-        QCOMPARE(olaylar, (QStringList{"gorunur 0", "gorunur 0", "ilkKare", "gosterildi",
-                                       "gorunum-silindi", "kapat"}));
+        QCOMPARE(olaylar, (QStringList{"gorunur 0", "gorunur 0", "ilkKare", "gosterildi", "gorunum-silindi",
+                                       "kapat"}));
         QVERIFY2(baslayan(s.satirlar, "gosterildi ").contains(" baslik=Tarnelo "),
                  qPrintable(baslayan(s.satirlar, "gosterildi ")));
     }
@@ -112,9 +113,12 @@ private slots:
     void olcek_data() {
         QTest::addColumn<QString>("carpan");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("1") << "1" << "dpr=1 mantiksal=1280x820 fiziksel=1280x820 konum=10,10";
-        QTest::newRow("1.25") << "1.25" << "dpr=1.25 mantiksal=1280x820 fiziksel=1600x1025 konum=10,10";
-        QTest::newRow("1.5") << "1.5" << "dpr=1.5 mantiksal=1280x820 fiziksel=1920x1230 konum=10,10";
+        QTest::newRow("1") << "1"
+                           << "dpr=1 mantiksal=1280x820 fiziksel=1280x820 konum=10,10";
+        QTest::newRow("1.25") << "1.25"
+                              << "dpr=1.25 mantiksal=1280x820 fiziksel=1600x1025 konum=10,10";
+        QTest::newRow("1.5") << "1.5"
+                             << "dpr=1.5 mantiksal=1280x820 fiziksel=1920x1230 konum=10,10";
     }
     void olcek() {
         QFETCH(QString, carpan);

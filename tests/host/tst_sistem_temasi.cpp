@@ -43,8 +43,8 @@ signals:
 private:
     QVariant cevap(const QString& yontem, const QString& alan, const QString& anahtar) {
         istekler << yontem;
-        if (alan != QLatin1String("org.freedesktop.appearance") ||
-            anahtar != QLatin1String("color-scheme") || !deger.isValid()) {
+        if (alan != QLatin1String("org.freedesktop.appearance") || anahtar != QLatin1String("color-scheme") ||
+            !deger.isValid()) {
             sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
                            QStringLiteral("Requested setting not found"));
             return 0;
@@ -60,15 +60,18 @@ private:
     // The portal answers on a connection of its own, as a separate process would.
     QDBusConnection portalBaglantisi{QStringLiteral("")};
     SahtePortal portal;
-    const QString servis = QStringLiteral("org.tarnelo.DenemePortal.p%1").arg(QCoreApplication::applicationPid());
+    const QString servis =
+        QStringLiteral("org.tarnelo.DenemePortal.p%1").arg(QCoreApplication::applicationPid());
 
 private slots:
     void initTestCase() {
         qRegisterMetaType<SistemTemasi::Tema>();
         if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no D-Bus session bus");
-        portalBaglantisi = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("sahte-portal"));
-        QVERIFY(portalBaglantisi.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
-                                                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+        portalBaglantisi =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("sahte-portal"));
+        QVERIFY(portalBaglantisi.registerObject(
+            QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
         QVERIFY(portalBaglantisi.registerService(servis));
     }
 
@@ -108,7 +111,8 @@ private slots:
         QTest::newRow("1 koyu") << QVariant(1u) << true << int(SistemTemasi::Tema::Koyu) << yeni;
         QTest::newRow("0 tercih yok") << QVariant(0u) << true << int(SistemTemasi::Tema::Acik) << yeni;
         QTest::newRow("2 acik") << QVariant(2u) << true << int(SistemTemasi::Tema::Acik) << yeni;
-        QTest::newRow("eski portal Read ile") << QVariant(1u) << false << int(SistemTemasi::Tema::Koyu) << eski;
+        QTest::newRow("eski portal Read ile")
+            << QVariant(1u) << false << int(SistemTemasi::Tema::Koyu) << eski;
         QTest::newRow("anahtar yok") << QVariant() << true << -1 << eski;
         QTest::newRow("baska turde deger") << QVariant(QStringLiteral("dark")) << true << -1 << yeni;
     }
@@ -144,7 +148,8 @@ private slots:
 
     void portalsizPencereTemasizKalir() {
         SahteUygulama uyg;
-        AnaPencere p({}, &uyg, new SistemTemasi(QDBusConnection::sessionBus(), QStringLiteral("org.tarnelo.Yok")));
+        AnaPencere p({}, &uyg,
+                     new SistemTemasi(QDBusConnection::sessionBus(), QStringLiteral("org.tarnelo.Yok")));
         QVERIFY(p.olustur());
         uyg.ilkKare();
         QTRY_VERIFY(p.isVisible());
