@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "tarnelo_uygulama.h"
+#include "tarnelo_eklentisi.h"
 
 class Api;
 class Durum;
