@@ -12,7 +12,7 @@
 #include "destek/bekle.h"
 #include "destek/bellek_depolar.h"
 #include "destek/kayitli_sunum.h"
-#include "destek/yerel_servis.h"
+#include "destek/ornek_hesap.h"
 #include "main.h"
 
 using uygulama::TarneloUygulama;
@@ -64,10 +64,7 @@ private Q_SLOTS:
     }
     void init() {
         servis = std::make_unique<YerelServis>();
-        servis->yanitla("me", YerelYanit::json(R"({"ok":true,"kullanici":{"id":4}})"));
-        servis->yanitla("agac_listesi", YerelYanit::json(R"({"ok":true,"agaclar":[{"id":5}]})"));
-        servis->yanitla("agac_getir", YerelYanit::json(R"({"ok":true,"agac":{"id":5}})"));
-        servis->yanitla("veri", YerelYanit::json(R"({"ok":true,"kisiler":[],"aileler":[],"cocuklar":[]})"));
+        ornekHesapYanitla(*servis);
         depo = std::make_unique<BellekGuvenliDepo>();
         tercihler = std::make_unique<BellekTercihler>();
         api = std::make_unique<Api>(servis->koken(), &ag, depo.get(), tercihler.get());
