@@ -1,0 +1,23 @@
+#pragma once
+// Waiting for a network reply under a deadline on the whole exchange (Qt's own transfer
+// time-out only measures silence).
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QNetworkReply>
+#include <chrono>
+
+namespace ag_yaniti {
+
+struct Yanit {
+    bool geldi = false;  // an HTTP answer arrived, whatever its status
+    int durum = 0;
+    QByteArray govde;
+    QNetworkReply::NetworkError hata = QNetworkReply::NoError;
+    bool zamanAsimi = false;
+};
+
+// Awaits `yanit`, aborting it once `sure` has passed; the reply is deleteLater()-ed.
+QCoro::Task<Yanit> bekle(QNetworkReply* yanit, std::chrono::milliseconds sure);
+
+}  // namespace ag_yaniti

@@ -1,0 +1,102 @@
+#pragma once
+// The one client of the service. Reads go through get (cached for offline use where allowed),
+// writes through post; every failure is thrown as ApiHata.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QCoroTask>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "core/ag_yaniti.h"
+#include "core/api_hata.h"
+#include "core/kayit.h"
+
+class QNetworkAccessManager;
+class QNetworkRequest;
+class GuvenliDepo;
+class Tercihler;
+
+// Query parameters in the order they are sent (the cache key depends on it). A null QVariant
+// or an empty text leaves the parameter out; bools travel as "true"/"false".
+using Sorgu = QList<std::pair<QString, QVariant>>;
+
+class Api : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString kYol = QStringLiteral("/api/tarnelo/tarnelo-api");
+    static inline const QString kTokenAnahtari = QStringLiteral("tn_mobil_token");
+    static inline const QString kOnbellekOnek = QStringLiteral("c:");
+
+    // `koken` is the service origin (https, or http on a loopback address); the manager, the
+    // stores and the origin outlive this object.
+    Api(QString koken, QNetworkAccessManager* ag, GuvenliDepo* depo, Tercihler* tercihler,
+        QObject* ebeveyn = nullptr);
+    ~Api() override;
+
+    // The run's instance: the last one made that still lives.
+    static Api* i();
+
+    // Reads the stored session token; any failure of the store means signed out.
+    QCoro::Task<void> yukle();
+    QCoro::Task<Kayit> post(QString action, Kayit govde = Kayit::nesne());
+    QCoro::Task<Kayit> get(QString action, Sorgu sorgu = {});
+
+    bool tokenVar() const { return token_.has_value(); }
+    // Takes effect at once for the next request; then stores or deletes it securely.
+    QCoro::Task<void> tokenAyarla(std::optional<QString> token);
+
+    QString koken() const { return koken_; }
+    bool cevrimdisi() const { return cevrimdisi_; }
+    int aniSayac() const { return aniSayac_; }
+    void aniSayacArtir();
+
+    // Run after a 401 answer (the root returns to the sign-in screen).
+    std::function<void()> onYetkisiz;
+
+    // The offline set (in the service's order), those of it never stored, and the actions
+    // that change memories.
+    static const QStringList& cevrimdisiEylemler();
+    static const QStringList& saklanmayanEylemler();
+    static const QStringList& aniEylemleri();
+    static bool saklanir(const QString& action);
+
+    // What the upload, download and sign-in calls build on.
+    QNetworkAccessManager* ag() const { return ag_; }
+    Tercihler* tercihler() const { return tercihler_; }
+    QUrl ucNokta(const QString& sorgu) const;  // the endpoint with an encoded query
+    // "action=<a>&k=v…", every value percent-encoded, none and empty values left out.
+    static QString sorguMetni(const QString& action, const Sorgu& sorgu);
+    // Sets the shared headers; returns the token it attached, for the 401 rule.
+    std::optional<QString> _baslik(QNetworkRequest& istek) const;
+    // The envelope check (runs the 401 road); throws ApiHata unless `ok` is true.
+    Kayit _kontrol(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken);
+    static Kayit _json(const QByteArray& metin);
+
+    // Deadlines on the whole exchange; tests shorten them.
+    void sureleriAyarla(std::chrono::milliseconds yazma, std::chrono::milliseconds okuma);
+
+Q_SIGNALS:
+    void cevrimdisiDegisti(bool cevrimdisi);
+    void aniDegisti();
+
+private:
+    void _cevrimdisiAyarla(bool deger);
+    void _yetkisiz(const std::optional<QString>& gonderilenToken);
+    QNetworkRequest _istek(const QString& sorgu) const;
+
+    QString koken_;
+    QNetworkAccessManager* ag_;
+    GuvenliDepo* depo_;
+    Tercihler* tercihler_;
+    std::optional<QString> token_;
+    bool cevrimdisi_ = false;
+    int aniSayac_ = 0;
+    std::chrono::milliseconds yazmaSuresi_{60000};
+    std::chrono::milliseconds okumaSuresi_{25000};
+};

@@ -1,0 +1,43 @@
+#pragma once
+// Choosing the language: the picker's content, the call that shows it, and the button that
+// opens it (sign-in screen, More tab).
+
+#include <QCoroTask>
+#include <QToolButton>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+
+// The picker's content, a plain widget so that a sheet can host it: a search field above the
+// offered languages, the current one checked.
+class DilSecici : public QWidget {
+    Q_OBJECT
+public:
+    explicit DilSecici(QWidget* ebeveyn = nullptr);
+
+Q_SIGNALS:
+    void secildi(const QString& kod);
+
+private:
+    void _kur();
+    void _suz(const QString& metin);
+
+    QLineEdit* arama_;
+    QListWidget* liste_;
+};
+
+namespace dil_secici {
+// Shows the picker over `baglam`'s window; the chosen language is applied and its pack
+// awaited (also when it is the current one). Closing it otherwise changes nothing.
+QCoro::Task<void> dilSec(QWidget* baglam);
+}  // namespace dil_secici
+
+class DilDugmesi : public QToolButton {
+    Q_OBJECT
+public:
+    explicit DilDugmesi(QWidget* ebeveyn = nullptr);
+
+private:
+    void _metinleriKur();
+};

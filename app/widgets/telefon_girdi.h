@@ -1,0 +1,92 @@
+#pragma once
+// The mobile-number input of every phone road, and the country table the whole client reads
+// country names and dial codes from.
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+namespace telefon_girdi {
+
+struct Ulke {
+    QString iso;  // ISO 3166-1 alpha-2, upper case: "TR"
+    QString kod;  // dial code, digits only: "90"
+    QString ad;   // English short name, shown untranslated: "Turkey"
+};
+
+// 244 rows: Turkey first, then by English name. Dial codes are shared ("1", "44", …), so a
+// dial code never identifies a row.
+const QList<Ulke>& ulkeTablosu();
+
+// The first row with this ISO code (any case); the Turkey row when there is none.
+const Ulke& ulke(const QString& iso);
+
+// The flag as text: each character of the upper-cased code moved onto the regional indicator
+// letters. The input is not checked.
+QString bayrak(const QString& iso);
+
+// Indices into ulkeTablosu of the rows the search text finds, in table order. The text is
+// trimmed and lower-cased; a row matches when its name contains it, its dial code starts with
+// it once every "+" is removed, or its ISO code equals it. An empty text finds every row.
+QList<int> ara(const QString& arama);
+
+// The region part of a locale name ("de_AT.UTF-8" → "AT", "sr_Latn_RS" → "RS"), upper-cased,
+// deprecated codes replaced by their current ones (ZR → CD); "" when the name has none ("C").
+QString yerelBolgesi(const QString& yerel);
+
+// The platform's locale name, as the environment gives it to programs ("de_AT.UTF-8").
+QString sistemYereli();
+
+// Where the field starts: Turkey for the Turkish language, otherwise the locale's region, and
+// Turkey when that has no row.
+const Ulke& baslangicUlkesi(const QString& dilKodu, const QString& yerel);
+
+// The number the field reports for `metin` typed with `ulke` chosen: "+" with the dial code
+// and the ASCII digits of the text, leading zeros dropped for Turkey only (its numbers are
+// written with a trunk zero); "" when the text has no digit.
+QString numara(const Ulke& ulke, const QString& metin);
+
+// What decides a field's start country; taken once, when the field is made.
+struct Baslangic {
+    QString dilKodu;  // the application's language code
+    QString yerel = sistemYereli();
+};
+
+}  // namespace telefon_girdi
+
+class TelefonGirdi : public QWidget {
+    Q_OBJECT
+public:
+    using Bildirim = std::function<void(const QString&)>;
+    using Gonderim = std::function<void()>;
+
+    // `sahibinNumarasi` is the number the owner holds now, from a field it showed before ("" the
+    // first time). The field always starts empty, so when the owner still holds a number it
+    // is told "" at once (from inside this constructor): it never keeps a number the user no
+    // longer sees. Otherwise nothing is reported until the user types or picks a country.
+    // `onChanged` then receives telefon_girdi::numara at every change of the text and after
+    // every pick, the same country included; `onSubmit` runs on Enter in the number field.
+    TelefonGirdi(const QString& sahibinNumarasi, Bildirim onChanged, Gonderim onSubmit = {},
+                 const telefon_girdi::Baslangic& baslangic = {}, QWidget* ebeveyn = nullptr);
+
+    const telefon_girdi::Ulke& ulke() const { return *_ulke; }
+    // Opens the country picker over the window.
+    void sec();
+    // Sets the user texts again in the current language; number and country stay.
+    void metinleriKur();
+
+private:
+    void _bildir();
+    void ulkeGoster();
+
+    const telefon_girdi::Ulke* _ulke;
+    Bildirim _onChanged;
+    Gonderim _onSubmit;
+    QWidget* _buton;
+    QLabel* _etiket;
+    QLineEdit* _alan;
+};

@@ -1,0 +1,153 @@
+#include "destek/yerel_servis.h"
+
+#include <QHttpServerRequest>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+QString anahtar(const QString& yol, const QString& eylem) { return yol + u'\n' + eylem; }
+
+QByteArray nedenMetni(int durum) {
+    switch (durum) {
+    case 200: return "OK";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+}  // namespace
+
+std::optional<QString> YerelIstek::sorguDegeri(const QString& ad) const {
+    for (const auto& [a, d] : sorguOgeleri) {
+        if (QUrl::fromPercentEncoding(a.toUtf8()) == ad) return QUrl::fromPercentEncoding(d.toUtf8());
+    }
+    return std::nullopt;
+}
+
+bool YerelIstek::baslikVar(const QByteArray& ad) const {
+    for (const auto& [a, d] : basliklar) {
+        if (a.compare(ad, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+QByteArray YerelIstek::baslik(const QByteArray& ad) const {
+    for (const auto& [a, d] : basliklar) {
+        if (a.compare(ad, Qt::CaseInsensitive) == 0) return d;
+    }
+    return {};
+}
+
+YerelServis::YerelServis(QObject* ebeveyn) : QAbstractHttpServer(ebeveyn) {
+    sunucu_ = new QTcpServer(this);
+    if (!sunucu_->listen(QHostAddress::LocalHost, 0)) qFatal("local service: cannot listen");
+    port_ = sunucu_->serverPort();
+    bind(sunucu_);
+}
+
+YerelServis::~YerelServis() { durdur(); }
+
+QString YerelServis::koken() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+
+void YerelServis::yanitla(const QString& eylem, const YerelYanit& yanit, const QString& yol) {
+    kalici_.insert(anahtar(yol, eylem), yanit);
+}
+
+void YerelServis::birKezYanitla(const QString& eylem, const YerelYanit& yanit, const QString& yol) {
+    birKez_[anahtar(yol, eylem)].append(yanit);
+}
+
+void YerelServis::isleyiciKoy(std::function<std::optional<YerelYanit>(const YerelIstek&)> isleyici) {
+    isleyici_ = std::move(isleyici);
+}
+
+QList<YerelIstek> YerelServis::istekler(const QString& eylem) const {
+    QList<YerelIstek> sonuc;
+    for (const auto& i : istekler_) {
+        if (i.eylem() == eylem) sonuc.append(i);
+    }
+    return sonuc;
+}
+
+void YerelServis::durdur() {
+    sunucu_->close();
+    // Kept-alive connections would go on answering; a stopped service answers nothing.
+    for (const auto& s : std::as_const(soketler_)) {
+        if (s) s->abort();
+    }
+    soketler_.clear();
+}
+
+bool YerelServis::baslat() {
+    if (sunucu_->isListening()) return true;
+    return sunucu_->listen(QHostAddress::LocalHost, port_);
+}
+
+bool YerelServis::calisiyor() const { return sunucu_->isListening(); }
+
+YerelYanit YerelServis::yanitBul(const YerelIstek& istek) {
+    if (isleyici_) {
+        if (auto y = isleyici_(istek)) return *y;
+    }
+    const QString k = anahtar(istek.yol, istek.eylem());
+    auto sira = birKez_.find(k);
+    if (sira != birKez_.end() && !sira->isEmpty()) return sira->takeFirst();
+    auto kalici = kalici_.constFind(k);
+    if (kalici != kalici_.constEnd()) return *kalici;
+    return varsayilan_;
+}
+
+void YerelServis::yaz(QTcpSocket* soket, const YerelYanit& yanit) {
+    QByteArray metin = "HTTP/1.1 " + QByteArray::number(yanit.durum) + ' ' + nedenMetni(yanit.durum) + "\r\n";
+    for (const auto& [ad, deger] : yanit.basliklar) metin += ad + ": " + deger + "\r\n";
+    metin += "Content-Length: " + QByteArray::number(yanit.govde.size()) + "\r\n\r\n";
+    metin += yanit.govde;
+    soket->write(metin);
+}
+
+bool YerelServis::handleRequest(const QHttpServerRequest& istek, QTcpSocket* soket) {
+    YerelIstek kayit;
+    switch (istek.method()) {
+    case QHttpServerRequest::Method::Get: kayit.yontem = "GET"; break;
+    case QHttpServerRequest::Method::Post: kayit.yontem = "POST"; break;
+    case QHttpServerRequest::Method::Put: kayit.yontem = "PUT"; break;
+    case QHttpServerRequest::Method::Delete: kayit.yontem = "DELETE"; break;
+    case QHttpServerRequest::Method::Head: kayit.yontem = "HEAD"; break;
+    default: kayit.yontem = "OTHER"; break;
+    }
+    kayit.yol = istek.url().path();
+    kayit.sorgu = istek.url().query(QUrl::FullyEncoded);
+    if (!kayit.sorgu.isEmpty()) {
+        for (const QString& parca : kayit.sorgu.split(u'&')) {
+            const qsizetype esit = parca.indexOf(u'=');
+            if (esit < 0) kayit.sorguOgeleri.append({parca, QString()});
+            else kayit.sorguOgeleri.append({parca.left(esit), parca.mid(esit + 1)});
+        }
+    }
+    for (const auto& [ad, deger] : istek.headers()) kayit.basliklar.append({ad, deger});
+    kayit.govde = istek.body();
+    istekler_.append(kayit);
+
+    const YerelYanit yanit = yanitBul(kayit);
+    QPointer<QTcpSocket> s(soket);
+    if (!soketler_.contains(s)) soketler_.append(s);
+    Q_EMIT istekGeldi();
+
+    auto gonder = [s, yanit] {
+        if (!s) return;
+        if (yanit.kopar) s->abort();
+        else yaz(s, yanit);
+    };
+    if (yanit.cevapsiz) return true;
+    if (yanit.gecikmeMs > 0) QTimer::singleShot(yanit.gecikmeMs, this, gonder);
+    else gonder();
+    return true;
+}

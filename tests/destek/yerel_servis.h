@@ -1,0 +1,101 @@
+#pragma once
+// The local service every client test talks to: a real HTTP server on 127.0.0.1 that answers
+// each path and `action` from a script and records every request it received.
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QTcpServer;
+class QTcpSocket;
+
+using BaslikListesi = QList<std::pair<QByteArray, QByteArray>>;
+
+struct YerelYanit {
+    int durum = 200;
+    QByteArray govde = R"({"ok":true})";
+    BaslikListesi basliklar = {{"Content-Type", "application/json"}};
+    int gecikmeMs = 0;      // answer after this long
+    bool kopar = false;     // close the connection without an answer
+    bool cevapsiz = false;  // never answer (the connection stays open)
+
+    static YerelYanit json(QByteArray govde, int durum = 200) {
+        YerelYanit y;
+        y.govde = std::move(govde);
+        y.durum = durum;
+        return y;
+    }
+};
+
+struct YerelIstek {
+    QByteArray yontem;  // "GET", "POST"
+    QString yol;
+    QString sorgu;  // the query as it came on the wire, still percent-encoded
+    QList<std::pair<QString, QString>> sorguOgeleri;  // its items in order, still encoded
+    BaslikListesi basliklar;
+    QByteArray govde;
+
+    QString eylem() const { return deger(QStringLiteral("action")); }
+    std::optional<QString> sorguDegeri(const QString& ad) const;  // decoded
+    QString deger(const QString& ad) const { return sorguDegeri(ad).value_or(QString()); }
+    bool baslikVar(const QByteArray& ad) const;
+    QByteArray baslik(const QByteArray& ad) const;  // case-insensitive name
+};
+
+class YerelServis : public QAbstractHttpServer {
+    Q_OBJECT
+public:
+    static inline const QString kYol = QStringLiteral("/api/tarnelo/tarnelo-api");
+
+    explicit YerelServis(QObject* ebeveyn = nullptr);
+    ~YerelServis() override;
+
+    QString koken() const;  // http://127.0.0.1:<port>
+    quint16 port() const { return port_; }
+
+    // The answer to every request of `eylem` on `yol` until replaced.
+    void yanitla(const QString& eylem, const YerelYanit& yanit, const QString& yol = kYol);
+    // One answer, used once before the standing ones (several queue up in order).
+    void birKezYanitla(const QString& eylem, const YerelYanit& yanit, const QString& yol = kYol);
+    // Asked first for every request; none falls through to the scripted answers.
+    void isleyiciKoy(std::function<std::optional<YerelYanit>(const YerelIstek&)> isleyici);
+    // For whatever nothing else answers; initially {"ok":true}.
+    void varsayilanYanit(const YerelYanit& yanit) { varsayilan_ = yanit; }
+
+    const QList<YerelIstek>& istekler() const { return istekler_; }
+    QList<YerelIstek> istekler(const QString& eylem) const;
+    void kayitlariSil() { istekler_.clear(); }
+
+    // "No network": stops listening and cuts every open connection. baslat() listens again on
+    // the same port.
+    void durdur();
+    bool baslat();
+    bool calisiyor() const;
+
+Q_SIGNALS:
+    void istekGeldi();
+
+protected:
+    bool handleRequest(const QHttpServerRequest& istek, QTcpSocket* soket) override;
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+
+private:
+    YerelYanit yanitBul(const YerelIstek& istek);
+    static void yaz(QTcpSocket* soket, const YerelYanit& yanit);
+
+    QTcpServer* sunucu_ = nullptr;
+    quint16 port_ = 0;
+    QHash<QString, YerelYanit> kalici_;
+    QHash<QString, QList<YerelYanit>> birKez_;
+    std::function<std::optional<YerelYanit>(const YerelIstek&)> isleyici_;
+    YerelYanit varsayilan_;
+    QList<YerelIstek> istekler_;
+    QList<QPointer<QTcpSocket>> soketler_;
+};
