@@ -5,14 +5,19 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "core/gezgin.h"
+
 namespace uygulama {
 
 QWidget* baslat(const TarneloBaslatma&, QWidget* ebeveyn, std::function<void()> ilkKare) {
-    auto* kok = new QWidget(ebeveyn);
-    auto* duzen = new QVBoxLayout(kok);
-    auto* etiket = new QLabel(QStringLiteral("Tarnelo"), kok);
+    // Until the sign-in gate lands, the root content is a plain page.
+    auto* kok = new Gezgin(ebeveyn);
+    auto* sayfa = new QWidget;
+    auto* duzen = new QVBoxLayout(sayfa);
+    auto* etiket = new QLabel(QStringLiteral("Tarnelo"), sayfa);
     etiket->setAlignment(Qt::AlignCenter);
     duzen->addWidget(etiket);
+    kok->kokIcerikAyarla(sayfa);
     QTimer::singleShot(0, kok, [ilkKare = std::move(ilkKare)] { if (ilkKare) ilkKare(); });
     return kok;
 }

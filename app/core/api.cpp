@@ -1,5 +1,7 @@
 #include "core/api.h"
 
+#include <QPointer>
+
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -183,8 +185,9 @@ QCoro::Task<Kayit> Api::post(QString action, Kayit govde) {
     const auto token = _baslik(istek);
     istek.setRawHeader("Content-Type", "application/json");
     const QByteArray metin = govde.nesneMi() || govde.listeMi() ? govde.yaz() : QByteArray("{}");
+    QPointer<Api> self(this);
     const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->post(istek, metin), yazmaSuresi_);
-    if (!yanit.geldi) {
+    if (!self || !yanit.geldi) {
         throw ApiHata(QStringLiteral("baglanti"),
                       dil::ce(QStringLiteral("İnternet bağlantısı yok. Değişiklik kaydedilemedi.")));
     }
@@ -199,7 +202,13 @@ QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu) {
     const QString anahtar = kOnbellekOnek + metin;
     QNetworkRequest istek = _istek(metin);
     const auto token = _baslik(istek);
+    QPointer<Api> self(this);
     const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->get(istek), okumaSuresi_);
+    // The client went away while the answer travelled (end of the run): nothing to read into.
+    if (!self) {
+        throw ApiHata(QStringLiteral("baglanti"),
+                      dil::ce(QStringLiteral("İnternet bağlantısı yok ve bu sayfa daha önce açılmamış.")));
+    }
     if (yanit.geldi) {
         Kayit harita = _kontrol(yanit, token);
         _cevrimdisiAyarla(false);

@@ -10,6 +10,7 @@
 #include <QCoroTask>
 #include <optional>
 
+class QImage;
 class QWidget;
 
 // Secrets (the session token). A failure of the store reads as "no secret": the caller is
@@ -86,6 +87,9 @@ public:
     virtual ~Pano() = default;
     virtual void metinKoy(const QString& metin) = 0;
     virtual QString metin() const = 0;
+    virtual void resimKoy(const QImage& resim) = 0;
+    // The files as a file list for file managers, and their paths as text for the rest.
+    virtual void dosyalarKoy(const QStringList& yollar) = 0;
 };
 
 // Incoming links: the one the program was started with, then each later one (a second start

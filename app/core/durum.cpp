@@ -1,0 +1,196 @@
+#include "core/durum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/api.h"
+#include "core/api_hata.h"
+#include "core/bicim.h"
+#include "platform/platform.h"
+
+namespace {
+const QString agacIdAnahtari = QStringLiteral("agac_id");
+const QString yaziOlcekAnahtari = QStringLiteral("yazi_olcek");
+}  // namespace
+
+Durum::Durum(Api* api, Tercihler* tercihler, Bicim* bicim, QObject* ebeveyn)
+    : QObject(ebeveyn), api_(api), tercihler_(tercihler), bicim_(bicim) {}
+
+QCoro::Task<void> Durum::baslat() {
+    if (tercihler_) {
+        yaziOlcek_ = yaziOlcekYuvarla(tercihler_->ondalik(yaziOlcekAnahtari).value_or(1.0));
+        agacId_ = tercihler_->tamsayi(agacIdAnahtari);
+    }
+    co_return;
+}
+
+QCoro::Task<void> Durum::hepsiniYukle() {
+    yukleniyor_ = true;
+    hata_.reset();
+    Q_EMIT degisti();
+    try {
+        const Kayit me = co_await api_->get(QStringLiteral("me"));
+        kullanici_ = Kayit::deger(me["kullanici"].json());
+        if (bicim_) bicim_->uygula(kullanici_["ayarlar"]);
+
+        const Kayit liste = co_await api_->get(QStringLiteral("agac_listesi"));
+        std::vector<Kayit> agaclar;
+        for (const Kayit& a : liste["agaclar"].ogeler()) agaclar.push_back(Kayit::deger(a.json()));
+        agaclar_ = std::move(agaclar);
+
+        // A stored tree the user no longer has falls back to the first, for this run only.
+        const bool bulundu = agacId_ && std::any_of(agaclar_.begin(), agaclar_.end(), [&](const Kayit& a) {
+                                 return a["id"].tamsayi() == agacId_;
+                             });
+        if (!bulundu) {
+            agacId_.reset();
+            if (!agaclar_.empty()) {
+                if (auto id = agaclar_.front()["id"].tamsayi()) agacId_ = *id;
+            }
+        }
+        co_await agacYukle();
+        bildirimSay();
+        mesajSay();
+    } catch (const ApiHata& e) {
+        hata_ = e.mesaj;
+    } catch (...) {
+        yukleniyor_ = false;
+        Q_EMIT degisti();
+        throw;
+    }
+    yukleniyor_ = false;
+    Q_EMIT degisti();
+}
+
+QCoro::Task<void> Durum::agacYukle() {
+    if (!agacId_) {
+        agac_ = Kayit();
+        veri_.reset();
+        co_return;
+    }
+    const qint64 istenen = *agacId_;
+    const Sorgu sorgu{{QStringLiteral("agac_id"), istenen}};
+    // Both reads are under way before either is awaited.
+    auto agacIstegi = api_->get(QStringLiteral("agac_getir"), sorgu);
+    auto veriIstegi = api_->get(QStringLiteral("veri"), sorgu);
+    std::exception_ptr ilkHata;
+    Kayit agacCevap, veriCevap;
+    try {
+        agacCevap = co_await std::move(agacIstegi);
+    } catch (...) {
+        ilkHata = std::current_exception();
+    }
+    try {
+        veriCevap = co_await std::move(veriIstegi);
+    } catch (...) {
+        if (!ilkHata) ilkHata = std::current_exception();
+    }
+    if (ilkHata) std::rethrow_exception(ilkHata);
+
+    // The user moved to another tree meanwhile: this answer no longer belongs on screen.
+    if (agacId_ != istenen) co_return;
+
+    Kayit yeniAgac = Kayit::deger(agacCevap["agac"].json());
+    if (!yeniAgac["rol_seviye"].yok() && !yeniAgac["rol_seviye"].tamsayiMi())
+        throw std::invalid_argument("rol_seviye is not an integer");
+    auto yeniVeri = std::make_shared<const AgacVeri>(veriCevap);
+    agac_ = std::move(yeniAgac);
+    veri_ = std::move(yeniVeri);
+    Q_EMIT degisti();
+}
+
+QCoro::Task<void> Durum::yenile() {
+    try {
+        co_await agacYukle();
+    } catch (const ApiHata& e) {
+        hata_ = e.mesaj;
+        Q_EMIT degisti();
+    }
+}
+
+QCoro::Task<void> Durum::agacSec(qint64 id) {
+    agacId_ = id;
+    if (tercihler_) tercihler_->tamsayiYaz(agacIdAnahtari, id);
+    co_await agacYukle();
+}
+
+QCoro::Task<void> Durum::bildirimSay() {
+    try {
+        const Kayit c = co_await api_->get(QStringLiteral("bildirimler"));
+        bildirimSayisi_ = int(c.kimlik("okunmamis"));
+        Q_EMIT degisti();
+    } catch (...) {
+        // Counting is best effort: the badge keeps its last value.
+    }
+}
+
+QCoro::Task<void> Durum::mesajSay() {
+    try {
+        const Kayit c = co_await api_->get(QStringLiteral("mesaj_sayac"));
+        const int yeni = int(c.kimlik("okunmamis"));
+        if (yeni != mesajSayisi_) {
+            mesajSayisi_ = yeni;
+            Q_EMIT degisti();
+        }
+    } catch (...) {
+    }
+}
+
+void Durum::temizle() {
+    kullanici_ = Kayit();
+    agaclar_.clear();
+    agac_ = Kayit();
+    veri_.reset();
+    Q_EMIT degisti();
+}
+
+void Durum::kullaniciAlaniAta(std::string_view anahtar, const Kayit& deger) {
+    // A new map: holders of the old user record keep what they were given.
+    Kayit yeni = kullanici_.nesneMi() ? Kayit::deger(kullanici_.json()) : Kayit::nesne();
+    yeni.ata(anahtar, deger);
+    kullanici_ = std::move(yeni);
+}
+
+void Durum::ayarlarGuncelle(const Kayit& ayarlar) {
+    kullaniciAlaniAta("ayarlar", ayarlar);
+    if (bicim_) bicim_->uygula(ayarlar);
+    Q_EMIT degisti();
+}
+
+void Durum::telefonGuncelle(const Kayit& telefon) {
+    kullaniciAlaniAta("telefon", telefon);
+    Q_EMIT degisti();
+}
+
+QCoro::Task<void> Durum::yaziOlcekAyarla(double x) {
+    yaziOlcek_ = yaziOlcekYuvarla(x);
+    Q_EMIT degisti();
+    Q_EMIT yaziOlcekDegisti(yaziOlcek_);
+    if (tercihler_) tercihler_->ondalikYaz(yaziOlcekAnahtari, yaziOlcek_);
+    co_return;
+}
+
+int Durum::rolSv() const { return int(agac_.kimlik("rol_seviye")); }
+
+bool Durum::telefonOnayli() const { return kullanici_["telefon"].bayrak("onayli"); }
+
+double Durum::yaziOlcekYuvarla(double x) {
+    double enIyi = 1.0;
+    double enAz = std::abs(x - 1.0);
+    for (double aday : {1.15, 1.3}) {
+        const double fark = std::abs(x - aday);
+        if (fark < enAz) {
+            enAz = fark;
+            enIyi = aday;
+        }
+    }
+    return enIyi;
+}
+
+void Durum::yerelAgacKur(const Kayit& agac, std::shared_ptr<const AgacVeri> veri) {
+    agac_ = agac;
+    agacId_ = agac.kimlik("id");
+    veri_ = std::move(veri);
+    Q_EMIT degisti();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Screens opened by name. A screen family registers its openers when it lands; callers (the
+// notification router, screens of other families) open by name and never include the screen.
+// A name with no opener yet tells the user so and opens nothing.
+
+#include <QString>
+#include <any>
+#include <functional>
+
+class QWidget;
+
+namespace ekran_acicilar {
+
+// `baglam` is the view asking (its window and navigator); `arguman` is what the screen needs,
+// as each name below documents.
+using Acici = std::function<void(QWidget* baglam, const std::any& arguman)>;
+
+void kaydet(const QString& ad, Acici acici);
+bool var(const QString& ad);
+// Opens the screen; false (after telling the user) when no opener is registered.
+bool ac(const QString& ad, QWidget* baglam, const std::any& arguman = {});
+
+// Known names and their arguments.
+namespace ad {
+inline const QString kisiProfil = QStringLiteral("kisi_profil");        // qint64 person id
+inline const QString kisiForm = QStringLiteral("kisi_form");            // KisiFormIstegi (when it lands)
+inline const QString davet = QStringLiteral("davet");                   // QString invitation token
+inline const QString yeniAgac = QStringLiteral("yeni_agac");            // none
+inline const QString telefonDogrula = QStringLiteral("telefon_dogrula");  // none
+inline const QString kayit = QStringLiteral("kayit");                   // none
+inline const QString sifremiUnuttum = QStringLiteral("sifremi_unuttum");  // none
+// std::function<void(bool kayitAc)>: called when the guest leaves (true: open registration)
+inline const QString misafir = QStringLiteral("misafir");
+inline const QString misafirKilit = QStringLiteral("misafir_kilit");    // QString locked feature
+inline const QString misafirProfil = QStringLiteral("misafir_profil");  // qint64 person id
+}  // namespace ad
+
+}  // namespace ekran_acicilar

@@ -1,0 +1,25 @@
+#pragma once
+// Text direction and text scale of every page. Both are one live value for the whole
+// application: pages, layers and windows made later follow them too.
+
+#include <Qt>
+
+class QWidget;
+
+namespace gorunum_ayar {
+
+// Lays every page out right to left or left to right.
+void yonAyarla(Qt::LayoutDirection yon);
+
+// The text scale (1.0 is unscaled), applied at once to every open window.
+void yaziOlcekAyarla(double olcek);
+double yaziOlcek();
+
+// An exemption: `w` and everything in it never scale above `enFazla` (the tab bar: 1.0).
+void olcekSiniri(QWidget* w, double enFazla);
+
+// Applies the live scale to `kok` and what it holds. Code sets fonts in unscaled sizes; the
+// navigator and the screen frame call this after every push and build, so new widgets follow.
+void olcekUygula(QWidget* kok);
+
+}  // namespace gorunum_ayar

@@ -1,0 +1,95 @@
+#include "platform/ozel_dosya.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ozel_dosya {
+
+namespace {
+
+constexpr int enUzun = 120;
+constexpr int enUzunUzanti = 16;
+
+bool sahibineOzel(const QString& yol) {
+    const QByteArray ad = QFile::encodeName(yol);
+    if (::mkdir(ad.constData(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat bilgi {};
+    if (::lstat(ad.constData(), &bilgi) != 0 || !S_ISDIR(bilgi.st_mode) || bilgi.st_uid != ::getuid()) return false;
+    return ::chmod(ad.constData(), 0700) == 0;
+}
+
+// Cuts to `uzunluk` UTF-16 units without splitting a surrogate pair.
+QString kes(const QString& metin, int uzunluk) {
+    if (metin.size() <= uzunluk) return metin;
+    if (uzunluk > 0 && metin.at(uzunluk - 1).isHighSurrogate()) --uzunluk;
+    return metin.left(uzunluk);
+}
+
+}  // namespace
+
+QString klasor(const QString& alt) {
+    const QString onbellek = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (onbellek.isEmpty() || !QDir().mkpath(QFileInfo(onbellek).absolutePath())) return {};
+    QString yol = onbellek;
+    if (!sahibineOzel(yol)) return {};
+    yol += QStringLiteral("/dosyalar");
+    if (!sahibineOzel(yol)) return {};
+    if (!alt.isEmpty()) {
+        yol += u'/' + temizAd(alt);
+        if (!sahibineOzel(yol)) return {};
+    }
+    return yol;
+}
+
+QString temizAd(const QString& ad) {
+    QString sonuc;
+    sonuc.reserve(ad.size());
+    for (const QChar c : ad) {
+        const auto tur = c.category();
+        if (tur == QChar::Other_Control || tur == QChar::Other_Format || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            continue;
+        // Separators and what other systems forbid, so the file can travel.
+        if (QStringView(u"/\\:*?\"<>|").contains(c)) {
+            sonuc += u'_';
+            continue;
+        }
+        // A run of dots becomes one: no ".." anywhere.
+        if (c == u'.' && sonuc.endsWith(u'.')) continue;
+        sonuc += c;
+    }
+    // No hidden files and no trailing dot or space.
+    while (!sonuc.isEmpty() && (sonuc.front() == u'.' || sonuc.front().isSpace())) sonuc.remove(0, 1);
+    while (!sonuc.isEmpty() && (sonuc.back() == u'.' || sonuc.back().isSpace())) sonuc.chop(1);
+
+    if (sonuc.size() > enUzun) {
+        const int nokta = sonuc.lastIndexOf(u'.');
+        const int uzanti = nokta > 0 ? int(sonuc.size()) - nokta : 0;
+        if (uzanti > 1 && uzanti <= enUzunUzanti)
+            sonuc = kes(sonuc.left(nokta), enUzun - uzanti).trimmed() + sonuc.mid(nokta);
+        else
+            sonuc = kes(sonuc, enUzun).trimmed();
+        while (!sonuc.isEmpty() && sonuc.back() == u'.') sonuc.chop(1);
+    }
+    if (sonuc.isEmpty() || sonuc.front() == u'.') sonuc.prepend(QStringLiteral("dosya"));
+    return sonuc;
+}
+
+std::optional<QString> kaydet(const QString& ad, const QByteArray& veri, const QString& alt) {
+    const QString yer = klasor(alt);
+    if (yer.isEmpty()) return std::nullopt;
+    const QString yol = yer + u'/' + temizAd(ad);
+    QSaveFile dosya(yol);
+    if (!dosya.open(QIODevice::WriteOnly)) return std::nullopt;
+    // The temporary file is made with the umask's mode; narrow it before the first byte.
+    if (::fchmod(dosya.handle(), 0600) != 0 || dosya.write(veri) != veri.size() || !dosya.commit())
+        return std::nullopt;
+    return yol;
+}
+
+}  // namespace ozel_dosya

@@ -1,0 +1,23 @@
+#pragma once
+// The private per-user folder for files the program writes for the user (exports, shares,
+// downloads): owner-only, written atomically, with cleaned names. Never the shared temp folder.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace ozel_dosya {
+
+// The folder (mode 0700, created on demand) in the user's cache folder, or its sub-folder
+// `alt` (a cleaned name); empty when it cannot be made.
+QString klasor(const QString& alt = {});
+
+// `ad` as a safe file name: no path separators, no "..", no control characters, at most
+// 120 characters with its extension kept; never empty.
+QString temizAd(const QString& ad);
+
+// Writes `veri` as `temizAd(ad)` in klasor(alt) with mode 0600, replacing a file of that
+// name; the path written, none on failure.
+std::optional<QString> kaydet(const QString& ad, const QByteArray& veri, const QString& alt = {});
+
+}  // namespace ozel_dosya

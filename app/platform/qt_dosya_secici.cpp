@@ -1,0 +1,73 @@
+#include "platform/qt_dosya_secici.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+#include "core/dil.h"
+#include "platform/ozel_dosya.h"
+#include "platform/pencere_bekle.h"
+
+namespace {
+
+QFileDialog* pencereYap(const QString& baslik) {
+    auto* pencere = new QFileDialog(QApplication::activeWindow(), baslik);
+    pencere->setObjectName(QStringLiteral("dosyaSecici"));
+    return pencere;
+}
+
+}  // namespace
+
+QString QtDosyaSecici::filtreMetni(const DosyaFiltresi& filtre) {
+    QStringList desenler;
+    for (const QString& uzanti : filtre.uzantilar) {
+        QString temiz;
+        for (const QChar c : uzanti)
+            if (c.isLetterOrNumber() && c.unicode() < 128) temiz += c;
+        if (!temiz.isEmpty()) desenler << QStringLiteral("*.") + temiz;
+    }
+    if (desenler.isEmpty()) desenler << QStringLiteral("*");
+    QString ad = filtre.ad;
+    ad.remove(u'(').remove(u')').replace(u';', u',');
+    return ad.trimmed() + QStringLiteral(" (") + desenler.join(u' ') + u')';
+}
+
+QCoro::Task<std::optional<QString>> QtDosyaSecici::sor(QFileDialog* pencere) {
+    QPointer<QFileDialog> korunan(pencere);
+    const int sonuc = co_await pencere_bekle::ac(pencere);
+    std::optional<QString> yol;
+    // Its window may have closed under it.
+    if (korunan) {
+        if (sonuc == QDialog::Accepted && !pencere->selectedFiles().isEmpty()) yol = pencere->selectedFiles().first();
+        pencere->deleteLater();
+    }
+    co_return yol;
+}
+
+QCoro::Task<std::optional<QString>> QtDosyaSecici::dosyaSec(QList<DosyaFiltresi> filtreler) {
+    auto* pencere = pencereYap(dil::ce(QStringLiteral("Dosya seç")));
+    pencere->setFileMode(QFileDialog::ExistingFile);
+    QStringList metinler;
+    for (const auto& filtre : filtreler) metinler << filtreMetni(filtre);
+    if (!metinler.isEmpty()) pencere->setNameFilters(metinler);
+    pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    co_return co_await sor(pencere);
+}
+
+QCoro::Task<std::optional<QString>> QtDosyaSecici::resimSec() {
+    auto* pencere = pencereYap(dil::ce(QStringLiteral("Resim seç")));
+    pencere->setFileMode(QFileDialog::ExistingFile);
+    pencere->setNameFilters(
+        {filtreMetni({dil::ce(QStringLiteral("Resimler")), {"png", "jpg", "jpeg", "gif", "webp", "bmp"}})});
+    pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    co_return co_await sor(pencere);
+}
+
+QCoro::Task<std::optional<QString>> QtDosyaSecici::kayitYeri(QString onerilenAd) {
+    auto* pencere = pencereYap(dil::ce(QStringLiteral("Kaydet")));
+    pencere->setAcceptMode(QFileDialog::AcceptSave);
+    pencere->setFileMode(QFileDialog::AnyFile);
+    pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    pencere->selectFile(ozel_dosya::temizAd(onerilenAd));
+    co_return co_await sor(pencere);
+}

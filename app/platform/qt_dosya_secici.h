@@ -1,0 +1,24 @@
+#pragma once
+// File, image and save pickers as Qt's file dialogs, shown window-modal and awaited.
+
+#include <QObject>
+
+#include "platform/platform.h"
+
+class QFileDialog;
+
+class QtDosyaSecici : public QObject, public DosyaSecici {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    QCoro::Task<std::optional<QString>> dosyaSec(QList<DosyaFiltresi> filtreler) override;
+    QCoro::Task<std::optional<QString>> resimSec() override;
+    QCoro::Task<std::optional<QString>> kayitYeri(QString onerilenAd) override;
+
+    // "GEDCOM (*.ged)"; extensions are reduced to letters and digits so that no caller's
+    // text can change the filter's syntax.
+    static QString filtreMetni(const DosyaFiltresi& filtre);
+
+private:
+    static QCoro::Task<std::optional<QString>> sor(QFileDialog* pencere);
+};

@@ -1,0 +1,94 @@
+// The private folder for the user's files: cleaned names, owner-only modes.
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+#include "platform/ozel_dosya.h"
+
+namespace {
+
+int mod(const QString& yol) {
+    struct stat bilgi {};
+    if (::stat(QFile::encodeName(yol).constData(), &bilgi) != 0) return -1;
+    return int(bilgi.st_mode & 0777);
+}
+
+}  // namespace
+
+class TstOzelDosya : public QObject {
+    Q_OBJECT
+    QTemporaryDir onbellek_;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(onbellek_.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(onbellek_.path()));
+    }
+
+    void temizAd_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("temiz");
+        QTest::newRow("plain") << "aile-agaci.png" << "aile-agaci.png";
+        QTest::newRow("turkish kept") << "Ağaç Şeması İğü.ged" << "Ağaç Şeması İğü.ged";
+        QTest::newRow("path up") << "../../etc/passwd" << "_._etc_passwd";
+        QTest::newRow("absolute") << "/etc/passwd" << "_etc_passwd";
+        QTest::newRow("backslash") << "..\\..\\x.txt" << "_._x.txt";
+        QTest::newRow("dot runs") << "a...b..txt" << "a.b.txt";
+        QTest::newRow("hidden") << ".bashrc" << "bashrc";
+        QTest::newRow("only dots") << ".." << "dosya";
+        QTest::newRow("empty") << "" << "dosya";
+        QTest::newRow("spaces") << "   " << "dosya";
+        QTest::newRow("control characters") << QString("a\nb\tc") + QChar(0) + QString("d\u202e.txt") << "abcd.txt";
+        QTest::newRow("reserved characters") << "a:b*c?d\"e<f>g|h.txt" << "a_b_c_d_e_f_g_h.txt";
+        QTest::newRow("trailing dot and space") << "rapor. " << "rapor";
+        QTest::newRow("long keeps extension") << QString(300, u'a') + ".json" << QString(115, u'a') + ".json";
+        QTest::newRow("long without extension") << QString(300, u'b') << QString(120, u'b');
+        QTest::newRow("long cut before a surrogate pair")
+            << QString(119, u'c') + QString::fromUtf8("😀😀") << QString(119, u'c');
+    }
+    void temizAd() {
+        QFETCH(QString, ad);
+        QFETCH(QString, temiz);
+        QCOMPARE(ozel_dosya::temizAd(ad), temiz);
+    }
+
+    void kaydet() {
+        const QString klasor = ozel_dosya::klasor();
+        QVERIFY(!klasor.isEmpty());
+        QVERIFY(klasor.startsWith(onbellek_.path()));
+        QCOMPARE(mod(klasor), 0700);
+
+        const auto yol = ozel_dosya::kaydet("../disari.txt", "merhaba", "paylas");
+        QVERIFY(yol);
+        QCOMPARE(*yol, klasor + "/paylas/_disari.txt");
+        QCOMPARE(mod(klasor + "/paylas"), 0700);
+        QCOMPARE(mod(*yol), 0600);
+        QFile dosya(*yol);
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        QCOMPARE(dosya.readAll(), QByteArray("merhaba"));
+
+        // The same name again replaces the file, and a folder widened by someone is narrowed.
+        QVERIFY(::chmod(QFile::encodeName(klasor).constData(), 0755) == 0);
+        QCOMPARE(ozel_dosya::kaydet("../disari.txt", "ikinci", "paylas"), yol);
+        QCOMPARE(mod(klasor), 0700);
+        dosya.seek(0);
+        dosya.close();
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        QCOMPARE(dosya.readAll(), QByteArray("ikinci"));
+    }
+
+    void yazilamazsa() {
+        // The cache folder's place is taken by a file.
+        QTemporaryDir baska;
+        QFile engel(baska.path() + "/engel");
+        QVERIFY(engel.open(QIODevice::WriteOnly));
+        engel.close();
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(engel.fileName()));
+        QVERIFY(ozel_dosya::klasor().isEmpty());
+        QVERIFY(!ozel_dosya::kaydet("a.txt", "x"));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(onbellek_.path()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstOzelDosya)
+#include "tst_ozel_dosya.moc"

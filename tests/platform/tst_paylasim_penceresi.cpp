@@ -1,0 +1,167 @@
+// The share dialog's buttons do what they say.
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+#include "destek/sahte_platform.h"
+#include "platform/paylasim_penceresi.h"
+#include "platform/qt_pano.h"
+
+namespace {
+
+QDialog* acikPencere() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"paylasimPenceresi" && w->isVisible()) return qobject_cast<QDialog*>(w);
+    return nullptr;
+}
+
+QPushButton* dugme(const char* ad) {
+    auto* p = acikPencere();
+    return p ? p->findChild<QPushButton*>(QString::fromLatin1(ad)) : nullptr;
+}
+
+}  // namespace
+
+class TstPaylasimPenceresi : public QObject {
+    Q_OBJECT
+    QTemporaryDir klasor_;
+    SahteDosyaSecici secici_;
+    SahtePano pano_;
+    SahteDosyaAcici acici_;
+
+    QString dosya(const QString& ad, const QByteArray& veri) {
+        QFile f(klasor_.path() + u'/' + ad);
+        f.open(QIODevice::WriteOnly);
+        f.write(veri);
+        return f.fileName();
+    }
+
+private Q_SLOTS:
+    void init() {
+        secici_ = {};
+        pano_ = {};
+        acici_ = {};
+    }
+
+    void farkliKaydet() {
+        const QString kaynak = dosya("aile agacı.ged", QByteArray(3 << 20, 'g'));
+        const QString hedef = klasor_.path() + "/kayit/secilen.ged";
+        QDir().mkpath(klasor_.path() + "/kayit");
+        secici_.cevaplar = {std::nullopt, hedef};
+        PaylasimPenceresi pay(&secici_, &pano_, &acici_);
+        auto gorev = pay.paylas({{kaynak}, {}, {}});
+        QTRY_VERIFY(dugme("farkliKaydet"));
+
+        // Cancelled in the picker: nothing written, the dialog stays.
+        dugme("farkliKaydet")->click();
+        QTRY_COMPARE(secici_.istekler.size(), 1);
+        QCOMPARE(secici_.istekler[0].tur, "kayitYeri");
+        QCOMPARE(secici_.istekler[0].onerilenAd, "aile agacı.ged");
+        QTest::qWait(20);
+        QVERIFY(acikPencere());
+        QVERIFY(!QFile::exists(hedef));
+
+        dugme("farkliKaydet")->click();
+        QTRY_VERIFY(gorev.isReady());
+        QFile kopya(hedef);
+        QVERIFY(kopya.open(QIODevice::ReadOnly));
+        QCOMPARE(kopya.readAll(), QByteArray(3 << 20, 'g'));
+        struct stat bilgi {};
+        QVERIFY(::stat(QFile::encodeName(hedef).constData(), &bilgi) == 0);
+        QCOMPARE(int(bilgi.st_mode & 0777), 0600);
+        QVERIFY(!acikPencere());
+    }
+
+    void kaydedilemezse() {
+        const QString kaynak = dosya("a.txt", "x");
+        secici_.cevaplar = {klasor_.path() + "/yok/olmayan/a.txt"};
+        PaylasimPenceresi pay(&secici_, &pano_, &acici_);
+        auto gorev = pay.paylas({{kaynak}, {}, {}});
+        QTRY_VERIFY(dugme("farkliKaydet"));
+        dugme("farkliKaydet")->click();
+        auto* durum = acikPencere()->findChild<QLabel*>("durum");
+        QTRY_COMPARE(durum->text(), QStringLiteral("Kaydedilemedi."));
+        QVERIFY(!gorev.isReady());
+        dugme("kapat")->click();
+        QTRY_VERIFY(gorev.isReady());
+    }
+
+    // Text goes to the real clipboard; there is nothing to save or open.
+    void metinKopyala() {
+        QtPano pano;
+        PaylasimPenceresi pay(&secici_, &pano, &acici_);
+        auto gorev = pay.paylas({{}, QStringLiteral("Yılmaz ailesi — Tarnelo"), {}});
+        QTRY_VERIFY(dugme("panoyaKopyala"));
+        QVERIFY(!dugme("farkliKaydet"));
+        QVERIFY(!dugme("varsayilanlaAc"));
+        dugme("panoyaKopyala")->click();
+        QTRY_VERIFY(gorev.isReady());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Yılmaz ailesi — Tarnelo"));
+    }
+
+    void dosyaKopyala() {
+        QImage resim(8, 4, QImage::Format_RGB32);
+        resim.fill(Qt::red);
+        const QString png = klasor_.path() + "/aile-agaci.png";
+        QVERIFY(resim.save(png));
+        const QString ged = dosya("b.ged", "0 HEAD");
+        PaylasimPenceresi pay(&secici_, &pano_, &acici_);
+
+        auto tek = pay.paylas({{png}, QStringLiteral("başlık"), {}});
+        QTRY_VERIFY(dugme("panoyaKopyala"));
+        dugme("panoyaKopyala")->click();
+        QTRY_VERIFY(tek.isReady());
+        QCOMPARE(pano_.resimler.size(), 1);
+        QCOMPARE(pano_.resimler[0].size(), QSize(8, 4));
+
+        auto iki = pay.paylas({{png, ged}, {}, {}});
+        QTRY_VERIFY(dugme("panoyaKopyala"));
+        dugme("panoyaKopyala")->click();
+        QTRY_VERIFY(iki.isReady());
+        QCOMPARE(pano_.dosyaListeleri, (QList<QStringList>{QStringList{png, ged}}));
+        QVERIFY(pano_.konulanMetinler.isEmpty());
+    }
+
+    void varsayilanlaAc() {
+        const QString a = dosya("a.pdf", "%PDF");
+        PaylasimPenceresi pay(&secici_, &pano_, &acici_);
+        acici_.cevap = false;
+        auto gorev = pay.paylas({{a}, {}, {}});
+        QTRY_VERIFY(dugme("varsayilanlaAc"));
+        dugme("varsayilanlaAc")->click();
+        QCOMPARE(acici_.acilanlar, QStringList{a});
+        QCOMPARE(acikPencere()->findChild<QLabel*>("durum")->text(), QStringLiteral("Açılamadı."));
+        acici_.cevap = true;
+        dugme("varsayilanlaAc")->click();
+        QTRY_VERIFY(gorev.isReady());
+        QCOMPARE(acici_.acilanlar, (QStringList{a, a}));
+    }
+
+    void bosIcerik() {
+        PaylasimPenceresi pay(&secici_, &pano_, &acici_);
+        auto gorev = pay.paylas({});
+        QVERIFY(gorev.isReady());
+        QVERIFY(!acikPencere());
+    }
+
+    // The window under the dialog closing ends the share instead of leaving it waiting.
+    void pencereKapanirsa() {
+        auto* ana = new QWidget;
+        ana->show();
+        QApplication::setActiveWindow(ana);
+        PaylasimPenceresi pay(&secici_, &pano_, &acici_);
+        auto gorev = pay.paylas({{}, QStringLiteral("x"), {}});
+        QTRY_VERIFY(dugme("panoyaKopyala"));
+        delete ana;
+        QTRY_VERIFY(gorev.isReady());
+    }
+};
+
+QTEST_MAIN(TstPaylasimPenceresi)
+#include "tst_paylasim_penceresi.moc"

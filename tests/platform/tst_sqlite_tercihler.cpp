@@ -1,0 +1,139 @@
+// The preferences store: typed values, prefix listing and removal, large values, modes.
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+#include "platform/sqlite_tercihler.h"
+
+namespace {
+
+int mod(const QString& yol) {
+    struct stat bilgi {};
+    if (::stat(QFile::encodeName(yol).constData(), &bilgi) != 0) return -1;
+    return int(bilgi.st_mode & 0777);
+}
+
+}  // namespace
+
+class TstSqliteTercihler : public QObject {
+    Q_OBJECT
+    QTemporaryDir klasor_;
+    QString yol() const { return klasor_.path() + "/alt/tercihler.sqlite"; }
+
+private Q_SLOTS:
+    void cleanup() {
+        QFile::remove(yol());
+        QFile::remove(yol() + "-wal");
+        QFile::remove(yol() + "-shm");
+    }
+
+    void turler() {
+        SqliteTercihler t(yol());
+        QVERIFY(t.acik());
+        QVERIFY(t.metinYaz("dil", "tr"));
+        QVERIFY(t.metinYaz("bos", ""));
+        QVERIFY(t.tamsayiYaz("agac", 9007199254740993LL));
+        QVERIFY(t.ondalikYaz("olcek", 1.25));
+        QVERIFY(t.tamsayiYaz("tam", 3));
+
+        QCOMPARE(t.metin("dil"), std::optional<QString>("tr"));
+        QCOMPARE(t.metin("bos"), std::optional<QString>(""));
+        QCOMPARE(t.tamsayi("agac"), std::optional<qint64>(9007199254740993LL));
+        QCOMPARE(t.ondalik("olcek"), std::optional<double>(1.25));
+        QCOMPARE(t.ondalik("tam"), std::optional<double>(3.0));  // an integer reads as a number
+        // A value read as another type is none, not a conversion.
+        QVERIFY(!t.tamsayi("dil"));
+        QVERIFY(!t.metin("agac"));
+        QVERIFY(!t.tamsayi("olcek"));
+        QVERIFY(!t.metin("yok"));
+        // Writing a key again replaces its value and its type.
+        QVERIFY(t.tamsayiYaz("dil", 7));
+        QVERIFY(!t.metin("dil"));
+        QCOMPARE(t.tamsayi("dil"), std::optional<qint64>(7));
+    }
+
+    void onekler_data() {
+        QTest::addColumn<QString>("onek");
+        QTest::addColumn<QStringList>("bulunan");
+        QTest::newRow("all") << QString() << QStringList{"a%b", "a%b_c", "aXb", "a_b", "a_bc", "ab", "tn_cache:1",
+                                                          "tn_cache:2", "ğ"};
+        QTest::newRow("percent is no wildcard") << "a%" << QStringList{"a%b", "a%b_c"};
+        QTest::newRow("underscore is no wildcard") << "a_" << QStringList{"a_b", "a_bc"};
+        QTest::newRow("exact prefix") << "a_b" << QStringList{"a_b", "a_bc"};
+        QTest::newRow("quote") << "a'" << QStringList{};
+        QTest::newRow("prefix of keys") << "tn_cache:" << QStringList{"tn_cache:1", "tn_cache:2"};
+        QTest::newRow("non-ascii") << "ğ" << QStringList{"ğ"};
+        QTest::newRow("none") << "zz" << QStringList{};
+    }
+    void onekler() {
+        QFETCH(QString, onek);
+        QFETCH(QStringList, bulunan);
+        SqliteTercihler t(yol());
+        const QStringList hepsi{"ab", "a_b", "a_bc", "aXb", "a%b", "a%b_c", "tn_cache:1", "tn_cache:2", "ğ"};
+        for (const QString& a : hepsi) QVERIFY(t.metinYaz(a, "x"));
+        QCOMPARE(t.anahtarlar(onek), bulunan);
+
+        QVERIFY(t.onekSil(onek));
+        QStringList kalan = hepsi;
+        for (const QString& a : bulunan) kalan.removeAll(a);
+        kalan.sort();
+        QStringList simdi = t.anahtarlar();
+        simdi.sort();
+        QCOMPARE(simdi, kalan);
+    }
+
+    void silme() {
+        SqliteTercihler t(yol());
+        QVERIFY(t.metinYaz("a", "1"));
+        QVERIFY(t.metinYaz("a%", "2"));
+        QVERIFY(t.sil("a%"));
+        QCOMPARE(t.anahtarlar(), QStringList{"a"});
+        QVERIFY(t.sil("yok"));
+    }
+
+    void buyukDeger() {
+        QString buyuk;
+        buyuk.reserve(30 << 20);
+        while (buyuk.size() < (30 << 20)) buyuk += QStringLiteral("{\"ad\":\"Ayşe\",\"id\":12},");
+        {
+            SqliteTercihler t(yol());
+            QVERIFY(t.metinYaz("tn_cache:buyuk", buyuk));
+            QCOMPARE(t.metin("tn_cache:buyuk"), std::optional<QString>(buyuk));
+        }
+        SqliteTercihler yeniden(yol());
+        QCOMPARE(yeniden.metin("tn_cache:buyuk")->size(), buyuk.size());
+    }
+
+    void modlarVeKalicilik() {
+        {
+            SqliteTercihler t(yol());
+            QVERIFY(t.metinYaz("dil", "en"));
+            QCOMPARE(mod(QFileInfo(yol()).absolutePath()), 0700);
+            QCOMPARE(mod(yol()), 0600);
+            QCOMPARE(mod(yol() + "-wal"), 0600);
+            QCOMPARE(mod(yol() + "-shm"), 0600);
+        }
+        // A file left wider by something else is narrowed on open.
+        QVERIFY(::chmod(QFile::encodeName(yol()).constData(), 0644) == 0);
+        SqliteTercihler yeniden(yol());
+        QCOMPARE(mod(yol()), 0600);
+        QCOMPARE(yeniden.metin("dil"), std::optional<QString>("en"));
+    }
+
+    void acilamazsa() {
+        // The folder's place is a file: nothing opens, nothing throws, every call fails.
+        QFile engel(klasor_.path() + "/engel");
+        QVERIFY(engel.open(QIODevice::WriteOnly));
+        engel.close();
+        SqliteTercihler t(engel.fileName() + "/tercihler.sqlite");
+        QVERIFY(!t.acik());
+        QVERIFY(!t.metinYaz("a", "b"));
+        QVERIFY(!t.metin("a"));
+        QVERIFY(t.anahtarlar().isEmpty());
+        QVERIFY(!t.onekSil(""));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSqliteTercihler)
+#include "tst_sqlite_tercihler.moc"
