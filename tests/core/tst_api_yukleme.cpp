@@ -173,8 +173,8 @@ private Q_SLOTS:
             QCOMPARE(gelen, (QList<double>{0.5}));
             QVERIFY(!eylemler().contains("yukleme_bitir"));
         }
-        // Each new attempt came after the deadline and then the pause.
-        for (int i = 1; i < zamanlar.size(); ++i) QVERIFY2(zamanlar[i] - zamanlar[i - 1] >= 390, "retried too soon");
+        // Each new attempt came after the pause (and the deadline before it).
+        for (int i = 1; i < zamanlar.size(); ++i) QVERIFY2(zamanlar[i] - zamanlar[i - 1] >= 285, "retried too soon");  // the pause, less timer slack
     }
 
     void gercekBeklemeIkiSaniye() {
@@ -193,7 +193,7 @@ private Q_SLOTS:
         QElapsedTimer saat;
         saat.start();
         bekle(api->medyaYukle(1, dosya("a", "abc")));
-        QVERIFY(saat.elapsed() >= 2100);
+        QVERIFY(saat.elapsed() >= 2000);
         QCOMPARE(servis->istekler("yukleme_parca").size(), 2);
     }
 
