@@ -1,6 +1,7 @@
 // The feedback helpers: what each error shows, the phone prompt, the re-verification dialog
 // against the local service, and the real message bar's timing.
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -14,6 +15,7 @@
 #include "core/ekran_acicilar.h"
 #include "core/gezgin.h"
 #include "core/mesaj_cubugu.h"
+#include "core/tema.h"
 #include "core/yardimci_geri.h"
 #include "destek/bekle.h"
 #include "destek/bellek_depolar.h"
@@ -31,6 +33,8 @@ class YardimciGeriTesti : public QObject {
     int telefonAcildi = 0;
 
 private Q_SLOTS:
+    void initTestCase() { tema::uygula(*qApp); }
+
     void init() {
         Dil::i()->sifirla();
         servis = std::make_unique<YerelServis>();
