@@ -342,7 +342,6 @@ QWidget* AnaSayfa::_ustBar(QWidget* ebeveyn) {
     auto* mesajRozeti = new SayiRozeti(mesajlar);
     mesajRozeti->setObjectName(QStringLiteral("mesajRozeti"));
     mesajRozeti->sayiAta(_durum->mesajSayisi());
-    mesajRozeti->yerlestir(mesajlar);
     connect(mesajlar, &QToolButton::clicked, this, &AnaSayfa::_mesajlariAc);
     d->addWidget(mesajlar);
 
@@ -350,7 +349,6 @@ QWidget* AnaSayfa::_ustBar(QWidget* ebeveyn) {
     auto* bildirimRozeti = new SayiRozeti(bildirimler);
     bildirimRozeti->setObjectName(QStringLiteral("bildirimRozeti"));
     bildirimRozeti->sayiAta(_durum->bildirimSayisi());
-    bildirimRozeti->yerlestir(bildirimler);
     connect(bildirimler, &QToolButton::clicked, this,
             [this] { ekran_acicilar::ac(ekran_acicilar::ad::bildirimler, this); });
     d->addWidget(bildirimler);

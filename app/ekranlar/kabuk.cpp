@@ -1,7 +1,6 @@
 #include "ekranlar/kabuk.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -71,32 +70,6 @@ QWidget* bosSekme() {
     w->setObjectName(QStringLiteral("bosSekme"));
     return w;
 }
-
-// Keeps the count badge over the icon of its tab button whatever the button's size.
-class RozetYerlestirici : public QObject {
-public:
-    RozetYerlestirici(QToolButton* dugme, SayiRozeti* rozet) : QObject(dugme), _dugme(dugme), _rozet(rozet) {
-        dugme->installEventFilter(this);
-    }
-    void yerlestir() {
-        _rozet->adjustSize();
-        const int orta = _dugme->width() / 2;
-        const bool rtl = _dugme->layoutDirection() == Qt::RightToLeft;
-        _rozet->move(rtl ? orta - 6 - _rozet->width() : orta + 6, 3);
-        _rozet->raise();
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* olay) override {
-        if (o == _dugme && (olay->type() == QEvent::Resize || olay->type() == QEvent::LayoutDirectionChange))
-            yerlestir();
-        return false;
-    }
-
-private:
-    QToolButton* _dugme;
-    SayiRozeti* _rozet;
-};
 
 }  // namespace
 
@@ -300,8 +273,7 @@ void Kabuk::_sekmeleriKur() {
         _dugmeler.append(d);
     }
     connect(grup, &QButtonGroup::idClicked, this, &Kabuk::sekmeSec);
-    _rozet = new SayiRozeti(_dugmeler.last());
-    new RozetYerlestirici(_dugmeler.last(), _rozet);
+    _rozet = new SayiRozeti(_dugmeler.last(), SayiRozeti::Yer::Simge);
     duzen->addWidget(_cubuk);
     // The bar's labels stay readable at the largest text scale.
     gorunum_ayar::olcekSiniri(_cubuk, 1.0);
@@ -323,7 +295,6 @@ void Kabuk::_cubukGuncelle() {
         d->setPalette(p);
     }
     _rozet->sayiAta(_durum->bildirimSayisi());
-    if (auto* y = _dugmeler.last()->findChild<RozetYerlestirici*>()) y->yerlestir();
 }
 
 void Kabuk::_seritleriGuncelle() {

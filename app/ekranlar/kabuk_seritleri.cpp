@@ -79,7 +79,11 @@ void KabukSeritleri::goster(const QList<Serit>& seritler, bool mesgul) {
         }
         delete o;
     }
-    for (const Serit& s : seritler) _duzen->addWidget(_seritYap(s, mesgul));
+    for (const Serit& s : seritler) {
+        QWidget* w = _seritYap(s, mesgul);
+        _duzen->addWidget(w);
+        w->show();  // now, not on the layout's next turn
+    }
     setVisible(!seritler.isEmpty());
 }
 

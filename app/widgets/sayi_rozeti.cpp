@@ -1,8 +1,10 @@
 #include "widgets/sayi_rozeti.h"
 
+#include <QEvent>
+
 #include "core/tema.h"
 
-SayiRozeti::SayiRozeti(QWidget* ebeveyn) : QLabel(ebeveyn) {
+SayiRozeti::SayiRozeti(QWidget* dugme, Yer yer) : QLabel(dugme), yer_(yer) {
     setObjectName(QStringLiteral("sayiRozeti"));
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
@@ -11,6 +13,7 @@ SayiRozeti::SayiRozeti(QWidget* ebeveyn) : QLabel(ebeveyn) {
     setStyleSheet(QStringLiteral("QLabel#sayiRozeti { background: %1; color: white; border-radius: 8px;"
                                  " padding: 0px 4px; min-width: 8px; min-height: 16px; max-height: 16px; }")
                       .arg(tema::renk::kirmizi.name()));
+    dugme->installEventFilter(this);
     hide();
 }
 
@@ -18,16 +21,28 @@ void SayiRozeti::sayiAta(int sayi) {
     sayi_ = sayi;
     setText(QString::number(sayi));
     setAccessibleName(text());
-    adjustSize();
+    _yerlestir();
     setVisible(sayi > 0);
 }
 
-void SayiRozeti::yerlestir(const QWidget* hedef) {
-    if (!hedef) return;
+bool SayiRozeti::eventFilter(QObject* o, QEvent* olay) {
+    if (o == parent() && (olay->type() == QEvent::Resize || olay->type() == QEvent::LayoutDirectionChange))
+        _yerlestir();
+    return false;
+}
+
+void SayiRozeti::_yerlestir() {
+    const QWidget* dugme = parentWidget();
+    if (!dugme) return;
     adjustSize();
-    const QRect r = hedef == parentWidget() ? hedef->rect() : hedef->geometry();
-    const bool rtl = hedef->layoutDirection() == Qt::RightToLeft;
-    const int x = rtl ? r.left() + 2 : r.right() - width() - 1;
-    move(x, r.top() + 2);
+    const bool rtl = dugme->layoutDirection() == Qt::RightToLeft;
+    int x = 0;
+    if (yer_ == Yer::Simge) {
+        const int orta = dugme->width() / 2;
+        x = rtl ? orta - 6 - width() : orta + 6;
+    } else {
+        x = rtl ? 1 : dugme->width() - width() - 1;
+    }
+    move(x, 2);
     raise();
 }

@@ -1,20 +1,27 @@
 #pragma once
-// The unread count on an icon: a small red pill with the number, hidden while the count is 0.
-// It sits over the top trailing corner of the icon it belongs to.
+// The unread count on an icon button: a small red pill with the number, hidden while the count
+// is 0. It is a child of the button and keeps its place over it whatever the button's size.
 
 #include <QLabel>
 
 class SayiRozeti : public QLabel {
     Q_OBJECT
 public:
-    explicit SayiRozeti(QWidget* ebeveyn = nullptr);
+    enum class Yer {
+        Kose,   // the button's top trailing corner (a bare icon button)
+        Simge,  // beside the top of a centred icon (a tab with its label under the icon)
+    };
+    explicit SayiRozeti(QWidget* dugme, Yer yer = Yer::Kose);
 
     int sayi() const { return sayi_; }
     void sayiAta(int sayi);
 
-    // Places the badge over the top trailing corner of `hedef` (a sibling, or its parent).
-    void yerlestir(const QWidget* hedef);
+protected:
+    bool eventFilter(QObject* o, QEvent* olay) override;
 
 private:
+    void _yerlestir();
+
     int sayi_ = 0;
+    Yer yer_;
 };
