@@ -1,6 +1,7 @@
 // The shell over the local service: its gates, the strips and their order, the owner's cancel
 // of a deletion, the phone strip, the notification badge, the tab bar's scale exemption, the
 // tabs kept alive and the memory counter on tab changes and on resuming.
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "core/ekran_acicilar.h"
 #include "core/gorev.h"
 #include "core/gorunum_ayar.h"
+#include "core/tema.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/ana_sayfa.h"
@@ -58,6 +60,7 @@ class TstKabuk : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        tema::uygula(*qApp);
         ekran_acicilar::kaydet(ekran_acicilar::ad::telefonDogrula,
                                [](QWidget*, const std::any&) { gAcilanlar << QStringLiteral("telefon_dogrula"); });
     }
