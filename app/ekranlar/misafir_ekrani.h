@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/durum.h"
 #include "core/ekran.h"
 
-class Durum;
 class QStackedWidget;
 class QToolButton;
 

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "core/agac_veri.h"
+#include "core/durum.h"
 #include "core/ekran.h"
 
-class Durum;
 class QScrollArea;
 
 class MisafirProfilEkrani : public Ekran {
