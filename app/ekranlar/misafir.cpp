@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/agac_veri.h"
@@ -71,6 +72,59 @@ QPushButton* dugme(const QString& metin, tema::Tur tur, const QString& ad, QWidg
     return d;
 }
 
+// Buttons side by side, centred, or one under the other when the row does not fit.
+class DugmeSirasi : public QWidget {
+public:
+    explicit DugmeSirasi(QWidget* ebeveyn) : QWidget(ebeveyn) {
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+    }
+    void ekle(QPushButton* d) {
+        d->setParent(this);
+        _dugmeler.append(d);
+        updateGeometry();
+    }
+    QSize sizeHint() const override {
+        int gen = 0, yuk = 0;
+        for (auto* d : _dugmeler) {
+            gen += d->sizeHint().width() + (gen ? kAra : 0);
+            yuk = std::max(yuk, d->sizeHint().height());
+        }
+        return {gen, yuk};
+    }
+    QSize minimumSizeHint() const override {
+        int gen = 0;
+        for (auto* d : _dugmeler) gen = std::max(gen, d->sizeHint().width());
+        return {gen, heightForWidth(gen)};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int gen) const override {
+        if (gen >= sizeHint().width()) return sizeHint().height();
+        int yuk = 0;
+        for (auto* d : _dugmeler) yuk += d->sizeHint().height() + (yuk ? kAra : 0);
+        return yuk;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const bool sira = width() >= sizeHint().width();
+        int x = (width() - sizeHint().width()) / 2, y = 0;
+        for (auto* d : _dugmeler) {
+            const QSize h = d->sizeHint();
+            QRect r = sira ? QRect(x, (height() - h.height()) / 2, h.width(), h.height())
+                           : QRect((width() - h.width()) / 2, y, h.width(), h.height());
+            d->setGeometry(QStyle::visualRect(layoutDirection(), rect(), r));
+            x += h.width() + kAra;
+            y += h.height() + kAra;
+        }
+    }
+
+private:
+    static constexpr int kAra = 8;
+    QList<QPushButton*> _dugmeler;
+};
+
 // The guest state of the guest screen or profile that `baglam` sits in; none elsewhere (the
 // profile then shows the sample built afresh).
 Durum* misafirDurumu(QWidget* baglam) {
@@ -88,7 +142,7 @@ namespace misafir {
 QWidget* kilitIcerigi(const QString& ozellik) {
     auto* icerik = new QWidget;
     icerik->setObjectName(QStringLiteral("misafirKilit"));
-    icerik->setMaximumWidth(420);
+    icerik->setMaximumWidth(460);
     auto* duzen = new QVBoxLayout(icerik);
     duzen->setContentsMargins(8, 8, 8, 8);
     duzen->setSpacing(12);
@@ -116,9 +170,7 @@ QWidget* kilitIcerigi(const QString& ozellik) {
     tema::turAta(metin, tema::Tur::IkincilMetin);
     duzen->addWidget(metin);
 
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->setSpacing(8);
-    dugmeler->addStretch();
+    auto* dugmeler = new DugmeSirasi(icerik);
     auto* vazgec = dugme(dil::ce(QStringLiteral("Vazgeç")), tema::Tur::MetinDugme, QStringLiteral("vazgec"), icerik);
     auto* giris = dugme(dil::ce(QStringLiteral("Giriş yap")), tema::Tur::CizgiliDugme, QStringLiteral("girisYap"), icerik);
     auto* kayit =
@@ -128,12 +180,11 @@ QWidget* kilitIcerigi(const QString& ozellik) {
                      [giris] { Gezgin::kapat(giris, QStringLiteral("giris")); });
     QObject::connect(kayit, &QPushButton::clicked, icerik,
                      [kayit] { Gezgin::kapat(kayit, QStringLiteral("kayit")); });
-    dugmeler->addWidget(vazgec);
-    dugmeler->addWidget(giris);
-    dugmeler->addWidget(kayit);
-    dugmeler->addStretch();
+    dugmeler->ekle(vazgec);
+    dugmeler->ekle(giris);
+    dugmeler->ekle(kayit);
     duzen->addSpacing(4);
-    duzen->addLayout(dugmeler);
+    duzen->addWidget(dugmeler);
     return icerik;
 }
 

@@ -225,6 +225,9 @@ private Q_SLOTS:
         Katman* k = kilit();
         QVERIFY(k);
         QVERIFY(!k->icerik()->findChild<QLabel*>(QStringLiteral("kilitOzellik")));  // no feature name given
+        g->resize(800, 640);
+        QTest::qWait(1);
+        resimKaydet(g.get(), QStringLiteral("misafir_kilit_genis"));
         delete cagiran;
         QTest::mouseClick(k->icerik()->findChild<QPushButton*>(QStringLiteral("ucretsizKaydol")), Qt::LeftButton);
         QTRY_VERIFY(g->katmanlar().isEmpty());
