@@ -268,21 +268,8 @@ void MisafirSerit::keyPressEvent(QKeyEvent* olay) {
     QWidget::keyPressEvent(olay);
 }
 
-OrnekRozet::OrnekRozet(QWidget* ebeveyn) : QWidget(ebeveyn) {
+OrnekRozet::OrnekRozet(QWidget* ebeveyn)
+    : Rozet(dil::ce(QStringLiteral("Örnek ağaç")), QColor::fromRgba(kZemin), QColor::fromRgba(kRenk), tema::glif::isilti,
+            ebeveyn) {
     setObjectName(QStringLiteral("ornekRozet"));
-    setAttribute(Qt::WA_StyledBackground);
-    const QColor zemin = QColor::fromRgba(kZemin), renk = QColor::fromRgba(kRenk);
-    setStyleSheet(QStringLiteral("OrnekRozet { background: %1; border-radius: 10px; }").arg(zemin.name()));
-    auto* duzen = new QHBoxLayout(this);
-    duzen->setContentsMargins(9, 3, 9, 3);
-    duzen->setSpacing(4);
-    auto* ikon = new QLabel(this);
-    ikon->setPixmap(tema::ikonResmi(tema::glif::isilti, 13, renk));
-    duzen->addWidget(ikon);
-    auto* metin = new QLabel(dil::ce(QStringLiteral("Örnek ağaç")), this);
-    metin->setObjectName(QStringLiteral("rozetMetni"));
-    metin->setFont(tema::sans(11.5, 600));
-    metin->setStyleSheet(QStringLiteral("color: %1;").arg(renk.name()));
-    duzen->addWidget(metin);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "widgets/rozet.h"
+
 class Misafir {
 public:
     Misafir() = delete;
@@ -55,7 +57,7 @@ protected:
 };
 
 // The badge "Örnek ağaç" of the guest screens' headers.
-class OrnekRozet : public QWidget {
+class OrnekRozet : public Rozet {
     Q_OBJECT
 public:
     explicit OrnekRozet(QWidget* ebeveyn = nullptr);

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -13,38 +12,7 @@
 #include "core/tema.h"
 #include "core/yardimci.h"
 #include "ekranlar/misafir.h"
-
-namespace {
-
-// Initials on sand in a circle; the sample people have no photos.
-class BasHarfler : public QWidget {
-public:
-    BasHarfler(const Kayit& kisi, qreal boyut, QWidget* ebeveyn)
-        : QWidget(ebeveyn), _bas(yardimci::bas(kisi)), _boyut(boyut) {
-        const int kenar = int(std::ceil(boyut * 2));
-        setFixedSize(kenar, kenar);
-        setAccessibleName(yardimci::adSoyad(kisi));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF alan = QRectF(rect()).adjusted(1, 1, -1, -1);
-        p.setPen(QPen(Qt::white, 2));
-        p.setBrush(tema::renk::kum);
-        p.drawEllipse(alan);
-        p.setPen(tema::renk::yesil);
-        p.setFont(tema::serif(_boyut * 0.8, 700));
-        p.drawText(alan, Qt::AlignCenter, _bas);
-    }
-
-private:
-    QString _bas;
-    qreal _boyut;
-};
-
-}  // namespace
+#include "widgets/avatar.h"
 
 namespace misafir_parca {
 
@@ -77,7 +45,7 @@ QWidget* ustBar(const QString& baslik, QWidget* ebeveyn, bool geri, bool cikis) 
     return bar;
 }
 
-QWidget* avatar(const Kayit& kisi, qreal boyut, QWidget* ebeveyn) { return new BasHarfler(kisi, boyut, ebeveyn); }
+QWidget* avatar(const Kayit& kisi, qreal boyut, QWidget* ebeveyn) { return new Avatar(kisi, boyut, false, ebeveyn); }
 
 QString birlestir(const QStringList& parcalar) {
     QStringList dolu;

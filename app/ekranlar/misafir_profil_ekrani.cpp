@@ -152,10 +152,14 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
         tema::turAta(g, tema::Tur::IkincilMetin);
         bm->addWidget(g);
     }
-    auto* rozetler = new QHBoxLayout;
-    rozetler->setSpacing(6);
-    rozetler->addWidget(new OrnekRozet(bas));
-    rozetler->addStretch();
+    // One under the other: side by side they outgrow a narrow header.
+    auto* rozetler = new QVBoxLayout;
+    rozetler->setSpacing(4);
+    rozetler->addWidget(new OrnekRozet(bas), 0, Qt::AlignLeading);
+    if (Rozet* onay = yardimci::onayRozet(kisi, bas)) {
+        onay->setObjectName(QStringLiteral("onayRozet"));
+        rozetler->addWidget(onay, 0, Qt::AlignLeading);
+    }
     bm->addSpacing(2);
     bm->addLayout(rozetler);
     bd->addLayout(bm, 1);

@@ -343,22 +343,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("yas");
         QTest::addColumn<QStringList>("detay");
         QTest::addColumn<QStringList>("aile");
+        QTest::addColumn<QString>("onay");
         QTest::newRow("grandfather") << qint64(1) << false << "Dede · Babanın babası"
                                      << "1928 – 2004 · 76 yaşında vefat etti"
                                      << QStringList{"Doğum: 12 Mart 1928 · Sivas", "Vefat: 2 Kasım 2004", "Meslek: Çiftçi",
                                                     "Hikâyesi: Köyün ilk değirmenini kurdu; akşamları çocuklara masal "
                                                     "anlatırdı."}
-                                     << QStringList{"Eşi 2", "Oğlu 5", "Kızı 7"};
+                                     << QStringList{"Eşi 2", "Oğlu 5", "Kızı 7"} << "";
         QTest::newRow("the user") << qint64(9) << true << "Örnek ağaçta \"siz\""
                                   << "1988 – · 36 yaşında"
                                   << QStringList{"Doğum: 17 Ağustos 1988 · Ankara", "Meslek: Yazılımcı"}
-                                  << QStringList{"Babası 5", "Annesi 6", "Eşi 10", "Kızı 14", "Oğlu 15"};
+                                  << QStringList{"Babası 5", "Annesi 6", "Eşi 10", "Kızı 14", "Oğlu 15"}
+                                  << "Kişi tarafından onaylandı";
         QTest::newRow("father, no explanation") << qint64(5) << false << "Baba" << "1958 – · 66 yaşında"
                                                 << QStringList{"Doğum: 4 Eylül 1958 · Sivas", "Meslek: Öğretmen"}
-                                                << QStringList{"Babası 1", "Annesi 2", "Eşi 6", "Oğlu 9", "Kızı 11"};
+                                                << QStringList{"Babası 1", "Annesi 2", "Eşi 6", "Oğlu 9", "Kızı 11"}
+                                                << "Kişi tarafından onaylandı";
         QTest::newRow("son, no occupation") << qint64(15) << false << "Oğul" << "2019 – · 5 yaşında"
                                             << QStringList{"Doğum: 1 Aralık 2019 · İstanbul"}
-                                            << QStringList{"Babası 9", "Annesi 10"};
+                                            << QStringList{"Babası 9", "Annesi 10"} << "";
     }
     void profil() {
         QFETCH(qint64, id);
@@ -367,6 +370,7 @@ private Q_SLOTS:
         QFETCH(QString, yas);
         QFETCH(QStringList, detay);
         QFETCH(QStringList, aile);
+        QFETCH(QString, onay);
         auto* e = misafirAc();
         QVERIFY(e);
         ekran_acicilar::ac(ekran_acicilar::ad::misafirProfil, e, id);
@@ -379,7 +383,13 @@ private Q_SLOTS:
         QCOMPARE(detaylar(p), detay);
         QCOMPARE(yakinlar(p), aile);
         QVERIFY(p->findChild<MisafirSerit*>());
-        QVERIFY(p->findChild<OrnekRozet*>());
+        auto* ornek = p->findChild<OrnekRozet*>();
+        QVERIFY(ornek);
+        QCOMPARE(ornek->metin(), QStringLiteral("Örnek ağaç"));
+        QCOMPARE(ornek->zemin(), QColor::fromRgba(0xFFFBE9DA));
+        QCOMPARE(ornek->renk(), QColor::fromRgba(0xFFB5651D));
+        auto* onayRozeti = p->findChild<Rozet*>(QStringLiteral("onayRozet"));
+        QCOMPARE(onayRozeti ? onayRozeti->metin() : QString(), onay);
         QStringList eylemler;
         for (auto* d : p->findChildren<QPushButton*>(QStringLiteral("kilitliEylem")))
             eylemler << d->property("etiket").toString();
