@@ -25,7 +25,7 @@
 
 void Misafir::bitir(bool kayit) {
     Cikis cikis = std::move(_cikis);
-    _cikis = nullptr;
+    cikisAta(nullptr);
     if (auto* g = Gezgin::kok()) g->ilkineDon();
     if (cikis) cikis(kayit);
 }
@@ -162,19 +162,22 @@ QWidget* kilitIcerigi(const QString& ozellik) {
         duzen->addWidget(ad);
     }
 
-    auto* metin = ortaliMetin(
-        dil::ce(QStringLiteral("Misafir modunda yalnızca örnek ağaca göz atabilirsiniz. Kendi ağacınızı kurmak, "
-                               "kişi eklemek, anı paylaşmak ve ailenizle mesajlaşmak için ücretsiz kaydolun.")),
-        icerik);
+    auto* metin =
+        ortaliMetin(dil::ce(QStringLiteral(
+                        "Misafir modunda yalnızca örnek ağaca göz atabilirsiniz. Kendi ağacınızı kurmak, "
+                        "kişi eklemek, anı paylaşmak ve ailenizle mesajlaşmak için ücretsiz kaydolun.")),
+                    icerik);
     metin->setObjectName(QStringLiteral("kilitMetin"));
     tema::turAta(metin, tema::Tur::IkincilMetin);
     duzen->addWidget(metin);
 
     auto* dugmeler = new DugmeSirasi(icerik);
-    auto* vazgec = dugme(dil::ce(QStringLiteral("Vazgeç")), tema::Tur::MetinDugme, QStringLiteral("vazgec"), icerik);
-    auto* giris = dugme(dil::ce(QStringLiteral("Giriş yap")), tema::Tur::CizgiliDugme, QStringLiteral("girisYap"), icerik);
-    auto* kayit =
-        dugme(dil::ce(QStringLiteral("Ücretsiz kaydol")), tema::Tur::DoluDugme, QStringLiteral("ucretsizKaydol"), icerik);
+    auto* vazgec =
+        dugme(dil::ce(QStringLiteral("Vazgeç")), tema::Tur::MetinDugme, QStringLiteral("vazgec"), icerik);
+    auto* giris = dugme(dil::ce(QStringLiteral("Giriş yap")), tema::Tur::CizgiliDugme,
+                        QStringLiteral("girisYap"), icerik);
+    auto* kayit = dugme(dil::ce(QStringLiteral("Ücretsiz kaydol")), tema::Tur::DoluDugme,
+                        QStringLiteral("ucretsizKaydol"), icerik);
     QObject::connect(vazgec, &QPushButton::clicked, icerik, [vazgec] { Gezgin::kapat(vazgec); });
     QObject::connect(giris, &QPushButton::clicked, icerik,
                      [giris] { Gezgin::kapat(giris, QStringLiteral("giris")); });
@@ -220,7 +223,8 @@ MisafirSerit::MisafirSerit(QWidget* ebeveyn) : QWidget(ebeveyn) {
     setObjectName(QStringLiteral("misafirSerit"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    const QString yazi = dil::ce(QStringLiteral("Misafir modundasınız — kendi ağacınızı kurmak için kaydolun"));
+    const QString yazi =
+        dil::ce(QStringLiteral("Misafir modundasınız — kendi ağacınızı kurmak için kaydolun"));
     setAccessibleName(yazi);
     auto* duzen = new QHBoxLayout(this);
     duzen->setContentsMargins(14, 8, 10, 8);
@@ -252,8 +256,10 @@ void MisafirSerit::paintEvent(QPaintEvent*) {
 }
 
 void MisafirSerit::mousePressEvent(QMouseEvent* olay) {
-    if (olay->button() == Qt::LeftButton) olay->accept();
-    else QWidget::mousePressEvent(olay);
+    if (olay->button() == Qt::LeftButton)
+        olay->accept();
+    else
+        QWidget::mousePressEvent(olay);
 }
 
 void MisafirSerit::mouseReleaseEvent(QMouseEvent* olay) {
@@ -269,7 +275,7 @@ void MisafirSerit::keyPressEvent(QKeyEvent* olay) {
 }
 
 OrnekRozet::OrnekRozet(QWidget* ebeveyn)
-    : Rozet(dil::ce(QStringLiteral("Örnek ağaç")), QColor::fromRgba(kZemin), QColor::fromRgba(kRenk), tema::glif::isilti,
-            ebeveyn) {
+    : Rozet(dil::ce(QStringLiteral("Örnek ağaç")), QColor::fromRgba(kZemin), QColor::fromRgba(kRenk),
+            tema::glif::isilti, ebeveyn) {
     setObjectName(QStringLiteral("ornekRozet"));
 }

@@ -16,7 +16,15 @@ public:
 
     // The exit callback of the guest screen that is open (true: the user wants to register).
     using Cikis = std::function<void(bool kayit)>;
-    static void cikisAta(Cikis cikis) { _cikis = std::move(cikis); }
+    // `sahip` is the guest screen that set it; when that screen goes without bitir (the usual
+    // back action) birak empties the slot, so no callback outlives the guest mode.
+    static void cikisAta(Cikis cikis, const void* sahip = nullptr) {
+        _cikis = std::move(cikis);
+        _sahip = sahip;
+    }
+    static void birak(const void* sahip) {
+        if (sahip && _sahip == sahip) cikisAta(nullptr);
+    }
     static bool cikisVar() { return bool(_cikis); }
 
     // Ends the guest mode: takes the callback out of its slot, closes every page above the
@@ -26,6 +34,7 @@ public:
 
 private:
     static inline Cikis _cikis;
+    static inline const void* _sahip = nullptr;
 };
 
 namespace misafir {

@@ -48,7 +48,8 @@ QWidget* icerikKoy(QScrollArea* kaydirma) {
     kaydirma->viewport()->setAutoFillBackground(false);
     // Restored once the new page has its size.
     QMetaObject::invokeMethod(
-        kaydirma, [kaydirma = QPointer<QScrollArea>(kaydirma), konum] {
+        kaydirma,
+        [kaydirma = QPointer<QScrollArea>(kaydirma), konum] {
             if (kaydirma) kaydirma->verticalScrollBar()->setValue(konum);
         },
         Qt::QueuedConnection);
@@ -62,7 +63,7 @@ QWidget* icerikKoy(QScrollArea* kaydirma) {
 MisafirEkrani::MisafirEkrani(std::function<void(bool kayit)> onCikis, QWidget* ebeveyn)
     : Ekran(ebeveyn), _durum(std::make_unique<Durum>(nullptr, nullptr, nullptr)) {
     setObjectName(QStringLiteral("misafirEkrani"));
-    Misafir::cikisAta(std::move(onCikis));
+    Misafir::cikisAta(std::move(onCikis), this);
     _veriKur();
 
     _sekmeler = kalici(new QStackedWidget);
@@ -80,6 +81,7 @@ MisafirEkrani::MisafirEkrani(std::function<void(bool kayit)> onCikis, QWidget* e
 }
 
 MisafirEkrani::~MisafirEkrani() {
+    Misafir::birak(this);
     // The tabs read the guest state until they go, so they go first.
     delete _sekmeler;
 }
@@ -142,13 +144,15 @@ void MisafirEkrani::kur(QWidget* sayfa) {
         d->setAutoRaise(true);
         d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         d->setFont(tema::sans(tema::olcu::sekmeEtiket, secili ? 700 : 500));
-        d->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; padding: 4px; }").arg(renk.name()));
+        d->setStyleSheet(
+            QStringLiteral("QToolButton { color: %1; border: none; padding: 4px; }").arg(renk.name()));
         grup->addButton(d, i);
         bd->addWidget(d);
     }
     connect(grup, &QButtonGroup::idClicked, this, [this](int i) {
         // After the click has been handled: the build replaces the button.
-        QMetaObject::invokeMethod(this, [this, i] { sekmeSec(i); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, i] { sekmeSec(i); }, Qt::QueuedConnection);
     });
     gorunum_ayar::olcekSiniri(bar, 1.0);
     duzen->addWidget(bar);
@@ -198,8 +202,8 @@ void MisafirKisiler::kur(QWidget* sayfa) {
     auto* ust = new QHBoxLayout;
     ust->setSpacing(10);
     ust->addWidget(new OrnekRozet(icerik));
-    auto* sayi = new QLabel(dil::ce(QStringLiteral("{n} kişi · 4 kuşak"), {{"n", QString::number(kisiler.size())}}),
-                            icerik);
+    auto* sayi = new QLabel(
+        dil::ce(QStringLiteral("{n} kişi · 4 kuşak"), {{"n", QString::number(kisiler.size())}}), icerik);
     sayi->setObjectName(QStringLiteral("kisiSayisi"));
     tema::turAta(sayi, tema::Tur::IkincilMetin);
     ust->addWidget(sayi);
@@ -269,9 +273,10 @@ void MisafirKesfet::kur(QWidget* sayfa) {
     baslik->setFont(tema::serif(21, 700));
     baslik->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::yesil.name()));
     bd->addWidget(baslik);
-    auto* metin = new QLabel(dil::ce(QStringLiteral("Gördüğünüz ağaç bir örnektir. Kendi ailenizin ağacını birkaç "
-                                                    "dakikada ücretsiz kurabilirsiniz.")),
-                             bas);
+    auto* metin =
+        new QLabel(dil::ce(QStringLiteral("Gördüğünüz ağaç bir örnektir. Kendi ailenizin ağacını birkaç "
+                                          "dakikada ücretsiz kurabilirsiniz.")),
+                   bas);
     metin->setObjectName(QStringLiteral("kesfetMetin"));
     metin->setWordWrap(true);
     bd->addWidget(metin);
@@ -303,12 +308,14 @@ void MisafirKesfet::kur(QWidget* sayfa) {
          dil::ce(QStringLiteral("Kuşaklar boyu sınırsız kişi ekleyin, ağacı resim olarak paylaşın."))},
         {tema::glif::fotograflar, dil::ce(QStringLiteral("Anılar")),
          dil::ce(QStringLiteral("Fotoğraf, ses ve hikâyeleri aile üyeleriyle birlikte saklayın."))},
-        {tema::glif::sohbetler, dil::ce(QStringLiteral("Aile mesajları")), dil::ce(QStringLiteral("Ağaçtaki akrabalarınızla güvenle yazışın."))},
+        {tema::glif::sohbetler, dil::ce(QStringLiteral("Aile mesajları")),
+         dil::ce(QStringLiteral("Ağaçtaki akrabalarınızla güvenle yazışın."))},
         {tema::glif::grupEkle, dil::ce(QStringLiteral("Aileyi davet et")),
          dil::ce(QStringLiteral("Akrabalarınızı davet edin; bilgilerini kendileri onaylasın."))},
         {tema::glif::etkinlik, dil::ce(QStringLiteral("Etkinlikler ve doğum günleri")),
          dil::ce(QStringLiteral("Doğum günü ve anma günlerinde hatırlatma alın."))},
-        {tema::glif::dunya, dil::ce(QStringLiteral("Göç haritası")), dil::ce(QStringLiteral("Ailenizin yıllar içindeki yolculuğunu haritada görün."))},
+        {tema::glif::dunya, dil::ce(QStringLiteral("Göç haritası")),
+         dil::ce(QStringLiteral("Ailenizin yıllar içindeki yolculuğunu haritada görün."))},
     };
     for (const auto& o : ozellikler) {
         const QString& ad = o.baslik;
@@ -317,9 +324,10 @@ void MisafirKesfet::kur(QWidget* sayfa) {
         k->setProperty("baslik", ad);
         k->setAccessibleName(ad);
         k->setCursor(Qt::PointingHandCursor);
-        k->setStyleSheet(QStringLiteral("#ozellikKarti { background: %1; border: 1px solid %2; border-radius: 14px;"
-                                        " text-align: left; } #ozellikKarti:hover { border-color: %3; }")
-                             .arg(tema::renk::krem.name(), tema::renk::kenar.name(), tema::renk::ada.name()));
+        k->setStyleSheet(
+            QStringLiteral("#ozellikKarti { background: %1; border: 1px solid %2; border-radius: 14px;"
+                           " text-align: left; } #ozellikKarti:hover { border-color: %3; }")
+                .arg(tema::renk::krem.name(), tema::renk::kenar.name(), tema::renk::ada.name()));
         auto* kd = new QHBoxLayout(k);
         kd->setContentsMargins(14, 12, 14, 12);
         kd->setSpacing(12);
@@ -347,7 +355,8 @@ void MisafirKesfet::kur(QWidget* sayfa) {
         kilit->setPixmap(tema::ikonResmi(tema::glif::kilit, 16, tema::renk::gri));
         kd->addWidget(kilit);
         k->setMinimumHeight(kd->sizeHint().height());
-        connect(k, &QPushButton::clicked, this, [this, ad] { gorev::baslat(misafir::misafirKilit(this, ad)); });
+        connect(k, &QPushButton::clicked, this,
+                [this, ad] { gorev::baslat(misafir::misafirKilit(this, ad)); });
         liste->addWidget(k);
     }
     liste->addStretch();

@@ -45,7 +45,9 @@ QWidget* ustBar(const QString& baslik, QWidget* ebeveyn, bool geri, bool cikis) 
     return bar;
 }
 
-QWidget* avatar(const Kayit& kisi, qreal boyut, QWidget* ebeveyn) { return new Avatar(kisi, boyut, false, ebeveyn); }
+QWidget* avatar(const Kayit& kisi, qreal boyut, QWidget* ebeveyn) {
+    return new Avatar(kisi, boyut, false, ebeveyn);
+}
 
 QString birlestir(const QStringList& parcalar) {
     QStringList dolu;
@@ -94,8 +96,10 @@ MisafirKisiSatiri::MisafirKisiSatiri(const Kayit& kisi, qreal avatarBoyut, const
 }
 
 void MisafirKisiSatiri::mousePressEvent(QMouseEvent* olay) {
-    if (olay->button() == Qt::LeftButton) olay->accept();
-    else QFrame::mousePressEvent(olay);
+    if (olay->button() == Qt::LeftButton)
+        olay->accept();
+    else
+        QFrame::mousePressEvent(olay);
 }
 
 void MisafirKisiSatiri::mouseReleaseEvent(QMouseEvent* olay) {

@@ -95,7 +95,10 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     auto* icerik = new QWidget;
     _kaydirma->setWidget(icerik);
     QMetaObject::invokeMethod(
-        _kaydirma, [k = QPointer<QScrollArea>(_kaydirma), konum] { if (k) k->verticalScrollBar()->setValue(konum); },
+        _kaydirma,
+        [k = QPointer<QScrollArea>(_kaydirma), konum] {
+            if (k) k->verticalScrollBar()->setValue(konum);
+        },
         Qt::QueuedConnection);
     auto* liste = new QVBoxLayout(icerik);
     liste->setContentsMargins(16, 16, 16, 24);
@@ -115,10 +118,11 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     auto* bas = new QFrame(icerik);
     bas->setObjectName(QStringLiteral("profilBasligi"));
     bas->setProperty("kendisi", kendisi);
-    bas->setStyleSheet(QStringLiteral("#profilBasligi { background: %1; border: %2px solid %3; border-radius: 16px; }")
-                           .arg(tema::renk::krem.name())
-                           .arg(kendisi ? 2 : 1)
-                           .arg(kendisi ? QColor::fromRgba(kAltin).name() : tema::renk::kenar.name()));
+    bas->setStyleSheet(
+        QStringLiteral("#profilBasligi { background: %1; border: %2px solid %3; border-radius: 16px; }")
+            .arg(tema::renk::krem.name())
+            .arg(kendisi ? 2 : 1)
+            .arg(kendisi ? QColor::fromRgba(kAltin).name() : tema::renk::kenar.name()));
     auto* bd = new QHBoxLayout(bas);
     bd->setContentsMargins(16, 16, 16, 16);
     bd->setSpacing(14);
@@ -144,7 +148,8 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     QString yasMetni;
     if (const auto yas = yardimci::yas(kisi)) {
         const dil::Degerler n{{"n", QString::number(*yas)}};
-        yasMetni = vefat ? dil::ce(QStringLiteral("{n} yaşında vefat etti"), n) : dil::ce(QStringLiteral("{n} yaşında"), n);
+        yasMetni = vefat ? dil::ce(QStringLiteral("{n} yaşında vefat etti"), n)
+                         : dil::ce(QStringLiteral("{n} yaşında"), n);
     }
     const QString gri = misafir_parca::birlestir({yardimci::yillar(kisi), yasMetni});
     if (!gri.isEmpty()) {
@@ -173,8 +178,8 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     QList<Detay> detaylar;
     if (const QString dogum = kisi.alan("dogum_tarih"); !dogum.isEmpty())
         detaylar.append({tema::glif::pasta, dil::ce(QStringLiteral("Doğum")),
-                         misafir_parca::birlestir({yardimci::tarihYaz(dogum, QStringLiteral("tam")),
-                                                   kisi.alan("dogum_yeri")})});
+                         misafir_parca::birlestir(
+                             {yardimci::tarihYaz(dogum, QStringLiteral("tam")), kisi.alan("dogum_yeri")})});
     if (const QString olum = kisi.alan("vefat_tarih"); vefat && !olum.isEmpty())
         detaylar.append({tema::glif::cicek, dil::ce(QStringLiteral("Vefat")),
                          yardimci::tarihYaz(olum, QStringLiteral("tam"))});
@@ -197,12 +202,16 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
         QString etiket;
     };
     QList<Yakin> yakinlar;
-    const auto kadinMi = [&veri](qint64 id) { return veri->kisiById(id).alan("cinsiyet") == QLatin1String("K"); };
+    const auto kadinMi = [&veri](qint64 id) {
+        return veri->kisiById(id).alan("cinsiyet") == QLatin1String("K");
+    };
     for (const auto& [id, bag] : veri->ebeveynler(_kisiId))
-        yakinlar.append({id, kadinMi(id) ? dil::ce(QStringLiteral("Annesi")) : dil::ce(QStringLiteral("Babası"))});
+        yakinlar.append(
+            {id, kadinMi(id) ? dil::ce(QStringLiteral("Annesi")) : dil::ce(QStringLiteral("Babası"))});
     for (qint64 id : veri->esler(_kisiId)) yakinlar.append({id, dil::ce(QStringLiteral("Eşi"))});
     for (qint64 id : veri->cocuklarOf(_kisiId))
-        yakinlar.append({id, kadinMi(id) ? dil::ce(QStringLiteral("Kızı")) : dil::ce(QStringLiteral("Oğlu"))});
+        yakinlar.append(
+            {id, kadinMi(id) ? dil::ce(QStringLiteral("Kızı")) : dil::ce(QStringLiteral("Oğlu"))});
     if (!yakinlar.isEmpty()) {
         auto* k = kart(icerik, QStringLiteral("yakinAile"));
         auto* kd = new QVBoxLayout(k);
@@ -214,8 +223,9 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
         kd->addWidget(b);
         for (const auto& y : yakinlar) {
             const Kayit yakin = veri->kisiById(y.id);
-            auto* satir = new MisafirKisiSatiri(yakin, 20, tema::sans(14, 600),
-                                                misafir_parca::birlestir({y.etiket, yardimci::yillar(yakin)}), k);
+            auto* satir =
+                new MisafirKisiSatiri(yakin, 20, tema::sans(14, 600),
+                                      misafir_parca::birlestir({y.etiket, yardimci::yillar(yakin)}), k);
             satir->setProperty("etiket", y.etiket);
             connect(satir, &MisafirKisiSatiri::secildi, this, [this](qint64 id) {
                 if (auto* g = Gezgin::kok()) gorev::baslat(g->push(new MisafirProfilEkrani(_durum, id)));
@@ -226,7 +236,8 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     }
 
     // 4. What members can do.
-    auto* uyeler = etiket(dil::ce(QStringLiteral("Kayıtlı üyeler için")), icerik, QStringLiteral("uyelerIcin"));
+    auto* uyeler =
+        etiket(dil::ce(QStringLiteral("Kayıtlı üyeler için")), icerik, QStringLiteral("uyelerIcin"));
     tema::turAta(uyeler, tema::Tur::IkincilMetin);
     uyeler->setFont(tema::sans(12.5, 600));
     liste->addSpacing(4);
@@ -267,7 +278,8 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
         d->setMinimumHeight(44);
         d->setMinimumWidth(dd->sizeHint().width());
         const QString ozellik = e.ad;
-        connect(d, &QPushButton::clicked, this, [this, ozellik] { gorev::baslat(misafir::misafirKilit(this, ozellik)); });
+        connect(d, &QPushButton::clicked, this,
+                [this, ozellik] { gorev::baslat(misafir::misafirKilit(this, ozellik)); });
         izgara->addWidget(d, sira / 2, sira % 2);
         ++sira;
     }

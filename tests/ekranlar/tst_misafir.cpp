@@ -72,7 +72,7 @@ class TstMisafir : public QObject {
     BellekTercihler tercihler;
     std::unique_ptr<Api> api;
     std::unique_ptr<Gezgin> g;
-    QList<bool> verilen;      // what the exit callback was given
+    QList<bool> verilen;       // what the exit callback was given
     QList<int> cikisDerinlik;  // how deep the stack was when it ran
 
     Gezgin* gez() { return g.get(); }
@@ -121,7 +121,8 @@ class TstMisafir : public QObject {
     void guestsGone() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (Ekran* e : Ekran::acikEkranlar()) {
-            QVERIFY2(!qobject_cast<MisafirEkrani*>(e) && !qobject_cast<MisafirProfilEkrani*>(e), qPrintable(e->objectName()));
+            QVERIFY2(!qobject_cast<MisafirEkrani*>(e) && !qobject_cast<MisafirProfilEkrani*>(e),
+                     qPrintable(e->objectName()));
         }
     }
 
@@ -187,7 +188,8 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         Katman* k = kilit();
         QVERIFY(k);
-        QCOMPARE(metinOf(k->icerik(), "kilitBaslik"), QStringLiteral("Bu özellik için ücretsiz hesap oluşturun"));
+        QCOMPARE(metinOf(k->icerik(), "kilitBaslik"),
+                 QStringLiteral("Bu özellik için ücretsiz hesap oluşturun"));
         QCOMPARE(metinOf(k->icerik(), "kilitOzellik"), QStringLiteral("Düzenle"));
         QVERIFY(metinOf(k->icerik(), "kilitMetin").startsWith(u"Misafir modunda yalnızca örnek ağaca"));
         QStringList dugmeler;
@@ -229,7 +231,8 @@ private Q_SLOTS:
         QTest::qWait(1);
         resimKaydet(g.get(), QStringLiteral("misafir_kilit_genis"));
         delete cagiran;
-        QTest::mouseClick(k->icerik()->findChild<QPushButton*>(QStringLiteral("ucretsizKaydol")), Qt::LeftButton);
+        QTest::mouseClick(k->icerik()->findChild<QPushButton*>(QStringLiteral("ucretsizKaydol")),
+                          Qt::LeftButton);
         QTRY_VERIFY(g->katmanlar().isEmpty());
         QCoreApplication::processEvents();
         QCOMPARE(verilen, QList<bool>{});
@@ -254,7 +257,8 @@ private Q_SLOTS:
         auto* e = misafirAc();
         QVERIFY(e);
         if (sekme) {
-            QTest::mouseClick(e->findChild<QToolButton*>(QStringLiteral("sekme%1").arg(sekme)), Qt::LeftButton);
+            QTest::mouseClick(e->findChild<QToolButton*>(QStringLiteral("sekme%1").arg(sekme)),
+                              Qt::LeftButton);
             QTest::qWait(1);
         }
         QCOMPARE(e->sekme(), sekme);
@@ -294,6 +298,18 @@ private Q_SLOTS:
         QCOMPARE(metinOf(kilit()->icerik(), "kilitOzellik"), QStringLiteral("Göç haritası"));
         kilit()->kapat();
         QTRY_VERIFY(g->katmanlar().isEmpty());
+        QCOMPARE(verilen, QList<bool>{});
+    }
+
+    void geriIleKapaninca() {
+        auto* e = misafirAc();
+        QVERIFY(e);
+        QVERIFY(Misafir::cikisVar());
+        g->pop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Closed without bitir: the callback is not called, and not kept for later either.
+        QVERIFY(!Misafir::cikisVar());
+        Misafir::bitir(true);
         QCOMPARE(verilen, QList<bool>{});
     }
 
@@ -344,24 +360,27 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("detay");
         QTest::addColumn<QStringList>("aile");
         QTest::addColumn<QString>("onay");
-        QTest::newRow("grandfather") << qint64(1) << false << "Dede · Babanın babası"
-                                     << "1928 – 2004 · 76 yaşında vefat etti"
-                                     << QStringList{"Doğum: 12 Mart 1928 · Sivas", "Vefat: 2 Kasım 2004", "Meslek: Çiftçi",
-                                                    "Hikâyesi: Köyün ilk değirmenini kurdu; akşamları çocuklara masal "
-                                                    "anlatırdı."}
-                                     << QStringList{"Eşi 2", "Oğlu 5", "Kızı 7"} << "";
+        QTest::newRow("grandfather")
+            << qint64(1) << false << "Dede · Babanın babası"
+            << "1928 – 2004 · 76 yaşında vefat etti"
+            << QStringList{"Doğum: 12 Mart 1928 · Sivas", "Vefat: 2 Kasım 2004", "Meslek: Çiftçi",
+                           "Hikâyesi: Köyün ilk değirmenini kurdu; akşamları çocuklara masal "
+                           "anlatırdı."}
+            << QStringList{"Eşi 2", "Oğlu 5", "Kızı 7"} << "";
         QTest::newRow("the user") << qint64(9) << true << "Örnek ağaçta \"siz\""
                                   << "1988 – · 36 yaşında"
                                   << QStringList{"Doğum: 17 Ağustos 1988 · Ankara", "Meslek: Yazılımcı"}
                                   << QStringList{"Babası 5", "Annesi 6", "Eşi 10", "Kızı 14", "Oğlu 15"}
                                   << "Kişi tarafından onaylandı";
-        QTest::newRow("father, no explanation") << qint64(5) << false << "Baba" << "1958 – · 66 yaşında"
-                                                << QStringList{"Doğum: 4 Eylül 1958 · Sivas", "Meslek: Öğretmen"}
-                                                << QStringList{"Babası 1", "Annesi 2", "Eşi 6", "Oğlu 9", "Kızı 11"}
-                                                << "Kişi tarafından onaylandı";
-        QTest::newRow("son, no occupation") << qint64(15) << false << "Oğul" << "2019 – · 5 yaşında"
-                                            << QStringList{"Doğum: 1 Aralık 2019 · İstanbul"}
-                                            << QStringList{"Babası 9", "Annesi 10"} << "";
+        QTest::newRow("father, no explanation")
+            << qint64(5) << false << "Baba"
+            << "1958 – · 66 yaşında" << QStringList{"Doğum: 4 Eylül 1958 · Sivas", "Meslek: Öğretmen"}
+            << QStringList{"Babası 1", "Annesi 2", "Eşi 6", "Oğlu 9", "Kızı 11"}
+            << "Kişi tarafından onaylandı";
+        QTest::newRow("son, no occupation")
+            << qint64(15) << false << "Oğul"
+            << "2019 – · 5 yaşında" << QStringList{"Doğum: 1 Aralık 2019 · İstanbul"}
+            << QStringList{"Babası 9", "Annesi 10"} << "";
     }
     void profil() {
         QFETCH(qint64, id);
@@ -393,8 +412,8 @@ private Q_SLOTS:
         QStringList eylemler;
         for (auto* d : p->findChildren<QPushButton*>(QStringLiteral("kilitliEylem")))
             eylemler << d->property("etiket").toString();
-        QCOMPARE(eylemler,
-                 (QStringList{"Düzenle", "Fotoğraf ekle", "Mesaj gönder", "Paylaş", "Akraba ekle", "Anı ekle"}));
+        QCOMPARE(eylemler, (QStringList{"Düzenle", "Fotoğraf ekle", "Mesaj gönder", "Paylaş", "Akraba ekle",
+                                        "Anı ekle"}));
 
         // The header's top edge: gold and 2 px for the user's own person only.
         auto* bas = p->findChild<QWidget*>(QStringLiteral("profilBasligi"));
@@ -420,9 +439,11 @@ private Q_SLOTS:
         auto* e = misafirAc();
         QVERIFY(e);
         QStringList etiketler;
-        for (int i = 0; i < 3; ++i) etiketler << e->findChild<QToolButton*>(QStringLiteral("sekme%1").arg(i))->text();
+        for (int i = 0; i < 3; ++i)
+            etiketler << e->findChild<QToolButton*>(QStringLiteral("sekme%1").arg(i))->text();
         QCOMPARE(etiketler, (QStringList{"Örnek ağaç", "Kişiler", "Keşfet"}));
-        QCOMPARE(metinOf(e, "seritMetni"), QStringLiteral("Misafir modundasınız — kendi ağacınızı kurmak için kaydolun"));
+        QCOMPARE(metinOf(e, "seritMetni"),
+                 QStringLiteral("Misafir modundasınız — kendi ağacınızı kurmak için kaydolun"));
         QCOMPARE(metinOf(e, "seritKaydol"), QStringLiteral("Kaydol"));
         // The guest state: the sample and nothing more.
         QCOMPARE(e->durum()->agac().alan("rol"), QStringLiteral("misafir"));
@@ -468,8 +489,8 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(metinOf(p, "akrabalikSatiri"), QStringLiteral("Grandfather · Father's father"));
         QVERIFY(detaylar(p).contains(QStringLiteral("Occupation: Farmer")));
-        QVERIFY(detaylar(p).contains(
-            QStringLiteral("Story: He built the village's first mill; in the evenings he told the children tales.")));
+        QVERIFY(detaylar(p).contains(QStringLiteral(
+            "Story: He built the village's first mill; in the evenings he told the children tales.")));
         QCOMPARE(metinOf(p, "yasSatiri"), QStringLiteral("1928 – 2004 · Died at 76"));
         QCOMPARE(metinOf(kisiler, "kisiSayisi"), QStringLiteral("15 people · 4 generations"));
         QCOMPARE(metinOf(satir(kisiler, 1), "satirAlti"), QStringLiteral("Grandfather · 1928 – 2004"));
