@@ -147,6 +147,25 @@ inline constexpr char32_t bildirim = 0xe7f4;      // notifications
 inline constexpr char32_t sohbet = 0xe0b7;        // chat
 inline constexpr char32_t fotograflar = 0xe413;   // photo_library
 inline constexpr char32_t dahaFazla = 0xe5d3;     // more_horiz
+inline constexpr char32_t kilit = 0xe897;         // lock
+inline constexpr char32_t kilitAcik = 0xe898;     // lock_open
+inline constexpr char32_t goz = 0xe8f4;           // visibility
+inline constexpr char32_t isilti = 0xe65f;        // auto_awesome
+inline constexpr char32_t cikis = 0xe9ba;         // logout
+inline constexpr char32_t kisiEkle = 0xe7fe;      // person_add
+inline constexpr char32_t ileri = 0xe5cc;         // chevron_right
+inline constexpr char32_t sohbetler = 0xe0bf;     // forum
+inline constexpr char32_t grupEkle = 0xe7f0;      // group_add
+inline constexpr char32_t etkinlik = 0xe878;      // event
+inline constexpr char32_t dunya = 0xe80b;         // public
+inline constexpr char32_t pasta = 0xe7e9;         // cake
+inline constexpr char32_t cicek = 0xe545;         // local_florist
+inline constexpr char32_t is = 0xe8f9;            // work
+inline constexpr char32_t hikaye = 0xe666;        // auto_stories
+inline constexpr char32_t fotografEkle = 0xe439;  // add_a_photo
+inline constexpr char32_t gonder = 0xe163;        // send
+inline constexpr char32_t paylas = 0xe80d;        // share
+inline constexpr char32_t notEkle = 0xe89c;       // note_add
 }  // namespace glif
 
 // Outlined shapes the filled font lacks.
