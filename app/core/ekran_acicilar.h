@@ -4,8 +4,10 @@
 // A name with no opener yet tells the user so and opens nothing.
 
 #include <QString>
+#include <QtGlobal>
 #include <any>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -23,7 +25,7 @@ bool ac(const QString& ad, QWidget* baglam, const std::any& arguman = {});
 // Known names and their arguments.
 namespace ad {
 inline const QString kisiProfil = QStringLiteral("kisi_profil");        // qint64 person id
-inline const QString kisiForm = QStringLiteral("kisi_form");            // KisiFormIstegi (when it lands)
+inline const QString kisiForm = QStringLiteral("kisi_form");            // KisiFormIstegi
 inline const QString davet = QStringLiteral("davet");                   // QString invitation token
 inline const QString yeniAgac = QStringLiteral("yeni_agac");            // none
 inline const QString telefonDogrula = QStringLiteral("telefon_dogrula");  // none
@@ -33,6 +35,16 @@ inline const QString sifremiUnuttum = QStringLiteral("sifremi_unuttum");  // non
 inline const QString misafir = QStringLiteral("misafir");
 inline const QString misafirKilit = QStringLiteral("misafir_kilit");    // QString locked feature
 inline const QString misafirProfil = QStringLiteral("misafir_profil");  // qint64 person id
+// QString tree name; `baglam` is the tree tab (AgacEkrani) whose canvas is pictured
+inline const QString agacResmi = QStringLiteral("agac_resmi");
 }  // namespace ad
+
+// The argument of ad::kisiForm for a new person: tied to nobody without `hedef`; with a
+// `hedef` and no `iliski` the form asks for the relation; "baba", "anne", "es", "cocuk" or
+// "kardes" ties the new person to `hedef` that way.
+struct KisiFormIstegi {
+    std::optional<qint64> hedef;
+    QString iliski;
+};
 
 }  // namespace ekran_acicilar

@@ -147,6 +147,13 @@ inline constexpr char32_t bildirim = 0xe7f4;      // notifications
 inline constexpr char32_t sohbet = 0xe0b7;        // chat
 inline constexpr char32_t fotograflar = 0xe413;   // photo_library
 inline constexpr char32_t dahaFazla = 0xe5d3;     // more_horiz
+inline constexpr char32_t yaprak = 0xea35;        // eco
+inline constexpr char32_t yukariOk = 0xe5d8;      // arrow_upward
+inline constexpr char32_t cikis = 0xe9ba;         // logout
+inline constexpr char32_t katmanlar = 0xe53b;     // layers
+inline constexpr char32_t paylas = 0xe80d;        // share
+inline constexpr char32_t sigdir = 0xea10;        // fit_screen
+inline constexpr char32_t konumum = 0xe55c;       // my_location
 }  // namespace glif
 
 // Outlined shapes the filled font lacks.
