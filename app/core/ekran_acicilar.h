@@ -37,6 +37,11 @@ inline const QString misafirKilit = QStringLiteral("misafir_kilit");    // QStri
 inline const QString misafirProfil = QStringLiteral("misafir_profil");  // qint64 person id
 // QString tree name; `baglam` is the tree tab (AgacEkrani) whose canvas is pictured
 inline const QString agacResmi = QStringLiteral("agac_resmi");
+// Memories and media (their own family registers them when it lands)
+inline const QString anilar = QStringLiteral("anilar");            // none
+inline const QString aniDetay = QStringLiteral("ani_detay");       // qint64 memory id
+inline const QString etiketlerim = QStringLiteral("etiketlerim");  // none
+inline const QString okumaPanosu = QStringLiteral("okuma_panosu");  // none
 }  // namespace ad
 
 // The argument of ad::kisiForm for a new person: tied to nobody without `hedef`; with a
