@@ -35,12 +35,13 @@ std::shared_ptr<const AgacSahnesi> sahne(const std::string& ad) {
 }
 
 // 100 frames, 24 screen pixels apart, from the middle of the canvas to the right and a
-// little down, as a drag would go.
+// little up, as a drag would go; the bottom of the canvas at the bottom of the view, where
+// the deepest generations stand densest.
 void BM_Kare(benchmark::State& state, const std::string& ad, double olcek) {
     const auto s = sahne(ad);
     QImage resim(gorunumGenislik, gorunumYukseklik, QImage::Format_ARGB32_Premultiplied);
     const QSizeF tuval = s->boyut();
-    const double x0 = -tuval.width() / 2 * olcek, y0 = 8;
+    const double x0 = -tuval.width() / 2 * olcek, y0 = gorunumYukseklik - 8 - tuval.height() * olcek;
     double kartlar = 0;
     int kare = 0;
     for (auto _ : state) {
