@@ -37,7 +37,7 @@ struct Desen {
 Desen desen(agac_duzen::CizgiTur tur);
 QColor cizgiRengi(agac_duzen::CizgiTur tur);
 
-// The dashes of one straight segment from a to b: pieces [s, min(s + acik, L)] for s = 0,
+// The dashes of one straight segment from a to b: [s, min(s + acik, L)] for s = 0,
 // acik + kapali, … while s < L. The pattern starts at a, whatever came before; nothing for a
 // segment of length 0.
 std::vector<QLineF> kesikParcalar(QPointF a, QPointF b, double acik, double kapali);
