@@ -4,8 +4,10 @@
 // A name with no opener yet tells the user so and opens nothing.
 
 #include <QString>
+#include <QtGlobal>
 #include <any>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -23,7 +25,7 @@ bool ac(const QString& ad, QWidget* baglam, const std::any& arguman = {});
 // Known names and their arguments.
 namespace ad {
 inline const QString kisiProfil = QStringLiteral("kisi_profil");        // qint64 person id
-inline const QString kisiForm = QStringLiteral("kisi_form");            // KisiFormIstegi (when it lands)
+inline const QString kisiForm = QStringLiteral("kisi_form");            // KisiFormIstegi
 inline const QString davet = QStringLiteral("davet");                   // QString invitation token
 inline const QString yeniAgac = QStringLiteral("yeni_agac");            // none
 inline const QString telefonDogrula = QStringLiteral("telefon_dogrula");  // none
@@ -47,6 +49,8 @@ inline const QString aileAkisi = QStringLiteral("aile_akisi");          // none
 inline const QString tebrik = QStringLiteral("tebrik");                 // qint64 person id
 inline const QString etkinlikDetay = QStringLiteral("etkinlik_detay");  // qint64 event id
 inline const QString etkinlikler = QStringLiteral("etkinlikler");       // none
+// QString tree name; `baglam` is the tree tab (AgacEkrani) whose canvas is pictured
+inline const QString agacResmi = QStringLiteral("agac_resmi");
 // Memories and media (their own family registers them when it lands)
 inline const QString anilar = QStringLiteral("anilar");            // none
 inline const QString aniDetay = QStringLiteral("ani_detay");       // qint64 memory id
@@ -58,6 +62,14 @@ inline const QString okumaPanosu = QStringLiteral("okuma_panosu");  // none
 struct SohbetIstegi {
     qint64 kullaniciId = 0;
     QString ad;
+};
+
+// The argument of ad::kisiForm for a new person: tied to nobody without `hedef`; with a
+// `hedef` and no `iliski` the form asks for the relation; "baba", "anne", "es", "cocuk" or
+// "kardes" ties the new person to `hedef` that way.
+struct KisiFormIstegi {
+    std::optional<qint64> hedef;
+    QString iliski;
 };
 
 }  // namespace ekran_acicilar

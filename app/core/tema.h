@@ -166,6 +166,11 @@ inline constexpr char32_t fotografEkle = 0xe439;  // add_a_photo
 inline constexpr char32_t gonder = 0xe163;        // send
 inline constexpr char32_t paylas = 0xe80d;        // share
 inline constexpr char32_t notEkle = 0xe89c;       // note_add
+inline constexpr char32_t yaprak = 0xea35;        // eco
+inline constexpr char32_t yukariOk = 0xe5d8;      // arrow_upward
+inline constexpr char32_t katmanlar = 0xe53b;     // layers
+inline constexpr char32_t sigdir = 0xea10;        // fit_screen
+inline constexpr char32_t konumum = 0xe55c;       // my_location
 }  // namespace glif
 
 // Outlined shapes the filled font lacks.

@@ -13,6 +13,9 @@
 #include <exception>
 
 #include "core/api.h"
+#include "core/yardimci_geri.h"
+#include "widgets/avatar.h"
+#include "widgets/bolum.h"
 #include "core/api_hata.h"
 #include "core/bekci.h"
 #include "core/dil.h"
@@ -49,10 +52,6 @@ constexpr char32_t kisiEkle = 0xe7fe;      // person_add
 const QColor kAmber = QColor::fromRgba(0xFF6B5200);
 const QColor kSolukSari = QColor::fromRgba(0xFFFDF6E3);
 
-void hataBildir(const std::exception& e) {
-    const auto* hata = dynamic_cast<const ApiHata*>(&e);
-    sunum::al().mesaj(hata ? hata->mesaj : dil::ce(QStringLiteral("Bir hata oluştu.")), true);
-}
 
 QLabel* etiket(const QString& metin, const QFont& yazi, const QColor& renk, QWidget* ebeveyn,
                const QString& ad = {}) {
@@ -79,39 +78,10 @@ QLabel* griMetin(const QString& metin, QWidget* ebeveyn, const QString& ad) {
     return l;
 }
 
-// A titled section card; the shared section view takes its place once it is in.
-QFrame* bolum(const QString& baslik, QWidget* icerik, QPushButton* eylem, QWidget* ebeveyn, const QString& ad) {
-    auto* kart = new QFrame(ebeveyn);
-    kart->setObjectName(ad);
-    tema::turAta(kart, tema::Tur::Kart);
-    auto* d = new QVBoxLayout(kart);
-    d->setContentsMargins(16, 16, 16, 16);
-    d->setSpacing(10);
-    auto* satir = new QHBoxLayout;
-    auto* b = etiket(baslik, tema::serif(17, 700), tema::renk::yesil, kart, QStringLiteral("bolumBasligi"));
-    satir->addWidget(b, 1);
-    if (eylem) {
-        eylem->setParent(kart);
-        tema::turAta(eylem, tema::Tur::MetinDugme);
-        satir->addWidget(eylem);
-    }
-    d->addLayout(satir);
-    icerik->setParent(kart);
-    d->addWidget(icerik);
-    return kart;
-}
-
-// The person's initials on a round tile, "?" for someone the tree does not hold.
-QLabel* basHarfler(const Kayit& kisi, int yaricap, QWidget* ebeveyn) {
-    auto* l = new QLabel(kisi.yok() ? QStringLiteral("?") : yardimci::bas(kisi), ebeveyn);
-    l->setObjectName(QStringLiteral("avatar"));
-    l->setAlignment(Qt::AlignCenter);
-    l->setFixedSize(2 * yaricap, 2 * yaricap);
-    l->setFont(tema::sans(0.7 * yaricap, 700));
-    l->setStyleSheet(QStringLiteral("QLabel#avatar { background: %1; color: %2; border: 2px solid white; border-radius: %3px; }")
-                         .arg(tema::renk::kum.name(), tema::renk::yesil.name())
-                         .arg(yaricap));
-    return l;
+QWidget* bolum(const QString& baslik, QWidget* icerik, QPushButton* eylem, QWidget* ebeveyn, const QString& ad) {
+    auto* b = new Bolum(baslik, icerik, eylem, ebeveyn);
+    b->setObjectName(ad);
+    return b;
 }
 
 qint64 sayi(const Kayit& k, std::string_view anahtar) { return k.kimlik(anahtar); }
@@ -171,7 +141,7 @@ QCoro::Task<void> AnaSayfa::_yukle() {
         try {
             std::rethrow_exception(hata);
         } catch (const std::exception& e) {
-            hataBildir(e);
+            yardimci::hataGoster(this, e);
         } catch (...) {
         }
         co_return;
@@ -533,7 +503,7 @@ QWidget* AnaSayfa::_ozelGunler(QWidget* ebeveyn) {
         sd->setContentsMargins(0, 4, 0, 4);
         sd->setSpacing(10);
         const Kayit kisi = veri && veri->kisiVar(kisiId) ? veri->kisiById(kisiId) : Kayit();
-        sd->addWidget(basHarfler(kisi, 18, satir));
+        sd->addWidget(new Avatar(kisi, 18, false, satir));
         auto* metinler = new QVBoxLayout;
         metinler->setSpacing(2);
         metinler->addWidget(etiket(g.alan("ad"), tema::sans(14, 600), tema::renk::metin, satir, QStringLiteral("gunAd")));

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/api.h"
+#include "core/yardimci_geri.h"
+#include "widgets/bos_durum.h"
 #include "core/api_hata.h"
 #include "core/bekci.h"
 #include "core/bicim.h"
@@ -37,10 +39,6 @@ namespace {
 
 constexpr char32_t kBulutYok = 0xe2c1;  // cloud_off
 
-void hataBildir(const std::exception& e) {
-    const auto* hata = dynamic_cast<const ApiHata*>(&e);
-    sunum::al().mesaj(hata ? hata->mesaj : dil::ce(QStringLiteral("Bir hata oluştu.")), true);
-}
 
 struct SekmeTanimi {
     const char* ad;
@@ -88,31 +86,14 @@ Kabuk::Kabuk(Durum* durum, QWidget* ebeveyn)
     ld->addStretch();
     _kapilar->addWidget(_logoSayfasi);
 
-    // The load error; the shared empty-state view takes this page's place once it is in.
-    _hataSayfasi = new QWidget;
-    _hataSayfasi->setObjectName(QStringLiteral("kapi_hata"));
-    auto* hd = new QVBoxLayout(_hataSayfasi);
-    hd->setContentsMargins(32, 32, 32, 32);
-    hd->addStretch();
-    auto* ikon = new QLabel(_hataSayfasi);
-    ikon->setPixmap(tema::ikonResmi(kBulutYok, 54, tema::renk::ada));
-    hd->addWidget(ikon, 0, Qt::AlignHCenter);
-    hd->addSpacing(12);
-    _hataMetni = new QLabel(_hataSayfasi);
-    _hataMetni->setObjectName(QStringLiteral("hataMetni"));
-    _hataMetni->setTextFormat(Qt::PlainText);
-    _hataMetni->setWordWrap(true);
-    _hataMetni->setAlignment(Qt::AlignCenter);
-    _hataMetni->setFont(tema::sans(15));
-    tema::turAta(_hataMetni, tema::Tur::IkincilMetin);
-    hd->addWidget(_hataMetni);
-    hd->addSpacing(16);
-    auto* tekrar = new QPushButton(_hataSayfasi);
+    auto* tekrar = new QPushButton;
     tekrar->setObjectName(QStringLiteral("tekrarDene"));
-    tema::turAta(tekrar, tema::Tur::DoluDugme);
     connect(tekrar, &QPushButton::clicked, this, [this] { gorev::baslat(_durum->hepsiniYukle()); });
-    hd->addWidget(tekrar, 0, Qt::AlignHCenter);
-    hd->addStretch();
+    auto* hata = new BosDurum(kBulutYok, QString(), tekrar);
+    hata->setObjectName(QStringLiteral("kapi_hata"));
+    _hataMetni = hata->metinEtiketi();
+    _hataMetni->setObjectName(QStringLiteral("hataMetni"));
+    _hataSayfasi = hata;
     _kapilar->addWidget(_hataSayfasi);
 
     _yukleniyorSayfasi = new QWidget;
@@ -340,6 +321,6 @@ QCoro::Task<void> Kabuk::_silmeIptal() {
         if (!self) co_return;
         sunum::al().mesaj(dil::ce(QStringLiteral("Ağacın silinmesi iptal edildi.")));
     } catch (const std::exception& e) {
-        if (self) hataBildir(e);
+        if (self) yardimci::hataGoster(this, e);
     }
 }

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "widgets/avatar.h"
 #include <QToolButton>
 
 #include "core/ekran_acicilar.h"
@@ -222,10 +224,13 @@ private Q_SLOTS:
         };
         QCOMPARE(metin("ozelGun_0", "gunTur"), QStringLiteral("🎂 45. doğum günü"));
         QCOMPARE(metin("ozelGun_0", "gunKalan"), QStringLiteral("Bugün"));
-        QCOMPARE(metin("ozelGun_0", "avatar"), QStringLiteral("AY"));
+        auto bas = [this](const QString& satir) {
+            return ana->findChild<QWidget*>(satir)->findChild<Avatar*>()->basHarfler();
+        };
+        QCOMPARE(bas("ozelGun_0"), QStringLiteral("AY"));
         QCOMPARE(metin("ozelGun_1", "gunTur"), QStringLiteral("🕯 10. vefat yıl dönümü"));
         QCOMPARE(metin("ozelGun_1", "gunKalan"), QStringLiteral("1 gün"));
-        QCOMPARE(metin("ozelGun_1", "avatar"), QStringLiteral("?"));
+        QCOMPARE(bas("ozelGun_1"), QStringLiteral("?"));
         QTest::mouseClick(ana->findChild<Dokunulur*>(QStringLiteral("ozelGun_1")), Qt::LeftButton);
         QCOMPARE(gAcilanlar, QStringList{"kisi_profil 99"});
 
