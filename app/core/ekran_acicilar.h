@@ -56,6 +56,17 @@ inline const QString anilar = QStringLiteral("anilar");            // none
 inline const QString aniDetay = QStringLiteral("ani_detay");       // qint64 memory id
 inline const QString etiketlerim = QStringLiteral("etiketlerim");  // none
 inline const QString okumaPanosu = QStringLiteral("okuma_panosu");  // none
+// Further screens of the More tab (none takes an argument unless noted)
+inline const QString kesfet = QStringLiteral("kesfet");
+inline const QString oylamalar = QStringLiteral("oylamalar");
+inline const QString takvim = QStringLiteral("takvim");
+inline const QString sikayetler = QStringLiteral("sikayetler");
+inline const QString gedcomDisaAktar = QStringLiteral("gedcom_disa_aktar");  // the selected tree; not a screen
+inline const QString soyPdf = QStringLiteral("soy_pdf");
+inline const QString sorunlar = QStringLiteral("sorunlar");
+inline const QString yazdir = QStringLiteral("yazdir");
+inline const QString soyadi = QStringLiteral("soyadi");  // QString surname, empty for the search
+inline const QString aileYolculugu = QStringLiteral("aile_yolculugu");
 }  // namespace ad
 
 // The argument of ad::sohbet: the other user and the name to show (may be empty).

@@ -171,6 +171,31 @@ inline constexpr char32_t yukariOk = 0xe5d8;      // arrow_upward
 inline constexpr char32_t katmanlar = 0xe53b;     // layers
 inline constexpr char32_t sigdir = 0xea10;        // fit_screen
 inline constexpr char32_t konumum = 0xe55c;       // my_location
+inline constexpr char32_t baglanti = 0xe157;      // link
+inline constexpr char32_t bayrak = 0xe153;        // flag
+inline constexpr char32_t pusula = 0xe87a;        // explore
+inline constexpr char32_t akis = 0xea14;          // dynamic_feed
+inline constexpr char32_t oylama = 0xe801;        // poll
+inline constexpr char32_t takvim = 0xe935;        // calendar_today
+inline constexpr char32_t denetim = 0xf0c5;       // fact_check
+inline constexpr char32_t devret = 0xe8d4;        // swap_horiz
+inline constexpr char32_t indir = 0xe2c4;         // file_download
+inline constexpr char32_t pdf = 0xe415;           // picture_as_pdf
+inline constexpr char32_t eslesme = 0xe915;       // compare_arrows
+inline constexpr char32_t sorun = 0xe8b2;         // report_problem
+inline constexpr char32_t yazdir = 0xe8ad;        // print
+inline constexpr char32_t etiket = 0xe892;        // label
+inline constexpr char32_t soru = 0xe8af;          // question_answer
+inline constexpr char32_t isaret = 0xe54e;        // local_offer
+inline constexpr char32_t harita = 0xe55b;        // map
+inline constexpr char32_t ceviri = 0xe8e2;        // translate
+inline constexpr char32_t kalkan = 0xe8e8;        // verified_user
+inline constexpr char32_t telefonKilit = 0xe0dc;  // phonelink_lock
+inline constexpr char32_t yaziBoyutu = 0xe245;    // format_size
+inline constexpr char32_t gizlilik = 0xf0dc;      // privacy_tip
+inline constexpr char32_t yonetici = 0xef3d;      // admin_panel_settings
+inline constexpr char32_t secili = 0xe837;        // radio_button_checked
+inline constexpr char32_t secilmemis = 0xe836;    // radio_button_unchecked
 }  // namespace glif
 
 // Outlined shapes the filled font lacks.

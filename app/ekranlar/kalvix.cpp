@@ -23,7 +23,6 @@ namespace kalvix {
 
 namespace {
 
-constexpr char32_t kPaylasGlifi = 0xe80d;  // share
 const QString kMessenger = QStringLiteral("kalvix");
 const QString kDiger = QStringLiteral("diger");
 
@@ -64,7 +63,7 @@ QWidget* paylasRozeti() {
     auto* rozet = new QLabel;
     rozet->setFixedSize(40, 40);
     rozet->setAlignment(Qt::AlignCenter);
-    rozet->setPixmap(tema::ikonResmi(kPaylasGlifi, 22, tema::renk::yesil));
+    rozet->setPixmap(tema::ikonResmi(tema::glif::paylas, 22, tema::renk::yesil));
     rozet->setStyleSheet(QStringLiteral("background: %1; border-radius: 20px;").arg(tema::renk::acikYesil.name()));
     return rozet;
 }
