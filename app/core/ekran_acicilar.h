@@ -4,8 +4,10 @@
 // A name with no opener yet tells the user so and opens nothing.
 
 #include <QString>
+#include <QtGlobal>
 #include <any>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -20,10 +22,18 @@ bool var(const QString& ad);
 // Opens the screen; false (after telling the user) when no opener is registered.
 bool ac(const QString& ad, QWidget* baglam, const std::any& arguman = {});
 
+// The argument of ad::kisiForm: a new person, tied to `hedefKisi` by `iliski` ("baba", "anne",
+// "es", "cocuk", "kardes") when given; with neither, a person tied to nobody.
+struct KisiFormIstegi {
+    std::optional<qint64> hedefKisi;
+    QString iliski;
+};
+
 // Known names and their arguments.
 namespace ad {
 inline const QString kisiProfil = QStringLiteral("kisi_profil");        // qint64 person id
-inline const QString kisiForm = QStringLiteral("kisi_form");            // KisiFormIstegi (when it lands)
+inline const QString kisiForm = QStringLiteral("kisi_form");            // KisiFormIstegi
+inline const QString kisiler = QStringLiteral("kisiler");               // QString filter key
 inline const QString davet = QStringLiteral("davet");                   // QString invitation token
 inline const QString yeniAgac = QStringLiteral("yeni_agac");            // none
 inline const QString telefonDogrula = QStringLiteral("telefon_dogrula");  // none
