@@ -1,5 +1,6 @@
 #include "ekranlar/kisi_listesi.h"
 
+#include <QStringMatcher>
 #include <algorithm>
 
 #include "core/bicim.h"
@@ -46,12 +47,19 @@ bool filtreVar(const QString& anahtar) {
     return std::any_of(filtreler().begin(), filtreler().end(), [&](const auto& f) { return f.first == anahtar; });
 }
 
-bool filtredenGecer(const Kayit& kisi, QStringView anahtar) {
-    if (anahtar == u"yasayan") return kisi.alan("vefat_durum") != u"vefat";
-    if (anahtar == u"vefat") return kisi.alan("vefat_durum") == u"vefat";
-    if (anahtar == u"bekleyen") return kisi.bayrak("bagli") && kisi.alan("onay_durum") != u"onaylandi";
+quint8 filtreBitleri(const Kayit& kisi) {
+    const bool vefat = kisi.alan("vefat_durum") == u"vefat";
+    const bool bekleyen = kisi.bayrak("bagli") && kisi.alan("onay_durum") != u"onaylandi";
     // Missing or null; an empty text is a value.
-    if (anahtar == u"eksik") return kisi["dogum_tarih"].yok();
+    const bool eksik = kisi["dogum_tarih"].yok();
+    // Bits in the order of filtreler(): tumu, yasayan, vefat, bekleyen, eksik.
+    return quint8(1u | (vefat ? 4u : 2u) | (bekleyen ? 8u : 0u) | (eksik ? 16u : 0u));
+}
+
+bool filtredenGecer(const Kayit& kisi, QStringView anahtar) {
+    const auto& f = filtreler();
+    for (int i = 0; i < f.size(); ++i)
+        if (f[i].first == anahtar) return filtreBitleri(kisi) & (1u << i);
     return true;
 }
 
@@ -93,49 +101,99 @@ void KisiListesiModeli::veriAyarla(std::shared_ptr<const AgacVeri> veri) {
 void KisiListesiModeli::anahtarlariKur() {
     ++anahtarKurulumu_;
     satirlar_.clear();
+    aramaTamponu_.clear();
     adSira_.clear();
     dogumSira_.clear();
     if (!veri_) return;
     const auto& kisiler = veri_->kisiler();
-    const auto& f = kisi_listesi::filtreler();
     satirlar_.reserve(kisiler.size());
     for (size_t i = 0; i < kisiler.size(); ++i) {
         const Kayit& k = kisiler[i];
-        quint8 bitler = 0;
-        for (int j = 0; j < f.size(); ++j)
-            if (kisi_listesi::filtredenGecer(k, f[j].first)) bitler |= quint8(1u << j);
-        satirlar_.push_back({quint32(i), bitler, kisi_listesi::aramaMetni(k), kisi_listesi::adAnahtari(k),
+        const auto bas = quint32(aramaTamponu_.size());
+        aramaTamponu_ += kisi_listesi::aramaMetni(k);
+        const auto son = quint32(aramaTamponu_.size());
+        aramaTamponu_ += u'\n';
+        satirlar_.push_back({quint32(i), kisi_listesi::filtreBitleri(k), bas, son, kisi_listesi::adAnahtari(k),
                              kisi_listesi::dogumAnahtari(k)});
     }
 }
 
-// The order of the sort in force, made on first use. QString's operator< compares UTF-16 code
-// units, without any language's collation. Equal keys keep the answer order.
+namespace {
+// The first sixteen UTF-16 code units of a key as two numbers that order like the text, so
+// nearly every comparison of a sort is an integer comparison in a compact array (a full
+// date fits; a name rarely ties that far). A shorter text is padded with zeros, which puts
+// it before every longer text with the same start, as the text comparison does.
+struct Onek {
+    unsigned __int128 ust = 0, alt = 0;
+    auto operator<=>(const Onek&) const = default;
+};
+Onek onek(const QString& s) {
+    Onek n;
+    for (qsizetype i = 0; i < 16; ++i) {
+        unsigned __int128& parca = i < 8 ? n.ust : n.alt;
+        parca = (parca << 16) | (i < s.size() ? s[i].unicode() : 0u);
+    }
+    return n;
+}
+}  // namespace
+
+// The order of the sort in force, made on first use. Keys compare by UTF-16 code units, as
+// QString's operator< does, without any language's collation. Equal keys keep the answer order.
 const std::vector<quint32>& KisiListesiModeli::sira() {
     auto& s = dogumSirasi_ ? dogumSira_ : adSira_;
     if (s.size() != satirlar_.size()) {
-        s.resize(satirlar_.size());
-        for (size_t i = 0; i < s.size(); ++i) s[i] = quint32(i);
         const QString Satir::*anahtar = dogumSirasi_ ? &Satir::dogum : &Satir::ad;
-        std::stable_sort(s.begin(), s.end(),
-                         [&](quint32 a, quint32 b) { return satirlar_[a].*anahtar < satirlar_[b].*anahtar; });
+        struct Oge {
+            Onek onek;
+            quint32 satir;
+        };
+        std::vector<Oge> ogeler(satirlar_.size());
+        for (size_t i = 0; i < ogeler.size(); ++i) ogeler[i] = {onek(satirlar_[i].*anahtar), quint32(i)};
+        std::sort(ogeler.begin(), ogeler.end(), [&](const Oge& a, const Oge& b) {
+            if (a.onek != b.onek) return a.onek < b.onek;
+            // A zero unit in a key also ties here; the full texts settle it.
+            const QString &x = satirlar_[a.satir].*anahtar, &y = satirlar_[b.satir].*anahtar;
+            if (x != y) return x < y;
+            return a.satir < b.satir;
+        });
+        s.resize(ogeler.size());
+        for (size_t i = 0; i < ogeler.size(); ++i) s[i] = ogeler[i].satir;
     }
     return s;
 }
 
+void KisiListesiModeli::aramaTara(std::vector<bool>& bulunan) const {
+    bulunan.assign(satirlar_.size(), false);
+    const QStringMatcher arayici(arama_);
+    const QStringView tampon(aramaTamponu_);
+    qsizetype konum = 0;
+    while ((konum = arayici.indexIn(tampon, konum)) >= 0) {
+        // The person whose text holds the match; the rest of that text is skipped.
+        const auto it = std::upper_bound(satirlar_.begin(), satirlar_.end(), quint32(konum),
+                                         [](quint32 k, const Satir& s) { return k < s.aramaBas; });
+        const Satir& s = *(it - 1);
+        bulunan[size_t(it - 1 - satirlar_.begin())] = true;
+        konum = qsizetype(s.aramaSon) + 1;
+    }
+}
+
 void KisiListesiModeli::secimiYap(bool daralt) {
     const quint8 bit = quint8(1u << filtreSirasi(filtre_));
-    auto gecer = [&](quint32 i) {
-        const Satir& s = satirlar_[i];
-        return (s.filtre & bit) && (arama_.isEmpty() || s.arama.contains(arama_));
-    };
     if (daralt) {
-        std::erase_if(gorunen_, [&](quint32 i) { return !gecer(i); });
+        // Few rows left: each one's own text is searched.
+        const QStringMatcher arayici(arama_);
+        const QStringView tampon(aramaTamponu_);
+        std::erase_if(gorunen_, [&](quint32 i) {
+            const Satir& s = satirlar_[i];
+            return arayici.indexIn(tampon.sliced(s.aramaBas, s.aramaSon - s.aramaBas)) < 0;
+        });
         return;
     }
+    std::vector<bool> bulunan;
+    if (!arama_.isEmpty()) aramaTara(bulunan);
     gorunen_.clear();
     for (quint32 i : sira())
-        if (gecer(i)) gorunen_.push_back(i);
+        if ((satirlar_[i].filtre & bit) && (arama_.isEmpty() || bulunan[i])) gorunen_.push_back(i);
 }
 
 void KisiListesiModeli::suz(const QString& filtre, const QString& arama) {

@@ -26,6 +26,8 @@ const QList<std::pair<QString, QString>>& filtreler();
 bool filtreVar(const QString& anahtar);
 // Whether the person passes the filter `anahtar` (an unknown key lets everyone pass).
 bool filtredenGecer(const Kayit& kisi, QStringView anahtar);
+// One bit per filter of filtreler(), in order, for the filters the person passes.
+quint8 filtreBitleri(const Kayit& kisi);
 
 // The texts a search looks in: display name, nickname and maiden name, lower-cased.
 QString aramaMetni(const Kayit& kisi);
@@ -68,17 +70,22 @@ private:
     struct Satir {
         quint32 kayit;  // position in AgacVeri::kisiler()
         quint8 filtre;  // bit per filter of kisi_listesi::filtreler() the person passes
-        QString arama;
+        quint32 aramaBas, aramaSon;  // the person's search text in aramaTamponu_
         QString ad;
         QString dogum;
     };
     void anahtarlariKur();
     const std::vector<quint32>& sira();
     void secimiYap(bool daralt);
+    // Marks in `bulunan` the people whose search text holds arama_, in one pass over the buffer.
+    void aramaTara(std::vector<bool>& bulunan) const;
 
     std::shared_ptr<const AgacVeri> veri_;
     QString adSirasi_;
     std::vector<Satir> satirlar_;
+    // Every search text, one after the other, each followed by a line break, which a search
+    // field never holds, so no match runs from one person into the next.
+    QString aramaTamponu_;
     std::vector<quint32> adSira_, dogumSira_;  // positions in satirlar_, sorted
     std::vector<quint32> gorunen_;             // positions in satirlar_, in the order shown
     QString filtre_ = QStringLiteral("tumu");
