@@ -198,8 +198,10 @@ void KisiListesiModeli::secimiYap(bool daralt) {
 
 void KisiListesiModeli::suz(const QString& filtre, const QString& arama) {
     if (filtre == filtre_ && arama == arama_) return;
-    // A longer search that holds the last one can only drop rows of those shown.
-    const bool daralt = filtre == filtre_ && arama.contains(arama_);
+    // A longer search that holds the last one can only drop rows of those shown; while many
+    // are shown, one scan of the whole buffer is the quicker way.
+    const bool daralt = filtre == filtre_ && !arama_.isEmpty() && arama.contains(arama_) &&
+                        gorunen_.size() * 4 < satirlar_.size();
     filtre_ = filtre;
     arama_ = arama;
     beginResetModel();
