@@ -33,7 +33,6 @@ struct KisiFormIstegi {
 namespace ad {
 inline const QString kisiProfil = QStringLiteral("kisi_profil");        // qint64 person id
 inline const QString kisiForm = QStringLiteral("kisi_form");            // KisiFormIstegi
-inline const QString kisiler = QStringLiteral("kisiler");               // QString filter key
 inline const QString davet = QStringLiteral("davet");                   // QString invitation token
 inline const QString yeniAgac = QStringLiteral("yeni_agac");            // none
 inline const QString telefonDogrula = QStringLiteral("telefon_dogrula");  // none
@@ -43,6 +42,31 @@ inline const QString sifremiUnuttum = QStringLiteral("sifremi_unuttum");  // non
 inline const QString misafir = QStringLiteral("misafir");
 inline const QString misafirKilit = QStringLiteral("misafir_kilit");    // QString locked feature
 inline const QString misafirProfil = QStringLiteral("misafir_profil");  // qint64 person id
+inline const QString kisiler = QStringLiteral("kisiler");               // QString filter ("tumu", "yasayan", …)
+inline const QString uyeler = QStringLiteral("uyeler");                 // none
+inline const QString onaylar = QStringLiteral("onaylar");               // none
+inline const QString eslesmeler = QStringLiteral("eslesmeler");         // none
+inline const QString farklar = QStringLiteral("farklar");               // none
+inline const QString guvenlik = QStringLiteral("guvenlik");             // none
+inline const QString mesajlar = QStringLiteral("mesajlar");             // none
+inline const QString sohbet = QStringLiteral("sohbet");                 // SohbetIstegi
+inline const QString bildirimler = QStringLiteral("bildirimler");       // none
+inline const QString sorular = QStringLiteral("sorular");               // none
+inline const QString aileAkisi = QStringLiteral("aile_akisi");          // none
+inline const QString tebrik = QStringLiteral("tebrik");                 // qint64 person id
+inline const QString etkinlikDetay = QStringLiteral("etkinlik_detay");  // qint64 event id
+inline const QString etkinlikler = QStringLiteral("etkinlikler");       // none
+// Memories and media (their own family registers them when it lands)
+inline const QString anilar = QStringLiteral("anilar");            // none
+inline const QString aniDetay = QStringLiteral("ani_detay");       // qint64 memory id
+inline const QString etiketlerim = QStringLiteral("etiketlerim");  // none
+inline const QString okumaPanosu = QStringLiteral("okuma_panosu");  // none
 }  // namespace ad
+
+// The argument of ad::sohbet: the other user and the name to show (may be empty).
+struct SohbetIstegi {
+    qint64 kullaniciId = 0;
+    QString ad;
+};
 
 }  // namespace ekran_acicilar
