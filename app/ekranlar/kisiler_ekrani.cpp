@@ -22,6 +22,7 @@
 #include "core/tema.h"
 #include "ekranlar/kisi_listesi.h"
 #include "ekranlar/kisi_satiri.h"
+#include "widgets/bos_durum.h"
 
 namespace {
 
@@ -82,29 +83,6 @@ protected:
 private:
     QWidget* dugme_;
 };
-
-// The empty state of the list; the shared empty-state view takes its place once it lands.
-QWidget* bosDurum(char32_t ikon, const QString& metin, QWidget* ebeveyn) {
-    auto* w = new QWidget(ebeveyn);
-    w->setObjectName(QStringLiteral("bosDurum"));
-    auto* d = new QVBoxLayout(w);
-    d->setContentsMargins(32, 32, 32, 32);
-    d->setSpacing(0);
-    auto* simge = new QLabel(w);
-    simge->setPixmap(tema::ikonResmi(ikon, 54, tema::renk::ada));
-    simge->setAlignment(Qt::AlignCenter);
-    auto* yazi = new QLabel(metin, w);
-    yazi->setObjectName(QStringLiteral("bosMetni"));
-    yazi->setTextFormat(Qt::PlainText);
-    yazi->setWordWrap(true);
-    yazi->setAlignment(Qt::AlignCenter);
-    yazi->setFont(tema::sans(15));
-    yazi->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::gri.name()));
-    d->addWidget(simge);
-    d->addSpacing(12);
-    d->addWidget(yazi);
-    return w;
-}
 
 }  // namespace
 
@@ -277,7 +255,7 @@ void KisilerEkrani::kur(QWidget* sayfa) {
         ld->addWidget(liste_);
     } else {
         ld->addSpacing(80);
-        ld->addWidget(bosDurum(tema::glif::kisiAra, dil::ce(QStringLiteral("Kişi bulunamadı.")), alan));
+        ld->addWidget(new BosDurum(tema::glif::kisiAra, dil::ce(QStringLiteral("Kişi bulunamadı.")), nullptr, alan));
         ld->addStretch();
     }
     duzen->addWidget(alan, 1);

@@ -143,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(kimlikler(_ekran->model()), beklenen);
         QCOMPARE(sayac(), QStringLiteral("%1 kişi bulundu").arg(beklenen.size()));
         auto* liste = bul<QListView>(QStringLiteral("kisiListesi"));
-        auto* bos = bul<QLabel>(QStringLiteral("bosMetni"));
+        auto* bos = bul<QLabel>(QStringLiteral("bosDurumMetin"));
         if (beklenen.isEmpty()) {
             QVERIFY(!liste);
             QVERIFY(bos && bos->isVisible());
