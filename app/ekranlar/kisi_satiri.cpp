@@ -90,7 +90,7 @@ void KisiSatiri::paint(QPainter* p, const QStyleOptionViewItem& secenek, const Q
     // Trailing: the chevron at the end, the life badge before it.
     const qreal okSol = satir.right() + 1 - kKenarBosluk - kOk;
     const QRectF ok = ayna(QRectF(okSol, orta - kOk / 2, kOk, kOk));
-    const QPixmap okResmi = tema::ikonResmi(tema::glif::ileriOk, int(kOk), tema::renk::gri,
+    const QPixmap okResmi = tema::ikonResmi(tema::glif::ileri, int(kOk), tema::renk::gri,
                                             p->device() ? p->device()->devicePixelRatioF() : 1.0);
     if (yon == Qt::RightToLeft) {  // the chevron points to the end of the line
         p->save();
