@@ -3,12 +3,12 @@
 #include <QWidget>
 
 #include "main.h"
-#include "tarnelo_uygulama.h"
+#include "tarnelo_eklentisi.h"
 
-class TarneloEklenti : public QObject, public TarneloUygulama {
+class TarneloEklenti : public QObject, public TarneloEklentisi {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID TarneloUygulama_iid)
-    Q_INTERFACES(TarneloUygulama)
+    Q_PLUGIN_METADATA(IID TarneloEklentisi_iid)
+    Q_INTERFACES(TarneloEklentisi)
 
 public:
     QWidget* gorunumOlustur(const TarneloBaslatma& baslatma, QWidget* ebeveyn,

@@ -1,14 +1,79 @@
 #pragma once
-// Start-up of the application and its root view.
+// Start-up of the application and its root view, the sign-in gate.
 
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+#include <QCoroTask>
 #include <functional>
+#include <optional>
 
-#include "tarnelo_uygulama.h"
+#include "tarnelo_eklentisi.h"
+
+class Api;
+class Durum;
+class Gezgin;
+class QTranslator;
 
 namespace uygulama {
+
 // Builds the root view under `ebeveyn` and starts the application; `ilkKare` runs once the
 // first page is ready to show.
 QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function<void()> ilkKare);
-// Releases the services that live for the whole run.
+// Releases the services that live for the whole run (after the root view is gone).
 void kapat();
+
+// The invitation token a link carries: `davet`, or `t` only when `davet` is missing; exactly
+// 48 lower-case hexadecimal digits, else none.
+std::optional<QString> davetTokeni(const QUrl& baglanti);
+// Whether a Google completion code has the one accepted form (64 lower-case hex digits).
+bool googleKoduGecerli(const QString& kod);
+// The name of Qt's own translation for a language code ("pt" → "pt_BR", "zh-hant" → "zh_TW");
+// `varMi` tells whether Qt ships a translation of that name. English when it does not.
+QString qtCeviriAdi(const QString& dilKodu, const std::function<bool(const QString&)>& varMi);
+
+// The root view: the sign-in screen while no session token is held, the shell otherwise;
+// it handles incoming links, the follow-up after every sign-in, and the 401 road.
+class TarneloUygulama : public QWidget {
+    Q_OBJECT
+public:
+    // The screens the gate shows, set by their families at start-up; until then the gate
+    // shows a plain page. The sign-in screen gets the after-sign-in callback and whether an
+    // invitation waits.
+    static inline std::function<QWidget*(std::function<void()> girisSonrasi, bool davetBekliyor)>
+        girisEkrani;
+    static inline std::function<QWidget*(Durum* durum)> kabuk;
+
+    // `api` and `durum` outlive the view.
+    TarneloUygulama(Api* api, Durum* durum, QWidget* ebeveyn = nullptr);
+    ~TarneloUygulama() override;
+
+    Gezgin* gezgin() const { return gezgin_; }
+    bool girisYapildi() const { return girisYapildi_; }
+    const std::optional<QString>& bekleyenDavet() const { return bekleyenDavet_; }
+
+    // Starts listening to links and, with a stored token, schedules the follow-up.
+    void calistir();
+    void baglantiIsle(const QUrl& baglanti);
+    // Given to the sign-in screen: the token is stored, show the shell and load.
+    void girisYapildiBildir();
+
+Q_SIGNALS:
+    // The follow-up after a sign-in finished (tests wait on it).
+    void girisSonrasiBitti();
+
+private:
+    void kur();
+    void dilDegisti();
+    QCoro::Task<void> girisSonrasi();
+    QCoro::Task<void> googleTamamla(QString kod);
+
+    Api* api_;
+    Durum* durum_;
+    Gezgin* gezgin_;
+    bool girisYapildi_;
+    std::optional<QString> bekleyenDavet_;
+    QTranslator* qtCevirisi_ = nullptr;
+};
+
 }  // namespace uygulama

@@ -16,7 +16,7 @@ const QSize boyut(1280, 820);
 
 }  // namespace
 
-AnaPencere::AnaPencere(TarneloBaslatma baslatma, TarneloUygulama* uygulama, SistemTemasi* tema)
+AnaPencere::AnaPencere(TarneloBaslatma baslatma, TarneloEklentisi* uygulama, SistemTemasi* tema)
     : baslatma_(std::move(baslatma)), uygulama_(uygulama), tema_(tema ? tema : new SistemTemasi) {
     tema_->setParent(this);
     connect(tema_, &SistemTemasi::okundu, this, &AnaPencere::temaUygula);

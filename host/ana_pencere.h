@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "sistem_temasi.h"
-#include "tarnelo_uygulama.h"
+#include "tarnelo_eklentisi.h"
 
 class AnaPencere : public QWidget {
     Q_OBJECT
@@ -14,7 +14,7 @@ class AnaPencere : public QWidget {
 public:
     // `uygulama` is null when the application library could not be loaded; `tema` defaults to
     // the desktop's portal and becomes the window's child.
-    AnaPencere(TarneloBaslatma baslatma, TarneloUygulama* uygulama, SistemTemasi* tema = nullptr);
+    AnaPencere(TarneloBaslatma baslatma, TarneloEklentisi* uygulama, SistemTemasi* tema = nullptr);
     ~AnaPencere() override;
 
     // Places the window (hidden), follows the desktop's theme and asks the application for its
@@ -36,7 +36,7 @@ private:
     void birak();
 
     TarneloBaslatma baslatma_;
-    TarneloUygulama* uygulama_;
+    TarneloEklentisi* uygulama_;
     SistemTemasi* tema_;
     QPointer<QWidget> kok_;
     bool uygulamaBasladi_ = false;

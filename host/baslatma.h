@@ -1,7 +1,7 @@
 #pragma once
 // The start settings handed to the application.
 
-#include "tarnelo_uygulama.h"
+#include "tarnelo_eklentisi.h"
 
 namespace host {
 // Settings for a program living in `programKlasoru`: the application and its assets are

@@ -26,7 +26,7 @@ int calistir(QList<QByteArray> argumanlar) {
     QPluginLoader yukleyici(baslatma.kutuphaneYolu);
     // Never unloaded: the application's vtables, metatypes and statics must outlive everything.
     yukleyici.setLoadHints(QLibrary::PreventUnloadHint);
-    auto* uygulama = qobject_cast<TarneloUygulama*>(yukleyici.instance());
+    auto* uygulama = qobject_cast<TarneloEklentisi*>(yukleyici.instance());
 
     AnaPencere pencere(baslatma, uygulama);
     if (!pencere.olustur()) return 1;

@@ -1,11 +1,11 @@
 #include "agac/agac_duzen.h"
 
-#include <QSet>
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
 
 #include "core/agac_veri.h"
+#include "core/kimlik_tablosu.h"
 
 namespace agac_duzen {
 
@@ -76,6 +76,9 @@ public:
 private:
     // Measuring -----------------------------------------------------------------------
 
+    // Marks the person seen; true when it already was.
+    bool gorul(quint32 kisi) { return gorulen_.ata(kisi, 0) != KimlikTablosu::yok; }
+
     quint32 yeniDugum(quint32 kisi, qint32 kusak, quint32 bag) {
         const auto& ozet = veri_.kisiOzetleri()[kisi];
         const quint32 n = quint32(dugumler_.size());
@@ -85,11 +88,10 @@ private:
         d.kusak = kusak;
         d.bag = bag;
         ++kartSayisi_;
-        if (gorulen_.contains(kisi)) {
+        if (gorul(kisi)) {
             d.ref = true;
             return n;
         }
-        gorulen_.insert(kisi);
         const auto aileler = veri_.esAileleri(ozet);
         d.birlikBas = quint32(birlikler_.size());
         d.birlikSon = d.birlikBas + quint32(aileler.size());
@@ -124,8 +126,7 @@ private:
                 b.es = birinci ? aile.es2Kisi : aile.es1Kisi;
                 if (b.es != yok) {
                     b.esId = birinci ? aile.es2 : aile.es1;
-                    b.esRef = gorulen_.contains(b.es);
-                    gorulen_.insert(b.es);
+                    b.esRef = gorul(b.es);
                     if (d.esSayisi == 0) ++halkaSayisi_;
                     ++d.esSayisi;
                     ++kartSayisi_;
@@ -365,7 +366,7 @@ private:
     std::vector<Dugum> dugumler_;
     std::vector<Birlik> birlikler_;
     std::vector<quint32> cocuklar_;  // child node ids, grouped by union
-    QSet<quint32> gorulen_;
+    KimlikTablosu gorulen_;  // person slots
     quint32 kok_ = yok;
     size_t kartSayisi_ = 0, cizgiSayisi_ = 0, halkaSayisi_ = 0;
     double minX_ = std::numeric_limits<double>::infinity();

@@ -107,14 +107,14 @@ AgacVeri::AgacVeri(const Kayit& cevap) {
     }
 
     // People: one slot per distinct id; a repeated id keeps the later map.
-    kisiDizin_.reserve(kisiler_.size());
+    kisiDizin_ = KimlikTablosu(kisiler_.size());
     kisiOzet_.reserve(kisiler_.size());
     for (size_t i = 0; i < kisiler_.size(); ++i) {
         const Kayit& k = kisiler_[i];
         const qint64 id = kimlikAl(k, "kisiler", i, "id");
-        auto [it, yeni] = kisiDizin_.try_emplace(id, quint32(kisiOzet_.size()));
-        if (yeni) kisiOzet_.emplace_back();
-        KisiOzet& o = kisiOzet_[it->second];
+        const quint32 yuva = kisiDizin_.ekle(id, quint32(kisiOzet_.size()));
+        if (yuva == kisiOzet_.size()) kisiOzet_.emplace_back();
+        KisiOzet& o = kisiOzet_[yuva];
         o.id = id;
         o.kayit = quint32(i);
     }
@@ -123,15 +123,30 @@ AgacVeri::AgacVeri(const Kayit& cevap) {
         o.cinsiyet = c == "E" ? 'E' : c == "K" ? 'K' : 0;
     }
 
+    // Where each person's kinship entry sits in the map, so that a query reads it without
+    // hashing its key. Checked against the key on every read.
+    akrSira_.assign(kisiOzet_.size(), yokDizin);
+    if (const json::value* a = akrabalik_.ham(); a && a->is_object()) {
+        const json::object& o = a->get_object();
+        quint32 i = 0;
+        for (auto it = o.begin(); it != o.end(); ++it, ++i) {
+            const std::string_view k = it->key();
+            qint64 id = 0;
+            const auto [son, h] = std::from_chars(k.data(), k.data() + k.size(), id);
+            if (h != std::errc() || son != k.data() + k.size()) continue;
+            if (const quint32 p = kisiDizini(id); p != yokDizin) akrSira_[p] = i;
+        }
+    }
+
     // Families, and each person's families (as es1, then as es2, in answer order).
-    aileDizin_.reserve(aileler_.size());
+    aileDizin_ = KimlikTablosu(aileler_.size());
     aileOzet_.resize(aileler_.size());
     std::vector<quint32> sayi(kisiOzet_.size() + 1, 0);
     for (size_t j = 0; j < aileler_.size(); ++j) {
         const Kayit& a = aileler_[j];
         AileOzet& o = aileOzet_[j];
         o.id = kimlikAl(a, "aileler", j, "id");
-        aileDizin_[o.id] = quint32(j);
+        aileDizin_.ata(o.id, quint32(j));
         if (const auto e = tamsayiAlan(a, "es1")) {
             o.es1 = *e;
             o.es1Tamsayi = true;
@@ -256,21 +271,14 @@ AgacVeri::AgacVeri(const Kayit& cevap) {
     }
     // Every family record, duplicates of an id included, reads the children under its id.
     for (AileOzet& o : aileOzet_) {
-        const quint32 f = aileDizin_.at(o.id);
+        const quint32 f = aileDizin_.bul(o.id);
         o.cocukBas = aileSayi[f];
         o.cocukSon = aileSayi[f + 1];
     }
 }
 
-quint32 AgacVeri::kisiDizini(qint64 id) const {
-    const auto it = kisiDizin_.find(id);
-    return it == kisiDizin_.end() ? yokDizin : it->second;
-}
-
-quint32 AgacVeri::aileDizini(qint64 id) const {
-    const auto it = aileDizin_.find(id);
-    return it == aileDizin_.end() ? yokDizin : it->second;
-}
+quint32 AgacVeri::kisiDizini(qint64 id) const { return kisiDizin_.bul(id); }
+quint32 AgacVeri::aileDizini(qint64 id) const { return aileDizin_.bul(id); }
 
 const Kayit& AgacVeri::kisiById(qint64 id) const {
     const quint32 p = kisiDizini(id);
@@ -355,10 +363,9 @@ std::vector<qint64> AgacVeri::cocuklarOf(qint64 kisiId) const {
 
 qint64 AgacVeri::ustAta(qint64 kisiId, QStringView hat, int kusak) const {
     const bool anne = hat == u"anne";
-    qint64 simdiki = kisiId;
+    quint32 p = kusak > 0 ? kisiDizini(kisiId) : yokDizin;
+    if (p == yokDizin) return kisiId;
     for (int adim = 0; adim < kusak; ++adim) {
-        const quint32 p = kisiDizini(simdiki);
-        if (p == yokDizin) break;
         const char istenen = adim == 0 && anne ? 'K' : 'E';
         // Step and foster parents never count; the first parent stands in when none has
         // the wanted sex.
@@ -378,18 +385,25 @@ qint64 AgacVeri::ustAta(qint64 kisiId, QStringView hat, int kusak) const {
             if (secilen != yokDizin) break;
         }
         if (ilk == yokDizin) break;
-        simdiki = kisiOzet_[secilen != yokDizin ? secilen : ilk].id;
+        p = secilen != yokDizin ? secilen : ilk;
     }
-    return simdiki;
+    return kisiOzet_[p].id;
 }
 
 QString AgacVeri::akrMetni(qint64 kisiId, size_t sira, const QString& yoksa) const {
     const json::value* kok = akrabalik_.ham();
     if (!kok || !kok->is_object()) return yoksa;
+    const json::object& harita = kok->get_object();
     char tampon[24];
     const auto [son, h] = std::to_chars(tampon, tampon + sizeof tampon, kisiId);
     const std::string_view anahtar(tampon, size_t(son - tampon));
-    const json::value* girdi = kok->get_object().if_contains(anahtar);
+    const json::value* girdi = nullptr;
+    const quint32 p = kisiDizini(kisiId);
+    if (const quint32 i = p == yokDizin ? yokDizin : akrSira_[p]; i < harita.size()) {
+        const auto& alan = *(harita.begin() + i);
+        if (alan.key() == anahtar) girdi = &alan.value();
+    }
+    if (!girdi) girdi = harita.if_contains(anahtar);
     if (!girdi || !girdi->is_array() || girdi->get_array().size() <= sira) return yoksa;
     const json::value& oge = girdi->get_array()[sira];
     if (oge.is_string()) {

@@ -17,11 +17,11 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/kayit.h"
+#include "core/kimlik_tablosu.h"
 
 // A `veri` answer of the wrong shape (a missing list, an id that is no integer…). Not a
 // service failure: the caller keeps the tree it had.
@@ -153,8 +153,9 @@ private:
     Kayit akrabalik_;
     std::optional<qint64> benKisiId_;
 
-    std::unordered_map<qint64, quint32> kisiDizin_;  // id → person slot
-    std::unordered_map<qint64, quint32> aileDizin_;  // id → position of the last family with it
+    KimlikTablosu kisiDizin_;  // id → person slot
+    KimlikTablosu aileDizin_;  // id → position of the last family with it
+    std::vector<quint32> akrSira_;    // per person slot: place of its entry in akrabalik_, or yokDizin
     std::vector<KisiOzet> kisiOzet_;
     std::vector<AileOzet> aileOzet_;  // one per family of the answer
     std::vector<BagOzet> bagOzet_;    // one per child link of the answer

@@ -2,7 +2,9 @@
 // The one client of the service. Reads go through get (cached for offline use where allowed),
 // writes through post; every failure is thrown as ApiHata.
 
+#include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -19,12 +21,15 @@
 
 class QNetworkAccessManager;
 class QNetworkRequest;
+class QUrl;
 class GuvenliDepo;
 class Tercihler;
 
 // Query parameters in the order they are sent (the cache key depends on it). A null QVariant
 // or an empty text leaves the parameter out; bools travel as "true"/"false".
 using Sorgu = QList<std::pair<QString, QVariant>>;
+// Text fields of a multipart upload, in the order they are sent.
+using FormAlanlari = QList<std::pair<QString, QString>>;
 
 class Api : public QObject {
     Q_OBJECT
@@ -115,6 +120,40 @@ public:
 
     // Deadlines on the whole exchange; tests shorten them.
     void sureleriAyarla(std::chrono::milliseconds yazma, std::chrono::milliseconds okuma);
+
+    // ---- Files and media (api_yukleme.cpp) ----
+    // A file is a local path (picked or generated); its name is the path's last part. A file
+    // that cannot be read raises DosyaHatasi before anything is sent.
+
+    // One file part under `alanAdi` and the text fields, as multipart to `action`.
+    QCoro::Task<Kayit> dosyaGonder(QString action, QString alanAdi, QString dosyaYolu, FormAlanlari alanlar = {});
+    // A person's photo (`foto_yukle`).
+    QCoro::Task<Kayit> fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu);
+    // A memory's media file in the service's chunks, one chunk in memory at a time; `ilerleme`
+    // gets the share sent (0..1] after each accepted chunk. Returns the stored `medya` record.
+    QCoro::Task<Kayit> medyaYukle(qint64 agacId, QString dosyaYolu, std::function<void(double)> ilerleme = {});
+    // The raw bytes of a GEDCOM export (`gedcom_disa_aktar` with `sorgu`).
+    QCoro::Task<QByteArray> hamGet(Sorgu sorgu = {});
+
+    // The full address of a media path: the origin before a path starting with "/", an address
+    // starting with "http" as it is; empty (no image) for anything else.
+    QString tamUrl(const QString& yol) const;
+    // The bearer header while a token is held; only for requests to the service origin.
+    QMap<QByteArray, QByteArray> medyaBasliklari() const;
+    // Whether `adres` is on the service origin (scheme, host and port) and may carry the token.
+    bool kokendeMi(const QUrl& adres) const;
+    // The request that fetches a media path: the media headers only on the service origin,
+    // and a redirect only within the address's own origin. A null URL when there is no image.
+    QNetworkRequest medyaIstegi(const QString& yol) const;
+
+    struct YuklemeSureleri {
+        std::chrono::milliseconds dosya{180000};  // multipart, until the answer starts
+        std::chrono::milliseconds foto{90000};
+        std::chrono::milliseconds parca{120000};  // each chunk
+        std::chrono::milliseconds ham{120000};
+        std::chrono::milliseconds yenidenDeneme{2000};  // pause before a chunk is sent again
+    };
+    YuklemeSureleri yuklemeSureleri;
 
 Q_SIGNALS:
     void cevrimdisiDegisti(bool cevrimdisi);

@@ -93,7 +93,7 @@ QCoro::Task<void> Durum::agacYukle() {
 
     Kayit yeniAgac = Kayit::deger(agacCevap["agac"].json());
     if (!yeniAgac["rol_seviye"].yok() && !yeniAgac["rol_seviye"].tamsayiMi())
-        throw std::invalid_argument("rol_seviye is not an integer");
+        throw AgacVeriHatasi("rol_seviye is not an integer");
     auto yeniVeri = std::make_shared<const AgacVeri>(veriCevap);
     agac_ = std::move(yeniAgac);
     veri_ = std::move(yeniVeri);

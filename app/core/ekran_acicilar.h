@@ -33,6 +33,11 @@ inline const QString sifremiUnuttum = QStringLiteral("sifremi_unuttum");  // non
 inline const QString misafir = QStringLiteral("misafir");
 inline const QString misafirKilit = QStringLiteral("misafir_kilit");    // QString locked feature
 inline const QString misafirProfil = QStringLiteral("misafir_profil");  // qint64 person id
+// Memories and media (their own family registers them when it lands)
+inline const QString anilar = QStringLiteral("anilar");            // none
+inline const QString aniDetay = QStringLiteral("ani_detay");       // qint64 memory id
+inline const QString etiketlerim = QStringLiteral("etiketlerim");  // none
+inline const QString okumaPanosu = QStringLiteral("okuma_panosu");  // none
 }  // namespace ad
 
 }  // namespace ekran_acicilar

@@ -10,24 +10,8 @@
 #include "core/durum.h"
 #include "destek/bekle.h"
 #include "destek/bellek_depolar.h"
-#include "destek/yerel_servis.h"
+#include "destek/ornek_hesap.h"
 
-namespace {
-QByteArray agacListesi(std::initializer_list<int> idler) {
-    QByteArray s = R"({"ok":true,"agaclar":[)";
-    bool ilk = true;
-    for (int id : idler) {
-        if (!ilk) s += ',';
-        ilk = false;
-        s += R"({"id":)" + QByteArray::number(id) + R"(,"ad":"A)" + QByteArray::number(id) + R"("})";
-    }
-    return s + "]}";
-}
-QByteArray veriCevabi(int kisiId) {
-    return R"({"ok":true,"kisiler":[{"id":)" + QByteArray::number(kisiId) +
-           R"(,"ad":"X"}],"aileler":[],"cocuklar":[]})";
-}
-}  // namespace
 
 class TstDurum : public QObject {
     Q_OBJECT
@@ -40,16 +24,6 @@ class TstDurum : public QObject {
     std::unique_ptr<Bicim> bicim;
     std::unique_ptr<Durum> durum;
 
-    void hizmetiKur() {
-        servis->yanitla("me", YerelYanit::json(
-                                  R"({"ok":true,"kullanici":{"id":4,"ad":"Ali","telefon":{"onayli":true},"ayarlar":{"tarih_bicimi":"yyyy-aa-gg","ad_sirasi":"soyad_ad"}}})"));
-        servis->yanitla("agac_listesi", YerelYanit::json(agacListesi({5, 7})));
-        servis->yanitla("agac_getir", YerelYanit::json(R"({"ok":true,"agac":{"id":5,"rol_seviye":3}})"));
-        servis->yanitla("veri", YerelYanit::json(veriCevabi(1)));
-        servis->yanitla("bildirimler", YerelYanit::json(R"({"ok":true,"okunmamis":2})"));
-        servis->yanitla("mesaj_sayac", YerelYanit::json(R"({"ok":true,"okunmamis":0})"));
-    }
-
 private Q_SLOTS:
     void init() {
         servis = std::make_unique<YerelServis>();
@@ -58,7 +32,7 @@ private Q_SLOTS:
         api = std::make_unique<Api>(servis->koken(), &ag, depo.get(), tercihler.get());
         bicim = std::make_unique<Bicim>();
         durum = std::make_unique<Durum>(api.get(), tercihler.get(), bicim.get());
-        hizmetiKur();
+        ornekHesapYanitla(*servis);
     }
     void cleanup() {
         durum.reset();
@@ -134,7 +108,7 @@ private Q_SLOTS:
             if (i.eylem() != "veri" && i.eylem() != "agac_getir") return std::nullopt;
             const bool yedi = i.deger("agac_id") == "7";
             YerelYanit y = YerelYanit::json(i.eylem() == "veri"
-                                                ? veriCevabi(yedi ? 70 : 50)
+                                                ? ornekVeri(yedi ? 70 : 50)
                                                 : QByteArray(R"({"ok":true,"agac":{"id":)") + (yedi ? "7" : "5") + "}}");
             y.gecikmeMs = yedi ? 0 : 300;
             return y;

@@ -13,7 +13,7 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "tarnelo_uygulama.h"
+#include "tarnelo_eklentisi.h"
 
 namespace {
 
@@ -54,10 +54,10 @@ private:
 
 }  // namespace
 
-class DenemeEklenti : public QObject, public TarneloUygulama {
+class DenemeEklenti : public QObject, public TarneloEklentisi {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID TarneloUygulama_iid)
-    Q_INTERFACES(TarneloUygulama)
+    Q_PLUGIN_METADATA(IID TarneloEklentisi_iid)
+    Q_INTERFACES(TarneloEklentisi)
 
 public:
     QWidget* gorunumOlustur(const TarneloBaslatma& baslatma, QWidget* ebeveyn,

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "tarnelo_uygulama.h"
+#include "tarnelo_eklentisi.h"
 
-class SahteUygulama : public TarneloUygulama {
+class SahteUygulama : public TarneloEklentisi {
 public:
     bool gorunumVer = true;     // false: answers with no view
     bool hemenIlkKare = false;  // reports the first frame before returning the view

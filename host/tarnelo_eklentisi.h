@@ -17,9 +17,9 @@ struct TarneloBaslatma {
     QList<QByteArray> argumanlar;   // UTF-8, program path left out; the application reads none
 };
 
-class TarneloUygulama {
+class TarneloEklentisi {
 public:
-    virtual ~TarneloUygulama() = default;
+    virtual ~TarneloEklentisi() = default;
     // Builds the root view as a child of `ebeveyn`; `ilkKare` is called once the view has
     // been built and can be shown. Null when the application cannot start.
     virtual QWidget* gorunumOlustur(const TarneloBaslatma& baslatma, QWidget* ebeveyn,
@@ -28,5 +28,5 @@ public:
     virtual void kapat() = 0;
 };
 
-#define TarneloUygulama_iid "com.tarnelo.TarneloUygulama/1.0"
-Q_DECLARE_INTERFACE(TarneloUygulama, TarneloUygulama_iid)
+#define TarneloEklentisi_iid "com.tarnelo.TarneloEklentisi/1.0"
+Q_DECLARE_INTERFACE(TarneloEklentisi, TarneloEklentisi_iid)

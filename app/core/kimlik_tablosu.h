@@ -1,0 +1,82 @@
+#pragma once
+// KimlikTablosu: a hash table from a 64-bit id to a 32-bit position, flat (open addressing,
+// one array), so that a lookup in a tree of 100,000 people costs one cache miss rather
+// than the two or three of a node-based map. Built once, read many times; no removal.
+
+#include <QtGlobal>
+#include <bit>
+#include <vector>
+
+class KimlikTablosu {
+public:
+    static constexpr quint32 yok = 0xffffffffu;
+
+    KimlikTablosu() = default;
+    explicit KimlikTablosu(size_t beklenen) { ayir(beklenen); }
+
+    // The position of `id`, or yok.
+    quint32 bul(qint64 id) const {
+        if (gozler_.empty()) return yok;
+        for (size_t i = yuva(id);; i = (i + 1) & maske_) {
+            const Goz& g = gozler_[i];
+            if (g.deger == yok) return yok;
+            if (g.anahtar == id) return g.deger;
+        }
+    }
+    bool icerir(qint64 id) const { return bul(id) != yok; }
+
+    // Sets `id` to `deger` (never yok); gives the value it had, or yok when it is new.
+    quint32 ata(qint64 id, quint32 deger) {
+        if ((sayi_ + 1) * 2 > gozler_.size()) ayir(std::max<size_t>(16, gozler_.size()));
+        for (size_t i = yuva(id);; i = (i + 1) & maske_) {
+            Goz& g = gozler_[i];
+            if (g.deger == yok) {
+                g = {id, deger};
+                ++sayi_;
+                return yok;
+            }
+            if (g.anahtar == id) {
+                const quint32 eski = g.deger;
+                g.deger = deger;
+                return eski;
+            }
+        }
+    }
+    // Sets `id` only when it is new; gives the value it holds afterwards.
+    quint32 ekle(qint64 id, quint32 deger) {
+        const quint32 eski = bul(id);
+        if (eski != yok) return eski;
+        ata(id, deger);
+        return deger;
+    }
+
+    size_t size() const { return sayi_; }
+    size_t bellek() const { return gozler_.capacity() * sizeof(Goz); }
+
+private:
+    struct Goz {
+        qint64 anahtar = 0;
+        quint32 deger = yok;
+    };
+
+    size_t yuva(qint64 id) const { return size_t((quint64(id) * 0x9e3779b97f4a7c15ULL) >> kaydir_); }
+
+    // Room for `beklenen` entries at most half full, keeping what is there.
+    void ayir(size_t beklenen) {
+        const size_t boyut = std::bit_ceil(std::max<size_t>(16, beklenen * 2));
+        if (boyut <= gozler_.size()) return;
+        std::vector<Goz> eski;
+        eski.swap(gozler_);
+        gozler_.assign(boyut, Goz{});
+        maske_ = boyut - 1;
+        kaydir_ = 64 - std::countr_zero(boyut);
+        sayi_ = 0;
+        for (const Goz& g : eski)
+            if (g.deger != yok) ata(g.anahtar, g.deger);
+    }
+
+    std::vector<Goz> gozler_;
+    size_t maske_ = 0;
+    int kaydir_ = 64;
+    size_t sayi_ = 0;
+};

@@ -1,0 +1,68 @@
+#pragma once
+// How every screen talks back to the user: message bars, confirmations, the one way a failed
+// call is shown, and the two dialogs of the service's special error codes. `baglam` is the
+// calling screen; nothing is shown or opened after it has closed.
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <exception>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace yardimci {
+
+// A message bar (red when `hata`, green otherwise) replacing the one shown; gone after 4 s.
+void mesaj(QWidget* baglam, const QString& metin, bool hata = false);
+// True only when the confirming button (`evet`, "Tamam" when empty; red when `tehlike`) was
+// pressed; "Vazgeç", a click outside or Esc give false.
+QCoro::Task<bool> onaySor(QWidget* baglam, QString baslik, QString metin, QString evet = {}, bool tehlike = false);
+// Shows a caught error: the phone prompt or the re-verification dialog for their codes (not
+// awaited), else the error's message in red ("Bir hata oluştu." for what is not an ApiHata).
+void hataGoster(QWidget* baglam, std::exception_ptr hata);
+void hataGoster(QWidget* baglam, const std::exception& hata);
+// The phone-verification prompt; opens the phone verification screen on "Telefonumu doğrula".
+QCoro::Task<> telefonGerekli(QWidget* baglam);
+// The identity re-verification dialog; true when the identity was verified.
+QCoro::Task<bool> yenidenDogrula(QWidget* baglam);
+
+}  // namespace yardimci
+
+// The content of the re-verification dialog: first "Kod gönder", then, once a code was asked
+// for, the line with the masked number, the code field, "Yeniden gönder" and "Doğrula".
+class YenidenDogrulaIcerigi : public QWidget {
+    Q_OBJECT
+public:
+    explicit YenidenDogrulaIcerigi(QWidget* ebeveyn = nullptr);
+
+    std::optional<QString> maske() const { return maske_; }
+    bool mesgul() const { return mesgul_; }
+
+    QLabel* gonderildi() const { return gonderildi_; }
+    QLineEdit* kod() const { return kod_; }
+    QPushButton* vazgec() const { return vazgec_; }
+    QPushButton* kodGonder() const { return kodGonder_; }
+    QPushButton* yenidenGonder() const { return yenidenGonder_; }
+    QPushButton* dogrula() const { return dogrula_; }
+
+Q_SIGNALS:
+    void adimBitti();  // after each step, failed or not (for tests)
+
+private:
+    enum class Adim { KodGonder, YenidenGonder, Dogrula };
+    QCoro::Task<> calistir(Adim adim);
+    void guncelle();
+
+    std::optional<QString> maske_;
+    bool mesgul_ = false;
+    QLabel* gonderildi_;
+    QLineEdit* kod_;
+    QPushButton* vazgec_;
+    QPushButton* kodGonder_;
+    QPushButton* yenidenGonder_;
+    QPushButton* dogrula_;
+};

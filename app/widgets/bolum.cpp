@@ -1,0 +1,38 @@
+#include "widgets/bolum.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/tema.h"
+
+Bolum::Bolum(const QString& baslik, QWidget* icerik, QPushButton* eylem, QWidget* ebeveyn)
+    : QFrame(ebeveyn), baslik_(new QLabel(baslik)), icerik_(icerik), eylem_(eylem) {
+    tema::turAta(this, tema::Tur::Kart);
+    setObjectName(QStringLiteral("bolum"));
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(kIcBosluk, kIcBosluk, kIcBosluk, kIcBosluk);
+    duzen->setSpacing(0);
+
+    auto* satir = new QHBoxLayout;
+    satir->setContentsMargins(0, 0, 0, 0);
+    baslik_->setObjectName(QStringLiteral("bolumBaslik"));
+    baslik_->setTextFormat(Qt::PlainText);
+    baslik_->setWordWrap(true);
+    baslik_->setFont(tema::serif(17, 700));
+    QPalette p = baslik_->palette();
+    p.setColor(QPalette::WindowText, tema::renk::yesil);
+    baslik_->setPalette(p);
+    baslik_->setStyleSheet(QStringLiteral("color: #2F4A35; background: transparent;"));
+    baslik_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    satir->addWidget(baslik_, 1);
+    if (eylem_) {
+        tema::turAta(eylem_, tema::Tur::MetinDugme);
+        satir->addWidget(eylem_, 0, Qt::AlignVCenter);
+    }
+    duzen->addLayout(satir);
+    duzen->addSpacing(kAralik);
+    if (icerik_) duzen->addWidget(icerik_);
+}

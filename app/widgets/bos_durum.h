@@ -1,0 +1,28 @@
+#pragma once
+// The empty or failed state of a list: a large icon, a short text and, when something can be
+// done about it, a filled button, centred in the space the view gets.
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class BosDurum : public QWidget {
+    Q_OBJECT
+public:
+    // `ikon` is a glyph of the icon font (tema::glif); takes `eylem` (optional) as its own and
+    // draws it as a filled button.
+    BosDurum(char32_t ikon, const QString& metin, QPushButton* eylem = nullptr, QWidget* ebeveyn = nullptr);
+
+    QLabel* ikonEtiketi() const { return ikon_; }
+    QLabel* metinEtiketi() const { return metin_; }
+    QPushButton* eylem() const { return eylem_; }
+
+    static constexpr int kDisBosluk = 32;
+    static constexpr int kIkonBoyut = 54;
+
+private:
+    QLabel* ikon_;
+    QLabel* metin_;
+    QPushButton* eylem_;
+};

@@ -1,0 +1,191 @@
+// The root view: the sign-in gate, incoming links, the follow-up after sign-in, the 401 road.
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/api.h"
+#include "core/bicim.h"
+#include "core/durum.h"
+#include "core/ekran_acicilar.h"
+#include "core/gezgin.h"
+#include "destek/bekle.h"
+#include "destek/bellek_depolar.h"
+#include "destek/kayitli_sunum.h"
+#include "destek/ornek_hesap.h"
+#include "main.h"
+
+using uygulama::TarneloUygulama;
+
+namespace {
+const QString hex48a = QString(48, u'a');
+const QString hex48b = QString(47, u'b') + u'c';
+}  // namespace
+
+class TstKok : public QObject {
+    Q_OBJECT
+
+    QNetworkAccessManager ag;
+    std::unique_ptr<YerelServis> servis;
+    std::unique_ptr<BellekGuvenliDepo> depo;
+    std::unique_ptr<BellekTercihler> tercihler;
+    std::unique_ptr<Api> api;
+    std::unique_ptr<Bicim> bicim;
+    std::unique_ptr<Durum> durum;
+    std::unique_ptr<KayitliSunum> sunucu;
+    std::unique_ptr<KayitliSunum::Kurulu> kurulu;
+    QStringList acilanDavetler;
+
+    std::unique_ptr<TarneloUygulama> kokKur(bool tokenli) {
+        if (tokenli) depo->degerler.insert(Api::kTokenAnahtari, QStringLiteral("gizli-token"));
+        bekle(api->yukle());
+        auto kok = std::make_unique<TarneloUygulama>(api.get(), durum.get());
+        kok->resize(800, 600);
+        kok->show();
+        return kok;
+    }
+    static QString kokAdi(TarneloUygulama& kok) { return kok.gezgin()->kokIcerik()->objectName(); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        TarneloUygulama::girisEkrani = [](std::function<void()>, bool davetBekliyor) {
+            auto* s = new QLabel(davetBekliyor ? "davet bekliyor" : "");
+            s->setObjectName("giris");
+            return s;
+        };
+        TarneloUygulama::kabuk = [](Durum*) {
+            auto* s = new QLabel;
+            s->setObjectName("kabuk");
+            return s;
+        };
+        ekran_acicilar::kaydet(ekran_acicilar::ad::davet, [this](QWidget*, const std::any& a) {
+            acilanDavetler << std::any_cast<QString>(a);
+        });
+    }
+    void init() {
+        servis = std::make_unique<YerelServis>();
+        ornekHesapYanitla(*servis);
+        depo = std::make_unique<BellekGuvenliDepo>();
+        tercihler = std::make_unique<BellekTercihler>();
+        api = std::make_unique<Api>(servis->koken(), &ag, depo.get(), tercihler.get());
+        bicim = std::make_unique<Bicim>();
+        durum = std::make_unique<Durum>(api.get(), tercihler.get(), bicim.get());
+        sunucu = std::make_unique<KayitliSunum>();
+        kurulu = std::make_unique<KayitliSunum::Kurulu>(sunucu.get());
+        acilanDavetler.clear();
+    }
+    void cleanup() {
+        kurulu.reset();
+        durum.reset();
+        api.reset();
+        servis.reset();
+    }
+
+    void davetTokeni_data() {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<QString>("token");
+        QTest::newRow("davet wins over t") << "x://y?davet=" + hex48a + "&t=" + hex48b << hex48a;
+        QTest::newRow("t alone") << "tarnelo://davet?t=" + hex48b << hex48b;
+        QTest::newRow("47 digits") << "x://y?davet=" + hex48a.left(47) << "";
+        QTest::newRow("malformed davet is not replaced by t")
+            << "x://y?davet=" + hex48a.left(47) + "&t=" + hex48b << "";
+        QTest::newRow("upper case") << "x://y?davet=" + hex48a.toUpper() << "";
+        QTest::newRow("none") << "x://y?a=1" << "";
+    }
+    void davetTokeni() {
+        QFETCH(QString, adres);
+        QFETCH(QString, token);
+        QCOMPARE(uygulama::davetTokeni(QUrl(adres)).value_or(QString()), token);
+    }
+
+    void qtCeviriAdi_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("pt-br") << "pt-br" << "pt_BR";
+        QTest::newRow("zh") << "zh" << "zh_CN";
+        QTest::newRow("zh-hant") << "zh-hant" << "zh_TW";
+        QTest::newRow("de-at") << "de-at" << "de";
+        QTest::newRow("unsupported") << "yo" << "en";
+    }
+    void qtCeviriAdi() {
+        QFETCH(QString, kod);
+        QFETCH(QString, ad);
+        const QStringList qtVar{"pt_BR", "zh_CN", "zh_TW", "de"};
+        QCOMPARE(uygulama::qtCeviriAdi(kod, [&](const QString& a) { return qtVar.contains(a); }), ad);
+    }
+
+    void tokenKapiyiSecer() {
+        auto cikis = kokKur(false);
+        QCOMPARE(kokAdi(*cikis), QStringLiteral("giris"));
+        cikis.reset();
+        auto giris = kokKur(true);
+        QCOMPARE(kokAdi(*giris), QStringLiteral("kabuk"));
+    }
+
+    void googleKodu_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::newRow("63") << QString(63, u'a');
+        QTest::newRow("65") << QString(65, u'a');
+        QTest::newRow("upper case") << QString(64, u'A');
+    }
+    void googleKodu() {
+        QFETCH(QString, kod);
+        auto kok = kokKur(false);
+        kok->baglantiIsle(QUrl("tarnelo://giris?kod=" + kod));
+        QCOMPARE(sunucu->gunluk().size(), 1);
+        QVERIFY(sunucu->gosterilenler.front().metin.startsWith("Google girişi tamamlanamadı"));
+        QVERIFY(servis->istekler().isEmpty());
+    }
+    void googleKoduGirisliykenYokSayilir() {
+        auto kok = kokKur(true);
+        kok->baglantiIsle(QUrl("tarnelo://giris?kod=" + QString(63, u'a')));
+        QVERIFY(sunucu->gosterilenler.isEmpty());
+    }
+
+    // An invitation that arrives signed out opens once, after the sign-in's full load.
+    void davetGiristenSonraBirKez() {
+        auto kok = kokKur(false);
+        kok->baglantiIsle(QUrl("x://y?davet=" + hex48a + "&t=" + hex48b));
+        QCOMPARE(kok->bekleyenDavet(), std::optional<QString>(hex48a));
+        QCOMPARE(qobject_cast<QLabel*>(kok->gezgin()->kokIcerik())->text(), QStringLiteral("davet bekliyor"));
+        QVERIFY(acilanDavetler.isEmpty());
+        QSignalSpy bitti(kok.get(), &TarneloUygulama::girisSonrasiBitti);
+        kok->girisYapildiBildir();
+        QVERIFY(bitti.wait());
+        QCOMPARE(acilanDavetler, QStringList{hex48a});
+        QStringList eylemler;
+        for (const auto& i : servis->istekler()) eylemler << i.eylem();
+        QCOMPARE(eylemler.mid(0, 2), (QStringList{"me", "agac_listesi"}));
+        QVERIFY(eylemler.contains("agac_getir") && eylemler.contains("veri"));
+        // A second load does not open it again.
+        kok->girisYapildiBildir();
+        QVERIFY(bitti.wait());
+        QCOMPARE(acilanDavetler.size(), 1);
+    }
+    void gecersizDavetHicbirSeyYapmaz() {
+        auto kok = kokKur(true);
+        kok->baglantiIsle(QUrl("x://y?davet=" + hex48a.left(47) + "&t=" + hex48b));
+        QVERIFY(acilanDavetler.isEmpty());
+        kok->baglantiIsle(QUrl("x://y?t=" + hex48b));
+        QCOMPARE(acilanDavetler, QStringList{hex48b});  // signed in: opens at once
+    }
+
+    // A 401 to a read of a pushed screen: that screen stays, the root turns to sign-in.
+    void yetkisizYolu() {
+        auto kok = kokKur(true);
+        QCOMPARE(kokAdi(*kok), QStringLiteral("kabuk"));
+        auto* sayfa = new QLabel("ustteki");
+        auto acilis = kok->gezgin()->push(sayfa);
+        servis->yanitla("kisi_getir", YerelYanit::json(R"({"ok":false,"error":"oturum"})", 401));
+        QVERIFY_THROWS_EXCEPTION(ApiHata, bekle(api->get("kisi_getir", {{"kisi_id", 3}})));
+        QCOMPARE(kok->gezgin()->ust(), sayfa);
+        QCOMPARE(kokAdi(*kok), QStringLiteral("giris"));
+        QTRY_VERIFY(!depo->degerler.contains(Api::kTokenAnahtari));
+        QVERIFY(!durum->kullanici().nesneMi());
+        kok->gezgin()->pop();
+        QCOMPARE(kok->gezgin()->ust(), kok->gezgin()->kokIcerik());
+    }
+};
+
+QTEST_MAIN(TstKok)
+#include "tst_kok.moc"
