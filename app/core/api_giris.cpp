@@ -42,7 +42,8 @@ QString panelMesaji(const Kayit& cevap, const QString& yoksa) {
 // is no refusal of the service, so it is not an ApiHata.
 QString tokenOf(const Kayit& cevap) {
     const Kayit token = cevap["token"];
-    if (!token.metinMi() || token.metin().isEmpty()) throw std::runtime_error("sign-in answer without a token");
+    if (!token.metinMi() || token.metin().isEmpty())
+        throw std::runtime_error("sign-in answer without a token");
     return token.metin();
 }
 
@@ -77,12 +78,13 @@ QCoro::Task<Kayit> Api::_panel(Kayit istek) {
     Kayit cevap = _json(yanit.govde);
     // The panel's refusals are looked up like our own texts.
     if (yanit.durum == 429) {
-        throw ApiHata(QStringLiteral("cok_fazla"), dil::ce(panelMesaji(cevap, QStringLiteral("Çok fazla deneme."))),
-                      cevap);
+        throw ApiHata(QStringLiteral("cok_fazla"),
+                      dil::ce(panelMesaji(cevap, QStringLiteral("Çok fazla deneme."))), cevap);
     }
     if (yanit.durum >= 400 && !cevap.bayrak("needs_mfa")) {
         QString mesaj = panelMesaji(cevap, kGirisBasarisiz);
-        if (yanit.durum == 401 && mesaj == kGirisBasarisiz) mesaj = QStringLiteral("E-posta ya da şifre hatalı.");
+        if (yanit.durum == 401 && mesaj == kGirisBasarisiz)
+            mesaj = QStringLiteral("E-posta ya da şifre hatalı.");
         throw ApiHata(QStringLiteral("giris"), dil::ce(mesaj), cevap);
     }
     co_return cevap;
@@ -101,7 +103,8 @@ void Api::_panelKapat(const QString& panelToken) {
 QCoro::Task<void> Api::_mobilOturumAc(Kayit panelYaniti) {
     const Kayit panelToken = panelYaniti["token"];
     if (!panelYaniti.bayrak("ok") || !panelToken.metinMi() || panelToken.metin().isEmpty()) {
-        throw ApiHata(QStringLiteral("giris"), dil::ce(panelMesaji(panelYaniti, kGirisBasarisiz)), panelYaniti);
+        throw ApiHata(QStringLiteral("giris"), dil::ce(panelMesaji(panelYaniti, kGirisBasarisiz)),
+                      panelYaniti);
     }
     const QString gecici = panelToken.metin();
     const std::optional<QString> onceki = token_;
@@ -143,7 +146,8 @@ QCoro::Task<std::optional<QString>> Api::girisYap(QString eposta, QString sifre)
     }
     // The panel's own words, as it sent them.
     if (cevap.bayrak("ok")) co_return panelMesaji(cevap, QStringLiteral("Size gönderilen kodu girin."));
-    throw ApiHata(QStringLiteral("mfa"), panelMesaji(cevap, QStringLiteral("Doğrulama kodu gönderilemedi.")), cevap);
+    throw ApiHata(QStringLiteral("mfa"), panelMesaji(cevap, QStringLiteral("Doğrulama kodu gönderilemedi.")),
+                  cevap);
 }
 
 QCoro::Task<void> Api::mfaDogrula(QString kod) {

@@ -146,27 +146,30 @@ void GirisEkrani::kur(QWidget* sayfa) {
     if (_davetBekliyor) {
         auto* kutu = new QFrame(kolon);
         kutu->setObjectName(QStringLiteral("davetKutusu"));
-        kutu->setStyleSheet(QStringLiteral("#davetKutusu { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                                .arg(tema::renk::acikYesil.name(), tema::renk::ada.name()));
+        kutu->setStyleSheet(
+            QStringLiteral("#davetKutusu { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                .arg(tema::renk::acikYesil.name(), tema::renk::ada.name()));
         auto* kd = new QHBoxLayout(kutu);
         kd->setContentsMargins(14, 12, 14, 12);
-        kd->addWidget(yazi(dil::ce(QStringLiteral("Bir aile ağacına davet edildiniz. Daveti açmak için dorvandi "
-                                                  "hesabınızla giriş yapın.")),
-                           kutu, "davetMetni"),
-                      1);
+        kd->addWidget(
+            yazi(dil::ce(QStringLiteral("Bir aile ağacına davet edildiniz. Daveti açmak için dorvandi "
+                                        "hesabınızla giriş yapın.")),
+                 kutu, "davetMetni"),
+            1);
         d->addWidget(kutu);
     }
 
     // 3. The two roads; the selector stays usable while busy.
     auto* secici = new QFrame(kolon);
     secici->setObjectName(QStringLiteral("modSecici"));
-    secici->setStyleSheet(QStringLiteral(
-        "#modSecici { border: 1px solid %1; border-radius: 12px; background: %2; }"
-        "#modSecici QPushButton { border: none; border-radius: 10px; padding: 9px 12px; color: %3; "
-        "font-weight: 600; background: transparent; }"
-        "#modSecici QPushButton:checked { background: %4; color: %5; }")
-                              .arg(tema::renk::kenar.name(), tema::renk::krem.name(), tema::renk::gri.name(),
-                                   tema::renk::acikYesil.name(), tema::renk::yesil.name()));
+    secici->setStyleSheet(
+        QStringLiteral(
+            "#modSecici { border: 1px solid %1; border-radius: 12px; background: %2; }"
+            "#modSecici QPushButton { border: none; border-radius: 10px; padding: 9px 12px; color: %3; "
+            "font-weight: 600; background: transparent; }"
+            "#modSecici QPushButton:checked { background: %4; color: %5; }")
+            .arg(tema::renk::kenar.name(), tema::renk::krem.name(), tema::renk::gri.name(),
+                 tema::renk::acikYesil.name(), tema::renk::yesil.name()));
     auto* sd = new QHBoxLayout(secici);
     sd->setContentsMargins(3, 3, 3, 3);
     sd->setSpacing(3);
@@ -180,8 +183,8 @@ void GirisEkrani::kur(QWidget* sayfa) {
         {kTelefon, dil::ce(QStringLiteral("Cep telefonu")), tema::glif::cepTelefonu, "modTelefon"},
     };
     for (const auto& s : segmentler) {
-        auto* b = new QPushButton(tema::ikon(s.glif, _mod == s.mod ? tema::renk::yesil : tema::renk::gri), s.metin,
-                                  secici);
+        auto* b = new QPushButton(tema::ikon(s.glif, _mod == s.mod ? tema::renk::yesil : tema::renk::gri),
+                                  s.metin, secici);
         b->setObjectName(QLatin1String(s.ad));
         b->setCheckable(true);
         b->setChecked(_mod == s.mod);
@@ -198,7 +201,8 @@ void GirisEkrani::kur(QWidget* sayfa) {
         _sifre->etiketAta(dil::ce(QStringLiteral("Şifre")));
         _sifre->setEchoMode(_sifreGizli ? QLineEdit::Password : QLineEdit::Normal);
         _goz->setIcon(tema::ikon(_sifreGizli ? tema::glif::goster : tema::glif::gizle, tema::renk::gri));
-        _goz->setToolTip(_sifreGizli ? dil::ce(QStringLiteral("Şifreyi göster")) : dil::ce(QStringLiteral("Şifreyi gizle")));
+        _goz->setToolTip(_sifreGizli ? dil::ce(QStringLiteral("Şifreyi göster"))
+                                     : dil::ce(QStringLiteral("Şifreyi gizle")));
         _goz->setText(_goz->toolTip());
         d->addWidget(_eposta);
         d->addWidget(_sifre);
@@ -210,8 +214,9 @@ void GirisEkrani::kur(QWidget* sayfa) {
         if (!_kodGiden) {
             d->addWidget(_telefonGirdisi());
         } else {
-            d->addWidget(yazi(dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), *_kodGiden}}),
-                              kolon, "kodGonderildi"));
+            d->addWidget(
+                yazi(dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), *_kodGiden}}),
+                     kolon, "kodGonderildi"));
             _smsKod->etiketAta(dil::ce(QStringLiteral("SMS ile gelen kod")));
             d->addWidget(_smsKod);
             auto* degistir = dugme(dil::ce(QStringLiteral("Numarayı değiştir")), tema::Tur::MetinDugme, kolon,
@@ -222,10 +227,11 @@ void GirisEkrani::kur(QWidget* sayfa) {
             });
             d->addWidget(degistir, 0, Qt::AlignLeading);
         }
-        d->addWidget(notYazisi(dil::ce(QStringLiteral("Telefonla giriş, cep telefonunu daha önce doğrulamış hesaplar "
-                                                      "içindir. İlk kez giriyorsanız e-posta ile girip telefonunuzu "
-                                                      "doğrulayın.")),
-                               kolon, "telefonNotu"));
+        d->addWidget(
+            notYazisi(dil::ce(QStringLiteral("Telefonla giriş, cep telefonunu daha önce doğrulamış hesaplar "
+                                             "içindir. İlk kez giriyorsanız e-posta ile girip telefonunuzu "
+                                             "doğrulayın.")),
+                      kolon, "telefonNotu"));
     }
     if (!(_mod == kTelefon && !_kodGiden) && _telefonAlani) {
         // Not shown now: the next time it is shown, it is a new, empty field.
@@ -235,8 +241,10 @@ void GirisEkrani::kur(QWidget* sayfa) {
 
     // 5. Submit.
     QString etiket;
-    if (_mod == kEposta) etiket = _istem ? dil::ce(QStringLiteral("Doğrula")) : dil::ce(QStringLiteral("Giriş yap"));
-    else etiket = _kodGiden ? dil::ce(QStringLiteral("Giriş yap")) : dil::ce(QStringLiteral("Kod gönder"));
+    if (_mod == kEposta)
+        etiket = _istem ? dil::ce(QStringLiteral("Doğrula")) : dil::ce(QStringLiteral("Giriş yap"));
+    else
+        etiket = _kodGiden ? dil::ce(QStringLiteral("Giriş yap")) : dil::ce(QStringLiteral("Kod gönder"));
     auto* gonder = dugme(_mesgul ? QString() : etiket, tema::Tur::DoluDugme, kolon, "gonderDugmesi");
     gonder->setAccessibleName(etiket);
     gonder->setMinimumHeight(48);
@@ -247,8 +255,10 @@ void GirisEkrani::kur(QWidget* sayfa) {
         ic->addWidget(new DonenHalka(20, tema::renk::yesil, gonder), 0, Qt::AlignCenter);
     }
     connect(gonder, &QPushButton::clicked, this, [this] {
-        if (_mod == kEposta) _epostaGonder();
-        else _telefonGonder();
+        if (_mod == kEposta)
+            _epostaGonder();
+        else
+            _telefonGonder();
     });
     d->addSpacing(4);
     d->addWidget(gonder);
@@ -280,10 +290,12 @@ void GirisEkrani::kur(QWidget* sayfa) {
 
     // 8. Registration and the forgotten password.
     auto* satir = new QHBoxLayout;
-    auto* kayit = dugme(dil::ce(QStringLiteral("Hesap oluştur")), tema::Tur::MetinDugme, kolon, "hesapOlustur");
+    auto* kayit =
+        dugme(dil::ce(QStringLiteral("Hesap oluştur")), tema::Tur::MetinDugme, kolon, "hesapOlustur");
     kayit->setEnabled(!_mesgul);
     connect(kayit, &QPushButton::clicked, this, &GirisEkrani::_kayitAc);
-    auto* unuttum = dugme(dil::ce(QStringLiteral("Şifremi unuttum")), tema::Tur::MetinDugme, kolon, "sifremiUnuttum");
+    auto* unuttum =
+        dugme(dil::ce(QStringLiteral("Şifremi unuttum")), tema::Tur::MetinDugme, kolon, "sifremiUnuttum");
     connect(unuttum, &QPushButton::clicked, this, &GirisEkrani::_sifremiUnuttum);
     satir->addWidget(kayit);
     satir->addStretch(1);
@@ -292,9 +304,10 @@ void GirisEkrani::kur(QWidget* sayfa) {
 
     // 9. Footer.
     d->addSpacing(8);
-    d->addWidget(notYazisi(dil::ce(QStringLiteral("Dorvandi hesabınızla giriş yaparsınız; aynı hesap web sitesinde "
-                                                  "de geçerlidir.")),
-                           kolon, "altBilgi"));
+    d->addWidget(
+        notYazisi(dil::ce(QStringLiteral("Dorvandi hesabınızla giriş yaparsınız; aynı hesap web sitesinde "
+                                         "de geçerlidir.")),
+                  kolon, "altBilgi"));
     d->addStretch(1);
 
     izgara->addWidget(kaydirma, 0, 0);
@@ -394,14 +407,16 @@ void GirisEkrani::_telefonGonder() {
         _kodGiden = numara;
         yenidenKur();
         _smsKod->setFocus();
-        yardimci::mesaj(this, dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), maske}}));
+        yardimci::mesaj(this,
+                        dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), maske}}));
     });
 }
 
 void GirisEkrani::_kayitAc() {
     QPointer<GirisEkrani> self(this);
     auto sonra = _girisSonrasi;
-    ekran_acicilar::ac(ekran_acicilar::ad::kayit, this, std::function<void(bool)>([self, sonra](bool girisYapildi) {
+    ekran_acicilar::ac(ekran_acicilar::ad::kayit, this,
+                       std::function<void(bool)>([self, sonra](bool girisYapildi) {
                            // The registration stored the session itself.
                            if (girisYapildi && self && sonra) sonra();
                        }));
@@ -416,15 +431,17 @@ void GirisEkrani::_misafirAc() {
 
 void GirisEkrani::_sifremiUnuttum() {
     QPointer<GirisEkrani> self(this);
-    ekran_acicilar::ac(ekran_acicilar::ad::sifremiUnuttum, this,
-                       ekran_acicilar::SifremiUnuttumIstegi{_eposta->text().trimmed(), [self](const QString& eposta) {
-                                                                if (self) self->_eposta->setText(eposta);
-                                                            }});
+    ekran_acicilar::ac(
+        ekran_acicilar::ad::sifremiUnuttum, this,
+        ekran_acicilar::SifremiUnuttumIstegi{_eposta->text().trimmed(), [self](const QString& eposta) {
+                                                 if (self) self->_eposta->setText(eposta);
+                                             }});
 }
 
 namespace giris_ekrani {
 void acicilariKaydet() {
-    uygulama::TarneloUygulama::girisEkrani = [](std::function<void()> girisSonrasi, bool davetBekliyor) -> QWidget* {
+    uygulama::TarneloUygulama::girisEkrani = [](std::function<void()> girisSonrasi,
+                                                bool davetBekliyor) -> QWidget* {
         return new GirisEkrani(std::move(girisSonrasi), davetBekliyor);
     };
 }

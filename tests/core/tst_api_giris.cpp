@@ -21,8 +21,8 @@ namespace {
 const QString kPanel = Api::kPanelYol;
 
 // Every secret the tests hand over or the service gives back.
-const QStringList kSirlar = {"gizli-sifre-9", "482913", "panel-tok-7", "oturum-tok-7", "cerez-deger-7",
-                             "dogrulayici-7", "sms-kod-55"};
+const QStringList kSirlar = {"gizli-sifre-9", "482913",        "panel-tok-7", "oturum-tok-7",
+                             "cerez-deger-7", "dogrulayici-7", "sms-kod-55"};
 
 QStringList& gunluk() {
     static QStringList satirlar;
@@ -49,7 +49,6 @@ YerelYanit cerezli(QByteArray govde, BaslikListesi cerezler, int durum = 200) {
     y.basliklar += cerezler;
     return y;
 }
-
 
 }  // namespace
 
@@ -108,23 +107,29 @@ private Q_SLOTS:
         QTest::newRow("401 with the default text")
             << 401 << QByteArray(R"({"ok":false,"message":"Giriş başarısız."})") << "giris"
             << "E-posta ya da şifre hatalı.";
-        QTest::newRow("401 with own text") << 401 << QByteArray(R"({"ok":false,"message":"Hesap askıda."})")
-                                           << "giris" << "Hesap askıda.";
+        QTest::newRow("401 with own text")
+            << 401 << QByteArray(R"({"ok":false,"message":"Hesap askıda."})") << "giris"
+            << "Hesap askıda.";
         QTest::newRow("429 without message") << 429 << QByteArray(R"({"ok":false})") << "cok_fazla"
                                              << "Çok fazla deneme.";
         QTest::newRow("429 with mfa flag still throttled")
             << 429 << QByteArray(R"({"ok":true,"needs_mfa":true,"message":"Bekleyin."})") << "cok_fazla"
             << "Bekleyin.";
-        QTest::newRow("500 not JSON") << 500 << QByteArray("<html>") << "giris" << "Sunucudan geçersiz yanıt.";
+        QTest::newRow("500 not JSON") << 500 << QByteArray("<html>") << "giris"
+                                      << "Sunucudan geçersiz yanıt.";
         QTest::newRow("403 asking a code") << 403 << QByteArray(R"({"ok":true,"needs_mfa":true})") << ""
                                            << "Size gönderilen kodu girin.";
-        QTest::newRow("200 prompt as sent") << 200 << QByteArray(R"({"ok":true,"needs_mfa":true,"message":"Kod yollandı"})")
-                                            << "" << "Kod yollandı";
-        QTest::newRow("code could not be sent") << 200 << QByteArray(R"({"ok":false,"needs_mfa":true})") << "mfa"
-                                                << "Doğrulama kodu gönderilemedi.";
-        QTest::newRow("200 refused") << 200 << QByteArray(R"({"ok":false,"message":"Hesap kilitli."})") << "giris"
+        QTest::newRow("200 prompt as sent")
+            << 200 << QByteArray(R"({"ok":true,"needs_mfa":true,"message":"Kod yollandı"})") << ""
+            << "Kod yollandı";
+        QTest::newRow("code could not be sent")
+            << 200 << QByteArray(R"({"ok":false,"needs_mfa":true})") << "mfa"
+            << "Doğrulama kodu gönderilemedi.";
+        QTest::newRow("200 refused") << 200 << QByteArray(R"({"ok":false,"message":"Hesap kilitli."})")
+                                     << "giris"
                                      << "Hesap kilitli.";
-        QTest::newRow("200 without a token") << 200 << QByteArray(R"({"ok":true})") << "giris" << "Giriş başarısız.";
+        QTest::newRow("200 without a token") << 200 << QByteArray(R"({"ok":true})") << "giris"
+                                             << "Giriş başarısız.";
     }
     void panelYanitlari() {
         QFETCH(int, durum);
@@ -152,7 +157,8 @@ private Q_SLOTS:
         const YerelIstek& giden = servis->istekler()[0];
         QCOMPARE(giden.yol, kPanel);
         QCOMPARE(giden.yontem, QByteArray("POST"));
-        QCOMPARE(giden.govde, QByteArray(R"({"action":"login","mail":"ayse@ornek.org","password":"gizli-sifre-9"})"));
+        QCOMPARE(giden.govde,
+                 QByteArray(R"({"action":"login","mail":"ayse@ornek.org","password":"gizli-sifre-9"})"));
         QCOMPARE(giden.baslik("Content-Type"), QByteArray("application/json"));
         QCOMPARE(giden.baslik("Accept"), QByteArray("application/json"));
         QVERIFY(!giden.baslikVar("Authorization"));
@@ -191,8 +197,8 @@ private Q_SLOTS:
     void panelCerezi_data() {
         QTest::addColumn<QList<QByteArray>>("cerezler");
         QTest::addColumn<QByteArray>("beklenen");
-        QTest::newRow("name containing SESS") << QList<QByteArray>{"ABCSESSX=cerez-deger-7; Path=/"}
-                                              << QByteArray("ABCSESSX=cerez-deger-7");
+        QTest::newRow("name containing SESS")
+            << QList<QByteArray>{"ABCSESSX=cerez-deger-7; Path=/"} << QByteArray("ABCSESSX=cerez-deger-7");
         QTest::newRow("other names are not kept") << QList<QByteArray>{"sid=1"} << QByteArray();
         QTest::newRow("first matching line wins")
             << QList<QByteArray>{"sid=1; Path=/", "PHPSESSID=cerez-deger-7; HttpOnly", "XSESS=b"}
@@ -262,7 +268,8 @@ private Q_SLOTS:
     void reddedilenDegisim_data() {
         QTest::addColumn<YerelYanit>("cevap");
         QTest::addColumn<QString>("kod");  // "" for an error that is not the service's refusal
-        QTest::newRow("refused") << YerelYanit::json(R"({"ok":false,"error":"kapali","message":"Hesap kapalı."})")
+        QTest::newRow("refused") << YerelYanit::json(
+                                        R"({"ok":false,"error":"kapali","message":"Hesap kapalı."})")
                                  << "kapali";
         QTest::newRow("401") << YerelYanit::json(R"({"ok":false,"error":"oturum"})", 401) << "oturum";
         QTest::newRow("token not a text") << YerelYanit::json(R"({"ok":true,"token":5})") << "";
@@ -298,8 +305,9 @@ private Q_SLOTS:
     }
 
     void yetkisizYoluCereziSiler() {
-        servis->yanitla("login", cerezli(R"({"ok":true,"needs_mfa":true})", {{"Set-Cookie", "PHPSESSID=cerez-deger-7"}}),
-                        kPanel);
+        servis->yanitla(
+            "login", cerezli(R"({"ok":true,"needs_mfa":true})", {{"Set-Cookie", "PHPSESSID=cerez-deger-7"}}),
+            kPanel);
         bekle(api->girisYap("a@b.c", "gizli-sifre-9"));
         QVERIFY(api->panelCereziVar());
         servis->yanitla("me", YerelYanit::json(R"({"ok":false})", 401));
@@ -311,7 +319,8 @@ private Q_SLOTS:
     void telefonKodu_data() {
         QTest::addColumn<QByteArray>("cevap");
         QTest::addColumn<QString>("maske");
-        QTest::newRow("masked") << QByteArray(R"({"ok":true,"maske":"+90 5** *** **67"})") << "+90 5** *** **67";
+        QTest::newRow("masked") << QByteArray(R"({"ok":true,"maske":"+90 5** *** **67"})")
+                                << "+90 5** *** **67";
         QTest::newRow("none named") << QByteArray(R"({"ok":true})") << "";
     }
     void telefonKodu() {
@@ -319,7 +328,8 @@ private Q_SLOTS:
         QFETCH(QString, maske);
         servis->yanitla("telefon_giris_kod", YerelYanit::json(cevap));
         QCOMPARE(bekle(api->telefonKodIste("+905321234567")), maske);
-        QCOMPARE(servis->istekler("telefon_giris_kod")[0].govde, QByteArray(R"({"telefon":"+905321234567"})"));
+        QCOMPARE(servis->istekler("telefon_giris_kod")[0].govde,
+                 QByteArray(R"({"telefon":"+905321234567"})"));
         QVERIFY(!api->tokenVar());
     }
 
@@ -330,7 +340,8 @@ private Q_SLOTS:
                  QByteArray(R"({"telefon":"+905321234567","kod":"sms-kod-55","cihaz":"windows"})"));
         QCOMPARE(depo->degerler.value(Api::kTokenAnahtari), QString("oturum-tok-7"));
 
-        servis->yanitla("telefon_giris", YerelYanit::json(R"({"ok":false,"error":"kod","message":"Kod yanlış."})"));
+        servis->yanitla("telefon_giris",
+                        YerelYanit::json(R"({"ok":false,"error":"kod","message":"Kod yanlış."})"));
         auto hata = hatasi(api->telefonGiris("+905321234567", "1"));
         QVERIFY(hata);
         QCOMPARE(hata->mesaj, QString("Kod yanlış."));
@@ -340,7 +351,8 @@ private Q_SLOTS:
     void kayitKodu_data() {
         QTest::addColumn<QString>("kanal");
         QTest::addColumn<QByteArray>("govde");
-        QTest::newRow("messenger") << "kalvix" << QByteArray(R"({"telefon":"+905321234567","kanal":"kalvix"})");
+        QTest::newRow("messenger") << "kalvix"
+                                   << QByteArray(R"({"telefon":"+905321234567","kanal":"kalvix"})");
         QTest::newRow("sms") << "sms" << QByteArray(R"({"telefon":"+905321234567"})");
         QTest::newRow("none") << "" << QByteArray(R"({"telefon":"+905321234567"})");
     }
@@ -360,10 +372,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<bool>("aktivasyon");
         QTest::newRow("phone only")
-            << "" << "" << QByteArray(R"({"ok":true,"token":"oturum-tok-7"})")
-            << QByteArray(R"({"telefon":"+905321234567","kod":"482913","ad_soyad":"Ad","cihaz":"windows"})") << false;
+            << ""
+            << "" << QByteArray(R"({"ok":true,"token":"oturum-tok-7"})")
+            << QByteArray(R"({"telefon":"+905321234567","kod":"482913","ad_soyad":"Ad","cihaz":"windows"})")
+            << false;
         QTest::newRow("with e-mail and password")
-            << "a@b.c" << "gizli-sifre-9" << QByteArray(R"({"ok":true,"token":"oturum-tok-7","eposta_aktivasyon":true})")
+            << "a@b.c"
+            << "gizli-sifre-9" << QByteArray(R"({"ok":true,"token":"oturum-tok-7","eposta_aktivasyon":true})")
             << QByteArray(R"({"telefon":"+905321234567","kod":"482913","ad_soyad":"Ad","eposta":"a@b.c",)"
                           R"("sifre":"gizli-sifre-9","cihaz":"windows"})")
             << true;
@@ -382,7 +397,8 @@ private Q_SLOTS:
 
     void googleTamamla() {
         depo->degerler.insert(Api::kGoogleDogrulayiciAnahtari, "dogrulayici-7");
-        servis->yanitla("google_mobil_tamamla", YerelYanit::json(R"({"ok":false,"message":"Süresi geçti."})"));
+        servis->yanitla("google_mobil_tamamla",
+                        YerelYanit::json(R"({"ok":false,"message":"Süresi geçti."})"));
         auto hata = hatasi(api->googleTamamla("ab12"));
         QVERIFY(hata);
         QCOMPARE(hata->mesaj, QString("Süresi geçti."));
@@ -410,7 +426,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kapali");
         QTest::addColumn<QByteArray>("govde");
         QTest::newRow("no push token") << std::optional<QString>() << false << QByteArray("{}");
-        QTest::newRow("push token") << std::optional<QString>("p-1") << false << QByteArray(R"({"push_token":"p-1"})");
+        QTest::newRow("push token") << std::optional<QString>("p-1") << false
+                                    << QByteArray(R"({"push_token":"p-1"})");
         QTest::newRow("service down") << std::optional<QString>() << true << QByteArray();
         QTest::newRow("refused with 401") << std::optional<QString>() << false << QByteArray("{}");
     }
@@ -418,8 +435,9 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, push);
         QFETCH(bool, kapali);
         QFETCH(QByteArray, govde);
-        servis->yanitla("login", cerezli(R"({"ok":true,"needs_mfa":true})", {{"Set-Cookie", "PHPSESSID=cerez-deger-7"}}),
-                        kPanel);
+        servis->yanitla(
+            "login", cerezli(R"({"ok":true,"needs_mfa":true})", {{"Set-Cookie", "PHPSESSID=cerez-deger-7"}}),
+            kPanel);
         bekle(api->girisYap("a@b.c", "gizli-sifre-9"));
         bekle(api->tokenAyarla(QStringLiteral("oturum-tok-7")));
         for (const char* k : {"c:action=me", "c:action=veri&agac_id=3"}) tercihler->metinYaz(k, "{}");
@@ -436,7 +454,8 @@ private Q_SLOTS:
         if (!kapali) {
             QCOMPARE(servis->istekler("mobil_cikis").size(), 1);
             QCOMPARE(servis->istekler("mobil_cikis")[0].govde, govde);
-            QCOMPARE(servis->istekler("mobil_cikis")[0].baslik("Authorization"), QByteArray("Bearer oturum-tok-7"));
+            QCOMPARE(servis->istekler("mobil_cikis")[0].baslik("Authorization"),
+                     QByteArray("Bearer oturum-tok-7"));
         }
         QVERIFY(!api->tokenVar());
         QVERIFY(!depo->degerler.contains(Api::kTokenAnahtari));

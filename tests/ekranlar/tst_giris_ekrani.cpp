@@ -109,8 +109,8 @@ private Q_SLOTS:
         tema::uygula(*qApp);
         Gezgin::mesajSuresiMs = 60000;
         Katman::yukselmeSuresiMs = 0;
-        for (const QString& ad : {ekran_acicilar::ad::kayit, ekran_acicilar::ad::misafir,
-                                  ekran_acicilar::ad::sifremiUnuttum}) {
+        for (const QString& ad :
+             {ekran_acicilar::ad::kayit, ekran_acicilar::ad::misafir, ekran_acicilar::ad::sifremiUnuttum}) {
             ekran_acicilar::kaydet(ad, [this, ad](QWidget*, const std::any& arguman) {
                 acilanAdlar << ad;
                 acilanlar << arguman;
@@ -164,7 +164,8 @@ private Q_SLOTS:
         QVERIFY(bul<QWidget>("donenHalka"));
         QVERIFY(!bul("misafirDugmesi")->isEnabled());
         QVERIFY(!bul("hesapOlustur")->isEnabled());
-        for (const char* ad : {"modEposta", "modTelefon", "sifremiUnuttum"}) QVERIFY2(bul(ad)->isEnabled(), ad);
+        for (const char* ad : {"modEposta", "modTelefon", "sifremiUnuttum"})
+            QVERIFY2(bul(ad)->isEnabled(), ad);
         goz->trigger();  // the eye too
         QCOMPARE(sifre->echoMode(), QLineEdit::Password);
 
@@ -254,6 +255,32 @@ private Q_SLOTS:
         uygulama::TarneloUygulama::kabuk = nullptr;
     }
 
+    // Answers that arrive after the screen closed touch nothing; a finished sign-in still
+    // reaches the root.
+    void kapandiktanSonra_data() {
+        QTest::addColumn<QByteArray>("cevap");
+        QTest::addColumn<int>("giris");
+        QTest::newRow("signed in") << QByteArray(R"({"ok":true,"token":"panel-tok"})") << 1;
+        QTest::newRow("prompt") << QByteArray(R"({"ok":true,"needs_mfa":true})") << 0;
+        QTest::newRow("refused") << QByteArray(R"({"ok":false})") << 0;
+    }
+    void kapandiktanSonra() {
+        QFETCH(QByteArray, cevap);
+        QFETCH(int, giris);
+        QVERIFY(ekranKur());
+        servis->yanitla("login", yavas(cevap, 150), kPanel);
+        servis->yanitla("mobil_oturum_ac", YerelYanit::json(R"({"ok":true,"token":"oturum-tok"})"));
+        tikla("gonderDugmesi");
+        QVERIFY(ekran->mesgul());
+        gezgin.reset();
+        ekran = nullptr;
+        QTRY_COMPARE(sayi("login"), 1);
+        QTest::qWait(300);
+        QCOMPARE(girisSayisi, giris);
+        QVERIFY(sunucu->gunluk().isEmpty());
+        QCOMPARE(depo->degerler.contains(Api::kTokenAnahtari), giris == 1);
+    }
+
     void telefonYolu_data() {
         QTest::addColumn<QByteArray>("cevap");
         QTest::addColumn<QString>("bar");
@@ -274,7 +301,8 @@ private Q_SLOTS:
         yaz("numaraAlani", "0532 123 45 67");
         tikla("gonderDugmesi");
         QTRY_VERIFY(bul<QLabel>("kodGonderildi"));
-        QCOMPARE(servis->istekler("telefon_giris_kod")[0].govde, QByteArray(R"({"telefon":"+905321234567"})"));
+        QCOMPARE(servis->istekler("telefon_giris_kod")[0].govde,
+                 QByteArray(R"({"telefon":"+905321234567"})"));
         QCOMPARE(bul<QLabel>("kodGonderildi")->text(), QString("Kod gönderildi: +905321234567"));
         QCOMPARE(sunucu->gunluk(), QStringList{"mesaj: " + bar});
         QCOMPARE(metin("gonderDugmesi"), QString("Giriş yap"));
@@ -332,13 +360,15 @@ private Q_SLOTS:
         auto servisten = [](const char* eylem, QByteArray govde, int durum = 200) {
             return Betik{eylem, false, YerelYanit::json(std::move(govde), durum)};
         };
-        QTest::newRow("wrong password") << "eposta" << QList<Betik>{panel("login", "{}", 401)}
-                                        << "E-posta ya da şifre hatalı.";
-        QTest::newRow("throttled") << "eposta" << QList<Betik>{panel("login", R"({"message":"Yavaşlayın."})", 429)}
+        QTest::newRow("wrong password")
+            << "eposta" << QList<Betik>{panel("login", "{}", 401)} << "E-posta ya da şifre hatalı.";
+        QTest::newRow("throttled") << "eposta"
+                                   << QList<Betik>{panel("login", R"({"message":"Yavaşlayın."})", 429)}
                                    << "Yavaşlayın.";
-        QTest::newRow("throttled, no text") << "eposta" << QList<Betik>{panel("login", "{}", 429)}
-                                            << "Çok fazla deneme.";
-        QTest::newRow("panel error") << "eposta" << QList<Betik>{panel("login", "{}", 500)} << "Giriş başarısız.";
+        QTest::newRow("throttled, no text")
+            << "eposta" << QList<Betik>{panel("login", "{}", 429)} << "Çok fazla deneme.";
+        QTest::newRow("panel error") << "eposta" << QList<Betik>{panel("login", "{}", 500)}
+                                     << "Giriş başarısız.";
         QTest::newRow("code not sent") << "eposta" << QList<Betik>{panel("login", R"({"needs_mfa":true})")}
                                        << "Doğrulama kodu gönderilemedi.";
         QTest::newRow("panel unreachable") << "eposta" << QList<Betik>{{"login", true, kopuk()}}
@@ -346,28 +376,36 @@ private Q_SLOTS:
         QTest::newRow("exchange refused")
             << "eposta"
             << QList<Betik>{panel("login", tamam.toUtf8()),
-                            servisten("mobil_oturum_ac", R"({"ok":false,"error":"x","message":"Hesap kapalı."})")}
+                            servisten("mobil_oturum_ac",
+                                      R"({"ok":false,"error":"x","message":"Hesap kapalı."})")}
             << "Hesap kapalı.";
         QTest::newRow("exchange refused, no text")
-            << "eposta" << QList<Betik>{panel("login", tamam.toUtf8()), servisten("mobil_oturum_ac", R"({"ok":false})")}
+            << "eposta"
+            << QList<Betik>{panel("login", tamam.toUtf8()), servisten("mobil_oturum_ac", R"({"ok":false})")}
             << "İşlem başarısız.";
         QTest::newRow("exchange without network")
             << "eposta" << QList<Betik>{panel("login", tamam.toUtf8()), {"mobil_oturum_ac", false, kopuk()}}
             << "İnternet bağlantısı yok. Değişiklik kaydedilemedi.";
         QTest::newRow("malformed exchange")
             << "eposta"
-            << QList<Betik>{panel("login", tamam.toUtf8()), servisten("mobil_oturum_ac", R"({"ok":true,"token":5})")}
+            << QList<Betik>{panel("login", tamam.toUtf8()),
+                            servisten("mobil_oturum_ac", R"({"ok":true,"token":5})")}
             << "Bir hata oluştu.";
-        QTest::newRow("wrong second-factor code") << "mfa" << QList<Betik>{panel("mfa_verify", R"({"message":"Kod hatalı."})", 400)}
-                                                  << "Kod hatalı.";
+        QTest::newRow("wrong second-factor code")
+            << "mfa" << QList<Betik>{panel("mfa_verify", R"({"message":"Kod hatalı."})", 400)}
+            << "Kod hatalı.";
         QTest::newRow("phone unknown")
             << "telefon"
-            << QList<Betik>{servisten("telefon_giris_kod", R"({"ok":false,"error":"yok","message":"Numara kayıtlı değil."})")}
+            << QList<Betik>{servisten("telefon_giris_kod",
+                                      R"({"ok":false,"error":"yok","message":"Numara kayıtlı değil."})")}
             << "Numara kayıtlı değil.";
-        QTest::newRow("code request without network") << "telefon" << QList<Betik>{{"telefon_giris_kod", false, kopuk()}}
-                                                      << "İnternet bağlantısı yok. Değişiklik kaydedilemedi.";
+        QTest::newRow("code request without network")
+            << "telefon" << QList<Betik>{{"telefon_giris_kod", false, kopuk()}}
+            << "İnternet bağlantısı yok. Değişiklik kaydedilemedi.";
         QTest::newRow("wrong SMS code")
-            << "sms" << QList<Betik>{servisten("telefon_giris", R"({"ok":false,"error":"kod","message":"Kod yanlış."})")}
+            << "sms"
+            << QList<Betik>{servisten("telefon_giris",
+                                      R"({"ok":false,"error":"kod","message":"Kod yanlış."})")}
             << "Kod yanlış.";
     }
     void hatalar() {
@@ -424,8 +462,10 @@ private Q_SLOTS:
             QCOMPARE(kutu != nullptr, davet);
             if (!kutu) continue;
             QVERIFY(kutu->isVisible());
-            QCOMPARE(bul<QLabel>("davetMetni")->text(),
-                     QString("Bir aile ağacına davet edildiniz. Daveti açmak için dorvandi hesabınızla giriş yapın."));
+            QCOMPARE(
+                bul<QLabel>("davetMetni")->text(),
+                QString(
+                    "Bir aile ağacına davet edildiniz. Daveti açmak için dorvandi hesabınızla giriş yapın."));
             QVERIFY(kutu->mapTo(ekran, QPoint()).y() < bul("modEposta")->mapTo(ekran, QPoint()).y());
         }
     }
