@@ -25,13 +25,6 @@ std::optional<QString> sorguDegeri(const QVariant& deger) {
     return metin;
 }
 
-// The token may travel only over https, or to this machine for local runs.
-bool tokenTasiyabilir(const QUrl& koken) {
-    if (koken.scheme() == u"https") return true;
-    if (koken.scheme() != u"http") return false;
-    const QString ana = koken.host();
-    return ana == u"localhost" || QHostAddress(ana).isLoopback();
-}
 }  // namespace
 
 Api::Api(QString koken, QNetworkAccessManager* ag, GuvenliDepo* depo, Tercihler* tercihler,
@@ -104,15 +97,20 @@ std::optional<QString> Api::_baslik(QNetworkRequest& istek) const {
     istek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     istek.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    const QUrl koken(koken_);
-    const QUrl hedef = istek.url();
-    const bool kokenIcinde = hedef.scheme() == koken.scheme() && hedef.host() == koken.host() &&
-                             hedef.port() == koken.port();
-    if (token_ && kokenIcinde && tokenTasiyabilir(koken)) {
+    if (token_ && kokendeMi(istek.url())) {
         istek.setRawHeader("Authorization", "Bearer " + token_->toUtf8());
         return token_;
     }
     return std::nullopt;
+}
+
+bool Api::kokendeMi(const QUrl& adres) const {
+    const QUrl koken(koken_);
+    if (adres.scheme() != koken.scheme() || adres.host() != koken.host() || adres.port() != koken.port())
+        return false;
+    if (koken.scheme() == u"https") return true;
+    // The token travels in plain http only to this machine (local runs and tests).
+    return koken.scheme() == u"http" && (koken.host() == u"localhost" || QHostAddress(koken.host()).isLoopback());
 }
 
 QNetworkRequest Api::_istek(const QString& sorgu) const { return QNetworkRequest(ucNokta(sorgu)); }

@@ -75,15 +75,6 @@ QString Api::tamUrl(const QString& yol) const {
     return {};
 }
 
-bool Api::kokendeMi(const QUrl& adres) const {
-    const QUrl koken(koken_);
-    if (adres.scheme() != koken.scheme() || adres.host() != koken.host() || adres.port() != koken.port())
-        return false;
-    if (koken.scheme() == u"https") return true;
-    // Plain http only to this machine (local runs and tests).
-    return koken.scheme() == u"http" && (koken.host() == u"localhost" || QHostAddress(koken.host()).isLoopback());
-}
-
 QMap<QByteArray, QByteArray> Api::medyaBasliklari() const {
     QMap<QByteArray, QByteArray> basliklar;
     if (token_ && kokendeMi(QUrl(koken_))) basliklar.insert("Authorization", "Bearer " + token_->toUtf8());

@@ -200,7 +200,7 @@ void GirisEkrani::kur(QWidget* sayfa) {
         _eposta->etiketAta(dil::ce(QStringLiteral("E-posta")));
         _sifre->etiketAta(dil::ce(QStringLiteral("Şifre")));
         _sifre->setEchoMode(_sifreGizli ? QLineEdit::Password : QLineEdit::Normal);
-        _goz->setIcon(tema::ikon(_sifreGizli ? tema::glif::goster : tema::glif::gizle, tema::renk::gri));
+        _goz->setIcon(tema::ikon(_sifreGizli ? tema::glif::goz : tema::glif::gizle, tema::renk::gri));
         _goz->setToolTip(_sifreGizli ? dil::ce(QStringLiteral("Şifreyi göster"))
                                      : dil::ce(QStringLiteral("Şifreyi gizle")));
         _goz->setText(_goz->toolTip());

@@ -1,0 +1,92 @@
+#pragma once
+// The tree canvas: a view onto one AgacSahnesi that pans and zooms. The widget is only the
+// viewport, never the canvas's size (a large tree is millions of pixels wide); each paint
+// draws what meets the exposed rectangle through the scene's index.
+//
+// Mouse drag and the wheel pan (Shift+wheel sideways), Ctrl+wheel zooms about the pointer,
+// + and − zoom about the middle, the arrow keys pan. The zoom runs from 0.15 to 2.5 and the
+// view may go 400 beyond each edge of the canvas. Fit and centre set the view as asked.
+
+#include <QHash>
+#include <QPointF>
+#include <QPointer>
+#include <QSizeF>
+#include <QTransform>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "agac/agac_sahnesi.h"
+
+class QAccessibleInterface;
+
+class AgacTuvali : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double enAzOlcek = 0.15;
+    static constexpr double enCokOlcek = 2.5;
+    static constexpr double kenarPay = 400;
+
+    explicit AgacTuvali(QWidget* ebeveyn = nullptr);
+    ~AgacTuvali() override;
+
+    // The scene shown; the view keeps its transformation.
+    void sahneAyarla(std::shared_ptr<AgacSahnesi> sahne);
+    AgacSahnesi* sahne() const { return sahne_.get(); }
+
+    // screen = canvas × scale + translation.
+    QTransform donusum() const { return donusum_; }
+    void donusumAyarla(const QTransform& t);
+    double olcek() const { return donusum_.m11(); }
+
+    // The whole canvas centred across, 8 from the top, never enlarged; none when the view has
+    // no size or the bounds are empty.
+    static std::optional<QTransform> sigdir(QSizeF gorunum, const agac_duzen::Sinir& sinir);
+    // One card's centre half-way across and at 1/2.6 of the height, at 95 %.
+    static QTransform ortala(QSizeF gorunum, const agac_duzen::Sinir& sinir, const agac_duzen::DugumKonum& kart);
+
+    // Moves by `fark` screen pixels / zooms by `carpan` keeping `odak` (screen) in place; both
+    // keep the view within the limits.
+    void kaydir(QPointF fark);
+    void yakinlastir(double carpan, QPointF odak);
+
+    QPointF tuvaleCevir(QPointF ekranNoktasi) const;
+    AgacSahnesi::Isabet isabet(QPointF ekranNoktasi) const;
+    // The card's area in widget coordinates (for the accessible items).
+    QRect kartEkranAlani(quint32 kart) const;
+    // Cards that meet the view, in the layout's order: what assistive technology is offered.
+    const std::vector<quint32>& gorunenKartlar() const;
+    // Runs what a tap on card `kart` does (the accessible items' press).
+    void karttaDokun(quint32 kart);
+
+Q_SIGNALS:
+    void kartaDokunuldu(qint64 kisiId);
+    void ustDugmesineDokunuldu(qint64 kisiId);
+    void gizliCipeDokunuldu(qint64 kisiId);
+    void donusumDegisti();
+
+protected:
+    bool event(QEvent* olay) override;
+    void paintEvent(QPaintEvent* olay) override;
+    void mousePressEvent(QMouseEvent* olay) override;
+    void mouseMoveEvent(QMouseEvent* olay) override;
+    void mouseReleaseEvent(QMouseEvent* olay) override;
+    void wheelEvent(QWheelEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
+
+private:
+    friend class AgacTuvaliErisim;
+    QTransform sinirla(QTransform t) const;
+    void degisti();
+    void dokun(const AgacSahnesi::Isabet& i);
+    void erisimTemizle();
+
+    std::shared_ptr<AgacSahnesi> sahne_;
+    QTransform donusum_;
+    std::optional<QPointF> basilan_;
+    QPointF sonFare_;
+    bool surukleniyor_ = false;
+    mutable std::vector<quint32> gorunen_;
+    mutable bool gorunenGecerli_ = false;
+    QHash<quint32, QAccessibleInterface*> erisimler_;  // the accessible cards made so far
+};

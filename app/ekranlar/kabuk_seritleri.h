@@ -1,0 +1,47 @@
+#pragma once
+// The strips above the shell's tabs: what is to be shown (a list of entries worked out from the
+// shared state and the offline flag) and one view that lays the entries out.
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class Durum;
+class QVBoxLayout;
+
+namespace kabuk_seritleri {
+
+enum class Tur { Cevrimdisi, Silme, Telefon };
+
+struct Serit {
+    Tur tur;
+    QString metin;
+    bool iptalVar = false;  // the deletion strip's cancel button, for the tree's owner
+};
+
+// The date and time shown for a scheduled deletion ("5 Mart 2025 14:30"); empty when the
+// value is too short to hold a date, and then there is no strip.
+QString silmeTarihi(const QString& silmePlanlanan);
+
+// The strips in the order they are shown: offline, deletion, phone.
+QList<Serit> seritler(const Durum& durum, bool cevrimdisi);
+
+}  // namespace kabuk_seritleri
+
+class KabukSeritleri : public QWidget {
+    Q_OBJECT
+public:
+    explicit KabukSeritleri(QWidget* ebeveyn = nullptr);
+
+    // Lays out `seritler` in place of what was shown; `mesgul` disables the cancel button.
+    void goster(const QList<kabuk_seritleri::Serit>& seritler, bool mesgul);
+
+Q_SIGNALS:
+    void silmeIptalIstendi();
+    void telefonDogrulaIstendi();
+
+private:
+    QWidget* _seritYap(const kabuk_seritleri::Serit& s, bool mesgul);
+
+    QVBoxLayout* _duzen;
+};

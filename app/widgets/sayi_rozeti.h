@@ -1,0 +1,27 @@
+#pragma once
+// The unread count on an icon button: a small red pill with the number, hidden while the count
+// is 0. It is a child of the button and keeps its place over it whatever the button's size.
+
+#include <QLabel>
+
+class SayiRozeti : public QLabel {
+    Q_OBJECT
+public:
+    enum class Yer {
+        Kose,   // the button's top trailing corner (a bare icon button)
+        Simge,  // beside the top of a centred icon (a tab with its label under the icon)
+    };
+    explicit SayiRozeti(QWidget* dugme, Yer yer = Yer::Kose);
+
+    int sayi() const { return sayi_; }
+    void sayiAta(int sayi);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* olay) override;
+
+private:
+    void _yerlestir();
+
+    int sayi_ = 0;
+    Yer yer_;
+};
