@@ -12,6 +12,11 @@
 #include <QVBoxLayout>
 
 #include "core/api.h"
+#include "ekranlar/agac_ekrani.h"
+#include "ekranlar/kabuk.h"
+#include "ekranlar/kisiler_ekrani.h"
+#include "ekranlar/misafir.h"
+#include "ekranlar/misafir_ekrani.h"
 #include "core/bekci.h"
 #include "core/bicim.h"
 #include "core/dil.h"
@@ -217,6 +222,21 @@ void TarneloUygulama::dilDegisti() {
 }
 
 namespace {
+// Where the screen families meet: which screen fills which place, and the openers by name.
+void ekranlariBagla(Durum* durum) {
+    TarneloUygulama::kabuk = [](Durum* d) { return new Kabuk(d); };
+    auto& sekmeler = kabuk::yapicilar();
+    sekmeler.agac = [](Durum* d) { return new AgacEkrani(d); };
+    sekmeler.kisiler = [](Durum* d) { return new KisilerEkrani(d, QStringLiteral("tumu")); };
+    MisafirEkrani::agacSekmesiYap = [](Durum* d, QWidget* ebeveyn) {
+        auto* agac = new AgacEkrani(d, true, ebeveyn);
+        QObject::connect(agac, &AgacEkrani::misafirdenCikildi, [] { Misafir::bitir(false); });
+        return agac;
+    };
+    misafir::acicilariKaydet();
+    kisiler_ekrani::acicilariKaydet(durum);
+}
+
 QCoro::Task<void> baslatGorevi(QPointer<QWidget> kok, Calisma* c, std::function<void()> ilkKare) {
     co_await c->api->yukle();
     co_await Dil::i()->baslat();
@@ -226,6 +246,7 @@ QCoro::Task<void> baslatGorevi(QPointer<QWidget> kok, Calisma* c, std::function<
     co_await c->durum->baslat();
     gorev::baslat(Push::i().baslat());
     if (!kok) co_return;
+    ekranlariBagla(c->durum);
     auto* uygulama = new TarneloUygulama(c->api, c->durum, kok);
     kok->layout()->addWidget(uygulama);
     uygulama->calistir();

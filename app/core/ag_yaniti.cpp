@@ -29,6 +29,7 @@ QCoro::Task<Yanit> bekle(QNetworkReply* yanit, std::chrono::milliseconds sure) {
         sonuc.geldi = true;
         sonuc.durum = durum.toInt();
         sonuc.govde = yanit->readAll();
+        sonuc.basliklar = yanit->rawHeaderPairs();
     }
     yanit->deleteLater();
     co_return sonuc;

@@ -13,6 +13,7 @@ struct Yanit {
     bool geldi = false;  // an HTTP answer arrived, whatever its status
     int durum = 0;
     QByteArray govde;
+    QList<QNetworkReply::RawHeaderPair> basliklar;  // as the answer gave them
     QNetworkReply::NetworkError hata = QNetworkReply::NoError;
     bool zamanAsimi = false;
 };

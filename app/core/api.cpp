@@ -161,6 +161,8 @@ Kayit Api::_json(const QByteArray& metin) {
 void Api::_yetkisiz(const std::optional<QString>& gonderilenToken) {
     // A 401 to a request sent before the current session began says nothing about it.
     if (token_ && gonderilenToken != token_) return;
+    // The panel's pending sign-in belongs to the session that just ended.
+    cerez_.reset();
     // One account's cached reads must never answer another's.
     if (tercihler_) tercihler_->onekSil(kOnbellekOnek);
     auto silme = tokenAyarla(std::nullopt);  // token gone at once; the store follows

@@ -61,6 +61,41 @@ public:
     int aniSayac() const { return aniSayac_; }
     void aniSayacArtir();
 
+    // ---- Sign-in (api_giris.cpp) ----
+    // Every road stores the session token it receives before it returns. The account panel is
+    // reached with its own session cookie, set by hand on its requests only.
+    static inline const QString kPanelYol = QStringLiteral("/panel-api.php");
+    static inline const QString kGoogleDogrulayiciAnahtari = QStringLiteral("tn_google_verifier");
+    static inline const QString kCihazAdi = QStringLiteral("windows");  // what the service expects
+
+    // E-mail and password. None when signed in; the prompt text (as the panel sent it) when a
+    // second-factor code is wanted, to be given to mfaDogrula.
+    QCoro::Task<std::optional<QString>> girisYap(QString eposta, QString sifre);
+    QCoro::Task<void> mfaDogrula(QString kod);
+    // A sign-in code by SMS to an already verified phone ("+" dial code and digits); gives the
+    // masked number the service names, "" when it names none.
+    QCoro::Task<QString> telefonKodIste(QString telefon);
+    QCoro::Task<void> telefonGiris(QString telefon, QString kod);
+    // Phone-first registration. `kanal` "kalvix" sends the code through the messenger, any
+    // other value by SMS. kayitOl gives whether an e-mail activation is pending; an empty
+    // e-mail or password is not sent.
+    QCoro::Task<Kayit> kayitKodIste(QString telefon, QString kanal = {});
+    QCoro::Task<bool> kayitOl(QString adSoyad, QString eposta, QString kod, QString sifre, QString telefon);
+    // Completes a Google sign-in with the code a link brought; the stored verifier is used up
+    // whatever the outcome.
+    QCoro::Task<void> googleTamamla(QString kod);
+    // Tells the service (best effort, never fails), forgets the token, the panel cookie and
+    // every cached answer.
+    QCoro::Task<void> cikis(std::optional<QString> pushToken = std::nullopt);
+
+    // One request to the account panel; its failures as ApiHata (see api_giris.cpp).
+    QCoro::Task<Kayit> _panel(Kayit istek);
+    // The panel cookie that the Set-Cookie headers name, as "name=value"; none when none does.
+    static std::optional<QString> _cerezBul(const QList<std::pair<QByteArray, QByteArray>>& basliklar);
+    bool panelCereziVar() const { return cerez_.has_value(); }
+    void panelSuresiAyarla(std::chrono::milliseconds sure) { panelSuresi_ = sure; }
+    // ---- end of sign-in ----
+
     // Run after a 401 answer (the root returns to the sign-in screen).
     std::function<void()> onYetkisiz;
 
@@ -138,4 +173,10 @@ private:
     int aniSayac_ = 0;
     std::chrono::milliseconds yazmaSuresi_{60000};
     std::chrono::milliseconds okumaSuresi_{25000};
+
+    // Sign-in (api_giris.cpp).
+    QCoro::Task<void> _mobilOturumAc(Kayit panelYaniti);
+    void _panelKapat(const QString& panelToken);
+    std::optional<QString> cerez_;
+    std::chrono::milliseconds panelSuresi_{40000};
 };

@@ -26,6 +26,7 @@ QCoro::Task<void> Durum::baslat() {
 }
 
 QCoro::Task<void> Durum::hepsiniYukle() {
+    if (!api_) co_return;  // a state that is not loaded from the service
     yukleniyor_ = true;
     hata_.reset();
     Q_EMIT degisti();
@@ -64,6 +65,7 @@ QCoro::Task<void> Durum::hepsiniYukle() {
 }
 
 QCoro::Task<void> Durum::agacYukle() {
+    if (!api_) co_return;
     if (!agacId_) {
         agac_ = Kayit();
         veri_.reset();
@@ -116,6 +118,7 @@ QCoro::Task<void> Durum::agacSec(qint64 id) {
 }
 
 QCoro::Task<void> Durum::bildirimSay() {
+    if (!api_) co_return;
     try {
         const Kayit c = co_await api_->get(QStringLiteral("bildirimler"));
         bildirimSayisi_ = int(c.kimlik("okunmamis"));
@@ -126,6 +129,7 @@ QCoro::Task<void> Durum::bildirimSay() {
 }
 
 QCoro::Task<void> Durum::mesajSay() {
+    if (!api_) co_return;
     try {
         const Kayit c = co_await api_->get(QStringLiteral("mesaj_sayac"));
         const int yeni = int(c.kimlik("okunmamis"));

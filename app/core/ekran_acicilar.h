@@ -29,8 +29,10 @@ inline const QString kisiForm = QStringLiteral("kisi_form");            // KisiF
 inline const QString davet = QStringLiteral("davet");                   // QString invitation token
 inline const QString yeniAgac = QStringLiteral("yeni_agac");            // none
 inline const QString telefonDogrula = QStringLiteral("telefon_dogrula");  // none
-inline const QString kayit = QStringLiteral("kayit");                   // none
-inline const QString sifremiUnuttum = QStringLiteral("sifremi_unuttum");  // none
+// std::function<void(bool girisYapildi)>: called once when the registration screen closes
+// (true: an account was made and its session stored)
+inline const QString kayit = QStringLiteral("kayit");
+inline const QString sifremiUnuttum = QStringLiteral("sifremi_unuttum");  // SifremiUnuttumIstegi
 // std::function<void(bool kayitAc)>: called when the guest leaves (true: open registration)
 inline const QString misafir = QStringLiteral("misafir");
 inline const QString misafirKilit = QStringLiteral("misafir_kilit");    // QString locked feature
@@ -68,6 +70,13 @@ inline const QString yazdir = QStringLiteral("yazdir");
 inline const QString soyadi = QStringLiteral("soyadi");  // QString surname, empty for the search
 inline const QString aileYolculugu = QStringLiteral("aile_yolculugu");
 }  // namespace ad
+
+// What the forgotten-password screen is opened with: the address typed so far, and the call
+// that receives the address a reset was sent for (not called when none was sent).
+struct SifremiUnuttumIstegi {
+    QString eposta;
+    std::function<void(const QString& eposta)> gonderildi;
+};
 
 // The argument of ad::sohbet: the other user and the name to show (may be empty).
 struct SohbetIstegi {

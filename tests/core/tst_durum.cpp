@@ -164,6 +164,18 @@ private Q_SLOTS:
         QCOMPARE(tercihler->ondalik("yazi_olcek"), std::optional<double>(1.3));
     }
 
+    // The guest's state holds a tree of its own: refreshing it asks nobody and keeps it.
+    void servissizDurumYuklenmez() {
+        Durum yerel(nullptr, nullptr, nullptr);
+        auto veri = std::make_shared<const AgacVeri>(*Kayit::ayristir(ornekVeri(3)));
+        yerel.yerelAgacKur(*Kayit::ayristir(R"({"id":0})"), veri);
+        bekle(yerel.yenile());
+        bekle(yerel.hepsiniYukle());
+        bekle(yerel.bildirimSay());
+        QCOMPARE(yerel.veri(), veri);
+        QVERIFY(servis->istekler().isEmpty());
+    }
+
     void kullaniciAlanlari() {
         durum->telefonGuncelle(*Kayit::ayristir(R"({"onayli":true})"));
         QCOMPARE(durum->kullanici().boyut(), 1);  // no user yet: a map holding only the phone

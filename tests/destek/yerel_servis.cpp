@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "core/kayit.h"
+
 namespace {
 QString anahtar(const QString& yol, const QString& eylem) { return yol + u'\n' + eylem; }
 
@@ -30,6 +32,12 @@ std::optional<QString> YerelIstek::sorguDegeri(const QString& ad) const {
         if (QUrl::fromPercentEncoding(a.toUtf8()) == ad) return QUrl::fromPercentEncoding(d.toUtf8());
     }
     return std::nullopt;
+}
+
+QString YerelIstek::eylem() const {
+    if (auto sorgudaki = sorguDegeri(QStringLiteral("action"))) return *sorgudaki;
+    const auto govdedeki = Kayit::ayristir(govde);
+    return govdedeki ? govdedeki->alan("action") : QString();
 }
 
 bool YerelIstek::baslikVar(const QByteArray& ad) const {

@@ -42,7 +42,9 @@ struct YerelIstek {
     BaslikListesi basliklar;
     QByteArray govde;
 
-    QString eylem() const { return deger(QStringLiteral("action")); }
+    // The query's `action`; for a JSON body without one in the query (the account panel), the
+    // body's `action`.
+    QString eylem() const;
     std::optional<QString> sorguDegeri(const QString& ad) const;  // decoded
     QString deger(const QString& ad) const { return sorguDegeri(ad).value_or(QString()); }
     bool baslikVar(const QByteArray& ad) const;

@@ -1,0 +1,95 @@
+#pragma once
+// The people of one tree as a list model: every person once, with the keys that sorting and
+// searching need made once per tree, so that typing a search or switching the sort over a
+// tree of a hundred thousand people walks a vector and touches no JSON. What a row shows is
+// read from the person's record only when the row is drawn.
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/agac_veri.h"
+#include "core/kayit.h"
+
+namespace kisi_listesi {
+
+// Lower case by the language-independent Unicode mapping, one character at a time, so a
+// capital I gives i (never the dotless ı) and İ gives i as well.
+QString kucukHarf(QStringView metin);
+
+// The filters in their order: key and Turkish label.
+const QList<std::pair<QString, QString>>& filtreler();
+bool filtreVar(const QString& anahtar);
+// Whether the person passes the filter `anahtar` (an unknown key lets everyone pass).
+bool filtredenGecer(const Kayit& kisi, QStringView anahtar);
+// One bit per filter of filtreler(), in order, for the filters the person passes.
+quint8 filtreBitleri(const Kayit& kisi);
+
+// The texts a search looks in: display name, nickname and maiden name, lower-cased.
+QString aramaMetni(const Kayit& kisi);
+// The sort keys: "soyad ad" lower-cased; the birth-date text, "9999" when there is none.
+QString adAnahtari(const Kayit& kisi);
+QString dogumAnahtari(const Kayit& kisi);
+
+}  // namespace kisi_listesi
+
+class KisiListesiModeli : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Rol {
+        AltBaslikRol = Qt::UserRole + 1,  // kinship and life span, joined by " · "
+        VefatRol,                         // bool: the badge reads "Vefat etti"
+        KimlikRol,                        // qint64 person id
+        BasHarfRol,                       // the initials
+    };
+
+    explicit KisiListesiModeli(QObject* ebeveyn = nullptr);
+
+    // Takes the tree. The keys are made again only when the tree or the name order differs
+    // from the last call; the rows are chosen again by the filter and search held.
+    void veriAyarla(std::shared_ptr<const AgacVeri> veri);
+    // `arama` is already trimmed and lower-cased.
+    void suz(const QString& filtre, const QString& arama);
+    void dogumSirasiAyarla(bool dogum);
+
+    bool dogumSirasi() const { return dogumSirasi_; }
+    const Kayit& kisi(int satir) const;
+    qint64 kimlik(int satir) const;
+    // Keys made since construction; lets a test see that a rebuild reused them.
+    int anahtarKurulumu() const { return anahtarKurulumu_; }
+
+    int rowCount(const QModelIndex& ust = {}) const override;
+    QVariant data(const QModelIndex& i, int rol = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    struct Satir {
+        quint32 kayit;  // position in AgacVeri::kisiler()
+        quint8 filtre;  // bit per filter of kisi_listesi::filtreler() the person passes
+        quint32 aramaBas, aramaSon;  // the person's search text in aramaTamponu_
+        QString ad;
+        QString dogum;
+    };
+    void anahtarlariKur();
+    const std::vector<quint32>& sira();
+    void secimiYap(bool daralt);
+    // Marks in `bulunan` the people whose search text holds arama_, in one pass over the buffer.
+    void aramaTara(std::vector<bool>& bulunan) const;
+
+    std::shared_ptr<const AgacVeri> veri_;
+    QString adSirasi_;
+    std::vector<Satir> satirlar_;
+    // Every search text, one after the other, each followed by a line break, which a search
+    // field never holds, so no match runs from one person into the next.
+    QString aramaTamponu_;
+    std::vector<quint32> adSira_, dogumSira_;  // positions in satirlar_, sorted
+    std::vector<quint32> gorunen_;             // positions in satirlar_, in the order shown
+    QString filtre_ = QStringLiteral("tumu");
+    QString arama_;
+    bool dogumSirasi_ = false;
+    int anahtarKurulumu_ = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The small turning ring that stands in a button's label while its action runs.
+
+#include <QColor>
+#include <QWidget>
+
+class QVariantAnimation;
+
+class DonenHalka : public QWidget {
+    Q_OBJECT
+public:
+    explicit DonenHalka(int kenar = 20, QColor renk = Qt::white, QWidget* ebeveyn = nullptr);
+
+    QSize sizeHint() const override { return {kenar_, kenar_}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int kenar_;
+    QColor renk_;
+    int aci_ = 0;
+    QVariantAnimation* donus_;
+};
