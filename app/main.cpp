@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 #include "core/api.h"
+#include "core/api_hata.h"
 #include "ekranlar/agac_ekrani.h"
+#include "ekranlar/giris_ekrani.h"
 #include "ekranlar/kabuk.h"
 #include "ekranlar/kisiler_ekrani.h"
 #include "ekranlar/misafir.h"
@@ -191,8 +193,18 @@ void TarneloUygulama::baglantiIsle(const QUrl& baglanti) {
 }
 
 QCoro::Task<void> TarneloUygulama::googleTamamla(QString kod) {
-    Q_UNUSED(kod);
-    co_return;
+    auto self = Bekci(this);
+    try {
+        co_await api_->googleTamamla(kod);
+    } catch (const ApiHata& e) {
+        if (self && Gezgin::kok()) sunum::al().mesaj(e.mesaj);
+        co_return;
+    } catch (const std::exception& e) {
+        if (self && Gezgin::kok()) sunum::al().mesaj(QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!self) co_return;
+    girisYapildiBildir();
 }
 
 void TarneloUygulama::dilDegisti() {
@@ -233,6 +245,7 @@ void ekranlariBagla(Durum* durum) {
         QObject::connect(agac, &AgacEkrani::misafirdenCikildi, [] { Misafir::bitir(false); });
         return agac;
     };
+    giris_ekrani::acicilariKaydet();
     misafir::acicilariKaydet();
     kisiler_ekrani::acicilariKaydet(durum);
 }

@@ -132,6 +132,7 @@ inline constexpr char32_t konum = 0xe55f;         // place
 inline constexpr char32_t kitap = 0xea19;         // menu_book
 inline constexpr char32_t kisi = 0xe7fd;          // person
 inline constexpr char32_t kisiler = 0xe7fb;       // people
+inline constexpr char32_t kisiEkle = 0xe7fe;      // person_add
 inline constexpr char32_t kisiAra = 0xf106;       // person_search
 inline constexpr char32_t sirala = 0xe164;        // sort
 inline constexpr char32_t soyAgaci = 0xe97a;      // account_tree
