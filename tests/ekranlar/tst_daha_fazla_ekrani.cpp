@@ -236,7 +236,7 @@ private Q_SLOTS:
         kur();
         if (dil != u"tr") bekle(Dil::i()->sec(dil));
         Ekran::hepsiniYenidenKur();
-        QCOMPARE(altMetin(bul("telefon")), telefonAlt);
+        QCOMPARE(altMetin(bul("telefon")), dil::ce(telefonAlt));
         QCOMPARE(altMetin(bul("dil")), dilAlt);
         const QString stil = bul("telefon")->findChild<QLabel*>("alt")->styleSheet();
         QCOMPARE(stil.contains(tema::renk::kirmizi.name()), !onayli);
