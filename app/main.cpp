@@ -14,6 +14,9 @@
 #include "core/api.h"
 #include "core/api_hata.h"
 #include "ekranlar/agac_ekrani.h"
+#include "ekranlar/agac_resmi.h"
+#include "ekranlar/daha_fazla_ekrani.h"
+#include "ekranlar/kesfet_ekrani.h"
 #include "ekranlar/giris_ekrani.h"
 #include "ekranlar/kabuk.h"
 #include "ekranlar/kisiler_ekrani.h"
@@ -240,12 +243,15 @@ void ekranlariBagla(Durum* durum) {
     auto& sekmeler = kabuk::yapicilar();
     sekmeler.agac = [](Durum* d) { return new AgacEkrani(d); };
     sekmeler.kisiler = [](Durum* d) { return new KisilerEkrani(d, QStringLiteral("tumu")); };
+    sekmeler.dahaFazla = [](Durum* d) { return new DahaFazlaEkrani(d); };
     MisafirEkrani::agacSekmesiYap = [](Durum* d, QWidget* ebeveyn) {
         auto* agac = new AgacEkrani(d, true, ebeveyn);
         QObject::connect(agac, &AgacEkrani::misafirdenCikildi, [] { Misafir::bitir(false); });
         return agac;
     };
     giris_ekrani::acicilariKaydet();
+    kesfet_ekrani::acicilariKaydet();
+    agac_resmi::acicilariKaydet();
     misafir::acicilariKaydet();
     kisiler_ekrani::acicilariKaydet(durum);
 }
