@@ -1,5 +1,7 @@
 #include "core/durum.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -30,12 +32,16 @@ QCoro::Task<void> Durum::hepsiniYukle() {
     yukleniyor_ = true;
     hata_.reset();
     Q_EMIT degisti();
+    // Counts and loads may still be on their way when the state goes (end of run).
+    QPointer<Durum> self(this);
     try {
         const Kayit me = co_await api_->get(QStringLiteral("me"));
+        if (!self) co_return;
         kullanici_ = Kayit::deger(me["kullanici"].json());
         if (bicim_) bicim_->uygula(kullanici_["ayarlar"]);
 
         const Kayit liste = co_await api_->get(QStringLiteral("agac_listesi"));
+        if (!self) co_return;
         std::vector<Kayit> agaclar;
         for (const Kayit& a : liste["agaclar"].ogeler()) agaclar.push_back(Kayit::deger(a.json()));
         agaclar_ = std::move(agaclar);
@@ -51,11 +57,14 @@ QCoro::Task<void> Durum::hepsiniYukle() {
             }
         }
         co_await agacYukle();
+        if (!self) co_return;
         bildirimSay();
         mesajSay();
     } catch (const ApiHata& e) {
+        if (!self) co_return;
         hata_ = e.mesaj;
     } catch (...) {
+        if (!self) co_return;
         yukleniyor_ = false;
         Q_EMIT degisti();
         throw;
@@ -76,6 +85,7 @@ QCoro::Task<void> Durum::agacYukle() {
     // Both reads are under way before either is awaited.
     auto agacIstegi = api_->get(QStringLiteral("agac_getir"), sorgu);
     auto veriIstegi = api_->get(QStringLiteral("veri"), sorgu);
+    QPointer<Durum> self(this);
     std::exception_ptr ilkHata;
     Kayit agacCevap, veriCevap;
     try {
@@ -88,6 +98,7 @@ QCoro::Task<void> Durum::agacYukle() {
     } catch (...) {
         if (!ilkHata) ilkHata = std::current_exception();
     }
+    if (!self) co_return;
     if (ilkHata) std::rethrow_exception(ilkHata);
 
     // The user moved to another tree meanwhile: this answer no longer belongs on screen.
@@ -103,9 +114,11 @@ QCoro::Task<void> Durum::agacYukle() {
 }
 
 QCoro::Task<void> Durum::yenile() {
+    QPointer<Durum> self(this);
     try {
         co_await agacYukle();
     } catch (const ApiHata& e) {
+        if (!self) co_return;
         hata_ = e.mesaj;
         Q_EMIT degisti();
     }
@@ -120,7 +133,9 @@ QCoro::Task<void> Durum::agacSec(qint64 id) {
 QCoro::Task<void> Durum::bildirimSay() {
     if (!api_) co_return;
     try {
+        QPointer<Durum> self(this);
         const Kayit c = co_await api_->get(QStringLiteral("bildirimler"));
+        if (!self) co_return;
         bildirimSayisi_ = int(c.kimlik("okunmamis"));
         Q_EMIT degisti();
     } catch (...) {
@@ -131,7 +146,9 @@ QCoro::Task<void> Durum::bildirimSay() {
 QCoro::Task<void> Durum::mesajSay() {
     if (!api_) co_return;
     try {
+        QPointer<Durum> self(this);
         const Kayit c = co_await api_->get(QStringLiteral("mesaj_sayac"));
+        if (!self) co_return;
         const int yeni = int(c.kimlik("okunmamis"));
         if (yeni != mesajSayisi_) {
             mesajSayisi_ = yeni;

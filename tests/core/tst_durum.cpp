@@ -123,6 +123,18 @@ private Q_SLOTS:
         QCOMPARE(tercihler->tamsayi("agac_id"), std::optional<qint64>(7));
     }
 
+    // The counts a full load starts may answer after the state is gone: nothing is touched.
+    void durumGittiktenSonraGelenSayac() {
+        YerelYanit yavas = YerelYanit::json(R"({"ok":true,"okunmamis":9})");
+        yavas.gecikmeMs = 200;
+        servis->yanitla("bildirimler", yavas);
+        servis->yanitla("mesaj_sayac", yavas);
+        bekle(durum->hepsiniYukle());
+        durum.reset();
+        QTest::qWait(400);
+        QCOMPARE(servis->istekler("bildirimler").size(), 1);
+    }
+
     void sayaclar() {
         QSignalSpy degisti(durum.get(), &Durum::degisti);
         bekle(durum->mesajSay());
