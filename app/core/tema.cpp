@@ -284,6 +284,9 @@ void uygula(QApplication& uygulama, const Tema& t) {
     if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) uygulama.setStyle(s);
     uygulama.setPalette(t.palet);
     uygulama.setFont(t.yazi);
+    // A style sheet stops fonts from passing to children unless told otherwise, and the text
+    // scale reaches most texts through their parents.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles, true);
     uygulama.setStyleSheet(t.stil);
 }
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "core/gorunum_ayar.h"
 #include "core/tema.h"
 #include "widgets/tn_girdi.h"
 #include "widgets/tn_logo.h"
@@ -47,6 +48,20 @@ private Q_SLOTS:
         koyu.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
         qApp->setPalette(koyu);
         tema::uygula(*qApp);
+    }
+
+    // The text scale reaches texts that inherit their font, under the theme's style sheet too.
+    void yaziOlcegiStilAltinda() {
+        QWidget sayfa;
+        auto* duzen = new QVBoxLayout(&sayfa);
+        auto* miras = new QLabel(QStringLiteral("miras"));
+        duzen->addWidget(miras);
+        sayfa.show();
+        const qreal once = miras->font().pointSizeF();
+        gorunum_ayar::yaziOlcekAyarla(1.3);
+        QCOMPARE(miras->font().pointSizeF(), once * 1.3);
+        gorunum_ayar::yaziOlcekAyarla(1.0);
+        QCOMPARE(miras->font().pointSizeF(), once);
     }
 
     void logoOlcusu() {
