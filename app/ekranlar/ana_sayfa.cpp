@@ -16,6 +16,7 @@
 #include "core/yardimci_geri.h"
 #include "widgets/avatar.h"
 #include "widgets/bolum.h"
+#include "widgets/ust_bar.h"
 #include "core/api_hata.h"
 #include "core/bekci.h"
 #include "core/dil.h"
@@ -279,49 +280,29 @@ void AnaSayfa::kur(QWidget* sayfa) {
 }
 
 QWidget* AnaSayfa::_ustBar(QWidget* ebeveyn) {
-    auto* bar = new QFrame(ebeveyn);
-    bar->setObjectName(QStringLiteral("ustBar"));
-    tema::turAta(bar, tema::Tur::UstBar);
-    auto* d = new QHBoxLayout(bar);
-    d->setContentsMargins(16, 8, 8, 8);
-    d->setSpacing(0);
-    d->addWidget(new TnLogo(30, tema::renk::yesil, bar));
-    d->addSpacing(8);
-    auto* ad = new QLabel(QStringLiteral("Tarnelo"), bar);
-    tema::turAta(ad, tema::Tur::UstBaslik);
-    d->addWidget(ad);
-    d->addStretch();
+    auto* bar = new UstBar(QStringLiteral("Tarnelo"), false, ebeveyn);
+    bar->duzen()->insertWidget(0, new TnLogo(30, tema::renk::yesil, bar));
+    bar->duzen()->insertSpacing(1, 8);
 
-    auto dugme = [bar](const QString& ad, char32_t ikon, const QString& ipucu) {
-        auto* b = new QToolButton(bar);
-        b->setObjectName(ad);
-        b->setIcon(tema::ikon(ikon));
-        b->setIconSize(QSize(24, 24));
-        b->setAutoRaise(true);
-        b->setFixedSize(40, 40);
-        b->setToolTip(ipucu);
-        b->setAccessibleName(ipucu);
-        return b;
-    };
-    auto* yenileD = dugme(QStringLiteral("yenile"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
+    auto* yenileD = bar->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
     yenileD->setEnabled(!_yenileniyor);
+    yenileD->setFixedSize(40, 40);
     connect(yenileD, &QToolButton::clicked, this, [this] { gorev::baslat(yenile()); });
-    d->addWidget(yenileD);
 
-    auto* mesajlar = dugme(QStringLiteral("mesajlar"), glif::sohbetBalonu, dil::ce(QStringLiteral("Mesajlar")));
+    auto* mesajlar = bar->dugmeEkle(QStringLiteral("mesajlar"), glif::sohbetBalonu, dil::ce(QStringLiteral("Mesajlar")));
+    mesajlar->setFixedSize(40, 40);
     auto* mesajRozeti = new SayiRozeti(mesajlar);
     mesajRozeti->setObjectName(QStringLiteral("mesajRozeti"));
     mesajRozeti->sayiAta(_durum->mesajSayisi());
     connect(mesajlar, &QToolButton::clicked, this, &AnaSayfa::_mesajlariAc);
-    d->addWidget(mesajlar);
 
-    auto* bildirimler = dugme(QStringLiteral("bildirimler"), tema::glif::bildirim, dil::ce(QStringLiteral("Bildirimler")));
+    auto* bildirimler = bar->dugmeEkle(QStringLiteral("bildirimler"), tema::glif::bildirim, dil::ce(QStringLiteral("Bildirimler")));
+    bildirimler->setFixedSize(40, 40);
     auto* bildirimRozeti = new SayiRozeti(bildirimler);
     bildirimRozeti->setObjectName(QStringLiteral("bildirimRozeti"));
     bildirimRozeti->sayiAta(_durum->bildirimSayisi());
     connect(bildirimler, &QToolButton::clicked, this,
             [this] { ekran_acicilar::ac(ekran_acicilar::ad::bildirimler, this); });
-    d->addWidget(bildirimler);
     return bar;
 }
 

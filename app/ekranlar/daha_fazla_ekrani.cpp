@@ -25,6 +25,7 @@
 #include "core/push.h"
 #include "core/sunum.h"
 #include "core/tema.h"
+#include "widgets/ust_bar.h"
 #include "core/yardimci_geri.h"
 #include "main.h"
 #include "platform/platform.h"
@@ -275,14 +276,7 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
 
-    auto* bar = new QFrame(sayfa);
-    bar->setObjectName(QStringLiteral("ustBar"));
-    tema::turAta(bar, tema::Tur::UstBar);
-    auto* bd = new QHBoxLayout(bar);
-    bd->setContentsMargins(16, 12, 16, 12);
-    auto* baslik = new QLabel(dil::ce(QStringLiteral("Daha Fazla")), bar);
-    tema::turAta(baslik, tema::Tur::UstBaslik);
-    bd->addWidget(baslik);
+    auto* bar = new UstBar(dil::ce(QStringLiteral("Daha Fazla")), false, sayfa);
     duzen->addWidget(bar);
 
     // The list is rebuilt in place: the old one goes later (a press on it may be what changed

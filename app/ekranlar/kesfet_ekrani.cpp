@@ -10,6 +10,7 @@
 #include "core/gezgin.h"
 #include "core/gorev.h"
 #include "core/tema.h"
+#include "widgets/ust_bar.h"
 
 KesfetEkrani::KesfetEkrani(QWidget* ebeveyn) : Ekran(ebeveyn) { setObjectName(QStringLiteral("kesfetEkrani")); }
 
@@ -17,15 +18,7 @@ void KesfetEkrani::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    auto* bar = new QFrame(sayfa);
-    bar->setObjectName(QStringLiteral("ustBar"));
-    tema::turAta(bar, tema::Tur::UstBar);
-    auto* bd = new QHBoxLayout(bar);
-    bd->setContentsMargins(4, 8, 16, 8);
-    bd->addWidget(Gezgin::geriDugmesi(bar));
-    auto* baslik = new QLabel(dil::ce(QStringLiteral("Keşfet")), bar);
-    tema::turAta(baslik, tema::Tur::UstBaslik);
-    bd->addWidget(baslik, 1);
+    auto* bar = new UstBar(dil::ce(QStringLiteral("Keşfet")), true, sayfa);
     duzen->addWidget(bar);
 
     auto* not_ = new QLabel(dil::ce(QStringLiteral("Bu bölüm bu sürümde henüz yok.")), sayfa);

@@ -20,6 +20,7 @@
 #include "core/gezgin.h"
 #include "core/gorev.h"
 #include "core/tema.h"
+#include "widgets/ust_bar.h"
 #include "ekranlar/kisi_listesi.h"
 #include "ekranlar/kisi_satiri.h"
 #include "widgets/bos_durum.h"
@@ -152,26 +153,11 @@ void KisilerEkrani::kur(QWidget* sayfa) {
     // App bar. Pushed from the home screen it has a way back; as a tab it has none.
     if (auto* g = Gezgin::kok(); g && g->ust() != g->kokIcerik() && (g->ust() == this || g->ust()->isAncestorOf(this)))
         itilmis_ = true;
-    auto* bar = new QWidget(sayfa);
-    tema::turAta(bar, tema::Tur::UstBar);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    auto* bd = new QHBoxLayout(bar);
-    bd->setContentsMargins(itilmis_ ? 4 : 16, 8, 8, 8);
-    if (itilmis_) bd->addWidget(Gezgin::geriDugmesi(bar));
-    auto* baslik = new QLabel(dil::ce(QStringLiteral("Kişiler")), bar);
-    baslik->setObjectName(QStringLiteral("baslik"));
-    tema::turAta(baslik, tema::Tur::UstBaslik);
-    bd->addWidget(baslik, 1);
-    auto* yenileDugmesi = new QToolButton(bar);
-    yenileDugmesi->setObjectName(QStringLiteral("yenileDugmesi"));
-    yenileDugmesi->setIcon(tema::ikon(tema::glif::yenile));
-    yenileDugmesi->setAutoRaise(true);
-    const QString yenileAdi = dil::ce(QStringLiteral("Yenile"));
-    yenileDugmesi->setToolTip(yenileAdi);
-    yenileDugmesi->setAccessibleName(yenileAdi);
+    auto* bar = new UstBar(dil::ce(QStringLiteral("Kişiler")), itilmis_, sayfa);
+    bar->baslik()->setObjectName(QStringLiteral("baslik"));
+    auto* yenileDugmesi = bar->dugmeEkle(QStringLiteral("yenileDugmesi"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
     yenileDugmesi->setEnabled(durum_ && !yenileniyor_);
     connect(yenileDugmesi, &QToolButton::clicked, this, [this] { gorev::baslat(yenile()); });
-    bd->addWidget(yenileDugmesi);
     duzen->addWidget(bar);
 
     // Search.

@@ -13,34 +13,17 @@
 #include "core/yardimci.h"
 #include "ekranlar/misafir.h"
 #include "widgets/avatar.h"
+#include "widgets/ust_bar.h"
 
 namespace misafir_parca {
 
 QWidget* ustBar(const QString& baslik, QWidget* ebeveyn, bool geri, bool cikis) {
-    auto* bar = new QWidget(ebeveyn);
-    bar->setObjectName(QStringLiteral("ustBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    tema::turAta(bar, tema::Tur::UstBar);
-    auto* duzen = new QHBoxLayout(bar);
-    duzen->setContentsMargins(geri ? 4 : 16, 6, 8, 6);
-    duzen->setSpacing(6);
-    if (geri) duzen->addWidget(Gezgin::geriDugmesi(bar));
-    auto* b = new QLabel(baslik, bar);
-    b->setObjectName(QStringLiteral("ustBaslik"));
-    b->setTextFormat(Qt::PlainText);
-    tema::turAta(b, tema::Tur::UstBaslik);
-    duzen->addWidget(b, 1);
+    auto* bar = new UstBar(baslik, geri, ebeveyn);
     if (cikis) {
-        auto* c = new QToolButton(bar);
-        c->setObjectName(QStringLiteral("misafirCikis"));
-        const QString ipucu = dil::ce(QStringLiteral("Misafir modundan çık"));
-        c->setToolTip(ipucu);
-        c->setAccessibleName(ipucu);
-        c->setIcon(tema::ikon(tema::glif::cikis));
+        auto* c = bar->dugmeEkle(QStringLiteral("misafirCikis"), tema::glif::cikis,
+                                 dil::ce(QStringLiteral("Misafir modundan çık")));
         c->setIconSize(QSize(22, 22));
-        c->setAutoRaise(true);
         QObject::connect(c, &QToolButton::clicked, bar, [] { Misafir::bitir(false); });
-        duzen->addWidget(c);
     }
     return bar;
 }

@@ -1,0 +1,36 @@
+#include "widgets/ust_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+#include "core/gezgin.h"
+#include "core/tema.h"
+
+UstBar::UstBar(const QString& baslik, bool geri, QWidget* ebeveyn)
+    : QFrame(ebeveyn), duzen_(new QHBoxLayout(this)), baslik_(new QLabel(baslik, this)) {
+    setObjectName(QStringLiteral("ustBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    tema::turAta(this, tema::Tur::UstBar);
+    duzen_->setContentsMargins(geri ? 4 : 16, 8, 8, 8);
+    duzen_->setSpacing(4);
+    if (geri) duzen_->addWidget(Gezgin::geriDugmesi(this));
+    baslik_->setObjectName(QStringLiteral("ustBaslik"));
+    baslik_->setTextFormat(Qt::PlainText);
+    tema::turAta(baslik_, tema::Tur::UstBaslik);
+    duzen_->addWidget(baslik_, 1);
+}
+
+QToolButton* UstBar::dugmeEkle(const QString& ad, char32_t ikon, const QString& ipucu) {
+    auto* d = new QToolButton(this);
+    d->setObjectName(ad);
+    d->setIcon(tema::ikon(ikon));
+    d->setIconSize(QSize(24, 24));
+    d->setAutoRaise(true);
+    d->setToolTip(ipucu);
+    d->setAccessibleName(ipucu);
+    duzen_->addWidget(d);
+    return d;
+}
+
+void UstBar::ekle(QWidget* w) { duzen_->addWidget(w); }

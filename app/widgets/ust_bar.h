@@ -1,0 +1,27 @@
+#pragma once
+// The bar at the top of a screen: a way back when the screen was pushed, the title, and icon
+// buttons at the end. Every screen's bar is this one, so they look and read alike.
+
+#include <QFrame>
+
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+
+class UstBar : public QFrame {
+    Q_OBJECT
+public:
+    // `baslik` is shown as plain text.
+    explicit UstBar(const QString& baslik, bool geri = false, QWidget* ebeveyn = nullptr);
+
+    QLabel* baslik() const { return baslik_; }
+    QHBoxLayout* duzen() const { return duzen_; }
+    // An icon button at the end; its tooltip is its accessible name too.
+    QToolButton* dugmeEkle(const QString& ad, char32_t ikon, const QString& ipucu);
+    // Any other control at the end.
+    void ekle(QWidget* w);
+
+private:
+    QHBoxLayout* duzen_;
+    QLabel* baslik_;
+};
