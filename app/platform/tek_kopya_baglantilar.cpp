@@ -50,7 +50,13 @@ bool TekKopyaBaglantilar::baslat(const QList<QByteArray>& argumanlar) {
     }
     if (ad_.isEmpty() || sunucu_) return true;
 
-    if (gonder(ham)) return false;
+    if (ham.isEmpty()) {
+        // Only links are handed over: a start without one runs as a copy of its own, and the
+        // copy already listening keeps receiving the links.
+        if (dinleyenVar()) return true;
+    } else if (gonder(ham)) {
+        return false;
+    }
 
     sunucu_ = new QLocalServer(this);
     sunucu_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -66,6 +72,14 @@ bool TekKopyaBaglantilar::baslat(const QList<QByteArray>& argumanlar) {
         if (gonder(ham)) return false;
     }
     return true;
+}
+
+bool TekKopyaBaglantilar::dinleyenVar() const {
+    QLocalSocket soket;
+    soket.connectToServer(ad_);
+    const bool var = soket.waitForConnected(1000);
+    soket.abort();
+    return var;
 }
 
 bool TekKopyaBaglantilar::gonder(const QByteArray& baglanti) {

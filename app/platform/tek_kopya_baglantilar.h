@@ -18,7 +18,8 @@ public:
     ~TekKopyaBaglantilar() override;
 
     // Reads the initial link from the program's arguments and takes the single-copy place.
-    // False when another copy runs and was handed the link: the caller then quits with 0.
+    // False when another copy runs and was handed the link: the caller then quits with 0. A
+    // start without a link always runs.
     bool baslat(const QList<QByteArray>& argumanlar);
 
     std::optional<QUrl> ilkBaglanti() const override { return ilk_; }
@@ -30,6 +31,7 @@ public:
 
 private:
     bool gonder(const QByteArray& baglanti);
+    bool dinleyenVar() const;
     void yeniBaglanti();
     void oku(QLocalSocket* soket);
 

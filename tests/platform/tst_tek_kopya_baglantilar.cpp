@@ -61,11 +61,14 @@ private Q_SLOTS:
         QTRY_COMPARE(gelen.size(), 1);
         QCOMPARE(gelen.at(0).at(0).toUrl(), QUrl("tarnelo://davet?davet=" + QString(48, u'a')));
 
-        // A start without a link still finds the running copy, and brings nothing.
+        // A start without a link runs on its own and brings nothing; links still go to the first.
         TekKopyaBaglantilar ucuncu(nullptr, ad);
-        QVERIFY(!ucuncu.baslat({"--bos"}));
+        QVERIFY(ucuncu.baslat({"--bos"}));
         QTest::qWait(100);
         QCOMPARE(gelen.size(), 1);
+        TekKopyaBaglantilar dorduncu(nullptr, ad);
+        QVERIFY(!dorduncu.baslat({"tarnelo://giris?kod=3"}));
+        QTRY_COMPARE(gelen.size(), 2);
     }
 
     // A socket left by a copy that died does not keep the next one from listening.
