@@ -6,6 +6,7 @@
 
 #include "core/api.h"
 #include "core/dil.h"
+#include "destek/api_hatasi.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/yerel_servis.h"
@@ -15,16 +16,6 @@ Q_DECLARE_METATYPE(Sorgu)
 namespace {
 const QString kOkumaHatasi = QStringLiteral("İnternet bağlantısı yok ve bu sayfa daha önce açılmamış.");
 const QString kYazmaHatasi = QStringLiteral("İnternet bağlantısı yok. Değişiklik kaydedilemedi.");
-
-template <typename T>
-std::optional<ApiHata> hatasi(QCoro::Task<T> gorev) {
-    try {
-        bekle(std::move(gorev));
-    } catch (const ApiHata& h) {
-        return h;
-    }
-    return std::nullopt;
-}
 }  // namespace
 
 class ApiTesti : public QObject {

@@ -8,6 +8,7 @@
 
 #include "core/api.h"
 #include "core/dil.h"
+#include "destek/api_hatasi.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/yerel_servis.h"
@@ -31,16 +32,6 @@ QtMessageHandler oncekiIsleyici = nullptr;
 void kaydet(QtMsgType tur, const QMessageLogContext& yer, const QString& metin) {
     gunluk() << metin;
     if (oncekiIsleyici) oncekiIsleyici(tur, yer, metin);
-}
-
-template <typename T>
-std::optional<ApiHata> hatasi(QCoro::Task<T> gorev) {
-    try {
-        bekle(std::move(gorev));
-    } catch (const ApiHata& h) {
-        return h;
-    }
-    return std::nullopt;
 }
 
 YerelYanit cerezli(QByteArray govde, BaslikListesi cerezler, int durum = 200) {

@@ -11,6 +11,7 @@
 #include "core/api.h"
 #include "core/dil.h"
 #include "core/dosya_hatasi.h"
+#include "destek/api_hatasi.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/yerel_servis.h"
@@ -19,16 +20,6 @@ Q_DECLARE_METATYPE(Sorgu)
 
 namespace {
 const QString kKesildi = QStringLiteral("Yükleme kesildi. Bağlantınızı kontrol edip tekrar deneyin.");
-
-template <typename T>
-std::optional<ApiHata> hatasi(QCoro::Task<T> gorev) {
-    try {
-        bekle(std::move(gorev));
-    } catch (const ApiHata& h) {
-        return h;
-    }
-    return std::nullopt;
-}
 
 YerelYanit baslangic(const QByteArray& id, const QByteArray& parca) {
     return YerelYanit::json(R"({"ok":true,"id":)" + id + R"(,"parca_boyut":)" + parca + "}");
