@@ -1,16 +1,14 @@
 // The root view: the sign-in gate, incoming links, the follow-up after sign-in, the 401 road.
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "core/api.h"
-#include "core/bicim.h"
 #include "core/durum.h"
 #include "core/ekran_acicilar.h"
 #include "core/gezgin.h"
 #include "destek/bekle.h"
-#include "destek/bellek_depolar.h"
+#include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"
 #include "destek/ornek_hesap.h"
 #include "main.h"
@@ -25,21 +23,15 @@ const QString hex48b = QString(47, u'b') + u'c';
 class TstKok : public QObject {
     Q_OBJECT
 
-    QNetworkAccessManager ag;
-    std::unique_ptr<YerelServis> servis;
-    std::unique_ptr<BellekGuvenliDepo> depo;
-    std::unique_ptr<BellekTercihler> tercihler;
-    std::unique_ptr<Api> api;
-    std::unique_ptr<Bicim> bicim;
-    std::unique_ptr<Durum> durum;
+    std::unique_ptr<IstemciDuzeni> o;
     std::unique_ptr<KayitliSunum> sunucu;
     std::unique_ptr<KayitliSunum::Kurulu> kurulu;
     QStringList acilanDavetler;
 
     std::unique_ptr<TarneloUygulama> kokKur(bool tokenli) {
-        if (tokenli) depo->degerler.insert(Api::kTokenAnahtari, QStringLiteral("gizli-token"));
-        bekle(api->yukle());
-        auto kok = std::make_unique<TarneloUygulama>(api.get(), durum.get());
+        if (tokenli) o->depo.degerler.insert(Api::kTokenAnahtari, QStringLiteral("gizli-token"));
+        bekle(o->api->yukle());
+        auto kok = std::make_unique<TarneloUygulama>(o->api.get(), o->durum.get());
         kok->resize(800, 600);
         kok->show();
         return kok;
@@ -63,22 +55,15 @@ private Q_SLOTS:
         });
     }
     void init() {
-        servis = std::make_unique<YerelServis>();
-        ornekHesapYanitla(*servis);
-        depo = std::make_unique<BellekGuvenliDepo>();
-        tercihler = std::make_unique<BellekTercihler>();
-        api = std::make_unique<Api>(servis->koken(), &ag, depo.get(), tercihler.get());
-        bicim = std::make_unique<Bicim>();
-        durum = std::make_unique<Durum>(api.get(), tercihler.get(), bicim.get());
+        o = std::make_unique<IstemciDuzeni>();
+        ornekHesapYanitla(o->servis);
         sunucu = std::make_unique<KayitliSunum>();
         kurulu = std::make_unique<KayitliSunum::Kurulu>(sunucu.get());
         acilanDavetler.clear();
     }
     void cleanup() {
         kurulu.reset();
-        durum.reset();
-        api.reset();
-        servis.reset();
+        o.reset();
     }
 
     void davetTokeni_data() {
@@ -134,7 +119,7 @@ private Q_SLOTS:
         kok->baglantiIsle(QUrl("tarnelo://giris?kod=" + kod));
         QCOMPARE(sunucu->gunluk().size(), 1);
         QVERIFY(sunucu->gosterilenler.front().metin.startsWith("Google girişi tamamlanamadı"));
-        QVERIFY(servis->istekler().isEmpty());
+        QVERIFY(o->servis.istekler().isEmpty());
     }
     void googleKoduGirisliykenYokSayilir() {
         auto kok = kokKur(true);
@@ -154,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(bitti.wait());
         QCOMPARE(acilanDavetler, QStringList{hex48a});
         QStringList eylemler;
-        for (const auto& i : servis->istekler()) eylemler << i.eylem();
+        for (const auto& i : o->servis.istekler()) eylemler << i.eylem();
         QCOMPARE(eylemler.mid(0, 2), (QStringList{"me", "agac_listesi"}));
         QVERIFY(eylemler.contains("agac_getir") && eylemler.contains("veri"));
         // A second load does not open it again.
@@ -176,12 +161,12 @@ private Q_SLOTS:
         QCOMPARE(kokAdi(*kok), QStringLiteral("kabuk"));
         auto* sayfa = new QLabel("ustteki");
         auto acilis = kok->gezgin()->push(sayfa);
-        servis->yanitla("kisi_getir", YerelYanit::json(R"({"ok":false,"error":"oturum"})", 401));
-        QVERIFY_THROWS_EXCEPTION(ApiHata, bekle(api->get("kisi_getir", {{"kisi_id", 3}})));
+        o->servis.yanitla("kisi_getir", YerelYanit::json(R"({"ok":false,"error":"oturum"})", 401));
+        QVERIFY_THROWS_EXCEPTION(ApiHata, bekle(o->api->get("kisi_getir", {{"kisi_id", 3}})));
         QCOMPARE(kok->gezgin()->ust(), sayfa);
         QCOMPARE(kokAdi(*kok), QStringLiteral("giris"));
-        QTRY_VERIFY(!depo->degerler.contains(Api::kTokenAnahtari));
-        QVERIFY(!durum->kullanici().nesneMi());
+        QTRY_VERIFY(!o->depo.degerler.contains(Api::kTokenAnahtari));
+        QVERIFY(!o->durum->kullanici().nesneMi());
         kok->gezgin()->pop();
         QCOMPARE(kok->gezgin()->ust(), kok->gezgin()->kokIcerik());
     }

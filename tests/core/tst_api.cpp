@@ -1,14 +1,14 @@
 // The service client against the local service, through the real network stack.
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
 #include "core/api.h"
 #include "core/dil.h"
+#include "destek/api_hatasi.h"
 #include "destek/bekle.h"
-#include "destek/bellek_depolar.h"
+#include "destek/istemci_duzeni.h"
 #include "destek/yerel_servis.h"
 
 Q_DECLARE_METATYPE(Sorgu)
@@ -16,41 +16,19 @@ Q_DECLARE_METATYPE(Sorgu)
 namespace {
 const QString kOkumaHatasi = QStringLiteral("İnternet bağlantısı yok ve bu sayfa daha önce açılmamış.");
 const QString kYazmaHatasi = QStringLiteral("İnternet bağlantısı yok. Değişiklik kaydedilemedi.");
-
-template <typename T>
-std::optional<ApiHata> hatasi(QCoro::Task<T> gorev) {
-    try {
-        bekle(std::move(gorev));
-    } catch (const ApiHata& h) {
-        return h;
-    }
-    return std::nullopt;
-}
 }  // namespace
 
 class ApiTesti : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<YerelServis> servis;
-    std::unique_ptr<QNetworkAccessManager> ag;
-    std::unique_ptr<BellekGuvenliDepo> depo;
-    std::unique_ptr<BellekTercihler> tercihler;
-    std::unique_ptr<Api> api;
+    std::unique_ptr<IstemciDuzeni> o;
 
 private Q_SLOTS:
     void init() {
         Dil::i()->sifirla();
-        servis = std::make_unique<YerelServis>();
-        ag = std::make_unique<QNetworkAccessManager>();
-        depo = std::make_unique<BellekGuvenliDepo>();
-        tercihler = std::make_unique<BellekTercihler>();
-        api = std::make_unique<Api>(servis->koken(), ag.get(), depo.get(), tercihler.get());
+        o = std::make_unique<IstemciDuzeni>();
     }
-    void cleanup() {
-        api.reset();
-        ag.reset();
-        servis.reset();
-    }
+    void cleanup() { o.reset(); }
 
     void sorguVeOnbellekAnahtari_data() {
         QTest::addColumn<Sorgu>("sorgu");
@@ -65,82 +43,82 @@ private Q_SLOTS:
     void sorguVeOnbellekAnahtari() {
         QFETCH(Sorgu, sorgu);
         QFETCH(QString, giden);
-        servis->yanitla("veri", YerelYanit::json(R"({"ok":true,"kisiler":[]})"));
-        const Kayit cevap = bekle(api->get("veri", sorgu));
+        o->servis.yanitla("veri", YerelYanit::json(R"({"ok":true,"kisiler":[]})"));
+        const Kayit cevap = bekle(o->api->get("veri", sorgu));
         QVERIFY(cevap.bayrak("ok"));
-        QCOMPARE(servis->istekler().size(), 1);
-        QCOMPARE(servis->istekler()[0].yontem, QByteArray("GET"));
-        QCOMPARE(servis->istekler()[0].yol, Api::kYol);
-        QCOMPARE(servis->istekler()[0].sorgu, giden);
+        QCOMPARE(o->servis.istekler().size(), 1);
+        QCOMPARE(o->servis.istekler()[0].yontem, QByteArray("GET"));
+        QCOMPARE(o->servis.istekler()[0].yol, Api::kYol);
+        QCOMPARE(o->servis.istekler()[0].sorgu, giden);
         for (const auto& [ad, deger] : sorgu) {
             if (!deger.toString().isEmpty()) {
-                QCOMPARE(servis->istekler()[0].deger(ad), deger.typeId() == QMetaType::Bool
-                                                              ? QString(deger.toBool() ? "true" : "false")
-                                                              : deger.toString());
+                QCOMPARE(o->servis.istekler()[0].deger(ad), deger.typeId() == QMetaType::Bool
+                                                                ? QString(deger.toBool() ? "true" : "false")
+                                                                : deger.toString());
             }
         }
-        QCOMPARE(tercihler->anahtarlar("c:"), QStringList{"c:" + giden});
-        QCOMPARE(tercihler->metin("c:" + giden), QString(R"({"ok":true,"kisiler":[]})"));
+        QCOMPARE(o->tercihler.anahtarlar("c:"), QStringList{"c:" + giden});
+        QCOMPARE(o->tercihler.metin("c:" + giden), QString(R"({"ok":true,"kisiler":[]})"));
     }
 
     void cevrimdisiOkumaVeDonus() {
-        QSignalSpy degisim(api.get(), &Api::cevrimdisiDegisti);
-        servis->yanitla("veri", YerelYanit::json(R"({"ok":true,"surum":1})"));
-        servis->yanitla("mesajlar", YerelYanit::json(R"({"ok":true,"mesajlar":[]})"));
-        bekle(api->get("veri", {{"agac_id", 12}}));
-        bekle(api->get("mesajlar", {{"agac_id", 12}}));
-        QCOMPARE(tercihler->anahtarlar("c:"), QStringList{"c:action=veri&agac_id=12"});
+        QSignalSpy degisim(o->api.get(), &Api::cevrimdisiDegisti);
+        o->servis.yanitla("veri", YerelYanit::json(R"({"ok":true,"surum":1})"));
+        o->servis.yanitla("mesajlar", YerelYanit::json(R"({"ok":true,"mesajlar":[]})"));
+        bekle(o->api->get("veri", {{"agac_id", 12}}));
+        bekle(o->api->get("mesajlar", {{"agac_id", 12}}));
+        QCOMPARE(o->tercihler.anahtarlar("c:"), QStringList{"c:action=veri&agac_id=12"});
 
-        servis->durdur();
-        auto hata = hatasi(api->get("mesajlar", {{"agac_id", 12}}));
+        o->servis.durdur();
+        auto hata = hatasi(o->api->get("mesajlar", {{"agac_id", 12}}));
         QVERIFY(hata);
         QCOMPARE(hata->kod, QString("baglanti"));
         QCOMPARE(hata->mesaj, kOkumaHatasi);
-        QVERIFY(!api->cevrimdisi());
+        QVERIFY(!o->api->cevrimdisi());
 
-        const Kayit eski = bekle(api->get("veri", {{"agac_id", 12}}));
+        const Kayit eski = bekle(o->api->get("veri", {{"agac_id", 12}}));
         QCOMPARE(eski.kimlik("surum"), 1);
-        QVERIFY(api->cevrimdisi());
+        QVERIFY(o->api->cevrimdisi());
         QCOMPARE(degisim.size(), 1);
         QCOMPARE(degisim[0][0].toBool(), true);
 
-        hata = hatasi(api->post("kisi_guncelle"));
+        hata = hatasi(o->api->post("kisi_guncelle"));
         QVERIFY(hata);
         QCOMPARE(hata->kod, QString("baglanti"));
         QCOMPARE(hata->mesaj, kYazmaHatasi);
-        QVERIFY(api->cevrimdisi());
+        QVERIFY(o->api->cevrimdisi());
 
         // Back online: a refused read keeps the old copy and the offline mark.
-        QVERIFY(servis->baslat());
-        servis->yanitla("veri", YerelYanit::json(R"({"ok":false,"error":"yok","message":"Yok."})"));
-        hata = hatasi(api->get("veri", {{"agac_id", 12}}));
+        QVERIFY(o->servis.baslat());
+        o->servis.yanitla("veri", YerelYanit::json(R"({"ok":false,"error":"yok","message":"Yok."})"));
+        hata = hatasi(o->api->get("veri", {{"agac_id", 12}}));
         QVERIFY(hata);
         QCOMPARE(hata->kod, QString("yok"));
-        QVERIFY(api->cevrimdisi());
-        QCOMPARE(tercihler->metin("c:action=veri&agac_id=12"), QString(R"({"ok":true,"surum":1})"));
+        QVERIFY(o->api->cevrimdisi());
+        QCOMPARE(o->tercihler.metin("c:action=veri&agac_id=12"), QString(R"({"ok":true,"surum":1})"));
 
         // Any answer to a write clears it, even a 401.
-        servis->yanitla("kisi_guncelle", YerelYanit::json(R"({"ok":false})", 401));
-        hata = hatasi(api->post("kisi_guncelle"));
+        o->servis.yanitla("kisi_guncelle", YerelYanit::json(R"({"ok":false})", 401));
+        hata = hatasi(o->api->post("kisi_guncelle"));
         QVERIFY(hata);
-        QVERIFY(!api->cevrimdisi());
+        QVERIFY(!o->api->cevrimdisi());
         QCOMPARE(degisim.size(), 2);
     }
 
     void onbellekYazilamazsaTazeYanit() {
-        servis->yanitla("veri", YerelYanit::json(R"({"ok":true,"surum":1})"));
-        bekle(api->get("veri", {{"agac_id", 12}}));
-        servis->durdur();
-        bekle(api->get("veri", {{"agac_id", 12}}));
-        QVERIFY(api->cevrimdisi());
+        o->servis.yanitla("veri", YerelYanit::json(R"({"ok":true,"surum":1})"));
+        bekle(o->api->get("veri", {{"agac_id", 12}}));
+        o->servis.durdur();
+        bekle(o->api->get("veri", {{"agac_id", 12}}));
+        QVERIFY(o->api->cevrimdisi());
 
-        QVERIFY(servis->baslat());
-        servis->yanitla("veri", YerelYanit::json(R"({"ok":true,"surum":2})"));
-        tercihler->yazmaBozukOnek = QStringLiteral("c:");
-        const Kayit taze = bekle(api->get("veri", {{"agac_id", 12}}));
+        QVERIFY(o->servis.baslat());
+        o->servis.yanitla("veri", YerelYanit::json(R"({"ok":true,"surum":2})"));
+        o->tercihler.yazmaBozukOnek = QStringLiteral("c:");
+        const Kayit taze = bekle(o->api->get("veri", {{"agac_id", 12}}));
         QCOMPARE(taze.kimlik("surum"), 2);
-        QVERIFY(!api->cevrimdisi());
-        QVERIFY(tercihler->yazilanlar.contains("c:action=veri&agac_id=12"));
+        QVERIFY(!o->api->cevrimdisi());
+        QVERIFY(o->tercihler.yazilanlar.contains("c:action=veri&agac_id=12"));
     }
 
     void zarf_data() {
@@ -166,11 +144,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, govde);
         QFETCH(QString, kod);
         QFETCH(QString, mesaj);
-        servis->yanitla("agac_getir", YerelYanit::json(govde, durum));
-        auto hata = yazma ? hatasi(api->post("agac_getir")) : hatasi(api->get("agac_getir"));
+        o->servis.yanitla("agac_getir", YerelYanit::json(govde, durum));
+        auto hata = yazma ? hatasi(o->api->post("agac_getir")) : hatasi(o->api->get("agac_getir"));
         if (kod.isEmpty()) {
             QVERIFY(!hata);
-            QVERIFY(tercihler->metin("c:action=agac_getir") || yazma);
+            QVERIFY(o->tercihler.metin("c:action=agac_getir") || yazma);
             return;
         }
         QVERIFY(hata);
@@ -178,79 +156,80 @@ private Q_SLOTS:
         QCOMPARE(hata->mesaj, mesaj);
         QCOMPARE(QString::fromUtf8(hata->what()), mesaj);
         QCOMPARE(hata->veri.metin("error", "-"), kod == u"hata" ? QString("-") : kod);
-        QVERIFY(tercihler->anahtarlar("c:").isEmpty());
+        QVERIFY(o->tercihler.anahtarlar("c:").isEmpty());
     }
 
     void yonlendirmeIzlenmez() {
-        servis->yanitla("me", [this] {
+        o->servis.yanitla("me", [this] {
             YerelYanit y = YerelYanit::json("", 302);
-            y.basliklar = {{"Location", (servis->koken() + "/baska?action=baska").toUtf8()}};
+            y.basliklar = {{"Location", (o->servis.koken() + "/baska?action=baska").toUtf8()}};
             return y;
         }());
-        bekle(api->tokenAyarla(QStringLiteral("gizli")));
-        auto hata = hatasi(api->get("me"));
+        bekle(o->api->tokenAyarla(QStringLiteral("gizli")));
+        auto hata = hatasi(o->api->get("me"));
         QVERIFY(hata);
         QCOMPARE(hata->mesaj, QString("Sunucudan geçersiz yanıt."));
-        QCOMPARE(servis->istekler().size(), 1);
+        QCOMPARE(o->servis.istekler().size(), 1);
     }
 
     void yetkisizYolu() {
-        bekle(api->tokenAyarla(QStringLiteral("A")));
-        tercihler->metinYaz("c:action=me", R"({"ok":true})");
-        tercihler->metinYaz("tn_dil", "en");
-        servis->yanitla("me", YerelYanit::json(R"({"ok":false,"error":"oturum","message":"Oturum kapandı."})", 401));
+        bekle(o->api->tokenAyarla(QStringLiteral("A")));
+        o->tercihler.metinYaz("c:action=me", R"({"ok":true})");
+        o->tercihler.metinYaz("tn_dil", "en");
+        o->servis.yanitla(
+            "me", YerelYanit::json(R"({"ok":false,"error":"oturum","message":"Oturum kapandı."})", 401));
         int cagri = 0;
         bool tokenVardi = true;
-        api->onYetkisiz = [&] {
+        o->api->onYetkisiz = [&] {
             ++cagri;
-            tokenVardi = api->tokenVar();
+            tokenVardi = o->api->tokenVar();
         };
-        auto hata = hatasi(api->get("me"));
+        auto hata = hatasi(o->api->get("me"));
         QVERIFY(hata);
         QCOMPARE(hata->kod, QString("oturum"));
         QCOMPARE(cagri, 1);
         QVERIFY(!tokenVardi);
-        QVERIFY(!api->tokenVar());
-        QVERIFY(!depo->degerler.contains(Api::kTokenAnahtari));
-        QVERIFY(tercihler->anahtarlar("c:").isEmpty());
-        QCOMPARE(tercihler->metin("tn_dil"), QString("en"));
+        QVERIFY(!o->api->tokenVar());
+        QVERIFY(!o->depo.degerler.contains(Api::kTokenAnahtari));
+        QVERIFY(o->tercihler.anahtarlar("c:").isEmpty());
+        QCOMPARE(o->tercihler.metin("tn_dil"), QString("en"));
     }
 
     void paralelYetkisizlerIkiKez() {
-        bekle(api->tokenAyarla(QStringLiteral("A")));
+        bekle(o->api->tokenAyarla(QStringLiteral("A")));
         YerelYanit y = YerelYanit::json(R"({"ok":false})", 401);
         y.gecikmeMs = 100;
-        servis->yanitla("me", y);
-        servis->yanitla("ozet", y);
+        o->servis.yanitla("me", y);
+        o->servis.yanitla("ozet", y);
         int cagri = 0;
-        api->onYetkisiz = [&] { ++cagri; };
-        auto birinci = api->get("me");
-        auto ikinci = api->get("ozet");
+        o->api->onYetkisiz = [&] { ++cagri; };
+        auto birinci = o->api->get("me");
+        auto ikinci = o->api->get("ozet");
         QVERIFY(hatasi(std::move(birinci)));
         QVERIFY(hatasi(std::move(ikinci)));
         QCOMPARE(cagri, 2);
     }
 
     void eskiTokenaYetkisizYeniOturumuSilmez() {
-        bekle(api->tokenAyarla(QStringLiteral("A")));
-        tercihler->metinYaz("c:action=me", R"({"ok":true})");
+        bekle(o->api->tokenAyarla(QStringLiteral("A")));
+        o->tercihler.metinYaz("c:action=me", R"({"ok":true})");
         YerelYanit y = YerelYanit::json(R"({"ok":false,"error":"oturum"})", 401);
         y.gecikmeMs = 200;
-        servis->birKezYanitla("ozet", y);
+        o->servis.birKezYanitla("ozet", y);
         int cagri = 0;
-        api->onYetkisiz = [&] { ++cagri; };
-        auto eski = api->get("ozet");
-        QTRY_COMPARE(servis->istekler().size(), 1);
-        bekle(api->tokenAyarla(QStringLiteral("B")));
+        o->api->onYetkisiz = [&] { ++cagri; };
+        auto eski = o->api->get("ozet");
+        QTRY_COMPARE(o->servis.istekler().size(), 1);
+        bekle(o->api->tokenAyarla(QStringLiteral("B")));
         auto hata = hatasi(std::move(eski));
         QVERIFY(hata);
         QCOMPARE(hata->kod, QString("oturum"));
         QCOMPARE(cagri, 0);
-        QVERIFY(api->tokenVar());
-        QCOMPARE(depo->degerler.value(Api::kTokenAnahtari), QString("B"));
-        QCOMPARE(tercihler->anahtarlar("c:"), QStringList{"c:action=me"});
-        bekle(api->get("ozet"));
-        QCOMPARE(servis->istekler().last().baslik("Authorization"), QByteArray("Bearer B"));
+        QVERIFY(o->api->tokenVar());
+        QCOMPARE(o->depo.degerler.value(Api::kTokenAnahtari), QString("B"));
+        QCOMPARE(o->tercihler.anahtarlar("c:"), QStringList{"c:action=me"});
+        bekle(o->api->get("ozet"));
+        QCOMPARE(o->servis.istekler().last().baslik("Authorization"), QByteArray("Bearer B"));
     }
 
     void sureler_data() {
@@ -272,21 +251,22 @@ private Q_SLOTS:
         QFETCH(QString, davranis);
         QFETCH(QString, kod);
         QFETCH(QString, mesaj);
-        api->sureleriAyarla(std::chrono::milliseconds(yazma ? 400 : 300), std::chrono::milliseconds(yazma ? 300 : 400));
-        if (saklananVar) tercihler->metinYaz("c:action=ozet", R"({"ok":true,"eski":true})");
+        o->api->sureleriAyarla(std::chrono::milliseconds(yazma ? 400 : 300),
+                               std::chrono::milliseconds(yazma ? 300 : 400));
+        if (saklananVar) o->tercihler.metinYaz("c:action=ozet", R"({"ok":true,"eski":true})");
         YerelYanit y;
         y.cevapsiz = davranis == u"cevapsiz";
         y.kopar = davranis == u"kopar";
         y.gecikmeMs = davranis == u"yavas" ? 150 : 0;
-        servis->yanitla("ozet", y);
+        o->servis.yanitla("ozet", y);
         std::optional<ApiHata> hata;
         if (yazma) {
-            hata = hatasi(api->post("ozet"));
+            hata = hatasi(o->api->post("ozet"));
         } else {
             try {
-                const Kayit cevap = bekle(api->get("ozet"));
+                const Kayit cevap = bekle(o->api->get("ozet"));
                 QCOMPARE(cevap.bayrak("eski"), saklananVar);
-                QCOMPARE(api->cevrimdisi(), saklananVar);
+                QCOMPARE(o->api->cevrimdisi(), saklananVar);
             } catch (const ApiHata& h) {
                 hata = h;
             }
@@ -314,29 +294,29 @@ private Q_SLOTS:
         QFETCH(QString, eylem);
         QFETCH(bool, basarili);
         QFETCH(int, artis);
-        QSignalSpy bildirim(api.get(), &Api::aniDegisti);
-        servis->yanitla(eylem, YerelYanit::json(basarili ? R"({"ok":true})" : R"({"ok":false})"));
-        QCOMPARE(bool(hatasi(api->post(eylem))), !basarili);
-        QCOMPARE(api->aniSayac(), artis);
+        QSignalSpy bildirim(o->api.get(), &Api::aniDegisti);
+        o->servis.yanitla(eylem, YerelYanit::json(basarili ? R"({"ok":true})" : R"({"ok":false})"));
+        QCOMPARE(bool(hatasi(o->api->post(eylem))), !basarili);
+        QCOMPARE(o->api->aniSayac(), artis);
         QCOMPARE(bildirim.size(), artis);
     }
 
     void istekBasliklari() {
         YerelYanit cerezli;
         cerezli.basliklar.append(std::pair<QByteArray, QByteArray>("Set-Cookie", "oturum=1; Path=/"));
-        servis->yanitla("me", cerezli);
+        o->servis.yanitla("me", cerezli);
 
-        bekle(api->get("me"));
-        bekle(api->tokenAyarla(QStringLiteral("T1")));
+        bekle(o->api->get("me"));
+        bekle(o->api->tokenAyarla(QStringLiteral("T1")));
         Kayit govde = Kayit::nesne();
         govde.ata("z", 1).ata("a", "ğ");
-        bekle(api->post("kisi_guncelle", govde));
+        bekle(o->api->post("kisi_guncelle", govde));
         bekle(Dil::i()->sec("en"));
-        bekle(api->get("me"));
-        bekle(api->tokenAyarla(std::nullopt));
-        bekle(api->get("me"));
+        bekle(o->api->get("me"));
+        bekle(o->api->tokenAyarla(std::nullopt));
+        bekle(o->api->get("me"));
 
-        const auto& r = servis->istekler();
+        const auto& r = o->servis.istekler();
         QCOMPARE(r.size(), 4);
         for (const auto& istek : r) {
             QCOMPARE(istek.baslik("Accept"), QByteArray("application/json"));
@@ -353,7 +333,7 @@ private Q_SLOTS:
         QCOMPARE(r[2].baslik("X-TN-Dil"), QByteArray("en"));
         QCOMPARE(r[2].baslik("Authorization"), QByteArray("Bearer T1"));
         QVERIFY(!r[3].baslikVar("Authorization"));
-        QVERIFY(!depo->degerler.contains(Api::kTokenAnahtari));
+        QVERIFY(!o->depo.degerler.contains(Api::kTokenAnahtari));
     }
 
     void tokenYalnizGuvenliKokene_data() {
@@ -370,7 +350,7 @@ private Q_SLOTS:
         QFETCH(QString, koken);
         QFETCH(QString, adres);
         QFETCH(bool, gider);
-        Api baska(koken, ag.get(), depo.get(), tercihler.get());
+        Api baska(koken, &o->ag, &o->depo, &o->tercihler);
         bekle(baska.tokenAyarla(QStringLiteral("T")));
         QNetworkRequest istek{QUrl(adres)};
         QCOMPARE(baska._baslik(istek).has_value(), gider);
@@ -389,12 +369,12 @@ private Q_SLOTS:
         QFETCH(bool, saklanan);
         QFETCH(bool, bozuk);
         QFETCH(bool, girisli);
-        if (saklanan) depo->degerler.insert(Api::kTokenAnahtari, "T");
-        depo->okumaBozuk = bozuk;
-        bekle(api->yukle());
-        QCOMPARE(api->tokenVar(), girisli);
-        QCOMPARE(depo->kayit, QStringList{"oku:tn_mobil_token"});
-        QCOMPARE(Api::i(), api.get());
+        if (saklanan) o->depo.degerler.insert(Api::kTokenAnahtari, "T");
+        o->depo.okumaBozuk = bozuk;
+        bekle(o->api->yukle());
+        QCOMPARE(o->api->tokenVar(), girisli);
+        QCOMPARE(o->depo.kayit, QStringList{"oku:tn_mobil_token"});
+        QCOMPARE(Api::i(), o->api.get());
     }
 };
 

@@ -2,15 +2,15 @@
 // its cookie and second factor, the exchange for the application's session, the SMS and
 // registration calls, the Google completion and sign-out. No secret may reach a log.
 
-#include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QTest>
 #include <memory>
 
 #include "core/api.h"
 #include "core/dil.h"
+#include "destek/api_hatasi.h"
 #include "destek/bekle.h"
-#include "destek/bellek_depolar.h"
+#include "destek/istemci_duzeni.h"
 #include "destek/yerel_servis.h"
 
 Q_DECLARE_METATYPE(YerelYanit)
@@ -34,16 +34,6 @@ void kaydet(QtMsgType tur, const QMessageLogContext& yer, const QString& metin) 
     if (oncekiIsleyici) oncekiIsleyici(tur, yer, metin);
 }
 
-template <typename T>
-std::optional<ApiHata> hatasi(QCoro::Task<T> gorev) {
-    try {
-        bekle(std::move(gorev));
-    } catch (const ApiHata& h) {
-        return h;
-    }
-    return std::nullopt;
-}
-
 YerelYanit cerezli(QByteArray govde, BaslikListesi cerezler, int durum = 200) {
     YerelYanit y = YerelYanit::json(std::move(govde), durum);
     y.basliklar += cerezler;
@@ -55,23 +45,19 @@ YerelYanit cerezli(QByteArray govde, BaslikListesi cerezler, int durum = 200) {
 class ApiGirisTesti : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<YerelServis> servis;
-    std::unique_ptr<QNetworkAccessManager> ag;
-    std::unique_ptr<BellekGuvenliDepo> depo;
-    std::unique_ptr<BellekTercihler> tercihler;
-    std::unique_ptr<Api> api;
+    std::unique_ptr<IstemciDuzeni> o;
     int yetkisiz = 0;
 
     QList<YerelIstek> panelIstekleri(const QString& eylem) const {
         QList<YerelIstek> sonuc;
-        for (const auto& i : servis->istekler(eylem))
+        for (const auto& i : o->servis.istekler(eylem))
             if (i.yol == kPanel) sonuc << i;
         return sonuc;
     }
     // The panel answers login with a finished sign-in; the exchange gives our session.
     void basariliGiris() {
-        servis->yanitla("login", YerelYanit::json(R"({"ok":true,"token":"panel-tok-7"})"), kPanel);
-        servis->yanitla("mobil_oturum_ac", YerelYanit::json(R"({"ok":true,"token":"oturum-tok-7"})"));
+        o->servis.yanitla("login", YerelYanit::json(R"({"ok":true,"token":"panel-tok-7"})"), kPanel);
+        o->servis.yanitla("mobil_oturum_ac", YerelYanit::json(R"({"ok":true,"token":"oturum-tok-7"})"));
     }
 
 private Q_SLOTS:
@@ -80,19 +66,13 @@ private Q_SLOTS:
     void init() {
         Dil::i()->sifirla();
         gunluk().clear();
-        servis = std::make_unique<YerelServis>();
-        ag = std::make_unique<QNetworkAccessManager>();
-        depo = std::make_unique<BellekGuvenliDepo>();
-        tercihler = std::make_unique<BellekTercihler>();
-        api = std::make_unique<Api>(servis->koken(), ag.get(), depo.get(), tercihler.get());
+        o = std::make_unique<IstemciDuzeni>();
         yetkisiz = 0;
-        api->onYetkisiz = [this] { ++yetkisiz; };
+        o->api->onYetkisiz = [this] { ++yetkisiz; };
     }
     void cleanup() {
         QTest::qWait(20);  // the panel logout is not awaited; let it finish and log what it may
-        api.reset();
-        ag.reset();
-        servis.reset();
+        o.reset();
         for (const QString& satir : std::as_const(gunluk()))
             for (const QString& sir : kSirlar) QVERIFY2(!satir.contains(sir), qPrintable("logged: " + satir));
     }
@@ -137,12 +117,13 @@ private Q_SLOTS:
         QFETCH(QString, kod);
         QFETCH(QString, metin);
         // A session held from before: no panel answer may touch it.
-        bekle(api->tokenAyarla(QStringLiteral("eski")));
-        servis->yanitla("login", YerelYanit::json(govde, durum), kPanel);
+        bekle(o->api->tokenAyarla(QStringLiteral("eski")));
+        o->servis.yanitla("login", YerelYanit::json(govde, durum), kPanel);
 
         std::optional<QString> istem;
         auto hata = hatasi([&]() -> QCoro::Task<void> {
-            istem = co_await api->girisYap(QStringLiteral("ayse@ornek.org"), QStringLiteral("gizli-sifre-9"));
+            istem =
+                co_await o->api->girisYap(QStringLiteral("ayse@ornek.org"), QStringLiteral("gizli-sifre-9"));
         }());
         if (kod.isEmpty()) {
             QVERIFY(!hata);
@@ -153,8 +134,8 @@ private Q_SLOTS:
             QCOMPARE(hata->mesaj, metin);
         }
 
-        QCOMPARE(servis->istekler().size(), 1);  // no exchange
-        const YerelIstek& giden = servis->istekler()[0];
+        QCOMPARE(o->servis.istekler().size(), 1);  // no exchange
+        const YerelIstek& giden = o->servis.istekler()[0];
         QCOMPARE(giden.yol, kPanel);
         QCOMPARE(giden.yontem, QByteArray("POST"));
         QCOMPARE(giden.govde,
@@ -165,9 +146,9 @@ private Q_SLOTS:
         QVERIFY(!giden.baslikVar("X-TN-Dil"));
         QVERIFY(!giden.baslikVar("Cookie"));
         QCOMPARE(yetkisiz, 0);
-        QCOMPARE(depo->degerler.value(Api::kTokenAnahtari), QString("eski"));
-        QVERIFY(api->tokenVar());
-        QVERIFY(!api->cevrimdisi());
+        QCOMPARE(o->depo.degerler.value(Api::kTokenAnahtari), QString("eski"));
+        QVERIFY(o->api->tokenVar());
+        QVERIFY(!o->api->cevrimdisi());
     }
 
     void panelUlasilamaz_data() {
@@ -177,19 +158,19 @@ private Q_SLOTS:
     }
     void panelUlasilamaz() {
         QFETCH(bool, kapali);
-        api->panelSuresiAyarla(std::chrono::milliseconds(200));
+        o->api->panelSuresiAyarla(std::chrono::milliseconds(200));
         if (kapali) {
-            servis->durdur();
+            o->servis.durdur();
         } else {
             YerelYanit y;
             y.cevapsiz = true;
-            servis->yanitla("login", y, kPanel);
+            o->servis.yanitla("login", y, kPanel);
         }
-        auto hata = hatasi(api->girisYap("a@b.c", "gizli-sifre-9"));
+        auto hata = hatasi(o->api->girisYap("a@b.c", "gizli-sifre-9"));
         QVERIFY(hata);
         QCOMPARE(hata->kod, QString("baglanti"));
         QCOMPARE(hata->mesaj, QString("Sunucuya ulaşılamadı. İnternet bağlantınızı kontrol edin."));
-        QVERIFY(!api->cevrimdisi());
+        QVERIFY(!o->api->cevrimdisi());
     }
 
     // Each row: the Set-Cookie headers of the login answer, and the Cookie the next panel
@@ -211,56 +192,56 @@ private Q_SLOTS:
         QFETCH(QByteArray, beklenen);
         BaslikListesi basliklar;
         for (const auto& c : cerezler) basliklar.append({"Set-Cookie", c});
-        servis->yanitla("login", cerezli(R"({"ok":true,"needs_mfa":true})", basliklar, 403), kPanel);
-        servis->yanitla("mfa_verify", YerelYanit::json(R"({"ok":true,"token":"panel-tok-7"})"), kPanel);
-        servis->yanitla("mobil_oturum_ac", YerelYanit::json(R"({"ok":true,"token":"oturum-tok-7"})"));
+        o->servis.yanitla("login", cerezli(R"({"ok":true,"needs_mfa":true})", basliklar, 403), kPanel);
+        o->servis.yanitla("mfa_verify", YerelYanit::json(R"({"ok":true,"token":"panel-tok-7"})"), kPanel);
+        o->servis.yanitla("mobil_oturum_ac", YerelYanit::json(R"({"ok":true,"token":"oturum-tok-7"})"));
 
-        QVERIFY(bekle(api->girisYap("a@b.c", "gizli-sifre-9")));
-        QCOMPARE(api->panelCereziVar(), !beklenen.isEmpty());
-        bekle(api->mfaDogrula("482913"));
+        QVERIFY(bekle(o->api->girisYap("a@b.c", "gizli-sifre-9")));
+        QCOMPARE(o->api->panelCereziVar(), !beklenen.isEmpty());
+        bekle(o->api->mfaDogrula("482913"));
         QTRY_COMPARE(panelIstekleri("logout").size(), 1);
 
         const auto mfa = panelIstekleri("mfa_verify");
         QCOMPARE(mfa.size(), 1);
         QCOMPARE(mfa[0].baslik("Cookie"), beklenen);
         // The service endpoint never sees the panel's cookie, nor does Qt's own cookie store.
-        for (const auto& i : servis->istekler())
+        for (const auto& i : o->servis.istekler())
             if (i.yol != kPanel) QVERIFY2(!i.baslikVar("Cookie"), qPrintable(i.eylem()));
-        QVERIFY(ag->cookieJar()->cookiesForUrl(QUrl(servis->koken() + kPanel)).isEmpty());
+        QVERIFY(o->ag.cookieJar()->cookiesForUrl(QUrl(o->servis.koken() + kPanel)).isEmpty());
     }
 
     void ikinciFaktorVeDegisim() {
-        servis->yanitla("login",
-                        cerezli(R"({"ok":true,"needs_mfa":true,"message":"Kod yollandı"})",
-                                {{"Set-Cookie", "PHPSESSID=cerez-deger-7; path=/"}}),
-                        kPanel);
-        servis->yanitla("mfa_verify", YerelYanit::json(R"({"ok":true,"token":"panel-tok-7"})"), kPanel);
-        servis->yanitla("mobil_oturum_ac", YerelYanit::json(R"({"ok":true,"token":"oturum-tok-7"})"));
+        o->servis.yanitla("login",
+                          cerezli(R"({"ok":true,"needs_mfa":true,"message":"Kod yollandı"})",
+                                  {{"Set-Cookie", "PHPSESSID=cerez-deger-7; path=/"}}),
+                          kPanel);
+        o->servis.yanitla("mfa_verify", YerelYanit::json(R"({"ok":true,"token":"panel-tok-7"})"), kPanel);
+        o->servis.yanitla("mobil_oturum_ac", YerelYanit::json(R"({"ok":true,"token":"oturum-tok-7"})"));
 
-        QCOMPARE(bekle(api->girisYap("a@b.c", "gizli-sifre-9")), std::optional<QString>("Kod yollandı"));
-        QVERIFY(!api->tokenVar());
-        bekle(api->mfaDogrula("482913"));
+        QCOMPARE(bekle(o->api->girisYap("a@b.c", "gizli-sifre-9")), std::optional<QString>("Kod yollandı"));
+        QVERIFY(!o->api->tokenVar());
+        bekle(o->api->mfaDogrula("482913"));
 
         const auto mfa = panelIstekleri("mfa_verify");
         QCOMPARE(mfa.size(), 1);
         QCOMPARE(mfa[0].govde, QByteArray(R"({"action":"mfa_verify","code":"482913"})"));
 
-        const auto degisim = servis->istekler("mobil_oturum_ac");
+        const auto degisim = o->servis.istekler("mobil_oturum_ac");
         QCOMPARE(degisim.size(), 1);
         QCOMPARE(degisim[0].yol, Api::kYol);
         QCOMPARE(degisim[0].baslik("Authorization"), QByteArray("Bearer panel-tok-7"));
         QCOMPARE(degisim[0].govde, QByteArray(R"({"cihaz":"windows"})"));
-        QCOMPARE(depo->degerler.value(Api::kTokenAnahtari), QString("oturum-tok-7"));
+        QCOMPARE(o->depo.degerler.value(Api::kTokenAnahtari), QString("oturum-tok-7"));
 
         QTRY_COMPARE(panelIstekleri("logout").size(), 1);
         const YerelIstek cikis = panelIstekleri("logout")[0];
         QCOMPARE(cikis.baslik("Authorization"), QByteArray("Bearer panel-tok-7"));
         QCOMPARE(cikis.govde, QByteArray(R"({"action":"logout"})"));
 
-        servis->kayitlariSil();
-        bekle(api->post("me"));
-        QCOMPARE(servis->istekler()[0].baslik("Authorization"), QByteArray("Bearer oturum-tok-7"));
-        QVERIFY(!servis->istekler()[0].baslikVar("Cookie"));
+        o->servis.kayitlariSil();
+        bekle(o->api->post("me"));
+        QCOMPARE(o->servis.istekler()[0].baslik("Authorization"), QByteArray("Bearer oturum-tok-7"));
+        QVERIFY(!o->servis.istekler()[0].baslikVar("Cookie"));
     }
 
     // A refused or malformed exchange: the error reaches the caller, the panel's token is not
@@ -277,12 +258,12 @@ private Q_SLOTS:
     void reddedilenDegisim() {
         QFETCH(YerelYanit, cevap);
         QFETCH(QString, kod);
-        servis->yanitla("login", YerelYanit::json(R"({"ok":true,"token":"panel-tok-7"})"), kPanel);
-        servis->yanitla("mobil_oturum_ac", cevap);
+        o->servis.yanitla("login", YerelYanit::json(R"({"ok":true,"token":"panel-tok-7"})"), kPanel);
+        o->servis.yanitla("mobil_oturum_ac", cevap);
         bool baskaHata = false;
         std::optional<ApiHata> hata;
         try {
-            bekle(api->girisYap("a@b.c", "gizli-sifre-9"));
+            bekle(o->api->girisYap("a@b.c", "gizli-sifre-9"));
         } catch (const ApiHata& h) {
             hata = h;
         } catch (const std::exception&) {
@@ -294,26 +275,26 @@ private Q_SLOTS:
             QVERIFY(hata);
             QCOMPARE(hata->kod, kod);
         }
-        QVERIFY(!api->tokenVar());
-        QVERIFY(!depo->degerler.contains(Api::kTokenAnahtari));
+        QVERIFY(!o->api->tokenVar());
+        QVERIFY(!o->depo.degerler.contains(Api::kTokenAnahtari));
         QTRY_COMPARE(panelIstekleri("logout").size(), 1);
         QCOMPARE(panelIstekleri("logout")[0].baslik("Authorization"), QByteArray("Bearer panel-tok-7"));
 
-        servis->kayitlariSil();
-        (void)hatasi(api->post("me"));
-        QVERIFY(!servis->istekler()[0].baslikVar("Authorization"));
+        o->servis.kayitlariSil();
+        (void)hatasi(o->api->post("me"));
+        QVERIFY(!o->servis.istekler()[0].baslikVar("Authorization"));
     }
 
     void yetkisizYoluCereziSiler() {
-        servis->yanitla(
+        o->servis.yanitla(
             "login", cerezli(R"({"ok":true,"needs_mfa":true})", {{"Set-Cookie", "PHPSESSID=cerez-deger-7"}}),
             kPanel);
-        bekle(api->girisYap("a@b.c", "gizli-sifre-9"));
-        QVERIFY(api->panelCereziVar());
-        servis->yanitla("me", YerelYanit::json(R"({"ok":false})", 401));
-        QVERIFY(hatasi(api->post("me")));
+        bekle(o->api->girisYap("a@b.c", "gizli-sifre-9"));
+        QVERIFY(o->api->panelCereziVar());
+        o->servis.yanitla("me", YerelYanit::json(R"({"ok":false})", 401));
+        QVERIFY(hatasi(o->api->post("me")));
         QCOMPARE(yetkisiz, 1);
-        QVERIFY(!api->panelCereziVar());
+        QVERIFY(!o->api->panelCereziVar());
     }
 
     void telefonKodu_data() {
@@ -326,26 +307,26 @@ private Q_SLOTS:
     void telefonKodu() {
         QFETCH(QByteArray, cevap);
         QFETCH(QString, maske);
-        servis->yanitla("telefon_giris_kod", YerelYanit::json(cevap));
-        QCOMPARE(bekle(api->telefonKodIste("+905321234567")), maske);
-        QCOMPARE(servis->istekler("telefon_giris_kod")[0].govde,
+        o->servis.yanitla("telefon_giris_kod", YerelYanit::json(cevap));
+        QCOMPARE(bekle(o->api->telefonKodIste("+905321234567")), maske);
+        QCOMPARE(o->servis.istekler("telefon_giris_kod")[0].govde,
                  QByteArray(R"({"telefon":"+905321234567"})"));
-        QVERIFY(!api->tokenVar());
+        QVERIFY(!o->api->tokenVar());
     }
 
     void telefonGirisi() {
-        servis->yanitla("telefon_giris", YerelYanit::json(R"({"ok":true,"token":"oturum-tok-7"})"));
-        bekle(api->telefonGiris("+905321234567", "sms-kod-55"));
-        QCOMPARE(servis->istekler("telefon_giris")[0].govde,
+        o->servis.yanitla("telefon_giris", YerelYanit::json(R"({"ok":true,"token":"oturum-tok-7"})"));
+        bekle(o->api->telefonGiris("+905321234567", "sms-kod-55"));
+        QCOMPARE(o->servis.istekler("telefon_giris")[0].govde,
                  QByteArray(R"({"telefon":"+905321234567","kod":"sms-kod-55","cihaz":"windows"})"));
-        QCOMPARE(depo->degerler.value(Api::kTokenAnahtari), QString("oturum-tok-7"));
+        QCOMPARE(o->depo.degerler.value(Api::kTokenAnahtari), QString("oturum-tok-7"));
 
-        servis->yanitla("telefon_giris",
-                        YerelYanit::json(R"({"ok":false,"error":"kod","message":"Kod yanlış."})"));
-        auto hata = hatasi(api->telefonGiris("+905321234567", "1"));
+        o->servis.yanitla("telefon_giris",
+                          YerelYanit::json(R"({"ok":false,"error":"kod","message":"Kod yanlış."})"));
+        auto hata = hatasi(o->api->telefonGiris("+905321234567", "1"));
         QVERIFY(hata);
         QCOMPARE(hata->mesaj, QString("Kod yanlış."));
-        QCOMPARE(depo->degerler.value(Api::kTokenAnahtari), QString("oturum-tok-7"));
+        QCOMPARE(o->depo.degerler.value(Api::kTokenAnahtari), QString("oturum-tok-7"));
     }
 
     void kayitKodu_data() {
@@ -359,10 +340,10 @@ private Q_SLOTS:
     void kayitKodu() {
         QFETCH(QString, kanal);
         QFETCH(QByteArray, govde);
-        servis->yanitla("telefon_kayit_kod", YerelYanit::json(R"({"ok":true,"kanal":"sms"})"));
-        const Kayit cevap = bekle(api->kayitKodIste("+905321234567", kanal));
+        o->servis.yanitla("telefon_kayit_kod", YerelYanit::json(R"({"ok":true,"kanal":"sms"})"));
+        const Kayit cevap = bekle(o->api->kayitKodIste("+905321234567", kanal));
         QCOMPARE(cevap.alan("kanal"), QString("sms"));
-        QCOMPARE(servis->istekler("telefon_kayit_kod")[0].govde, govde);
+        QCOMPARE(o->servis.istekler("telefon_kayit_kod")[0].govde, govde);
     }
 
     void kayitOl_data() {
@@ -389,36 +370,36 @@ private Q_SLOTS:
         QFETCH(QByteArray, cevap);
         QFETCH(QByteArray, govde);
         QFETCH(bool, aktivasyon);
-        servis->yanitla("telefon_kayit", YerelYanit::json(cevap));
-        QCOMPARE(bekle(api->kayitOl("Ad", eposta, "482913", sifre, "+905321234567")), aktivasyon);
-        QCOMPARE(servis->istekler("telefon_kayit")[0].govde, govde);
-        QCOMPARE(depo->degerler.value(Api::kTokenAnahtari), QString("oturum-tok-7"));
+        o->servis.yanitla("telefon_kayit", YerelYanit::json(cevap));
+        QCOMPARE(bekle(o->api->kayitOl("Ad", eposta, "482913", sifre, "+905321234567")), aktivasyon);
+        QCOMPARE(o->servis.istekler("telefon_kayit")[0].govde, govde);
+        QCOMPARE(o->depo.degerler.value(Api::kTokenAnahtari), QString("oturum-tok-7"));
     }
 
     void googleTamamla() {
-        depo->degerler.insert(Api::kGoogleDogrulayiciAnahtari, "dogrulayici-7");
-        servis->yanitla("google_mobil_tamamla",
-                        YerelYanit::json(R"({"ok":false,"message":"Süresi geçti."})"));
-        auto hata = hatasi(api->googleTamamla("ab12"));
+        o->depo.degerler.insert(Api::kGoogleDogrulayiciAnahtari, "dogrulayici-7");
+        o->servis.yanitla("google_mobil_tamamla",
+                          YerelYanit::json(R"({"ok":false,"message":"Süresi geçti."})"));
+        auto hata = hatasi(o->api->googleTamamla("ab12"));
         QVERIFY(hata);
         QCOMPARE(hata->mesaj, QString("Süresi geçti."));
-        QCOMPARE(servis->istekler("google_mobil_tamamla")[0].govde,
+        QCOMPARE(o->servis.istekler("google_mobil_tamamla")[0].govde,
                  QByteArray(R"({"kod":"ab12","verifier":"dogrulayici-7","cihaz":"windows"})"));
-        QVERIFY(depo->kayit.contains("sil:" + Api::kGoogleDogrulayiciAnahtari));
+        QVERIFY(o->depo.kayit.contains("sil:" + Api::kGoogleDogrulayiciAnahtari));
 
         // Used up: the same link cannot complete again, and nothing is sent.
-        servis->kayitlariSil();
-        hata = hatasi(api->googleTamamla("ab12"));
+        o->servis.kayitlariSil();
+        hata = hatasi(o->api->googleTamamla("ab12"));
         QVERIFY(hata);
         QCOMPARE(hata->kod, QString("google"));
         QCOMPARE(hata->mesaj, QString("Google girişi tamamlanamadı. Lütfen yeniden deneyin."));
-        QVERIFY(servis->istekler().isEmpty());
+        QVERIFY(o->servis.istekler().isEmpty());
 
-        depo->degerler.insert(Api::kGoogleDogrulayiciAnahtari, "dogrulayici-7");
-        servis->yanitla("google_mobil_tamamla", YerelYanit::json(R"({"ok":true,"token":"oturum-tok-7"})"));
-        bekle(api->googleTamamla("ab12"));
-        QCOMPARE(depo->degerler.value(Api::kTokenAnahtari), QString("oturum-tok-7"));
-        QVERIFY(!depo->degerler.contains(Api::kGoogleDogrulayiciAnahtari));
+        o->depo.degerler.insert(Api::kGoogleDogrulayiciAnahtari, "dogrulayici-7");
+        o->servis.yanitla("google_mobil_tamamla", YerelYanit::json(R"({"ok":true,"token":"oturum-tok-7"})"));
+        bekle(o->api->googleTamamla("ab12"));
+        QCOMPARE(o->depo.degerler.value(Api::kTokenAnahtari), QString("oturum-tok-7"));
+        QVERIFY(!o->depo.degerler.contains(Api::kGoogleDogrulayiciAnahtari));
     }
 
     void cikis_data() {
@@ -435,33 +416,33 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, push);
         QFETCH(bool, kapali);
         QFETCH(QByteArray, govde);
-        servis->yanitla(
+        o->servis.yanitla(
             "login", cerezli(R"({"ok":true,"needs_mfa":true})", {{"Set-Cookie", "PHPSESSID=cerez-deger-7"}}),
             kPanel);
-        bekle(api->girisYap("a@b.c", "gizli-sifre-9"));
-        bekle(api->tokenAyarla(QStringLiteral("oturum-tok-7")));
-        for (const char* k : {"c:action=me", "c:action=veri&agac_id=3"}) tercihler->metinYaz(k, "{}");
-        tercihler->tamsayiYaz("agac_id", 3);
-        tercihler->metinYaz("tn_dil", "en");
-        tercihler->ondalikYaz("yazi_olcek", 1.2);
+        bekle(o->api->girisYap("a@b.c", "gizli-sifre-9"));
+        bekle(o->api->tokenAyarla(QStringLiteral("oturum-tok-7")));
+        for (const char* k : {"c:action=me", "c:action=veri&agac_id=3"}) o->tercihler.metinYaz(k, "{}");
+        o->tercihler.tamsayiYaz("agac_id", 3);
+        o->tercihler.metinYaz("tn_dil", "en");
+        o->tercihler.ondalikYaz("yazi_olcek", 1.2);
         if (QByteArray(QTest::currentDataTag()) == "refused with 401")
-            servis->yanitla("mobil_cikis", YerelYanit::json(R"({"ok":false})", 401));
-        servis->kayitlariSil();
-        if (kapali) servis->durdur();
+            o->servis.yanitla("mobil_cikis", YerelYanit::json(R"({"ok":false})", 401));
+        o->servis.kayitlariSil();
+        if (kapali) o->servis.durdur();
 
-        bekle(api->cikis(push));
+        bekle(o->api->cikis(push));
 
         if (!kapali) {
-            QCOMPARE(servis->istekler("mobil_cikis").size(), 1);
-            QCOMPARE(servis->istekler("mobil_cikis")[0].govde, govde);
-            QCOMPARE(servis->istekler("mobil_cikis")[0].baslik("Authorization"),
+            QCOMPARE(o->servis.istekler("mobil_cikis").size(), 1);
+            QCOMPARE(o->servis.istekler("mobil_cikis")[0].govde, govde);
+            QCOMPARE(o->servis.istekler("mobil_cikis")[0].baslik("Authorization"),
                      QByteArray("Bearer oturum-tok-7"));
         }
-        QVERIFY(!api->tokenVar());
-        QVERIFY(!depo->degerler.contains(Api::kTokenAnahtari));
-        QVERIFY(!api->panelCereziVar());
-        QCOMPARE(tercihler->anahtarlar("c:"), QStringList());
-        QCOMPARE(tercihler->anahtarlar(), (QStringList{"agac_id", "tn_dil", "yazi_olcek"}));
+        QVERIFY(!o->api->tokenVar());
+        QVERIFY(!o->depo.degerler.contains(Api::kTokenAnahtari));
+        QVERIFY(!o->api->panelCereziVar());
+        QCOMPARE(o->tercihler.anahtarlar("c:"), QStringList());
+        QCOMPARE(o->tercihler.anahtarlar(), (QStringList{"agac_id", "tn_dil", "yazi_olcek"}));
     }
 };
 

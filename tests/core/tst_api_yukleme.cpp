@@ -2,7 +2,6 @@
 // service through the real network stack.
 
 #include <QElapsedTimer>
-#include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -12,24 +11,15 @@
 #include "core/api.h"
 #include "core/dil.h"
 #include "core/dosya_hatasi.h"
+#include "destek/api_hatasi.h"
 #include "destek/bekle.h"
-#include "destek/bellek_depolar.h"
+#include "destek/istemci_duzeni.h"
 #include "destek/yerel_servis.h"
 
 Q_DECLARE_METATYPE(Sorgu)
 
 namespace {
 const QString kKesildi = QStringLiteral("Yükleme kesildi. Bağlantınızı kontrol edip tekrar deneyin.");
-
-template <typename T>
-std::optional<ApiHata> hatasi(QCoro::Task<T> gorev) {
-    try {
-        bekle(std::move(gorev));
-    } catch (const ApiHata& h) {
-        return h;
-    }
-    return std::nullopt;
-}
 
 YerelYanit baslangic(const QByteArray& id, const QByteArray& parca) {
     return YerelYanit::json(R"({"ok":true,"id":)" + id + R"(,"parca_boyut":)" + parca + "}");
@@ -39,11 +29,7 @@ YerelYanit baslangic(const QByteArray& id, const QByteArray& parca) {
 class ApiYuklemeTesti : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<YerelServis> servis;
-    std::unique_ptr<QNetworkAccessManager> ag;
-    std::unique_ptr<BellekGuvenliDepo> depo;
-    std::unique_ptr<BellekTercihler> tercihler;
-    std::unique_ptr<Api> api;
+    std::unique_ptr<IstemciDuzeni> o;
     std::unique_ptr<QTemporaryDir> dizin;
 
     QString dosya(const QString& ad, const QByteArray& icerik) {
@@ -55,28 +41,22 @@ class ApiYuklemeTesti : public QObject {
 
     QStringList eylemler() const {
         QStringList l;
-        for (const YerelIstek& i : servis->istekler()) l << i.eylem();
+        for (const YerelIstek& i : o->servis.istekler()) l << i.eylem();
         return l;
     }
 
 private Q_SLOTS:
     void init() {
         Dil::i()->sifirla();
-        servis = std::make_unique<YerelServis>();
-        ag = std::make_unique<QNetworkAccessManager>();
-        depo = std::make_unique<BellekGuvenliDepo>();
-        tercihler = std::make_unique<BellekTercihler>();
-        api = std::make_unique<Api>(servis->koken(), ag.get(), depo.get(), tercihler.get());
-        api->yuklemeSureleri.yenidenDeneme = std::chrono::milliseconds(50);
+        o = std::make_unique<IstemciDuzeni>();
+        o->api->yuklemeSureleri.yenidenDeneme = std::chrono::milliseconds(50);
         dizin = std::make_unique<QTemporaryDir>();
-        bekle(api->tokenAyarla(QStringLiteral("gizli-token")));
-        servis->yanitla("yukleme_bitir", YerelYanit::json(R"({"ok":true,"medya":{"id":7,"tur":"foto","kucuk":"/m/7k.jpg"}})"));
+        bekle(o->api->tokenAyarla(QStringLiteral("gizli-token")));
+        o->servis.yanitla(
+            "yukleme_bitir",
+            YerelYanit::json(R"({"ok":true,"medya":{"id":7,"tur":"foto","kucuk":"/m/7k.jpg"}})"));
     }
-    void cleanup() {
-        api.reset();
-        ag.reset();
-        servis.reset();
-    }
+    void cleanup() { o.reset(); }
 
     void parcaSirasi_data() {
         QTest::addColumn<QByteArray>("icerik");
@@ -100,9 +80,10 @@ private Q_SLOTS:
         // A negative row stands for the same size sent as a real number ("3.0").
         const QByteArray boyutMetni = parcaBoyut < 0 ? QByteArray::number(-parcaBoyut) + ".0"
                                                      : QByteArray::number(parcaBoyut);
-        servis->yanitla("yukleme_basla", baslangic(R"("u+1&x=y")", boyutMetni));
+        o->servis.yanitla("yukleme_basla", baslangic(R"("u+1&x=y")", boyutMetni));
         QList<double> gelen;
-        const Kayit medya = bekle(api->medyaYukle(12, dosya("ses kaydı.m4a", icerik), [&](double d) { gelen << d; }));
+        const Kayit medya =
+            bekle(o->api->medyaYukle(12, dosya("ses kaydı.m4a", icerik), [&](double d) { gelen << d; }));
 
         QCOMPARE(medya.kimlik("id"), 7);
         QCOMPARE(medya.alan("kucuk"), QStringLiteral("/m/7k.jpg"));
@@ -113,7 +94,7 @@ private Q_SLOTS:
         beklenen << "yukleme_bitir";
         QCOMPARE(eylemler(), beklenen);
 
-        const auto istekler = servis->istekler();
+        const auto istekler = o->servis.istekler();
         const Kayit basla = *Kayit::ayristir(istekler[0].govde);
         QCOMPARE(basla.kimlik("agac_id"), 12);
         QCOMPARE(basla.alan("ad"), QStringLiteral("ses kaydı.m4a"));
@@ -141,14 +122,14 @@ private Q_SLOTS:
     void parcaYenidenDenenir() {
         QFETCH(int, dusme);
         QFETCH(bool, tamamlanir);
-        api->yuklemeSureleri.yenidenDeneme = std::chrono::milliseconds(300);
-        api->yuklemeSureleri.parca = std::chrono::milliseconds(100);
-        servis->yanitla("yukleme_basla", baslangic(R"("y1")", "4"));
+        o->api->yuklemeSureleri.yenidenDeneme = std::chrono::milliseconds(300);
+        o->api->yuklemeSureleri.parca = std::chrono::milliseconds(100);
+        o->servis.yanitla("yukleme_basla", baslangic(R"("y1")", "4"));
         int kalan = dusme;
         QList<qint64> zamanlar;
         QElapsedTimer saat;
         saat.start();
-        servis->isleyiciKoy([&](const YerelIstek& i) -> std::optional<YerelYanit> {
+        o->servis.isleyiciKoy([&](const YerelIstek& i) -> std::optional<YerelYanit> {
             if (i.eylem() != u"yukleme_parca" || i.deger("sira") != u"1") return std::nullopt;
             zamanlar << saat.elapsed();
             if (kalan-- <= 0) return std::nullopt;
@@ -158,7 +139,7 @@ private Q_SLOTS:
             return y;
         });
         QList<double> gelen;
-        auto gorev = api->medyaYukle(1, dosya("v.mp4", "abcdefgh"), [&](double d) { gelen << d; });
+        auto gorev = o->api->medyaYukle(1, dosya("v.mp4", "abcdefgh"), [&](double d) { gelen << d; });
         if (tamamlanir) {
             bekle(std::move(gorev));
             QCOMPARE(gelen, (QList<double>{0.5, 1.0}));
@@ -179,11 +160,11 @@ private Q_SLOTS:
 
     void gercekBeklemeIkiSaniye() {
         // The real pause, measured once: one drop, then the chunk goes through.
-        api->yuklemeSureleri = Api::YuklemeSureleri{};
-        api->yuklemeSureleri.parca = std::chrono::milliseconds(100);
-        servis->yanitla("yukleme_basla", baslangic(R"("y1")", "4"));
+        o->api->yuklemeSureleri = Api::YuklemeSureleri{};
+        o->api->yuklemeSureleri.parca = std::chrono::milliseconds(100);
+        o->servis.yanitla("yukleme_basla", baslangic(R"("y1")", "4"));
         bool dustu = false;
-        servis->isleyiciKoy([&](const YerelIstek& i) -> std::optional<YerelYanit> {
+        o->servis.isleyiciKoy([&](const YerelIstek& i) -> std::optional<YerelYanit> {
             if (i.eylem() != u"yukleme_parca" || dustu) return std::nullopt;
             dustu = true;
             YerelYanit y;
@@ -192,20 +173,21 @@ private Q_SLOTS:
         });
         QElapsedTimer saat;
         saat.start();
-        bekle(api->medyaYukle(1, dosya("a", "abc")));
+        bekle(o->api->medyaYukle(1, dosya("a", "abc")));
         QVERIFY(saat.elapsed() >= 2000);
-        QCOMPARE(servis->istekler("yukleme_parca").size(), 2);
+        QCOMPARE(o->servis.istekler("yukleme_parca").size(), 2);
     }
 
     void reddedilenParcaDenenmez() {
-        servis->yanitla("yukleme_basla", baslangic(R"("y1")", "4"));
-        servis->yanitla("yukleme_parca", YerelYanit::json(R"({"ok":false,"error":"x","message":"Dosya çok büyük."})"));
-        const auto h = hatasi(api->medyaYukle(1, dosya("a", "abcdefgh")));
+        o->servis.yanitla("yukleme_basla", baslangic(R"("y1")", "4"));
+        o->servis.yanitla("yukleme_parca",
+                          YerelYanit::json(R"({"ok":false,"error":"x","message":"Dosya çok büyük."})"));
+        const auto h = hatasi(o->api->medyaYukle(1, dosya("a", "abcdefgh")));
         QVERIFY(h);
         QCOMPARE(h->kod, QStringLiteral("x"));
         QCOMPARE(h->mesaj, QStringLiteral("Dosya çok büyük."));
-        QCOMPARE(servis->istekler("yukleme_parca").size(), 1);
-        QVERIFY(servis->istekler("yukleme_bitir").isEmpty());
+        QCOMPARE(o->servis.istekler("yukleme_parca").size(), 1);
+        QVERIFY(o->servis.istekler("yukleme_bitir").isEmpty());
     }
 
     void gecersizOturum_data() {
@@ -219,8 +201,8 @@ private Q_SLOTS:
     }
     void gecersizOturum() {
         QFETCH(QByteArray, cevap);
-        servis->yanitla("yukleme_basla", YerelYanit::json(cevap));
-        const auto h = hatasi(api->medyaYukle(1, dosya("a", "abcdefgh")));
+        o->servis.yanitla("yukleme_basla", YerelYanit::json(cevap));
+        const auto h = hatasi(o->api->medyaYukle(1, dosya("a", "abcdefgh")));
         QVERIFY(h);
         QCOMPARE(h->kod, QStringLiteral("hata"));
         QCOMPARE(eylemler(), QStringList{"yukleme_basla"});
@@ -228,25 +210,26 @@ private Q_SLOTS:
 
     void okunamayanDosya() {
         try {
-            bekle(api->medyaYukle(1, dizin->filePath("yok.jpg")));
+            bekle(o->api->medyaYukle(1, dizin->filePath("yok.jpg")));
             QFAIL("no error");
         } catch (const DosyaHatasi& h) {
             QCOMPARE(h.yol, dizin->filePath("yok.jpg"));
         }
         try {
-            bekle(api->dosyaGonder("gedcom_ice_aktar", "dosya", dizin->filePath("yok.ged")));
+            bekle(o->api->dosyaGonder("gedcom_ice_aktar", "dosya", dizin->filePath("yok.ged")));
             QFAIL("no error");
         } catch (const DosyaHatasi&) {
         }
-        QVERIFY(servis->istekler().isEmpty());
+        QVERIFY(o->servis.istekler().isEmpty());
     }
 
     void cokParcaliGonderim() {
-        servis->yanitla("gedcom_ice_aktar", YerelYanit::json(R"({"ok":true,"eklenen":3})"));
-        const Kayit cevap = bekle(api->dosyaGonder("gedcom_ice_aktar", "dosya", dosya("aile \"x\".ged", "0 HEAD\n"),
-                                                   {{"agac_id", "5"}, {"kip", "birlestir"}}));
+        o->servis.yanitla("gedcom_ice_aktar", YerelYanit::json(R"({"ok":true,"eklenen":3})"));
+        const Kayit cevap =
+            bekle(o->api->dosyaGonder("gedcom_ice_aktar", "dosya", dosya("aile \"x\".ged", "0 HEAD\n"),
+                                      {{"agac_id", "5"}, {"kip", "birlestir"}}));
         QCOMPARE(cevap.kimlik("eklenen"), 3);
-        const YerelIstek i = servis->istekler().first();
+        const YerelIstek i = o->servis.istekler().first();
         QCOMPARE(i.sorgu, QStringLiteral("action=gedcom_ice_aktar"));
         QCOMPARE(i.baslik("Authorization"), QByteArray("Bearer gizli-token"));
         QVERIFY(i.baslik("Content-Type").startsWith("multipart/form-data; boundary="));
@@ -255,14 +238,14 @@ private Q_SLOTS:
         // The quote in the file name is escaped: it cannot end the parameter early.
         QVERIFY(i.govde.contains("name=\"dosya\"; filename=\"aile \\\"x\\\".ged\""));
         QVERIFY(i.govde.contains("\r\n\r\n0 HEAD\n\r\n"));
-        QCOMPARE(api->cevrimdisi(), false);
+        QCOMPARE(o->api->cevrimdisi(), false);
     }
 
     void fotoYukleme() {
-        servis->yanitla("foto_yukle", YerelYanit::json(R"({"ok":true,"foto":"/f/1.jpg"})"));
-        const Kayit cevap = bekle(api->fotoYukle(5, 77, dosya("yuz.jpg", "JPEG")));
+        o->servis.yanitla("foto_yukle", YerelYanit::json(R"({"ok":true,"foto":"/f/1.jpg"})"));
+        const Kayit cevap = bekle(o->api->fotoYukle(5, 77, dosya("yuz.jpg", "JPEG")));
         QCOMPARE(cevap.alan("foto"), QStringLiteral("/f/1.jpg"));
-        const YerelIstek i = servis->istekler().first();
+        const YerelIstek i = o->servis.istekler().first();
         QVERIFY(i.govde.contains("name=\"agac_id\"\r\n\r\n5\r\n"));
         QVERIFY(i.govde.contains("name=\"kisi_id\"\r\n\r\n77\r\n"));
         QVERIFY(i.govde.contains(R"(name="foto"; filename="yuz.jpg")"));
@@ -285,9 +268,10 @@ private Q_SLOTS:
         QFETCH(QString, mesaj);
         YerelYanit y = YerelYanit::json(R"({"ok":false,"error":"boyut","message":"Çok büyük."})", 413);
         y.kopar = kopar;
-        servis->varsayilanYanit(y);
+        o->servis.varsayilanYanit(y);
         const QString yol = dosya("a.jpg", "x");
-        const auto h = foto ? hatasi(api->fotoYukle(1, 2, yol)) : hatasi(api->dosyaGonder("soy_pdf_onizle", "pdf", yol));
+        const auto h = foto ? hatasi(o->api->fotoYukle(1, 2, yol))
+                            : hatasi(o->api->dosyaGonder("soy_pdf_onizle", "pdf", yol));
         QVERIFY(h);
         QCOMPARE(h->kod, kod);
         QCOMPARE(h->mesaj, mesaj);
@@ -295,11 +279,11 @@ private Q_SLOTS:
 
     void yuklemeSuresiCevapBaslayincaDurur() {
         // Silence past the deadline fails; the same wait with the answer under way does not.
-        api->yuklemeSureleri.dosya = std::chrono::milliseconds(200);
+        o->api->yuklemeSureleri.dosya = std::chrono::milliseconds(200);
         YerelYanit yavas = YerelYanit::json(R"({"ok":true})");
         yavas.cevapsiz = true;
-        servis->birKezYanitla("gedcom_ice_aktar", yavas);
-        const auto h = hatasi(api->dosyaGonder("gedcom_ice_aktar", "dosya", dosya("a.ged", "x")));
+        o->servis.birKezYanitla("gedcom_ice_aktar", yavas);
+        const auto h = hatasi(o->api->dosyaGonder("gedcom_ice_aktar", "dosya", dosya("a.ged", "x")));
         QVERIFY(h);
         QCOMPARE(h->kod, QStringLiteral("baglanti"));
     }
@@ -333,8 +317,8 @@ private Q_SLOTS:
         y.durum = durum;
         y.govde = govde;
         y.basliklar = tur.isEmpty() ? BaslikListesi{} : BaslikListesi{{"Content-Type", tur}};
-        servis->yanitla("gedcom_disa_aktar", y);
-        auto gorev = api->hamGet({{"agac_id", 9}, {"bos", ""}});
+        o->servis.yanitla("gedcom_disa_aktar", y);
+        auto gorev = o->api->hamGet({{"agac_id", 9}, {"bos", ""}});
         if (hataKodu.isEmpty()) {
             QCOMPARE(bekle(std::move(gorev)), govde);
         } else {
@@ -343,28 +327,28 @@ private Q_SLOTS:
             QCOMPARE(h->kod, hataKodu);
             QCOMPARE(h->mesaj, hataMesaji);
         }
-        const YerelIstek i = servis->istekler().first();
+        const YerelIstek i = o->servis.istekler().first();
         QCOMPARE(i.yontem, QByteArray("GET"));
         QCOMPARE(i.sorgu, QStringLiteral("action=gedcom_disa_aktar&agac_id=9"));
         QCOMPARE(i.baslik("Authorization"), QByteArray("Bearer gizli-token"));
     }
 
     void hamIndirmeBaglantisiz() {
-        servis->durdur();
-        const auto h = hatasi(api->hamGet({{"agac_id", 9}}));
+        o->servis.durdur();
+        const auto h = hatasi(o->api->hamGet({{"agac_id", 9}}));
         QVERIFY(h);
         QCOMPARE(h->kod, QStringLiteral("baglanti"));
         QCOMPARE(h->mesaj, QStringLiteral("Sunucuya ulaşılamadı. İnternet bağlantınızı kontrol edin."));
-        QCOMPARE(api->cevrimdisi(), false);
+        QCOMPARE(o->api->cevrimdisi(), false);
     }
 
     void hamIndirme401() {
         bool cikti = false;
-        api->onYetkisiz = [&] { cikti = true; };
-        servis->yanitla("gedcom_disa_aktar", YerelYanit::json(R"({"ok":false,"error":"oturum"})", 401));
-        QVERIFY(hatasi(api->hamGet()));
+        o->api->onYetkisiz = [&] { cikti = true; };
+        o->servis.yanitla("gedcom_disa_aktar", YerelYanit::json(R"({"ok":false,"error":"oturum"})", 401));
+        QVERIFY(hatasi(o->api->hamGet()));
         QVERIFY(cikti);
-        QVERIFY(!api->tokenVar());
+        QVERIFY(!o->api->tokenVar());
     }
 
     void tamAdres_data() {
@@ -380,7 +364,7 @@ private Q_SLOTS:
     void tamAdres() {
         QFETCH(QString, yol);
         QFETCH(QString, adres);
-        QCOMPARE(api->tamUrl(yol), QString(adres).replace("@", servis->koken()));
+        QCOMPARE(o->api->tamUrl(yol), QString(adres).replace("@", o->servis.koken()));
     }
 
     void medyaBasliklariKokeneGore_data() {
@@ -401,7 +385,7 @@ private Q_SLOTS:
         QFETCH(QString, koken);
         QFETCH(QString, yol);
         QFETCH(bool, baslikli);
-        Api yerel(koken, ag.get(), depo.get(), tercihler.get());
+        Api yerel(koken, &o->ag, &o->depo, &o->tercihler);
         QVERIFY(yerel.medyaBasliklari().isEmpty());
         QVERIFY(!yerel.medyaIstegi(yol).hasRawHeader("Authorization"));  // signed out: nothing
         bekle(yerel.tokenAyarla(QStringLiteral("t1")));
@@ -418,10 +402,10 @@ private Q_SLOTS:
 
     void medyaBasliklariHttpKokende() {
         // Over plain http to another machine the token is never offered.
-        Api uzak(QStringLiteral("http://tarnelo.example"), ag.get(), depo.get(), tercihler.get());
+        Api uzak(QStringLiteral("http://tarnelo.example"), &o->ag, &o->depo, &o->tercihler);
         bekle(uzak.tokenAyarla(QStringLiteral("t1")));
         QVERIFY(uzak.medyaBasliklari().isEmpty());
-        QCOMPARE(api->medyaBasliklari().value("Authorization"), QByteArray("Bearer gizli-token"));
+        QCOMPARE(o->api->medyaBasliklari().value("Authorization"), QByteArray("Bearer gizli-token"));
     }
 };
 

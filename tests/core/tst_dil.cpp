@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -14,7 +13,7 @@
 #include "core/dil.h"
 #include "core/dil_secici.h"
 #include "destek/bekle.h"
-#include "destek/bellek_depolar.h"
+#include "destek/istemci_duzeni.h"
 #include "destek/yerel_servis.h"
 
 namespace {
@@ -43,23 +42,18 @@ QDialog* acikSecici() {
 class DilTesti : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<YerelServis> servis;
-    std::unique_ptr<QNetworkAccessManager> ag;
-    std::unique_ptr<BellekTercihler> tercihler;
+    std::unique_ptr<IstemciDuzeni> o;
     Dil* d = Dil::i();
 
 private Q_SLOTS:
     void init() {
-        servis = std::make_unique<YerelServis>();
-        ag = std::make_unique<QNetworkAccessManager>();
-        tercihler = std::make_unique<BellekTercihler>();
+        o = std::make_unique<IstemciDuzeni>();
         d->sifirla();
-        d->baglan(servis->koken(), ag.get(), tercihler.get());
+        d->baglan(o->servis.koken(), &o->ag, &o->tercihler);
     }
     void cleanup() {
         d->baglan(QString(), nullptr, nullptr);
-        ag.reset();
-        servis.reset();
+        o.reset();
     }
 
     void anahtar_data() {
@@ -103,9 +97,10 @@ private Q_SLOTS:
         QFETCH(QString, metin);
         QFETCH(dil::Degerler, degerler);
         QFETCH(QString, beklenen);
-        tercihler->metinYaz("tn_dil_k_en", QStringLiteral(R"({"tn.be628050":"This tree will be deleted on {tarih}.",)"
-                                                         R"("tn.f976bce7":"","tn.3256f4e7":"Unexpected answer."})"));
-        d->baglan(servis->koken(), nullptr, tercihler.get());
+        o->tercihler.metinYaz("tn_dil_k_en",
+                              QStringLiteral(R"({"tn.be628050":"This tree will be deleted on {tarih}.",)"
+                                             R"("tn.f976bce7":"","tn.3256f4e7":"Unexpected answer."})"));
+        d->baglan(o->servis.koken(), nullptr, &o->tercihler);
         bekle(d->sec(kod));
         QCOMPARE(dil::ce(metin, degerler), beklenen);
     }
@@ -125,12 +120,12 @@ private Q_SLOTS:
         QFETCH(QString, yerel);
         QFETCH(QString, saklanan);
         QFETCH(QString, kod);
-        if (!saklanan.isEmpty()) tercihler->metinYaz("tn_dil", saklanan);
+        if (!saklanan.isEmpty()) o->tercihler.metinYaz("tn_dil", saklanan);
         bekle(d->baslat(QLocale(yerel)));
         QCOMPARE(d->kod(), kod);
         // The pack is refreshed in the background, without token or language header.
-        QTRY_COMPARE(servis->istekler().size(), 1);
-        const YerelIstek& istek = servis->istekler()[0];
+        QTRY_COMPARE(o->servis.istekler().size(), 1);
+        const YerelIstek& istek = o->servis.istekler()[0];
         QCOMPARE(istek.sorgu, "action=dil&dil=" + QUrl::toPercentEncoding(kod));
         QCOMPARE(istek.baslik("Accept"), QByteArray("application/json"));
         QVERIFY(!istek.baslikVar("X-TN-Dil"));
@@ -147,17 +142,19 @@ private Q_SLOTS:
     void saklananListe() {
         QFETCH(QString, liste);
         QFETCH(int, sayi);
-        tercihler->metinYaz("tn_dil_liste", liste);
-        tercihler->metinYaz("tn_dil", "xx");
+        o->tercihler.metinYaz("tn_dil_liste", liste);
+        o->tercihler.metinYaz("tn_dil", "xx");
         bekle(d->baslat(QLocale("tr_TR")));
         QCOMPARE(d->diller().size(), sayi);
         QCOMPARE(d->rtl(), sayi == 3);  // "xx" is right to left only by its list entry
     }
 
     void paketYonuDegistirir() {
-        paketleriKoy(*servis, {{"ar", paket(R"({"ok":true,"rtl":false,"metinler":{"tn.34691c46":"لغة"},)"
-                                            R"("diller":[{"kod":"tr","ad":"Türkçe"},{"kod":"ar","ad":"العربية","rtl":true}]})",
-                                            100)}});
+        paketleriKoy(
+            o->servis,
+            {{"ar", paket(R"({"ok":true,"rtl":false,"metinler":{"tn.34691c46":"لغة"},)"
+                          R"("diller":[{"kod":"tr","ad":"Türkçe"},{"kod":"ar","ad":"العربية","rtl":true}]})",
+                          100)}});
         QSignalSpy bildirim(d, &Dil::degisti);
         auto secim = d->sec("ar");
         QVERIFY(d->rtl());  // from the fixed set, before the pack arrives
@@ -166,14 +163,14 @@ private Q_SLOTS:
         QVERIFY(!d->rtl());
         QCOMPARE(bildirim.size(), 2);
         QCOMPARE(dil::ce("Dil"), QString("لغة"));
-        QCOMPARE(tercihler->metin("tn_dil"), QString("ar"));
-        QCOMPARE(tercihler->metin("tn_dil_k_ar"), QString(R"({"tn.34691c46":"لغة"})"));
+        QCOMPARE(o->tercihler.metin("tn_dil"), QString("ar"));
+        QCOMPARE(o->tercihler.metin("tn_dil_k_ar"), QString(R"({"tn.34691c46":"لغة"})"));
         QCOMPARE(d->diller().size(), 2);
         QCOMPARE(d->diller()[1], (DilBilgisi{"ar", "العربية", true}));
-        QVERIFY(tercihler->metin("tn_dil_liste"));
+        QVERIFY(o->tercihler.metin("tn_dil_liste"));
 
         // The next start applies the cached pack without waiting for the service.
-        servis->durdur();
+        o->servis.durdur();
         d->sifirla();
         bekle(d->baslat(QLocale("en_GB")));
         QCOMPARE(d->kod(), QString("ar"));
@@ -182,16 +179,17 @@ private Q_SLOTS:
     }
 
     void gecPaketKarismaz() {
-        paketleriKoy(*servis, {{"de", paket(R"({"ok":true,"rtl":true,"metinler":{"tn.34691c46":"Sprache"}})", 300)},
-                               {"en", paket(R"({"ok":true,"rtl":false,"metinler":{}})")}});
+        paketleriKoy(o->servis,
+                     {{"de", paket(R"({"ok":true,"rtl":true,"metinler":{"tn.34691c46":"Sprache"}})", 300)},
+                      {"en", paket(R"({"ok":true,"rtl":false,"metinler":{}})")}});
         auto eski = d->sec("de");
-        QTRY_COMPARE(servis->istekler().size(), 1);
+        QTRY_COMPARE(o->servis.istekler().size(), 1);
         bekle(d->sec("en"));
         bekle(std::move(eski));
         QCOMPARE(d->kod(), QString("en"));
         QVERIFY(!d->rtl());
         QCOMPARE(dil::ce("Dil"), QString("Language"));
-        QCOMPARE(tercihler->metin("tn_dil_k_de"), QString(R"({"tn.34691c46":"Sprache"})"));
+        QCOMPARE(o->tercihler.metin("tn_dil_k_de"), QString(R"({"tn.34691c46":"Sprache"})"));
     }
 
     void basarisizIndirmeSessiz_data() {
@@ -206,14 +204,14 @@ private Q_SLOTS:
         QFETCH(bool, cevapsiz);
         YerelYanit y = YerelYanit::json(govde);
         y.cevapsiz = cevapsiz;
-        paketleriKoy(*servis, {{"ar", y}});
+        paketleriKoy(o->servis, {{"ar", y}});
         d->indirmeSuresiAyarla(std::chrono::milliseconds(200));
         bekle(d->sec("ar"));
         d->indirmeSuresiAyarla(std::chrono::milliseconds(15000));
         QCOMPARE(d->kod(), QString("ar"));
         QVERIFY(d->rtl());
         QCOMPARE(dil::ce("Dil"), QString("Language"));
-        QVERIFY(!tercihler->metin("tn_dil_k_ar"));
+        QVERIFY(!o->tercihler.metin("tn_dil_k_ar"));
     }
 
     void secici_data() {
@@ -227,10 +225,10 @@ private Q_SLOTS:
     void secici() {
         QFETCH(QString, yazilan);
         QFETCH(QStringList, gorunen);
-        tercihler->metinYaz("tn_dil_liste", R"([{"kod":"tr","ad":"Türkçe"},{"kod":"en","ad":"English"},)"
-                                            R"({"kod":"de","ad":"Deutsch"},{"kod":"ar","ad":"العربية"}])");
+        o->tercihler.metinYaz("tn_dil_liste", R"([{"kod":"tr","ad":"Türkçe"},{"kod":"en","ad":"English"},)"
+                                              R"({"kod":"de","ad":"Deutsch"},{"kod":"ar","ad":"العربية"}])");
         bekle(d->baslat(QLocale("tr_TR")));
-        QTRY_COMPARE(servis->istekler().size(), 1);
+        QTRY_COMPARE(o->servis.istekler().size(), 1);
 
         QWidget pencere;
         pencere.resize(800, 600);
@@ -259,9 +257,9 @@ private Q_SLOTS:
         bekle(std::move(secim));
         QVERIFY(!acikSecici());
         QCOMPARE(d->kod(), QString("tr"));
-        QCOMPARE(tercihler->metin("tn_dil"), QString("tr"));
-        QCOMPARE(servis->istekler().size(), 2);
-        QCOMPARE(servis->istekler()[1].deger("dil"), QString("tr"));
+        QCOMPARE(o->tercihler.metin("tn_dil"), QString("tr"));
+        QCOMPARE(o->servis.istekler().size(), 2);
+        QCOMPARE(o->servis.istekler()[1].deger("dil"), QString("tr"));
     }
 
     void seciciKapanincaDegismez() {
@@ -271,14 +269,14 @@ private Q_SLOTS:
         QVERIFY(acikSecici());
         QTest::keyClick(acikSecici(), Qt::Key_Escape);
         bekle(std::move(secim));
-        QVERIFY(!tercihler->metin("tn_dil"));
-        QVERIFY(servis->istekler().isEmpty());
+        QVERIFY(!o->tercihler.metin("tn_dil"));
+        QVERIFY(o->servis.istekler().isEmpty());
     }
 
     void dugme() {
         DilDugmesi dugme;
         QCOMPARE(dugme.toolTip(), QString("Dil"));
-        d->baglan(servis->koken(), nullptr, tercihler.get());
+        d->baglan(o->servis.koken(), nullptr, &o->tercihler);
         bekle(d->sec("en"));
         QCOMPARE(dugme.toolTip(), QString("Language"));
         QCOMPARE(dugme.accessibleName(), QString("Language"));

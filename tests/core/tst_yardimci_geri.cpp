@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -18,18 +17,14 @@
 #include "core/tema.h"
 #include "core/yardimci_geri.h"
 #include "destek/bekle.h"
-#include "destek/bellek_depolar.h"
+#include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"
 #include "destek/yerel_servis.h"
 
 class YardimciGeriTesti : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<YerelServis> servis;
-    std::unique_ptr<QNetworkAccessManager> ag;
-    std::unique_ptr<BellekGuvenliDepo> depo;
-    std::unique_ptr<BellekTercihler> tercihler;
-    std::unique_ptr<Api> api;
+    std::unique_ptr<IstemciDuzeni> o;
     int telefonAcildi = 0;
 
 private Q_SLOTS:
@@ -37,19 +32,11 @@ private Q_SLOTS:
 
     void init() {
         Dil::i()->sifirla();
-        servis = std::make_unique<YerelServis>();
-        ag = std::make_unique<QNetworkAccessManager>();
-        depo = std::make_unique<BellekGuvenliDepo>();
-        tercihler = std::make_unique<BellekTercihler>();
-        api = std::make_unique<Api>(servis->koken(), ag.get(), depo.get(), tercihler.get());
+        o = std::make_unique<IstemciDuzeni>();
         telefonAcildi = 0;
         ekran_acicilar::kaydet(ekran_acicilar::ad::telefonDogrula, [this](QWidget*, const std::any&) { ++telefonAcildi; });
     }
-    void cleanup() {
-        api.reset();
-        ag.reset();
-        servis.reset();
-    }
+    void cleanup() { o.reset(); }
 
     void hataGosterir_data() {
         QTest::addColumn<int>("tur");  // 0 ApiHata, 1 std::runtime_error, 2 an int
@@ -105,8 +92,9 @@ private Q_SLOTS:
         QVERIFY(!d.kod()->isVisible() && !d.dogrula()->isVisible());
 
         // A refused request shows only its message, even a special code, and keeps state 1.
-        servis->birKezYanitla("hassas_kod_iste",
-                              YerelYanit::json(R"({"ok":false,"error":"yeniden_dogrulama","message":"Çok sık."})"));
+        o->servis.birKezYanitla(
+            "hassas_kod_iste",
+            YerelYanit::json(R"({"ok":false,"error":"yeniden_dogrulama","message":"Çok sık."})"));
         QTest::mouseClick(d.kodGonder(), Qt::LeftButton);
         QVERIFY(d.mesgul());
         QVERIFY(!d.vazgec()->isEnabled() && !d.kodGonder()->isEnabled());
@@ -115,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(!d.maske());
 
         // An answer without a mask still moves on, with an empty number.
-        servis->birKezYanitla("hassas_kod_iste", YerelYanit::json(R"({"ok":true})"));
+        o->servis.birKezYanitla("hassas_kod_iste", YerelYanit::json(R"({"ok":true})"));
         QTest::mouseClick(d.kodGonder(), Qt::LeftButton);
         QTRY_VERIFY(d.maske().has_value());
         QCOMPARE(d.gonderildi()->text(), QStringLiteral("Kod  numarasına gönderildi."));
@@ -124,28 +112,30 @@ private Q_SLOTS:
         QCOMPARE(d.kod()->maxLength(), 8);
 
         // "Yeniden gönder" asks again but keeps the number shown.
-        servis->birKezYanitla("hassas_kod_iste", YerelYanit::json(R"({"ok":true,"maske":"+90 *** 12"})"));
+        o->servis.birKezYanitla("hassas_kod_iste", YerelYanit::json(R"({"ok":true,"maske":"+90 *** 12"})"));
         QTest::mouseClick(d.yenidenGonder(), Qt::LeftButton);
         QTRY_VERIFY(!d.mesgul());
-        QCOMPARE(servis->istekler("hassas_kod_iste").size(), 3);
+        QCOMPARE(o->servis.istekler("hassas_kod_iste").size(), 3);
         QCOMPARE(d.gonderildi()->text(), QStringLiteral("Kod  numarasına gönderildi."));
 
         // A blank code sends nothing.
         QTest::keyClicks(d.kod(), QStringLiteral("   "));
         QTest::mouseClick(d.dogrula(), Qt::LeftButton);
         QTest::qWait(50);
-        QVERIFY(servis->istekler("hassas_dogrula").isEmpty());
+        QVERIFY(o->servis.istekler("hassas_dogrula").isEmpty());
         QVERIFY(!d.mesgul());
 
         // Letters cannot be typed; the code goes trimmed.
         d.kod()->clear();
         QTest::keyClicks(d.kod(), QStringLiteral(" 12ab34 "));
         QCOMPARE(d.kod()->text(), QStringLiteral(" 1234 "));
-        servis->birKezYanitla("hassas_dogrula", YerelYanit::json(R"({"ok":false,"error":"kod","message":"Kod yanlış."})"));
+        o->servis.birKezYanitla("hassas_dogrula",
+                                YerelYanit::json(R"({"ok":false,"error":"kod","message":"Kod yanlış."})"));
         QTest::mouseClick(d.dogrula(), Qt::LeftButton);
-        QTRY_VERIFY(!servis->istekler("hassas_dogrula").isEmpty());
+        QTRY_VERIFY(!o->servis.istekler("hassas_dogrula").isEmpty());
         QTRY_VERIFY(!d.mesgul());
-        QCOMPARE(Kayit::ayristir(servis->istekler("hassas_dogrula")[0].govde)->alan("kod"), QStringLiteral("1234"));
+        QCOMPARE(Kayit::ayristir(o->servis.istekler("hassas_dogrula")[0].govde)->alan("kod"),
+                 QStringLiteral("1234"));
         QCOMPARE(sahte.gunluk().last(), QStringLiteral("mesaj hata: Kod yanlış."));
         QCOMPARE(d.kod()->text(), QStringLiteral(" 1234 "));  // the typed code stays
     }
@@ -157,8 +147,8 @@ private Q_SLOTS:
         auto* ekran = new QWidget;
         gezgin.kokIcerikAyarla(ekran);
         gezgin.show();
-        servis->yanitla("hassas_kod_iste", YerelYanit::json(R"({"ok":true,"maske":"+90 *** 12"})"));
-        servis->yanitla("hassas_dogrula", YerelYanit::json(R"({"ok":true})"));
+        o->servis.yanitla("hassas_kod_iste", YerelYanit::json(R"({"ok":true,"maske":"+90 *** 12"})"));
+        o->servis.yanitla("hassas_dogrula", YerelYanit::json(R"({"ok":true})"));
         bool bitti = false, sonuc = false;
         auto calis = [&]() -> QCoro::Task<> {
             sonuc = co_await yardimci::yenidenDogrula(ekran);

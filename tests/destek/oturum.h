@@ -1,43 +1,28 @@
 #pragma once
-// A signed-in session for screen tests: the local service with a standard family scripted,
-// the client, the shared state, the fake plug-ins, a recording presenter and the root
+// A signed-in session for screen tests: a client talking to the local service (istemci_duzeni.h)
+// with a standard family scripted, the fake plug-ins, a recording presenter and the root
 // navigator. Make one per test case (init) and drop it in cleanup.
 
-#include <QNetworkAccessManager>
 #include <memory>
 
-#include "core/api.h"
-#include "core/bicim.h"
-#include "core/durum.h"
 #include "core/gezgin.h"
 #include "core/katman.h"
 #include "destek/bekle.h"
-#include "destek/bellek_depolar.h"
+#include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"
 #include "destek/sahte_platform.h"
-#include "destek/yerel_servis.h"
 
-struct Oturum {
-    QNetworkAccessManager ag;
-    YerelServis servis;
-    BellekGuvenliDepo depo;
-    BellekTercihler tercihler;
+struct Oturum : IstemciDuzeni {
     SahtePlatform platform;
     KayitliSunum sunum;
     KayitliSunum::Kurulu sunumKurulu{&sunum};
-    std::unique_ptr<Api> api;
-    std::unique_ptr<Bicim> bicim;
-    std::unique_ptr<Durum> durum;
-    std::unique_ptr<Gezgin> gezgin;
+    std::unique_ptr<Gezgin> gezgin;  // last, so its screens go before the state they show
 
     // The user 4 with a verified phone; trees 5 and 7, tree 5 first, its data holding persons 1
     // to 3 with 1 as the user's own.
     Oturum() {
         Katman::yukselmeSuresiMs = 0;
         platform.kur(&depo, &tercihler);
-        api = std::make_unique<Api>(servis.koken(), &ag, &depo, &tercihler);
-        bicim = std::make_unique<Bicim>();
-        durum = std::make_unique<Durum>(api.get(), &tercihler, bicim.get());
         servis.yanitla("me", YerelYanit::json(R"({"ok":true,"kullanici":{"id":4,"ad":"Ali","telefon":{"onayli":true}}})"));
         servis.yanitla("agac_listesi", YerelYanit::json(R"({"ok":true,"agaclar":[{"id":5,"ad":"Yılmaz"},{"id":7,"ad":"Kaya"}]})"));
         agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"sahip","rol_seviye":3})");
@@ -47,11 +32,6 @@ struct Oturum {
         servis.yanitla("mesaj_sayac", YerelYanit::json(R"({"ok":true,"okunmamis":0})"));
         gezgin = std::make_unique<Gezgin>();
         gezgin->resize(420, 860);
-    }
-    ~Oturum() {
-        gezgin.reset();
-        durum.reset();
-        api.reset();
     }
 
     void agacYanitla(const QByteArray& agac) {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,14 +11,13 @@
 #include <memory>
 
 #include "core/api.h"
-#include "core/bicim.h"
 #include "core/dil.h"
 #include "core/durum.h"
 #include "core/ekran_acicilar.h"
 #include "core/gezgin.h"
 #include "core/tema.h"
 #include "destek/bekle.h"
-#include "destek/bellek_depolar.h"
+#include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"
 #include "destek/ornek_hesap.h"
 #include "destek/resim.h"
@@ -58,11 +56,7 @@ Q_DECLARE_METATYPE(QList<Betik>)
 class GirisEkraniTesti : public QObject {
     Q_OBJECT
 
-    QNetworkAccessManager ag;
-    std::unique_ptr<YerelServis> servis;
-    std::unique_ptr<BellekGuvenliDepo> depo;
-    std::unique_ptr<BellekTercihler> tercihler;
-    std::unique_ptr<Api> api;
+    std::unique_ptr<IstemciDuzeni> o;
     std::unique_ptr<KayitliSunum> sunucu;
     std::unique_ptr<KayitliSunum::Kurulu> kurulu;
     std::unique_ptr<Gezgin> gezgin;
@@ -100,9 +94,9 @@ class GirisEkraniTesti : public QObject {
         QTest::keyClicks(alan, yazi);
     }
     void betikKur(const QList<Betik>& betik) {
-        for (const auto& b : betik) servis->yanitla(b.eylem, b.yanit, b.panel ? kPanel : Api::kYol);
+        for (const auto& b : betik) o->servis.yanitla(b.eylem, b.yanit, b.panel ? kPanel : Api::kYol);
     }
-    int sayi(const QString& eylem) const { return int(servis->istekler(eylem).size()); }
+    int sayi(const QString& eylem) const { return int(o->servis.istekler(eylem).size()); }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -119,10 +113,7 @@ private Q_SLOTS:
     }
     void init() {
         Dil::i()->sifirla();
-        servis = std::make_unique<YerelServis>();
-        depo = std::make_unique<BellekGuvenliDepo>();
-        tercihler = std::make_unique<BellekTercihler>();
-        api = std::make_unique<Api>(servis->koken(), &ag, depo.get(), tercihler.get());
+        o = std::make_unique<IstemciDuzeni>();
         sunucu = std::make_unique<KayitliSunum>();
         kurulu = std::make_unique<KayitliSunum::Kurulu>(sunucu.get());
         girisSayisi = 0;
@@ -134,16 +125,15 @@ private Q_SLOTS:
         ekran = nullptr;
         QCoreApplication::processEvents();
         kurulu.reset();
-        api.reset();
-        servis.reset();
+        o.reset();
     }
 
     void epostaYolu() {
         QVERIFY(ekranKur());
         QCOMPARE(metin("gonderDugmesi"), QString("Giriş yap"));
         QVERIFY(!bul<QWidget>("davetKutusu"));
-        servis->yanitla("login", yavas(R"({"ok":true,"token":"panel-tok"})"), kPanel);
-        servis->yanitla("mobil_oturum_ac", YerelYanit::json(R"({"ok":true,"token":"oturum-tok"})"));
+        o->servis.yanitla("login", yavas(R"({"ok":true,"token":"panel-tok"})"), kPanel);
+        o->servis.yanitla("mobil_oturum_ac", YerelYanit::json(R"({"ok":true,"token":"oturum-tok"})"));
 
         auto* sifre = bul<QLineEdit>("sifre");
         QCOMPARE(sifre->echoMode(), QLineEdit::Password);
@@ -170,9 +160,9 @@ private Q_SLOTS:
         QCOMPARE(sifre->echoMode(), QLineEdit::Password);
 
         QTRY_COMPARE(girisSayisi, 1);
-        QCOMPARE(servis->istekler("login")[0].govde,
+        QCOMPARE(o->servis.istekler("login")[0].govde,
                  QByteArray(R"({"action":"login","mail":"ayse@ornek.org","password":" p w "})"));
-        QCOMPARE(depo->degerler.value(Api::kTokenAnahtari), QString("oturum-tok"));
+        QCOMPARE(o->depo.degerler.value(Api::kTokenAnahtari), QString("oturum-tok"));
         QTRY_VERIFY(!ekran->mesgul());
         QVERIFY(sunucu->gunluk().isEmpty());
     }
@@ -180,7 +170,7 @@ private Q_SLOTS:
     // Two clicks 20 ms apart and an Enter while busy send one request.
     void birIstek() {
         QVERIFY(ekranKur());
-        servis->yanitla("login", yavas(R"({"ok":false,"message":"Hayır."})"), kPanel);
+        o->servis.yanitla("login", yavas(R"({"ok":false,"message":"Hayır."})"), kPanel);
         yaz("eposta", "a@b.c");
         yaz("sifre", "x");
         tikla("gonderDugmesi");
@@ -195,16 +185,14 @@ private Q_SLOTS:
     // The second factor end to end through the root: the prompt as sent survives a mode
     // switch, one request per double click, then the session is stored and the shell shown.
     void ikinciFaktorKoktenKabuga() {
-        Bicim bicim;
-        Durum durum(api.get(), tercihler.get(), &bicim);
-        ornekHesapYanitla(*servis);
+        ornekHesapYanitla(o->servis);
         giris_ekrani::acicilariKaydet();
         uygulama::TarneloUygulama::kabuk = [](Durum*) {
             auto* s = new QLabel;
             s->setObjectName("kabuk");
             return s;
         };
-        auto kok = std::make_unique<uygulama::TarneloUygulama>(api.get(), &durum);
+        auto kok = std::make_unique<uygulama::TarneloUygulama>(o->api.get(), o->durum.get());
         kok->resize(480, 940);
         kok->show();
         QVERIFY(QTest::qWaitForWindowExposed(kok.get()));
@@ -213,9 +201,9 @@ private Q_SLOTS:
 
         YerelYanit istem = YerelYanit::json(R"({"ok":true,"needs_mfa":true,"message":"Kod yollandı"})", 403);
         istem.basliklar.append(std::pair<QByteArray, QByteArray>("Set-Cookie", "PHPSESSID=c123; path=/"));
-        servis->yanitla("login", istem, kPanel);
-        servis->yanitla("mfa_verify", yavas(R"({"ok":true,"token":"panel-tok"})", 200), kPanel);
-        servis->yanitla("mobil_oturum_ac", YerelYanit::json(R"({"ok":true,"token":"oturum-tok"})"));
+        o->servis.yanitla("login", istem, kPanel);
+        o->servis.yanitla("mfa_verify", yavas(R"({"ok":true,"token":"panel-tok"})", 200), kPanel);
+        o->servis.yanitla("mobil_oturum_ac", YerelYanit::json(R"({"ok":true,"token":"oturum-tok"})"));
 
         yaz("eposta", "a@b.c");
         yaz("sifre", "s");
@@ -243,13 +231,13 @@ private Q_SLOTS:
         tikla("gonderDugmesi");
         QTRY_COMPARE(kok->gezgin()->kokIcerik()->objectName(), QString("kabuk"));
         QCOMPARE(sayi("mfa_verify"), 1);
-        const YerelIstek mfa = servis->istekler("mfa_verify")[0];
+        const YerelIstek mfa = o->servis.istekler("mfa_verify")[0];
         QCOMPARE(mfa.govde, QByteArray(R"({"action":"mfa_verify","code":"482913"})"));
         QCOMPARE(mfa.baslik("Cookie"), QByteArray("PHPSESSID=c123"));
-        QCOMPARE(depo->degerler.value(Api::kTokenAnahtari), QString("oturum-tok"));
+        QCOMPARE(o->depo.degerler.value(Api::kTokenAnahtari), QString("oturum-tok"));
         QVERIFY(kok->girisYapildi());
         QTRY_COMPARE(yuklendi.size(), 1);  // the follow-up load ran, on the signed-in session
-        QCOMPARE(servis->istekler("me")[0].baslik("Authorization"), QByteArray("Bearer oturum-tok"));
+        QCOMPARE(o->servis.istekler("me")[0].baslik("Authorization"), QByteArray("Bearer oturum-tok"));
         kok.reset();
         uygulama::TarneloUygulama::girisEkrani = nullptr;
         uygulama::TarneloUygulama::kabuk = nullptr;
@@ -268,8 +256,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, cevap);
         QFETCH(int, giris);
         QVERIFY(ekranKur());
-        servis->yanitla("login", yavas(cevap, 150), kPanel);
-        servis->yanitla("mobil_oturum_ac", YerelYanit::json(R"({"ok":true,"token":"oturum-tok"})"));
+        o->servis.yanitla("login", yavas(cevap, 150), kPanel);
+        o->servis.yanitla("mobil_oturum_ac", YerelYanit::json(R"({"ok":true,"token":"oturum-tok"})"));
         tikla("gonderDugmesi");
         QVERIFY(ekran->mesgul());
         gezgin.reset();
@@ -278,7 +266,7 @@ private Q_SLOTS:
         QTest::qWait(300);
         QCOMPARE(girisSayisi, giris);
         QVERIFY(sunucu->gunluk().isEmpty());
-        QCOMPARE(depo->degerler.contains(Api::kTokenAnahtari), giris == 1);
+        QCOMPARE(o->depo.degerler.contains(Api::kTokenAnahtari), giris == 1);
     }
 
     void telefonYolu_data() {
@@ -295,13 +283,13 @@ private Q_SLOTS:
         tikla("modTelefon");
         QCOMPARE(metin("gonderDugmesi"), QString("Kod gönder"));
         QVERIFY(bul<QLabel>("telefonNotu"));
-        servis->yanitla("telefon_giris_kod", YerelYanit::json(cevap));
-        servis->yanitla("telefon_giris", YerelYanit::json(R"({"ok":true,"token":"oturum-tok"})"));
+        o->servis.yanitla("telefon_giris_kod", YerelYanit::json(cevap));
+        o->servis.yanitla("telefon_giris", YerelYanit::json(R"({"ok":true,"token":"oturum-tok"})"));
 
         yaz("numaraAlani", "0532 123 45 67");
         tikla("gonderDugmesi");
         QTRY_VERIFY(bul<QLabel>("kodGonderildi"));
-        QCOMPARE(servis->istekler("telefon_giris_kod")[0].govde,
+        QCOMPARE(o->servis.istekler("telefon_giris_kod")[0].govde,
                  QByteArray(R"({"telefon":"+905321234567"})"));
         QCOMPARE(bul<QLabel>("kodGonderildi")->text(), QString("Kod gönderildi: +905321234567"));
         QCOMPARE(sunucu->gunluk(), QStringList{"mesaj: " + bar});
@@ -321,9 +309,9 @@ private Q_SLOTS:
 
         tikla("gonderDugmesi");
         QTRY_COMPARE(girisSayisi, 1);
-        QCOMPARE(servis->istekler("telefon_giris")[0].govde,
+        QCOMPARE(o->servis.istekler("telefon_giris")[0].govde,
                  QByteArray(R"({"telefon":"+905321234567","kod":"1234","cihaz":"windows"})"));
-        QCOMPARE(depo->degerler.value(Api::kTokenAnahtari), QString("oturum-tok"));
+        QCOMPARE(o->depo.degerler.value(Api::kTokenAnahtari), QString("oturum-tok"));
     }
 
     void telefonBos_data() {
@@ -344,7 +332,7 @@ private Q_SLOTS:
         tikla("gonderDugmesi");
         QCOMPARE(sunucu->gunluk(), QStringList{"mesaj hata: Telefon numaranızı yazın."});
         QTest::qWait(50);
-        QVERIFY(servis->istekler().isEmpty());
+        QVERIFY(o->servis.istekler().isEmpty());
         QVERIFY(!ekran->mesgul());
     }
 
@@ -416,7 +404,7 @@ private Q_SLOTS:
         const char* alan = "eposta";
         if (yol == u"eposta" || yol == u"mfa") {
             if (yol == u"mfa") {
-                servis->yanitla("login", YerelYanit::json(R"({"ok":true,"needs_mfa":true})", 403), kPanel);
+                o->servis.yanitla("login", YerelYanit::json(R"({"ok":true,"needs_mfa":true})", 403), kPanel);
                 tikla("gonderDugmesi");
                 QTRY_VERIFY(bul<QLabel>("istem"));
                 alan = "mfaKod";
@@ -427,7 +415,7 @@ private Q_SLOTS:
             alan = "numaraAlani";
             yaz(alan, "5321234567");
             if (yol == u"sms") {
-                servis->yanitla("telefon_giris_kod", YerelYanit::json(R"({"ok":true})"));
+                o->servis.yanitla("telefon_giris_kod", YerelYanit::json(R"({"ok":true})"));
                 tikla("gonderDugmesi");
                 QTRY_VERIFY(bul<QLabel>("kodGonderildi"));
                 alan = "smsKod";
@@ -444,8 +432,8 @@ private Q_SLOTS:
         QCOMPARE(bul<QLineEdit>(alan)->text(), once);
         QVERIFY(bul("gonderDugmesi")->isEnabled());
         QCOMPARE(girisSayisi, 0);
-        QVERIFY(!depo->degerler.contains(Api::kTokenAnahtari));
-        QVERIFY(!api->tokenVar());
+        QVERIFY(!o->depo.degerler.contains(Api::kTokenAnahtari));
+        QVERIFY(!o->api->tokenVar());
     }
 
     void davetKutusu_data() {
@@ -513,7 +501,7 @@ private Q_SLOTS:
         tikla("modTelefon");
         yaz("numaraAlani", "532 123 45 67");
         QVERIFY(!resimKaydet(gezgin.get(), "giris_telefon").isEmpty());
-        servis->yanitla("telefon_giris_kod", yavas(R"({"ok":true})", 5000));
+        o->servis.yanitla("telefon_giris_kod", yavas(R"({"ok":true})", 5000));
         tikla("gonderDugmesi");
         QTest::qWait(100);
         QVERIFY(!resimKaydet(gezgin.get(), "giris_mesgul").isEmpty());

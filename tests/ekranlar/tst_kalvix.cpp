@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
 #include "core/dil.h"
 #include "core/gezgin.h"
 #include "core/tema.h"
 #include "destek/bekle.h"
+#include "destek/dosya_modu.h"
 #include "destek/kayitli_sunum.h"
 #include "destek/resim.h"
 #include "destek/sahte_platform.h"
@@ -21,12 +21,6 @@
 #include "widgets/kalvix_logo.h"
 
 namespace {
-
-int mod(const QString& yol) {
-    struct stat bilgi {};
-    if (::stat(QFile::encodeName(yol).constData(), &bilgi) != 0) return -1;
-    return int(bilgi.st_mode & 0777);
-}
 
 QStringList adresler(const SahteUrlAcici& acici) {
     QStringList s;
@@ -120,8 +114,8 @@ private Q_SLOTS:
         QFile dosya(p.dosyalar.first());
         QVERIFY(dosya.open(QIODevice::ReadOnly));
         QCOMPARE(dosya.readAll(), QByteArray("png"));
-        QCOMPARE(mod(paylasKlasoru()), 0700);
-        QCOMPARE(mod(p.dosyalar.first()), 0600);
+        QCOMPARE(dosyaModu(paylasKlasoru()), 0700);
+        QCOMPARE(dosyaModu(p.dosyalar.first()), 0600);
     }
 
     void sonPaylasimKalir() {

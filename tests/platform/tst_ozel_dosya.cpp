@@ -3,17 +3,8 @@
 #include <QTest>
 #include <sys/stat.h>
 
+#include "destek/dosya_modu.h"
 #include "platform/ozel_dosya.h"
-
-namespace {
-
-int mod(const QString& yol) {
-    struct stat bilgi {};
-    if (::stat(QFile::encodeName(yol).constData(), &bilgi) != 0) return -1;
-    return int(bilgi.st_mode & 0777);
-}
-
-}  // namespace
 
 class TstOzelDosya : public QObject {
     Q_OBJECT
@@ -56,13 +47,13 @@ private Q_SLOTS:
         const QString klasor = ozel_dosya::klasor();
         QVERIFY(!klasor.isEmpty());
         QVERIFY(klasor.startsWith(onbellek_.path()));
-        QCOMPARE(mod(klasor), 0700);
+        QCOMPARE(dosyaModu(klasor), 0700);
 
         const auto yol = ozel_dosya::kaydet("../disari.txt", "merhaba", "paylas");
         QVERIFY(yol);
         QCOMPARE(*yol, klasor + "/paylas/_disari.txt");
-        QCOMPARE(mod(klasor + "/paylas"), 0700);
-        QCOMPARE(mod(*yol), 0600);
+        QCOMPARE(dosyaModu(klasor + "/paylas"), 0700);
+        QCOMPARE(dosyaModu(*yol), 0600);
         QFile dosya(*yol);
         QVERIFY(dosya.open(QIODevice::ReadOnly));
         QCOMPARE(dosya.readAll(), QByteArray("merhaba"));
@@ -70,7 +61,7 @@ private Q_SLOTS:
         // The same name again replaces the file, and a folder widened by someone is narrowed.
         QVERIFY(::chmod(QFile::encodeName(klasor).constData(), 0755) == 0);
         QCOMPARE(ozel_dosya::kaydet("../disari.txt", "ikinci", "paylas"), yol);
-        QCOMPARE(mod(klasor), 0700);
+        QCOMPARE(dosyaModu(klasor), 0700);
         dosya.seek(0);
         dosya.close();
         QVERIFY(dosya.open(QIODevice::ReadOnly));

@@ -4,17 +4,8 @@
 #include <QTest>
 #include <sys/stat.h>
 
+#include "destek/dosya_modu.h"
 #include "platform/sqlite_tercihler.h"
-
-namespace {
-
-int mod(const QString& yol) {
-    struct stat bilgi {};
-    if (::stat(QFile::encodeName(yol).constData(), &bilgi) != 0) return -1;
-    return int(bilgi.st_mode & 0777);
-}
-
-}  // namespace
 
 class TstSqliteTercihler : public QObject {
     Q_OBJECT
@@ -109,15 +100,15 @@ private Q_SLOTS:
         {
             SqliteTercihler t(yol());
             QVERIFY(t.metinYaz("dil", "en"));
-            QCOMPARE(mod(QFileInfo(yol()).absolutePath()), 0700);
-            QCOMPARE(mod(yol()), 0600);
-            QCOMPARE(mod(yol() + "-wal"), 0600);
-            QCOMPARE(mod(yol() + "-shm"), 0600);
+            QCOMPARE(dosyaModu(QFileInfo(yol()).absolutePath()), 0700);
+            QCOMPARE(dosyaModu(yol()), 0600);
+            QCOMPARE(dosyaModu(yol() + "-wal"), 0600);
+            QCOMPARE(dosyaModu(yol() + "-shm"), 0600);
         }
         // A file left wider by something else is narrowed on open.
         QVERIFY(::chmod(QFile::encodeName(yol()).constData(), 0644) == 0);
         SqliteTercihler yeniden(yol());
-        QCOMPARE(mod(yol()), 0600);
+        QCOMPARE(dosyaModu(yol()), 0600);
         QCOMPARE(yeniden.metin("dil"), std::optional<QString>("en"));
     }
 

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -19,7 +18,7 @@
 #include "core/dil.h"
 #include "core/tema.h"
 #include "destek/bekle.h"
-#include "destek/bellek_depolar.h"
+#include "destek/istemci_duzeni.h"
 #include "destek/yerel_servis.h"
 #include "widgets/ag_gorsel.h"
 #include "widgets/avatar.h"
@@ -59,12 +58,8 @@ QImage cek(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Form
 class OrtakGorunumTesti : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<YerelServis> servis;
+    std::unique_ptr<IstemciDuzeni> o;
     std::unique_ptr<YerelServis> baska;  // another origin
-    std::unique_ptr<QNetworkAccessManager> ag;
-    std::unique_ptr<BellekGuvenliDepo> depo;
-    std::unique_ptr<BellekTercihler> tercihler;
-    std::unique_ptr<Api> api;
     std::unique_ptr<QTemporaryDir> dizin;
     std::unique_ptr<GorselDeposu> gorseller;
 
@@ -73,13 +68,9 @@ private Q_SLOTS:
 
     void init() {
         Dil::i()->sifirla();
-        servis = std::make_unique<YerelServis>();
+        o = std::make_unique<IstemciDuzeni>();
         baska = std::make_unique<YerelServis>();
-        ag = std::make_unique<QNetworkAccessManager>();
-        depo = std::make_unique<BellekGuvenliDepo>();
-        tercihler = std::make_unique<BellekTercihler>();
-        api = std::make_unique<Api>(servis->koken(), ag.get(), depo.get(), tercihler.get());
-        bekle(api->tokenAyarla(QStringLiteral("gizli")));
+        bekle(o->api->tokenAyarla(QStringLiteral("gizli")));
         dizin = std::make_unique<QTemporaryDir>();
         gorseller = std::make_unique<GorselDeposu>(dizin->path());
         GorselDeposu::kur(gorseller.get());
@@ -87,9 +78,7 @@ private Q_SLOTS:
     void cleanup() {
         GorselDeposu::kur(nullptr);
         gorseller.reset();
-        api.reset();
-        ag.reset();
-        servis.reset();
+        o.reset();
         baska.reset();
     }
 
@@ -218,7 +207,7 @@ private Q_SLOTS:
     }
 
     void avatarHalleri() {
-        servis->yanitla("", resimYaniti(QColor(200, 100, 0)), QStringLiteral("/f/a.png"));
+        o->servis.yanitla("", resimYaniti(QColor(200, 100, 0)), QStringLiteral("/f/a.png"));
         QWidget pano;
         pano.setAutoFillBackground(true);
         auto* duzen = new QHBoxLayout(&pano);
@@ -238,7 +227,7 @@ private Q_SLOTS:
 
         QCOMPARE(canli->size(), QSize(60, 60));
         // One request for the photo shown twice.
-        QCOMPARE(servis->istekler().size(), 2);
+        QCOMPARE(o->servis.istekler().size(), 2);
         const QImage c = cek(canli), v = cek(vefat), b = cek(bas), k = cek(kimse);
         QCOMPARE(c.pixelColor(30, 30), QColor(200, 100, 0));
         QCOMPARE(v.pixelColor(30, 30), QColor(140, 120, 100));
@@ -262,7 +251,7 @@ private Q_SLOTS:
     }
 
     void agGorselBirIstekVeBaslik() {
-        servis->yanitla("", resimYaniti(Qt::blue), QStringLiteral("/m/a.png"));
+        o->servis.yanitla("", resimYaniti(Qt::blue), QStringLiteral("/m/a.png"));
         baska->yanitla("", resimYaniti(Qt::red), QStringLiteral("/x.png"));
         const QString disari = baska->koken() + QStringLiteral("/x.png");
         QWidget pano;
@@ -273,7 +262,7 @@ private Q_SLOTS:
         auto* yukleniyor = new AgGorsel(QStringLiteral("/m/yavas.png"), Qt::KeepAspectRatioByExpanding, 80, 60);
         YerelYanit yavas;
         yavas.cevapsiz = true;
-        servis->yanitla("", yavas, QStringLiteral("/m/yavas.png"));
+        o->servis.yanitla("", yavas, QStringLiteral("/m/yavas.png"));
         for (auto* g : {a1, a2, d, yukleniyor}) duzen->addWidget(g);
         pano.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pano));
@@ -282,10 +271,10 @@ private Q_SLOTS:
         QTRY_COMPARE(d->hal(), ag_gorsel::Hal::Hazir);
         cek(&pano).save(gorselYolu(QStringLiteral("ag_gorsel.png")));
 
-        const auto bizden = servis->istekler(QString());
+        const auto bizden = o->servis.istekler(QString());
         QCOMPARE(gorseller->istekSayisi(), 3);
         int aSayisi = 0;
-        for (const YerelIstek& i : servis->istekler())
+        for (const YerelIstek& i : o->servis.istekler())
             if (i.yol == u"/m/a.png") {
                 ++aSayisi;
                 QCOMPARE(i.baslik("Authorization"), QByteArray("Bearer gizli"));
@@ -319,23 +308,23 @@ private Q_SLOTS:
             y.durum = durum;
             y.govde = "<html>yok</html>";
             y.basliklar = {{"Content-Type", "text/html"}};
-            servis->yanitla("", y, yol);
+            o->servis.yanitla("", y, yol);
         }
         AgGorsel g(yol, Qt::KeepAspectRatioByExpanding, 60, 60);
         QTRY_COMPARE(g.hal(), ag_gorsel::Hal::Hata);
-        QCOMPARE(servis->istekler().size(), durum ? 1 : 0);
+        QCOMPARE(o->servis.istekler().size(), durum ? 1 : 0);
         // A failure is not remembered: the next view asks again.
         AgGorsel ikinci(yol, Qt::KeepAspectRatioByExpanding, 60, 60);
         QTRY_COMPARE(ikinci.hal(), ag_gorsel::Hal::Hata);
-        QCOMPARE(servis->istekler().size(), durum ? 2 : 0);
+        QCOMPARE(o->servis.istekler().size(), durum ? 2 : 0);
     }
 
     void oturumsuzBasliksiz() {
-        bekle(api->tokenAyarla(std::nullopt));
-        servis->yanitla("", resimYaniti(Qt::green), QStringLiteral("/m/b.png"));
+        bekle(o->api->tokenAyarla(std::nullopt));
+        o->servis.yanitla("", resimYaniti(Qt::green), QStringLiteral("/m/b.png"));
         AgGorsel g(QStringLiteral("/m/b.png"));
         QTRY_COMPARE(g.hal(), ag_gorsel::Hal::Hazir);
-        QVERIFY(!servis->istekler()[0].baslikVar("Authorization"));
+        QVERIFY(!o->servis.istekler()[0].baslikVar("Authorization"));
     }
 };
 

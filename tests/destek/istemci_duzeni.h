@@ -1,0 +1,26 @@
+#pragma once
+// A client talking to the local service: the service, the network manager, in-memory secure
+// storage and preferences, the client over them and the shared state over the client. Nothing
+// is scripted and no plug-in or presenter is installed; make one per test case (init) and drop
+// it in cleanup. Screen tests that want a signed-in user take Oturum (oturum.h), built on this.
+
+#include <QNetworkAccessManager>
+#include <memory>
+
+#include "core/api.h"
+#include "core/bicim.h"
+#include "core/durum.h"
+#include "destek/bellek_depolar.h"
+#include "destek/yerel_servis.h"
+
+struct IstemciDuzeni {
+    // Dropped bottom up: the state and the client first, then the manager with the replies it
+    // still holds, the service last, so no late answer lands in a freed client.
+    YerelServis servis;
+    QNetworkAccessManager ag;
+    BellekGuvenliDepo depo;
+    BellekTercihler tercihler;
+    std::unique_ptr<Api> api = std::make_unique<Api>(servis.koken(), &ag, &depo, &tercihler);
+    std::unique_ptr<Bicim> bicim = std::make_unique<Bicim>();
+    std::unique_ptr<Durum> durum = std::make_unique<Durum>(api.get(), &tercihler, bicim.get());
+};
