@@ -112,12 +112,12 @@ private Q_SLOTS:
     void durumGittiktenSonraGelenSayac() {
         YerelYanit yavas = YerelYanit::json(R"({"ok":true,"okunmamis":9})");
         yavas.gecikmeMs = 200;
-        servis->yanitla("bildirimler", yavas);
-        servis->yanitla("mesaj_sayac", yavas);
-        bekle(durum->hepsiniYukle());
-        durum.reset();
+        o->servis.yanitla("bildirimler", yavas);
+        o->servis.yanitla("mesaj_sayac", yavas);
+        bekle(o->durum->hepsiniYukle());
+        o->durum.reset();
         QTest::qWait(400);
-        QCOMPARE(servis->istekler("bildirimler").size(), 1);
+        QCOMPARE(o->servis.istekler("bildirimler").size(), 1);
     }
 
     void sayaclar() {
