@@ -304,6 +304,12 @@ QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function
 }
 
 void kapat() {
+    if (calisma) {
+        // Users before what they use: the state, then the client, then the network under it.
+        delete calisma->durum;
+        delete calisma->api;
+        delete calisma->ag;
+    }
     platform::kur({});
     delete calisma.data();
 }
