@@ -1,7 +1,7 @@
 #include "widgets/alt_sekme_cubugu.h"
 
-#include <QHBoxLayout>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -79,16 +79,16 @@ protected:
     void focusInEvent(QFocusEvent* olay) override {
         // The ring is for keyboard users: not for the focus a window hands out when activated.
         switch (olay->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason:
-            halka_ = true;
-            break;
-        case Qt::ActiveWindowFocusReason:
-        case Qt::PopupFocusReason:
-            break;
-        default:
-            halka_ = false;
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+                halka_ = true;
+                break;
+            case Qt::ActiveWindowFocusReason:
+            case Qt::PopupFocusReason:
+                break;
+            default:
+                halka_ = false;
         }
         QToolButton::focusInEvent(olay);
     }

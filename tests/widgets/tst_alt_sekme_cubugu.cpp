@@ -84,16 +84,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("odak");
         QTest::addColumn<QList<int>>("secilenler");
         QTest::newRow("right moves on") << false << -1 << QList<int>{Qt::Key_Right} << 1 << QList<int>{};
-        QTest::newRow("left wraps to the end") << false << -1 << QList<int>{Qt::Key_Left} << 2 << QList<int>{};
-        QTest::newRow("right to left mirrors") << true << -1 << QList<int>{Qt::Key_Right} << 2 << QList<int>{};
+        QTest::newRow("left wraps to the end")
+            << false << -1 << QList<int>{Qt::Key_Left} << 2 << QList<int>{};
+        QTest::newRow("right to left mirrors")
+            << true << -1 << QList<int>{Qt::Key_Right} << 2 << QList<int>{};
         QTest::newRow("tab moves on") << false << -1 << QList<int>{Qt::Key_Tab} << 1 << QList<int>{};
         QTest::newRow("disabled skipped") << false << 1 << QList<int>{Qt::Key_Right} << 2 << QList<int>{};
         QTest::newRow("enter picks") << false << -1 << QList<int>{Qt::Key_Right, Qt::Key_Return} << 1
                                      << QList<int>{1};
         QTest::newRow("space picks") << false << -1 << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}
                                      << 2 << QList<int>{2};
-        QTest::newRow("selected picked again") << false << -1 << QList<int>{Qt::Key_Enter} << 0
-                                               << QList<int>{0};
+        QTest::newRow("selected picked again")
+            << false << -1 << QList<int>{Qt::Key_Enter} << 0 << QList<int>{0};
     }
     void klavye() {
         QFETCH(bool, sagdanSola);
