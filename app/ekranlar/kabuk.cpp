@@ -1,12 +1,10 @@
 #include "ekranlar/kabuk.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/api.h"
@@ -25,7 +23,7 @@
 #include "ekranlar/ana_sayfa.h"
 #include "ekranlar/kabuk_seritleri.h"
 #include "platform/platform.h"
-#include "widgets/sayi_rozeti.h"
+#include "widgets/alt_sekme_cubugu.h"
 #include "widgets/tn_logo.h"
 
 namespace kabuk {
@@ -39,12 +37,6 @@ namespace {
 
 constexpr char32_t kBulutYok = 0xe2c1;  // cloud_off
 
-
-struct SekmeTanimi {
-    const char* ad;
-    char32_t ikon;
-};
-
 QString sekmeEtiketi(int sira) {
     switch (sira) {
     case 0: return dil::ce(QStringLiteral("Ana Sayfa"));
@@ -54,14 +46,6 @@ QString sekmeEtiketi(int sira) {
     default: return dil::ce(QStringLiteral("Daha Fazla"));
     }
 }
-
-constexpr SekmeTanimi kSekmeler[] = {
-    {"sekme_ana", tema::glif::ev},
-    {"sekme_agac", tema::glif::soyAgaci},
-    {"sekme_kisiler", tema::glif::kisiler},
-    {"sekme_anilar", tema::glif::fotograflar},
-    {"sekme_daha", tema::glif::dahaFazla},
-};
 
 QWidget* bosSekme() {
     auto* w = new QWidget;
@@ -230,52 +214,23 @@ void Kabuk::_sekmeleriKur() {
     _sekmeler->setCurrentIndex(_sekme);
     duzen->addWidget(_sekmeler, 1);
 
-    _cubuk = new QWidget(_sekmeSayfasi);
-    _cubuk->setObjectName(QStringLiteral("sekmeCubugu"));
-    _cubuk->setAttribute(Qt::WA_StyledBackground);
-    _cubuk->setStyleSheet(QStringLiteral("QWidget#sekmeCubugu { background: %1; border-top: 1px solid %2; }")
-                              .arg(tema::renk::krem.name(), tema::renk::kenar.name()));
-    auto* cd = new QHBoxLayout(_cubuk);
-    cd->setContentsMargins(4, 4, 4, 4);
-    cd->setSpacing(0);
-    auto* grup = new QButtonGroup(_cubuk);
-    grup->setExclusive(true);
-    for (int i = 0; i < 5; ++i) {
-        auto* d = new QToolButton(_cubuk);
-        d->setObjectName(QLatin1String(kSekmeler[i].ad));
-        d->setCheckable(true);
-        d->setAutoRaise(true);
-        d->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        d->setIconSize(QSize(24, 24));
-        d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        d->setFont(tema::sans(tema::olcu::sekmeEtiket, 600));
-        grup->addButton(d, i);
-        cd->addWidget(d);
-        _dugmeler.append(d);
-    }
-    connect(grup, &QButtonGroup::idClicked, this, &Kabuk::sekmeSec);
-    _rozet = new SayiRozeti(_dugmeler.last(), SayiRozeti::Yer::Simge);
+    _cubuk = new AltSekmeCubugu({{QStringLiteral("sekme_ana"), tema::glif::ev, sekmeEtiketi(0)},
+                                 {QStringLiteral("sekme_agac"), tema::glif::soyAgaci, sekmeEtiketi(1)},
+                                 {QStringLiteral("sekme_kisiler"), tema::glif::kisiler, sekmeEtiketi(2)},
+                                 {QStringLiteral("sekme_anilar"), tema::glif::fotograflar, sekmeEtiketi(3)},
+                                 {QStringLiteral("sekme_daha"), tema::glif::dahaFazla, sekmeEtiketi(4)}},
+                                _sekmeSayfasi);
+    connect(_cubuk, &AltSekmeCubugu::secildi, this, &Kabuk::sekmeSec);
     duzen->addWidget(_cubuk);
-    // The bar's labels stay readable at the largest text scale.
-    gorunum_ayar::olcekSiniri(_cubuk, 1.0);
 
     _kapilar->addWidget(_sekmeSayfasi);
 }
 
 void Kabuk::_cubukGuncelle() {
     if (!_cubuk) return;
-    for (int i = 0; i < _dugmeler.size(); ++i) {
-        QToolButton* d = _dugmeler[i];
-        const bool secili = i == _sekme;
-        d->setChecked(secili);
-        d->setText(sekmeEtiketi(i));
-        d->setAccessibleName(d->text());
-        d->setIcon(tema::ikon(kSekmeler[i].ikon, secili ? tema::renk::bakir : tema::renk::gri));
-        QPalette p = d->palette();
-        p.setColor(QPalette::ButtonText, secili ? tema::renk::bakir : tema::renk::gri);
-        d->setPalette(p);
-    }
-    _rozet->sayiAta(_durum->bildirimSayisi());
+    for (int i = 0; i < _cubuk->sayi(); ++i) _cubuk->etiketAta(i, sekmeEtiketi(i));
+    _cubuk->seciliAyarla(_sekme);
+    _cubuk->rozetAta(DahaFazlaSekmesi, _durum->bildirimSayisi());
 }
 
 void Kabuk::_seritleriGuncelle() {
@@ -287,10 +242,7 @@ void Kabuk::_seritleriGuncelle() {
 
 void Kabuk::sekmeSec(int sira) {
     if (sira < 0 || sira >= 5) return;
-    if (sira == _sekme) {
-        _cubukGuncelle();  // the group unchecks nothing, but keep the bar in step
-        return;
-    }
+    if (sira == _sekme) return;
     if (sira == AnaSayfaSekmesi || sira == AnilarSekmesi)
         if (Api* api = Api::i()) api->aniSayacArtir();
     _sekmeyeGec(sira);

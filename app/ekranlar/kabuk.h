@@ -4,16 +4,14 @@
 // (offline, scheduled deletion, phone) with the bottom navigation bar.
 
 #include <QCoroTask>
-#include <QList>
 #include <QWidget>
 #include <functional>
 
+class AltSekmeCubugu;
 class Durum;
 class KabukSeritleri;
 class QLabel;
 class QStackedWidget;
-class QToolButton;
-class SayiRozeti;
 
 // The tab screens of other families, made once each when the tabs are first shown. Until one
 // is set, its tab is a plain empty page.
@@ -74,7 +72,5 @@ private:
     QWidget* _sekmeSayfasi = nullptr;
     QStackedWidget* _sekmeler = nullptr;
     KabukSeritleri* _seritler = nullptr;
-    QWidget* _cubuk = nullptr;
-    QList<QToolButton*> _dugmeler;
-    SayiRozeti* _rozet = nullptr;
+    AltSekmeCubugu* _cubuk = nullptr;
 };

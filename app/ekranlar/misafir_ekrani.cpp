@@ -1,6 +1,5 @@
 #include "ekranlar/misafir_ekrani.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,13 +17,13 @@
 #include "core/ekran_acicilar.h"
 #include "core/gezgin.h"
 #include "core/gorev.h"
-#include "core/gorunum_ayar.h"
 #include "core/misafir_veri.h"
 #include "core/tema.h"
 #include "core/yardimci.h"
 #include "ekranlar/misafir.h"
 #include "ekranlar/misafir_parca.h"
 #include "ekranlar/misafir_profil_ekrani.h"
+#include "widgets/alt_sekme_cubugu.h"
 #include "widgets/tn_logo.h"
 
 namespace {
@@ -112,49 +111,17 @@ void MisafirEkrani::kur(QWidget* sayfa) {
     _sekmeler->setCurrentIndex(_sekme);
     duzen->addWidget(_sekmeler, 1);
 
-    auto* bar = new QWidget(sayfa);
-    bar->setObjectName(QStringLiteral("sekmeCubugu"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#sekmeCubugu { background: %1; border-top: 1px solid %2; }")
-                           .arg(tema::renk::krem.name(), tema::renk::kenar.name()));
-    auto* bd = new QHBoxLayout(bar);
-    bd->setContentsMargins(8, 4, 8, 4);
-    bd->setSpacing(0);
-    const struct {
-        char32_t ikon;
-        QString metin;
-    } sekmeler[] = {
-        {tema::glif::soyAgaci, dil::ce(QStringLiteral("Örnek ağaç"))},
-        {tema::glif::kisiler, dil::ce(QStringLiteral("Kişiler"))},
-        {tema::glif::isilti, dil::ce(QStringLiteral("Keşfet"))},
-    };
-    auto* grup = new QButtonGroup(bar);
-    for (int i = 0; i < 3; ++i) {
-        const bool secili = i == _sekme;
-        const QColor renk = secili ? tema::renk::bakir : tema::renk::gri;
-        auto* d = new QToolButton(bar);
-        d->setObjectName(QStringLiteral("sekme%1").arg(i));
-        d->setText(sekmeler[i].metin);
-        d->setAccessibleName(sekmeler[i].metin);
-        d->setIcon(tema::ikon(sekmeler[i].ikon, renk));
-        d->setIconSize(QSize(24, 24));
-        d->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        d->setCheckable(true);
-        d->setChecked(secili);
-        d->setAutoRaise(true);
-        d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        d->setFont(tema::sans(tema::olcu::sekmeEtiket, secili ? 700 : 500));
-        d->setStyleSheet(
-            QStringLiteral("QToolButton { color: %1; border: none; padding: 4px; }").arg(renk.name()));
-        grup->addButton(d, i);
-        bd->addWidget(d);
-    }
-    connect(grup, &QButtonGroup::idClicked, this, [this](int i) {
-        // After the click has been handled: the build replaces the button.
+    auto* bar = new AltSekmeCubugu(
+        {{QStringLiteral("sekme0"), tema::glif::soyAgaci, dil::ce(QStringLiteral("Örnek ağaç"))},
+         {QStringLiteral("sekme1"), tema::glif::kisiler, dil::ce(QStringLiteral("Kişiler"))},
+         {QStringLiteral("sekme2"), tema::glif::isilti, dil::ce(QStringLiteral("Keşfet"))}},
+        sayfa);
+    bar->seciliAyarla(_sekme);
+    connect(bar, &AltSekmeCubugu::secildi, this, [this](int i) {
+        // After the click has been handled: the build replaces the bar.
         QMetaObject::invokeMethod(
             this, [this, i] { sekmeSec(i); }, Qt::QueuedConnection);
     });
-    gorunum_ayar::olcekSiniri(bar, 1.0);
     duzen->addWidget(bar);
 }
 

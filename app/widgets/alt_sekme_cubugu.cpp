@@ -1,0 +1,199 @@
+#include "widgets/alt_sekme_cubugu.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QToolButton>
+
+#include "core/gorunum_ayar.h"
+#include "core/tema.h"
+#include "widgets/sayi_rozeti.h"
+
+namespace {
+
+constexpr QSize kIsaret(56, 28);  // the marker behind the selected icon
+constexpr int kIkon = 24;
+constexpr int kUst = 4;  // above the marker
+constexpr int kAra = 4;  // between the marker and the label
+constexpr int kAlt = 4;  // below the label
+constexpr int kYan = 4;  // either side of the widest of marker and label
+
+// Paints itself so that the selected look (marker, copper, bold label) needs no font change on
+// the button: its font stays what the text scale sees.
+class SekmeDugmesi : public QToolButton {
+public:
+    SekmeDugmesi(char32_t ikon, QWidget* ebeveyn) : QToolButton(ebeveyn), ikon_(ikon) {
+        setCheckable(true);
+        setAutoRaise(true);
+        setAttribute(Qt::WA_Hover);
+        setFocusPolicy(Qt::TabFocus);
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setFont(tema::sans(tema::olcu::sekmeEtiket, 500));
+    }
+
+    QSize sizeHint() const override {
+        const QFontMetrics fm(kalin());
+        return {std::max(kIsaret.width(), fm.horizontalAdvance(text())) + 2 * kYan,
+                kUst + kIsaret.height() + kAra + fm.height() + kAlt};
+    }
+    QSize minimumSizeHint() const override { return {kIsaret.width() + 2 * kYan, sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool secili = isChecked();
+        const QRect isaret(QPoint((width() - kIsaret.width()) / 2, kUst), kIsaret);
+        const qreal yaricap = kIsaret.height() / 2.0;
+        if (secili || isDown() || underMouse()) {
+            p.setOpacity(secili ? 1.0 : 0.5);
+            p.setPen(Qt::NoPen);
+            p.setBrush(tema::renk::acikYesil);
+            p.drawRoundedRect(QRectF(isaret), yaricap, yaricap);
+            p.setOpacity(1.0);
+        }
+        const QColor renk = secili ? tema::renk::bakir : tema::renk::gri;
+        QRect ikonAlani(0, 0, kIkon, kIkon);
+        ikonAlani.moveCenter(isaret.center());
+        p.drawPixmap(ikonAlani, tema::ikonResmi(ikon_, kIkon, renk, devicePixelRatioF()));
+
+        QFont yazi = font();
+        yazi.setWeight(secili ? QFont::Bold : QFont::Medium);
+        p.setFont(yazi);
+        p.setPen(renk);
+        const QFontMetrics fm(yazi);
+        const QRect metinAlani(kYan / 2, isaret.bottom() + 1 + kAra, width() - kYan, fm.height());
+        p.drawText(metinAlani, Qt::AlignHCenter | Qt::AlignTop,
+                   fm.elidedText(text(), Qt::ElideRight, metinAlani.width()));
+
+        if (hasFocus() && halka_) {
+            p.setPen(QPen(tema::renk::ada, tema::olcu::odakKalinlik));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), tema::olcu::dugmeYaricap,
+                              tema::olcu::dugmeYaricap);
+        }
+    }
+
+    void focusInEvent(QFocusEvent* olay) override {
+        // The ring is for keyboard users: not for the focus a window hands out when activated.
+        switch (olay->reason()) {
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+                halka_ = true;
+                break;
+            case Qt::ActiveWindowFocusReason:
+            case Qt::PopupFocusReason:
+                break;
+            default:
+                halka_ = false;
+        }
+        QToolButton::focusInEvent(olay);
+    }
+
+private:
+    // The selected label's font: the size hint makes room for it so nothing moves on selection.
+    QFont kalin() const {
+        QFont f = font();
+        f.setWeight(QFont::Bold);
+        return f;
+    }
+
+    char32_t ikon_;
+    bool halka_ = false;
+};
+
+}  // namespace
+
+AltSekmeCubugu::AltSekmeCubugu(std::initializer_list<Oge> ogeler, QWidget* ebeveyn) : QFrame(ebeveyn) {
+    setObjectName(QStringLiteral("sekmeCubugu"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("QFrame#sekmeCubugu { background: %1; border: none; border-top: 1px solid %2; }")
+            .arg(tema::renk::krem.name(), tema::renk::kenar.name()));
+    auto* duzen = new QHBoxLayout(this);
+    duzen->setContentsMargins(8, 4, 8, 4);
+    duzen->setSpacing(0);
+    for (const Oge& o : ogeler) {
+        const int sira = int(dugmeler_.size());
+        auto* d = new SekmeDugmesi(o.ikon, this);
+        d->setObjectName(o.ad);
+        d->installEventFilter(this);
+        connect(d, &QToolButton::clicked, this, [this, sira] { _sec(sira); });
+        duzen->addWidget(d);
+        dugmeler_.append(d);
+        rozetler_.append(nullptr);
+        etiketAta(sira, o.etiket);
+    }
+    seciliAyarla(0);
+    // The labels stay side by side at the largest text scale.
+    gorunum_ayar::olcekSiniri(this, 1.0);
+}
+
+QToolButton* AltSekmeCubugu::dugme(int sira) const {
+    return sira >= 0 && sira < dugmeler_.size() ? dugmeler_[sira] : nullptr;
+}
+
+void AltSekmeCubugu::seciliAyarla(int sira) {
+    if (sira < 0 || sira >= dugmeler_.size()) return;
+    secili_ = sira;
+    for (int i = 0; i < dugmeler_.size(); ++i) dugmeler_[i]->setChecked(i == sira);
+}
+
+void AltSekmeCubugu::etiketAta(int sira, const QString& etiket) {
+    QToolButton* d = dugme(sira);
+    if (!d || d->text() == etiket) return;
+    d->setText(etiket);
+    d->setAccessibleName(etiket);
+    d->updateGeometry();
+}
+
+void AltSekmeCubugu::rozetAta(int sira, int sayi) {
+    QToolButton* d = dugme(sira);
+    if (!d) return;
+    SayiRozeti*& rozet = rozetler_[sira];
+    if (!rozet) rozet = new SayiRozeti(d, SayiRozeti::Yer::Simge);
+    rozet->sayiAta(sayi);
+}
+
+void AltSekmeCubugu::_sec(int sira) {
+    // The click has toggled the button; a tap on the selected one must not leave it unchecked.
+    seciliAyarla(sira);
+    Q_EMIT secildi(sira);
+}
+
+void AltSekmeCubugu::_odakTasi(int sira, int adim) {
+    const int n = int(dugmeler_.size());
+    for (int k = 1; k < n; ++k) {
+        QToolButton* d = dugmeler_[((sira + adim * k) % n + n) % n];
+        if (d->isEnabled() && d->isVisible()) {
+            d->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool AltSekmeCubugu::eventFilter(QObject* o, QEvent* olay) {
+    if (olay->type() != QEvent::KeyPress) return QFrame::eventFilter(o, olay);
+    const int sira = dugmeler_.indexOf(qobject_cast<QToolButton*>(o));
+    auto* tus = static_cast<QKeyEvent*>(olay);
+    if (sira < 0 || (tus->modifiers() & ~Qt::KeypadModifier)) return QFrame::eventFilter(o, olay);
+    const bool ters = layoutDirection() == Qt::RightToLeft;
+    switch (tus->key()) {
+        case Qt::Key_Left:
+            _odakTasi(sira, ters ? 1 : -1);
+            return true;
+        case Qt::Key_Right:
+            _odakTasi(sira, ters ? -1 : 1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Space is the button's own key; Enter picks alike.
+            if (!tus->isAutoRepeat()) dugmeler_[sira]->click();
+            return true;
+        default:
+            return QFrame::eventFilter(o, olay);
+    }
+}
