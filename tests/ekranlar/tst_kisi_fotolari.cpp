@@ -6,8 +6,8 @@
 #include <QBuffer>
 #include <QListView>
 #include <QNetworkAccessManager>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -161,14 +161,17 @@ class TstKisiFotolari : public QObject {
     std::unique_ptr<AgacTuvali> tuvalAc() {
         auto tuval = std::make_unique<AgacTuvali>();
         tuval->resize(760, 340);
-        tuval->sahneAyarla(std::make_shared<AgacSahnesi>(std::make_shared<const Duzen>(duzenHesapla(*veri, 1, 4)), veri));
+        tuval->sahneAyarla(
+            std::make_shared<AgacSahnesi>(std::make_shared<const Duzen>(duzenHesapla(*veri, 1, 4)), veri));
         tuval->show();
         if (!QTest::qWaitForWindowExposed(tuval.get())) return nullptr;
         return tuval;
     }
     static QColor piksel(QWidget* w, QPoint n) { return w->grab().toImage().pixelColor(n); }
     // A point inside card `x, y`'s avatar, below the initials.
-    static QPoint avatarda(double x, double y) { return QPointF(x + 140 + 8 + 21, y + 30 + 33 + 12).toPoint(); }
+    static QPoint avatarda(double x, double y) {
+        return QPointF(x + 140 + 8 + 21, y + 30 + 33 + 12).toPoint();
+    }
 
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
@@ -238,8 +241,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!kayit.alanlar.isEmpty());
         const QRect kart = tuval->kartEkranAlani(0);  // card 0 is person 1
         QCOMPARE(tuval->sahne()->duzen().kartlar[0].kisiId, qint64(1));
-        for (const QRect& r : std::as_const(kayit.alanlar)) QVERIFY2(r.contains(kart) && r.width() < kart.width() + 8,
-                                                                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+        for (const QRect& r : std::as_const(kayit.alanlar))
+            QVERIFY2(r.contains(kart) && r.width() < kart.width() + 8,
+                     qPrintable(
+                         QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
         tuval->removeEventFilter(&kayit);
     }
 
@@ -323,11 +328,12 @@ private Q_SLOTS:
             const QRect r = liste->visualRect(model->index(satir));
             return QPoint(r.left() + 16 + 22, r.center().y() + 12);
         };
-        auto satirPikseli = [&](int satir) { return liste->viewport()->grab().toImage().pixelColor(avatarNoktasi(satir)); };
+        auto satirPikseli = [&](int satir) {
+            return liste->viewport()->grab().toImage().pixelColor(avatarNoktasi(satir));
+        };
         QCOMPARE(satirPikseli(2), tema::renk::kum);
-        QTRY_VERIFY(std::any_of(degisen.begin(), degisen.end(), [&](const QList<QVariant>& a) {
-            return a.at(0).toModelIndex().row() == 2;
-        }));
+        QTRY_VERIFY(std::any_of(degisen.begin(), degisen.end(),
+                                [&](const QList<QVariant>& a) { return a.at(0).toModelIndex().row() == 2; }));
         for (const QList<QVariant>& a : std::as_const(degisen)) {
             QCOMPARE(a.at(0).toModelIndex(), a.at(1).toModelIndex());
             QCOMPARE(a.at(2).value<QList<int>>(), QList<int>{KisiListesiModeli::FotoRol});
