@@ -12,6 +12,7 @@
 #include "agac/agac_sahnesi.h"
 #include "core/kayit.h"
 #include "core/tema.h"
+#include "widgets/avatar.h"
 
 using agac_duzen::CizgiTur;
 using agac_duzen::kartGenislik;
@@ -44,7 +45,6 @@ QFont etiketYazisi(qreal dpi) { return yazi(tema::sansAile(), 10.5, 600, dpi); }
 QFont hapBaslikYazisi(qreal dpi) { return yazi(tema::serifAile(), 12.5, 700, dpi); }
 QFont hapAdYazisi(qreal dpi) { return yazi(tema::sansAile(), 9.5, 400, dpi); }
 QFont cipYazisi(qreal dpi) { return yazi(tema::sansAile(), 11, 500, dpi); }
-QFont basHarfYazisi(qreal dpi) { return yazi(tema::sansAile(), 15, 700, dpi); }
 
 void glifCiz(QPainter& p, const QRectF& kutu, char32_t kod, int boyut, const QColor& renk) {
     QFont f(tema::ikonAilesi());
@@ -228,7 +228,8 @@ KartMetni kartMetni(const QString& ad, const QString& ikinci, const QString& eti
     return m;
 }
 
-void kartCiz(QPainter& p, QPointF sol, const KartMetni& metin, const KartStili& stil, bool sagdanSola) {
+void kartCiz(QPainter& p, QPointF sol, const KartMetni& metin, const KartStili& stil, bool sagdanSola,
+             const QPixmap& foto) {
     const QRectF kart(sol, QSizeF(kartGenislik, kartYukseklik));
     p.drawImage(sol + QPointF(-golgePay, -golgePay + 3), golgeResmi());
 
@@ -243,13 +244,8 @@ void kartCiz(QPainter& p, QPointF sol, const KartMetni& metin, const KartStili& 
     };
     const QRectF avatar(yatay(icBosluk, avatarCap), kart.top() + (kartYukseklik - avatarCap) / 2, avatarCap,
                         avatarCap);
-    p.setPen(Qt::NoPen);
-    p.setBrush(tema::renk::kum);
-    p.drawEllipse(avatar);
+    avatar::ciz(p, avatar.center(), avatarCap / 2, metin.basHarf, foto);
     const qreal dpi = cihazDpi(p);
-    p.setFont(basHarfYazisi(dpi));
-    p.setPen(tema::renk::yesil);
-    p.drawText(avatar, Qt::AlignCenter, metin.basHarf);
 
     const QFont adY = adYazisi(dpi), ikinciY = ikinciYazi(dpi), etiketY = etiketYazisi(dpi);
     const double h1 = QFontMetricsF(adY).height(), h2 = QFontMetricsF(ikinciY).height();
@@ -354,7 +350,8 @@ void boya(QPainter& p, const AgacSahnesi& sahne, const QRectF& alan) {
     const std::vector<quint32> kartlar = sahne.kartlarIcinde(genis);
     for (quint32 i : kartlar) {
         const QRectF r = sahne.kartAlani(i);
-        if (r.intersects(genis)) kartCiz(p, r.topLeft(), sahne.metin(i), sahne.stil(i), sahne.sagdanSola());
+        if (r.intersects(genis))
+            kartCiz(p, r.topLeft(), sahne.metin(i), sahne.stil(i), sahne.sagdanSola(), sahne.foto(i));
     }
     for (quint32 i : kartlar) {
         if (!d.kartlar[i].ust) continue;

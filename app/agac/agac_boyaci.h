@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QPixmap>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -92,8 +93,10 @@ struct KartMetni {
 KartMetni kartMetni(const QString& ad, const QString& ikinci, const QString& etiket, const QString& basHarf);
 
 // The card with its top-left corner at `sol`, its shadow included. `sagdanSola` mirrors its
-// content (avatar at the trailing side), never its place.
-void kartCiz(QPainter& p, QPointF sol, const KartMetni& metin, const KartStili& stil, bool sagdanSola = false);
+// content (avatar at the trailing side), never its place. `foto` is the person's ready photo
+// (AvatarResimleri); without one the avatar shows the initials.
+void kartCiz(QPainter& p, QPointF sol, const KartMetni& metin, const KartStili& stil, bool sagdanSola = false,
+             const QPixmap& foto = {});
 
 // ---- Buttons, pills and chips ----------------------------------------------------------------
 
@@ -113,7 +116,8 @@ void gizliCipCiz(QPainter& p, QPointF sol, const QString& metin);
 
 // Paints the background, the lines, the rings, the pills, the cards, the buttons and the
 // chips of `sahne` that meet `alan` (canvas coordinates), in that order, into `p` with the
-// painter's own transformation.
+// painter's own transformation. Cards show the photos the scene's pictures already hold; it
+// asks for none.
 void boya(QPainter& p, const AgacSahnesi& sahne, const QRectF& alan);
 
 }  // namespace agac_boyaci

@@ -6,6 +6,7 @@
 #include "core/agac_veri.h"
 #include "core/dil.h"
 #include "core/yardimci.h"
+#include "widgets/avatar.h"
 
 using namespace agac_duzen;
 
@@ -79,6 +80,15 @@ AgacSahnesi::AgacSahnesi(std::shared_ptr<const Duzen> duzen, std::shared_ptr<con
 
     if (const auto ben = veri_->benKisiId())
         if (const DugumKonum* k = d.konum(*ben)) benimKusagim_ = int(std::lround(k->y / kusakAdim));
+}
+
+void AgacSahnesi::resimlerAyarla(AvatarResimleri* r) { resimler_ = r; }
+AvatarResimleri* AgacSahnesi::resimler() const { return resimler_; }
+
+QPixmap AgacSahnesi::foto(size_t i) const {
+    if (!resimler_) return {};
+    const qint64 id = duzen_->kartlar[i].kisiId;
+    return resimler_->resim(id, veri_->kisiById(id));
 }
 
 QRectF AgacSahnesi::kartAlani(size_t i) const {

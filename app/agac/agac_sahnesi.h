@@ -8,7 +8,9 @@
 // accessible items all go through the same index, so their cost follows what is visible.
 
 #include <QHash>
+#include <QPixmap>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -20,6 +22,7 @@
 #include "agac/agac_duzen.h"
 
 class AgacVeri;
+class AvatarResimleri;
 
 class AgacSahnesi {
 public:
@@ -46,6 +49,11 @@ public:
     void seciliAyarla(std::optional<qint64> kisiId) { secili_ = kisiId; }
     bool sagdanSola() const { return sagdanSola_; }
     void sagdanSolaAyarla(bool s) { sagdanSola_ = s; }
+    // Where the cards' photos come from (the canvas's); none shows initials only.
+    void resimlerAyarla(AvatarResimleri* r);
+    AvatarResimleri* resimler() const;
+    // The ready photo of card `i`'s person, null when there is none (yet).
+    QPixmap foto(size_t i) const;
 
     // Areas on the canvas of card `i` (a position in kartlar) and of its button and chip.
     QRectF kartAlani(size_t i) const;
@@ -88,6 +96,7 @@ private:
     QPointF kaydirma_;
     std::optional<qint64> secili_;
     bool sagdanSola_ = false;
+    QPointer<AvatarResimleri> resimler_;
     std::optional<int> benimKusagim_;
 
     std::vector<std::vector<quint32>> satirlar_;  // card positions per generation, by x

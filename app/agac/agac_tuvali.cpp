@@ -13,8 +13,10 @@
 #include <cmath>
 
 #include "agac/agac_boyaci.h"
+#include "core/agac_veri.h"
 #include "core/dil.h"
 #include "core/tema.h"
+#include "widgets/avatar.h"
 
 using namespace agac_duzen;
 
@@ -113,7 +115,9 @@ QAccessibleInterface* erisimFabrikasi(const QString& sinif, QObject* nesne) {
 
 // ---- The view ------------------------------------------------------------------------------
 
-AgacTuvali::AgacTuvali(QWidget* ebeveyn) : QWidget(ebeveyn) {
+AgacTuvali::AgacTuvali(QWidget* ebeveyn)
+    // Sharp up to twice the card's size: beyond that the zoom is rarely held long.
+    : QWidget(ebeveyn), resimler_(new AvatarResimleri(agac_boyaci::avatarCap / 2, 2 * devicePixelRatioF(), this)) {
     static const bool kurulu = (QAccessible::installFactory(erisimFabrikasi), true);
     Q_UNUSED(kurulu);
     setObjectName(QStringLiteral("agacTuvali"));
@@ -121,6 +125,7 @@ AgacTuvali::AgacTuvali(QWidget* ebeveyn) : QWidget(ebeveyn) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(dil::ce(QStringLiteral("Aile ağacı")));
+    connect(resimler_, &AvatarResimleri::geldi, this, &AgacTuvali::fotoGeldi);
 }
 
 AgacTuvali::~AgacTuvali() { erisimTemizle(); }
@@ -133,7 +138,11 @@ void AgacTuvali::erisimTemizle() {
 void AgacTuvali::sahneAyarla(std::shared_ptr<AgacSahnesi> sahne) {
     erisimTemizle();
     sahne_ = std::move(sahne);
-    if (sahne_) sahne_->sagdanSolaAyarla(layoutDirection() == Qt::RightToLeft);
+    if (sahne_) {
+        sahne_->sagdanSolaAyarla(layoutDirection() == Qt::RightToLeft);
+        sahne_->resimlerAyarla(resimler_);
+    }
+    resimler_->hatalariUnut();  // a new look at the tree may try a failed photo again
     degisti();
 }
 
@@ -258,7 +267,19 @@ void AgacTuvali::paintEvent(QPaintEvent* olay) {
     p.setTransform(donusum_);
     const QRectF alan = donusum_.inverted().mapRect(QRectF(olay->rect())) & QRectF(QPointF(), sahne_->boyut());
     if (alan.isEmpty()) return;
+    // One ask per person and photo: the pictures drop repeats, so a pan costs no requests.
+    const QRectF genis = alan.adjusted(-agac_boyaci::avatarCap, 0, agac_boyaci::avatarCap, 0);
+    for (quint32 i : sahne_->kartlarIcinde(genis)) {
+        const qint64 id = sahne_->duzen().kartlar[i].kisiId;
+        resimler_->iste(id, sahne_->veri().kisiById(id));
+    }
     agac_boyaci::boya(p, *sahne_, alan);
+}
+
+void AgacTuvali::fotoGeldi(qint64 kisiId) {
+    if (!sahne_) return;
+    for (quint32 i : gorunenKartlar())
+        if (sahne_->duzen().kartlar[i].kisiId == kisiId) update(kartEkranAlani(i).adjusted(-1, -1, 1, 1));
 }
 
 void AgacTuvali::mousePressEvent(QMouseEvent* olay) {

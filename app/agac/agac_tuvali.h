@@ -6,6 +6,8 @@
 // Mouse drag and the wheel pan (Shift+wheel sideways), Ctrl+wheel zooms about the pointer,
 // + and − zoom about the middle, the arrow keys pan. The zoom runs from 0.15 to 2.5 and the
 // view may go 400 beyond each edge of the canvas. Fit and centre set the view as asked.
+// The photos of the cards a paint shows are asked for then; each one that arrives repaints
+// only its cards.
 
 #include <QHash>
 #include <QPointF>
@@ -18,6 +20,7 @@
 
 #include "agac/agac_sahnesi.h"
 
+class AvatarResimleri;
 class QAccessibleInterface;
 
 class AgacTuvali : public QWidget {
@@ -33,6 +36,8 @@ public:
     // The scene shown; the view keeps its transformation.
     void sahneAyarla(std::shared_ptr<AgacSahnesi> sahne);
     AgacSahnesi* sahne() const { return sahne_.get(); }
+    // The cards' photos: asked for the cards a paint shows, kept for every scene shown here.
+    AvatarResimleri* resimler() const { return resimler_; }
 
     // screen = canvas × scale + translation.
     QTransform donusum() const { return donusum_; }
@@ -80,8 +85,10 @@ private:
     void degisti();
     void dokun(const AgacSahnesi::Isabet& i);
     void erisimTemizle();
+    void fotoGeldi(qint64 kisiId);
 
     std::shared_ptr<AgacSahnesi> sahne_;
+    AvatarResimleri* resimler_;
     QTransform donusum_;
     std::optional<QPointF> basilan_;
     QPointF sonFare_;

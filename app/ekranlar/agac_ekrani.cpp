@@ -25,6 +25,8 @@
 #include "core/sunum.h"
 #include "core/tema.h"
 #include "core/yardimci.h"
+#include "widgets/avatar.h"
+#include "widgets/rozet.h"
 
 using namespace agac_duzen;
 
@@ -422,12 +424,8 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
     d->setSpacing(0);
 
     auto* satir = new QHBoxLayout;
-    auto* avatar = new QLabel(yardimci::bas(kisi), icerik);
+    auto* avatar = new Avatar(kisi, 30, false, icerik);
     avatar->setObjectName(QStringLiteral("ozetAvatar"));
-    avatar->setFixedSize(60, 60);
-    avatar->setAlignment(Qt::AlignCenter);
-    avatar->setFont(tema::sans(20, 700));
-    avatar->setStyleSheet(QStringLiteral("background: #EFE7D6; color: #2F4A35; border-radius: 30px;"));
     satir->addWidget(avatar, 0, Qt::AlignTop);
     satir->addSpacing(12);
     auto* sutun = new QVBoxLayout;
@@ -450,6 +448,11 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
     sutun->addWidget(yaziEtiketi(yardimci::yillar(kisi), tema::sans(14), tema::renk::gri, icerik));
     satir->addLayout(sutun, 1);
     d->addLayout(satir);
+    if (Rozet* rozet = yardimci::onayRozet(kisi, icerik)) {
+        rozet->setObjectName(QStringLiteral("ozetOnay"));
+        d->addSpacing(8);
+        d->addWidget(rozet, 0, Qt::AlignLeading);
+    }
     d->addSpacing(14);
 
     auto sonuclu = [icerik](QPushButton* b, const QString& sonuc) {

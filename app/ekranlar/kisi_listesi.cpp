@@ -1,11 +1,15 @@
 #include "ekranlar/kisi_listesi.h"
 
+#include <QGuiApplication>
+#include <QPixmap>
 #include <QStringMatcher>
 #include <algorithm>
 
 #include "core/bicim.h"
 #include "core/dil.h"
 #include "core/yardimci.h"
+#include "ekranlar/kisi_satiri.h"
+#include "widgets/avatar.h"
 
 namespace kisi_listesi {
 
@@ -82,13 +86,31 @@ int filtreSirasi(const QString& anahtar) {
 }
 }  // namespace
 
-KisiListesiModeli::KisiListesiModeli(QObject* ebeveyn) : QAbstractListModel(ebeveyn) {}
+KisiListesiModeli::KisiListesiModeli(QObject* ebeveyn)
+    : QAbstractListModel(ebeveyn),
+      resimler_(new AvatarResimleri(kisi_satiri::kAvatarBoyut, qApp ? qApp->devicePixelRatio() : 1.0, this)) {
+    connect(resimler_, &AvatarResimleri::geldi, this, &KisiListesiModeli::fotoGeldi);
+}
+
+void KisiListesiModeli::fotoGeldi(qint64 kisiId) {
+    int satir = fotoSatiri_.value(kisiId, -1);
+    if (satir < 0 || satir >= rowCount() || kimlik(satir) != kisiId) {
+        satir = -1;
+        for (int r = 0; r < rowCount() && satir < 0; ++r)
+            if (kimlik(r) == kisiId) satir = r;
+    }
+    if (satir < 0) return;  // no longer listed
+    const QModelIndex i = index(satir);
+    Q_EMIT dataChanged(i, i, {FotoRol});
+}
 
 void KisiListesiModeli::veriAyarla(std::shared_ptr<const AgacVeri> veri) {
     // The search text holds the display name, whose order is the user's choice.
     const QString adSirasi = Bicim::i().adSirasi();
     const bool ayni = veri == veri_ && adSirasi == adSirasi_;
     beginResetModel();
+    fotoSatiri_.clear();
+    resimler_->hatalariUnut();  // a reload may bring a photo that failed before
     if (!ayni) {
         veri_ = std::move(veri);
         adSirasi_ = adSirasi;
@@ -251,6 +273,12 @@ QVariant KisiListesiModeli::data(const QModelIndex& i, int rol) const {
         return k.kimlik("id");
     case BasHarfRol:
         return yardimci::bas(k);
+    case FotoRol: {
+        const qint64 id = k.kimlik("id");
+        fotoSatiri_.insert(id, i.row());
+        resimler_->iste(id, k);
+        return resimler_->resim(id, k);
+    }
     case Qt::AccessibleTextRole: {
         QStringList parcalar{yardimci::adSoyad(k)};
         const QString alt = data(i, AltBaslikRol).toString();
@@ -269,5 +297,6 @@ QHash<int, QByteArray> KisiListesiModeli::roleNames() const {
     r.insert(VefatRol, "vefat");
     r.insert(KimlikRol, "kimlik");
     r.insert(BasHarfRol, "basHarf");
+    r.insert(FotoRol, "foto");
     return r;
 }

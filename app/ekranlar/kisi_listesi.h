@@ -5,6 +5,7 @@
 // read from the person's record only when the row is drawn.
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -14,6 +15,8 @@
 
 #include "core/agac_veri.h"
 #include "core/kayit.h"
+
+class AvatarResimleri;
 
 namespace kisi_listesi {
 
@@ -45,6 +48,7 @@ public:
         VefatRol,                         // bool: the badge reads "Vefat etti"
         KimlikRol,                        // qint64 person id
         BasHarfRol,                       // the initials
+        FotoRol,                          // QPixmap: the ready photo, null until it is there
     };
 
     explicit KisiListesiModeli(QObject* ebeveyn = nullptr);
@@ -79,6 +83,7 @@ private:
     void secimiYap(bool daralt);
     // Marks in `bulunan` the people whose search text holds arama_, in one pass over the buffer.
     void aramaTara(std::vector<bool>& bulunan) const;
+    void fotoGeldi(qint64 kisiId);
 
     std::shared_ptr<const AgacVeri> veri_;
     QString adSirasi_;
@@ -92,4 +97,8 @@ private:
     QString arama_;
     bool dogumSirasi_ = false;
     int anahtarKurulumu_ = 0;
+    // The rows' photos, asked only for the rows drawn; where each person was last asked for,
+    // so an arriving photo finds its row without a walk over the list.
+    AvatarResimleri* resimler_;
+    mutable QHash<qint64, int> fotoSatiri_;
 };

@@ -10,6 +10,7 @@
 #include "core/gorunum_ayar.h"
 #include "core/tema.h"
 #include "ekranlar/kisi_listesi.h"
+#include "widgets/avatar.h"
 
 namespace kisi_satiri {
 namespace {
@@ -20,26 +21,6 @@ QFont rozetYazisi() { return tema::sans(kRozetYazi * gorunum_ayar::yaziOlcek(), 
 QFont baslikYazisi() { return tema::sans(16 * gorunum_ayar::yaziOlcek(), 600); }
 QFont altYazi() { return tema::sans(14 * gorunum_ayar::yaziOlcek()); }
 }  // namespace
-
-void avatarCiz(QPainter& p, QPointF merkez, qreal yaricap, const QString& basHarf) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    // The soft shadow: a few widening rings whose alphas add up to the shadow colour's.
-    QColor golge = tema::renk::golge;
-    golge.setAlphaF(golge.alphaF() / 3);
-    p.setBrush(golge);
-    for (qreal r = 1.5; r <= 4; r += 1.25) p.drawEllipse(merkez, yaricap + r, yaricap + r);
-    p.setBrush(tema::renk::beyaz);
-    p.drawEllipse(merkez, yaricap, yaricap);
-    const qreal ic = yaricap - 2;  // inside the white border
-    p.setBrush(tema::renk::kum);
-    p.drawEllipse(merkez, ic, ic);
-    p.setPen(tema::renk::yesil);
-    p.setFont(tema::sans(0.7 * yaricap, 700));
-    p.drawText(QRectF(merkez.x() - ic, merkez.y() - ic, 2 * ic, 2 * ic), Qt::AlignCenter, basHarf);
-    p.restore();
-}
 
 QSizeF rozetBoyutu(const QString& metin) {
     const QFontMetricsF m(rozetYazisi());
@@ -85,7 +66,8 @@ void KisiSatiri::paint(QPainter* p, const QStyleOptionViewItem& secenek, const Q
     const qreal orta = satir.top() + satir.height() / 2.0;
     const QRectF avatar = ayna(QRectF(satir.left() + kKenarBosluk, orta - kAvatarBoyut, 2 * kAvatarBoyut,
                                       2 * kAvatarBoyut));
-    avatarCiz(*p, avatar.center(), kAvatarBoyut, i.data(KisiListesiModeli::BasHarfRol).toString());
+    avatar::ciz(*p, avatar.center(), kAvatarBoyut, i.data(KisiListesiModeli::BasHarfRol).toString(),
+                i.data(KisiListesiModeli::FotoRol).value<QPixmap>());
 
     // Trailing: the chevron at the end, the life badge before it.
     const qreal okSol = satir.right() + 1 - kKenarBosluk - kOk;

@@ -12,10 +12,8 @@ class QPainter;
 
 namespace kisi_satiri {
 
-// The shared picture and badge looks, painted: a circle of `yaricap` at `merkez` on sand with
-// a white border, a soft shadow and the initials; a pill of `metin` from `sol`, its size given
-// by rozetBoyutu.
-void avatarCiz(QPainter& p, QPointF merkez, qreal yaricap, const QString& basHarf);
+// The shared badge look, painted: a pill of `metin` from `sol`, its size given by rozetBoyutu.
+// (The picture is avatar::ciz, with the photo the model holds.)
 QSizeF rozetBoyutu(const QString& metin);
 void rozetCiz(QPainter& p, const QRectF& alan, const QString& metin, const QColor& zemin, const QColor& renk);
 

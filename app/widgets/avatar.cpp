@@ -3,6 +3,8 @@
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
+#include <memory>
 
 #include "core/tema.h"
 #include "core/yardimci.h"
@@ -97,4 +99,106 @@ void Avatar::paintEvent(QPaintEvent*) {
     const QRectF cizgi = dis.adjusted(kKenarlik / 2, kKenarlik / 2, -kKenarlik / 2, -kKenarlik / 2);
     const qreal cizgiYaricap = qMax<qreal>(0, yaricap - kKenarlik / 2);
     p.drawRoundedRect(cizgi, cizgiYaricap, cizgiYaricap);
+}
+
+namespace avatar {
+
+void ciz(QPainter& p, QPointF merkez, qreal yaricap, const QString& basHarf, const QPixmap& foto) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    // The soft shadow: a few widening rings whose alphas add up to the shadow colour's.
+    QColor golge = tema::renk::golge;
+    golge.setAlphaF(golge.alphaF() / 3);
+    p.setBrush(golge);
+    for (qreal r = 1.5; r <= 4; r += 1.25) p.drawEllipse(merkez, yaricap + r, yaricap + r);
+    p.setBrush(tema::renk::beyaz);
+    p.drawEllipse(merkez, yaricap, yaricap);
+    const qreal ic = qMax<qreal>(0, yaricap - Avatar::kKenarlik);  // inside the white border
+    const QRectF icAlan(merkez.x() - ic, merkez.y() - ic, 2 * ic, 2 * ic);
+    if (!foto.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(icAlan, foto, QRectF(foto.rect()));
+    } else {
+        p.setBrush(tema::renk::kum);
+        p.drawEllipse(merkez, ic, ic);
+        // A point size at the device's own resolution, so pictures made at another ratio
+        // keep the letters' size.
+        QFont yazi = tema::sans(0.7 * yaricap, 700);
+        const qreal dpi = p.device() ? p.device()->logicalDpiY() : 96;
+        yazi.setPointSizeF(0.7 * yaricap * 72.0 / qMax<qreal>(1, dpi));
+        p.setFont(yazi);
+        p.setPen(tema::renk::yesil);
+        p.drawText(icAlan, Qt::AlignCenter, basHarf);
+    }
+    p.restore();
+}
+
+}  // namespace avatar
+
+namespace {
+bool vefatMi(const Kayit& kisi) { return kisi["vefat_durum"].metin() == u"vefat"; }
+}  // namespace
+
+AvatarResimleri::AvatarResimleri(qreal boyut, qreal carpan, QObject* ebeveyn)
+    : QObject(ebeveyn),
+      boyut_(boyut),
+      kenar_(qMax(1, int(std::ceil(2 * (boyut - Avatar::kKenarlik) * qMax<qreal>(1, carpan))))),
+      resimler_(64 * 1024) {}
+
+void AvatarResimleri::iste(qint64 kisiId, const Kayit& kisi) {
+    const QString yol = Avatar::fotoYolu(kisi, boyut_);
+    if (yol.isEmpty()) return;
+    const bool vefat = vefatMi(kisi);
+    const auto it = girisler_.constFind(kisiId);
+    if (it != girisler_.constEnd() && it->yol == yol && it->vefat == vefat) return;
+    girisler_.insert(kisiId, {yol, vefat, ag_gorsel::Hal::Yukleniyor});
+    resimler_.remove(kisiId);
+    // A photo at hand answers at once: the caller draws it in the same paint, no repaint needed.
+    auto simdi = std::make_shared<bool>(true);
+    GorselDeposu::i().iste(yol, this, [this, kisiId, yol, vefat, simdi](const QImage& resim) {
+        const auto g = girisler_.find(kisiId);
+        if (g == girisler_.end() || g->yol != yol || g->vefat != vefat) return;  // the record moved on
+        g->hal = resim.isNull() ? ag_gorsel::Hal::Hata : ag_gorsel::Hal::Hazir;
+        if (!resim.isNull()) sakla(kisiId, hazirla(resim, vefat));
+        if (!*simdi) Q_EMIT geldi(kisiId);
+    });
+    *simdi = false;
+}
+
+QPixmap AvatarResimleri::resim(qint64 kisiId, const Kayit& kisi) const {
+    const auto g = girisler_.constFind(kisiId);
+    if (g == girisler_.constEnd() || g->hal != ag_gorsel::Hal::Hazir) return {};
+    if (g->vefat != vefatMi(kisi) || g->yol != Avatar::fotoYolu(kisi, boyut_)) return {};
+    if (const QPixmap* p = resimler_.object(kisiId)) return *p;
+    // Pushed out of memory: made again from the store's memory or disk, never from the network.
+    const auto r = GorselDeposu::i().hazir(g->yol);
+    if (!r || r->isNull()) return {};
+    const QPixmap hazir = hazirla(*r, g->vefat);
+    sakla(kisiId, hazir);
+    return hazir;
+}
+
+void AvatarResimleri::hatalariUnut() {
+    for (auto it = girisler_.begin(); it != girisler_.end();)
+        it = it->hal == ag_gorsel::Hal::Hata ? girisler_.erase(it) : std::next(it);
+}
+
+void AvatarResimleri::sakla(qint64 kisiId, const QPixmap& resim) const {
+    resimler_.insert(kisiId, new QPixmap(resim), qMax<int>(1, int(qint64(kenar_) * kenar_ * 4 / 1024)));
+}
+
+QPixmap AvatarResimleri::hazirla(const QImage& resim, bool vefat) const {
+    QImage kare = resim.scaled(kenar_, kenar_, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    kare = kare.copy((kare.width() - kenar_) / 2, (kare.height() - kenar_) / 2, kenar_, kenar_);
+    if (vefat) kare = Avatar::sepya(kare);
+    QImage daire(kenar_, kenar_, QImage::Format_ARGB32_Premultiplied);
+    daire.fill(Qt::transparent);
+    QPainter p(&daire);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QBrush(kare));
+    p.drawEllipse(QRectF(daire.rect()));
+    p.end();
+    return QPixmap::fromImage(daire);
 }

@@ -2,7 +2,11 @@
 // A person's picture: their photo, or their initials on sand, in a circle or a rounded square
 // with a white border and a soft shadow. A deceased person's photo is shown in sepia tones.
 
+#include <QCache>
+#include <QHash>
 #include <QImage>
+#include <QPixmap>
+#include <QPointF>
 #include <QWidget>
 
 #include "core/kayit.h"
@@ -42,4 +46,53 @@ private:
     QString bas_;
     ag_gorsel::Hal hal_ = ag_gorsel::Hal::Yukleniyor;
     QImage resim_;
+};
+
+namespace avatar {
+// The same picture painted straight into a painter, for views drawn without widgets (the
+// tree's cards, the people rows): the circle of `yaricap` around `merkez` with the white
+// border and the soft shadow, holding `foto` (from AvatarResimleri) or else the initials.
+void ciz(QPainter& p, QPointF merkez, qreal yaricap, const QString& basHarf, const QPixmap& foto = {});
+}  // namespace avatar
+
+// The photos of many painted avatars of one size. Each person's photo (Avatar::fotoYolu) is
+// asked of the image store once, then cut to the circle, scaled and, for the deceased, tinted
+// once, so a repaint only draws a ready pixmap. Until it is there, or when it cannot be had,
+// the avatar shows the initials.
+class AvatarResimleri : public QObject {
+    Q_OBJECT
+public:
+    // `boyut` is half the side; `carpan` the largest scale the pixmap is drawn at (zoom and
+    // device pixel ratio), so it stays sharp there.
+    explicit AvatarResimleri(qreal boyut, qreal carpan = 1, QObject* ebeveyn = nullptr);
+
+    // Asks for the person's photo unless it is at hand, on its way, or already failed for this
+    // path and look.
+    void iste(qint64 kisiId, const Kayit& kisi);
+    // The person's ready photo for the record as it stands now; null while it loads, after a
+    // failure or without a photo.
+    QPixmap resim(qint64 kisiId, const Kayit& kisi) const;
+    // Failed photos may be asked again (a fresh look at the tree after a reload).
+    void hatalariUnut();
+
+    qreal boyut() const { return boyut_; }
+    int kenarPiksel() const { return kenar_; }
+
+Q_SIGNALS:
+    // The photo of the person came (or failed): the places showing them should repaint.
+    void geldi(qint64 kisiId);
+
+private:
+    struct Giris {
+        QString yol;
+        bool vefat = false;
+        ag_gorsel::Hal hal = ag_gorsel::Hal::Yukleniyor;
+    };
+    QPixmap hazirla(const QImage& resim, bool vefat) const;
+    void sakla(qint64 kisiId, const QPixmap& resim) const;
+
+    qreal boyut_;
+    int kenar_;  // side of the pixmap in device pixels
+    QHash<qint64, Giris> girisler_;
+    mutable QCache<qint64, QPixmap> resimler_;  // cost in kilobytes
 };
