@@ -24,6 +24,7 @@
 #include "core/gorev.h"
 #include "core/sunum.h"
 #include "core/tema.h"
+#include "widgets/ust_bar.h"
 #include "core/yardimci.h"
 #include "widgets/avatar.h"
 #include "widgets/rozet.h"
@@ -31,17 +32,6 @@
 using namespace agac_duzen;
 
 namespace {
-
-QToolButton* barDugmesi(QWidget* ebeveyn, const char* ad, char32_t glif, const QString& ipucu) {
-    auto* d = new QToolButton(ebeveyn);
-    d->setObjectName(QString::fromLatin1(ad));
-    d->setIcon(tema::ikon(glif));
-    d->setIconSize(QSize(24, 24));
-    d->setAutoRaise(true);
-    d->setToolTip(ipucu);
-    d->setAccessibleName(ipucu);
-    return d;
-}
 
 QLabel* yaziEtiketi(const QString& metin, const QFont& yazi, const QColor& renk, QWidget* ebeveyn) {
     auto* l = new QLabel(metin, ebeveyn);
@@ -171,23 +161,17 @@ void AgacEkrani::ekleYerlestir() {
 }
 
 QWidget* AgacEkrani::ustBarKur(QWidget* sayfa, bool kokVar) {
-    auto* bar = new QFrame(sayfa);
+    auto* bar = new UstBar(misafirModu_ ? dil::ce(QStringLiteral("Örnek ağaç")) : dil::ce(QStringLiteral("Aile Ağacım")),
+                           false, sayfa);
     bar->setObjectName(QStringLiteral("agacUstBar"));
-    tema::turAta(bar, tema::Tur::UstBar);
-    auto* s = new QHBoxLayout(bar);
-    s->setContentsMargins(16, 8, 8, 8);
-    auto* baslik = new QLabel(misafirModu_ ? dil::ce(QStringLiteral("Örnek ağaç")) : dil::ce(QStringLiteral("Aile Ağacım")), bar);
-    baslik->setObjectName(QStringLiteral("agacBaslik"));
-    tema::turAta(baslik, tema::Tur::UstBaslik);
-    s->addWidget(baslik, 1);
+    bar->baslik()->setObjectName(QStringLiteral("agacBaslik"));
 
     if (misafirModu_) {
-        auto* cik = barDugmesi(bar, "misafirCikis", tema::glif::cikis, dil::ce(QStringLiteral("Misafir modundan çık")));
+        auto* cik = bar->dugmeEkle(QStringLiteral("misafirCikis"), tema::glif::cikis, dil::ce(QStringLiteral("Misafir modundan çık")));
         connect(cik, &QToolButton::clicked, this, &AgacEkrani::misafirdenCikildi);
-        s->addWidget(cik);
     }
 
-    auto* kusak = barDugmesi(bar, "kusakMenusu", tema::glif::katmanlar, dil::ce(QStringLiteral("Kuşak sayısı")));
+    auto* kusak = bar->dugmeEkle(QStringLiteral("kusakMenusu"), tema::glif::katmanlar, dil::ce(QStringLiteral("Kuşak sayısı")));
     kusak->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(kusak);
     auto* grup = new QActionGroup(menu);
@@ -201,20 +185,16 @@ QWidget* AgacEkrani::ustBarKur(QWidget* sayfa, bool kokVar) {
     }
     menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 40px; padding: 0 24px; }"));
     kusak->setMenu(menu);
-    s->addWidget(kusak);
 
-    auto* paylasD = barDugmesi(bar, "paylasDugmesi", tema::glif::paylas, dil::ce(QStringLiteral("Ağacı paylaş")));
+    auto* paylasD = bar->dugmeEkle(QStringLiteral("paylasDugmesi"), tema::glif::paylas, dil::ce(QStringLiteral("Ağacı paylaş")));
     paylasD->setEnabled(kokVar && !paylasiliyor_);
     connect(paylasD, &QToolButton::clicked, this, &AgacEkrani::paylas);
-    s->addWidget(paylasD);
 
-    auto* sigdirD = barDugmesi(bar, "sigdirDugmesi", tema::glif::sigdir, dil::ce(QStringLiteral("Ekrana sığdır")));
+    auto* sigdirD = bar->dugmeEkle(QStringLiteral("sigdirDugmesi"), tema::glif::sigdir, dil::ce(QStringLiteral("Ekrana sığdır")));
     connect(sigdirD, &QToolButton::clicked, this, &AgacEkrani::sigdir);
-    s->addWidget(sigdirD);
 
-    auto* bul = barDugmesi(bar, "beniBulDugmesi", tema::glif::konumum, dil::ce(QStringLiteral("Beni bul")));
+    auto* bul = bar->dugmeEkle(QStringLiteral("beniBulDugmesi"), tema::glif::konumum, dil::ce(QStringLiteral("Beni bul")));
     connect(bul, &QToolButton::clicked, this, &AgacEkrani::beniBul);
-    s->addWidget(bul);
     return bar;
 }
 
