@@ -98,18 +98,6 @@ void kaydet() {
 
 // File mode ---------------------------------------------------------------------------
 
-const char* turAdi(CizgiTur t) {
-    switch (t) {
-    case CizgiTur::kan: return "kan";
-    case CizgiTur::es: return "es";
-    case CizgiTur::esBitti: return "esBitti";
-    case CizgiTur::evlatlik: return "evlatlik";
-    case CizgiTur::uvey: return "uvey";
-    case CizgiTur::koruyucu: return "koruyucu";
-    }
-    return "?";
-}
-
 // Coordinates are whole numbers: written as integers, reals only should one not be.
 boost::json::value sayi(double v) {
     if (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0) return qint64(v);

@@ -33,6 +33,18 @@ inline constexpr double parantezYukseklik = 12;
 inline constexpr double kardesCubukY = -16;
 
 enum class CizgiTur : quint8 { kan, es, esBitti, evlatlik, uvey, koruyucu };
+// The kind's name as the layout's JSON form and its tests write it.
+constexpr const char* turAdi(CizgiTur t) {
+    switch (t) {
+    case CizgiTur::kan: return "kan";
+    case CizgiTur::es: return "es";
+    case CizgiTur::esBitti: return "esBitti";
+    case CizgiTur::evlatlik: return "evlatlik";
+    case CizgiTur::uvey: return "uvey";
+    case CizgiTur::koruyucu: return "koruyucu";
+    }
+    return "?";
+}
 
 struct DugumKonum {
     qint64 kisiId = 0;

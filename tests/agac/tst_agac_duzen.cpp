@@ -12,18 +12,6 @@ namespace {
 QString sayi(double v) { return QString::number(v, 'g', 17); }
 QString nokta(const QPointF& p) { return sayi(p.x()) + u',' + sayi(p.y()); }
 
-const char* turAdi(CizgiTur t) {
-    switch (t) {
-    case CizgiTur::kan: return "kan";
-    case CizgiTur::es: return "es";
-    case CizgiTur::esBitti: return "esBitti";
-    case CizgiTur::evlatlik: return "evlatlik";
-    case CizgiTur::uvey: return "uvey";
-    case CizgiTur::koruyucu: return "koruyucu";
-    }
-    return "?";
-}
-
 QString kartMetni(const DugumKonum& k) {
     QString s = QString::number(k.kisiId) + u'@' + sayi(k.x) + u',' + sayi(k.y);
     if (k.ref) s += QStringLiteral(" ref");
