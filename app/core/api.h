@@ -129,6 +129,10 @@ public:
     QCoro::Task<Kayit> dosyaGonder(QString action, QString alanAdi, QString dosyaYolu, FormAlanlari alanlar = {});
     // A person's photo (`foto_yukle`).
     QCoro::Task<Kayit> fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu);
+    // Both multipart uploads: `sure` runs until the answer starts; `baglantiHatasi` is the
+    // text shown when no answer came.
+    QCoro::Task<Kayit> _cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu, FormAlanlari alanlar,
+                                         std::chrono::milliseconds sure, QString baglantiHatasi);
     // A memory's media file in the service's chunks, one chunk in memory at a time; `ilerleme`
     // gets the share sent (0..1] after each accepted chunk. Returns the stored `medya` record.
     QCoro::Task<Kayit> medyaYukle(qint64 agacId, QString dosyaYolu, std::function<void(double)> ilerleme = {});

@@ -100,32 +100,29 @@ QNetworkRequest Api::medyaIstegi(const QString& yol) const {
 }
 
 QCoro::Task<Kayit> Api::dosyaGonder(QString action, QString alanAdi, QString dosyaYolu, FormAlanlari alanlar) {
+    return _cokParcaliGonder(std::move(action), std::move(alanAdi), std::move(dosyaYolu), std::move(alanlar),
+                             yuklemeSureleri.dosya, dil::ce(QStringLiteral("Dosya yüklenemedi: bağlantı sorunu.")));
+}
+
+QCoro::Task<Kayit> Api::fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu) {
+    FormAlanlari alanlar = {{QStringLiteral("agac_id"), QString::number(agacId)},
+                            {QStringLiteral("kisi_id"), QString::number(kisiId)}};
+    return _cokParcaliGonder(QStringLiteral("foto_yukle"), QStringLiteral("foto"), std::move(dosyaYolu),
+                             std::move(alanlar), yuklemeSureleri.foto,
+                             dil::ce(QStringLiteral("Fotoğraf yüklenemedi: bağlantı sorunu.")));
+}
+
+QCoro::Task<Kayit> Api::_cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu, FormAlanlari alanlar,
+                                          std::chrono::milliseconds sure, QString baglantiHatasi) {
     const QByteArray icerik = dosyaOku(dosyaYolu);
     QNetworkRequest istek(ucNokta(sorguMetni(action, {})));
     const auto token = _baslik(istek);
     QHttpMultiPart* govde = cokParcali(alanlar, alanAdi, QFileInfo(dosyaYolu).fileName(), icerik);
     QNetworkReply* yanit = ag_->post(istek, govde);
     govde->setParent(yanit);
-    baslayanaKadar(yanit, yuklemeSureleri.dosya);
+    baslayanaKadar(yanit, sure);
     const ag_yaniti::Yanit sonuc = co_await ag_yaniti::bekle(yanit, kSinirsiz);
-    if (!sonuc.geldi)
-        throw ApiHata(QStringLiteral("baglanti"), dil::ce(QStringLiteral("Dosya yüklenemedi: bağlantı sorunu.")));
-    co_return _kontrol(sonuc, token);
-}
-
-QCoro::Task<Kayit> Api::fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu) {
-    const QByteArray icerik = dosyaOku(dosyaYolu);
-    QNetworkRequest istek(ucNokta(sorguMetni(QStringLiteral("foto_yukle"), {})));
-    const auto token = _baslik(istek);
-    const FormAlanlari alanlar = {{QStringLiteral("agac_id"), QString::number(agacId)},
-                                  {QStringLiteral("kisi_id"), QString::number(kisiId)}};
-    QHttpMultiPart* govde = cokParcali(alanlar, QStringLiteral("foto"), QFileInfo(dosyaYolu).fileName(), icerik);
-    QNetworkReply* yanit = ag_->post(istek, govde);
-    govde->setParent(yanit);
-    baslayanaKadar(yanit, yuklemeSureleri.foto);
-    const ag_yaniti::Yanit sonuc = co_await ag_yaniti::bekle(yanit, kSinirsiz);
-    if (!sonuc.geldi)
-        throw ApiHata(QStringLiteral("baglanti"), dil::ce(QStringLiteral("Fotoğraf yüklenemedi: bağlantı sorunu.")));
+    if (!sonuc.geldi) throw ApiHata(QStringLiteral("baglanti"), baglantiHatasi);
     co_return _kontrol(sonuc, token);
 }
 
