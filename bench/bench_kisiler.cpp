@@ -10,8 +10,8 @@
 #include <map>
 
 #include "core/agac_veri.h"
-#include "ekranlar/kisi_listesi.h"
-#include "ekranlar/kisi_satiri.h"
+#include "ekranlar/agac/kisi_listesi.h"
+#include "ekranlar/agac/kisi_satiri.h"
 #include "ortak/sentetik_veri.h"
 
 namespace {

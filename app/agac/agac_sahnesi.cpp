@@ -1,3 +1,4 @@
+#include "core/bicim.h"
 #include "agac/agac_sahnesi.h"
 
 #include <algorithm>
@@ -191,7 +192,7 @@ const agac_boyaci::KartMetni& AgacSahnesi::metin(size_t i) const {
         auto it = refMetin_.find(kart.kisiId);
         if (it == refMetin_.end())
             it = refMetin_.insert(kart.kisiId,
-                                  agac_boyaci::kartMetni(yardimci::adSoyad(kisi),
+                                  agac_boyaci::kartMetni(yardimci::adSoyad(Bicim::i(), kisi),
                                                          dil::ce(QStringLiteral("↗ ağaçta başka yerde")), {},
                                                          yardimci::bas(kisi)));
         return *it;
@@ -199,7 +200,7 @@ const agac_boyaci::KartMetni& AgacSahnesi::metin(size_t i) const {
     const QString et = etiket(kart.kisiId);
     Kisisel& k = kisisel_[kart.kisiId];
     if (!k.metinVar) {
-        k.metin = agac_boyaci::kartMetni(yardimci::adSoyad(kisi), yardimci::yillar(kisi), et, yardimci::bas(kisi));
+        k.metin = agac_boyaci::kartMetni(yardimci::adSoyad(Bicim::i(), kisi), yardimci::yillar(kisi), et, yardimci::bas(kisi));
         k.metinVar = true;
     }
     return k.metin;
@@ -213,7 +214,7 @@ agac_boyaci::KartStili AgacSahnesi::stil(size_t i) const {
 QString AgacSahnesi::erisimAdi(size_t i) const {
     const qint64 id = duzen_->kartlar[i].kisiId;
     const Kayit& kisi = veri_->kisiById(id);
-    return (yardimci::adSoyad(kisi) + QLatin1Char(' ') + yardimci::yillar(kisi) + QLatin1Char(' ') + etiket(id))
+    return (yardimci::adSoyad(Bicim::i(), kisi) + QLatin1Char(' ') + yardimci::yillar(kisi) + QLatin1Char(' ') + etiket(id))
         .simplified();
 }
 

@@ -16,9 +16,11 @@ struct Yanit {
     QList<QNetworkReply::RawHeaderPair> basliklar;  // as the answer gave them
     QNetworkReply::NetworkError hata = QNetworkReply::NoError;
     bool zamanAsimi = false;
+    bool iptal = false;  // the owner went first and the reply was aborted
 };
 
-// Awaits `yanit`, aborting it once `sure` has passed; the reply is deleteLater()-ed.
-QCoro::Task<Yanit> bekle(QNetworkReply* yanit, std::chrono::milliseconds sure);
+// Awaits `yanit`, aborting it once `sure` has passed, or as soon as `sahip` (when given) is
+// destroyed; the reply is deleteLater()-ed.
+QCoro::Task<Yanit> bekle(QNetworkReply* yanit, std::chrono::milliseconds sure, const QObject* sahip = nullptr);
 
 }  // namespace ag_yaniti

@@ -180,13 +180,14 @@ Kayit Api::_kontrol(const ag_yaniti::Yanit& yanit, const std::optional<QString>&
                   mesaj.yok() ? QStringLiteral("İşlem başarısız.") : mesaj.metin(), harita);
 }
 
-QCoro::Task<Kayit> Api::post(QString action, Kayit govde) {
+QCoro::Task<Kayit> Api::post(QString action, Kayit govde, const QObject* sahip) {
     QNetworkRequest istek = _istek(QStringLiteral("action=") + kodla(action));
     const auto token = _baslik(istek);
     istek.setRawHeader("Content-Type", "application/json");
     const QByteArray metin = govde.nesneMi() || govde.listeMi() ? govde.yaz() : QByteArray("{}");
     QPointer<Api> self(this);
-    const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->post(istek, metin), yazmaSuresi_);
+    const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->post(istek, metin), yazmaSuresi_, sahip);
+    if (yanit.iptal) throw IptalEdildi();
     if (!self || !yanit.geldi) {
         throw ApiHata(QStringLiteral("baglanti"),
                       dil::ce(QStringLiteral("İnternet bağlantısı yok. Değişiklik kaydedilemedi.")));
@@ -197,13 +198,14 @@ QCoro::Task<Kayit> Api::post(QString action, Kayit govde) {
     co_return harita;
 }
 
-QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu) {
+QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip) {
     const QString metin = sorguMetni(action, sorgu);
     const QString anahtar = kOnbellekOnek + metin;
     QNetworkRequest istek = _istek(metin);
     const auto token = _baslik(istek);
     QPointer<Api> self(this);
-    const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->get(istek), okumaSuresi_);
+    const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->get(istek), okumaSuresi_, sahip);
+    if (yanit.iptal) throw IptalEdildi();
     // The client went away while the answer travelled (end of the run): nothing to read into.
     if (!self) {
         throw ApiHata(QStringLiteral("baglanti"),

@@ -49,8 +49,11 @@ public:
 
     // Reads the stored session token; any failure of the store means signed out.
     QCoro::Task<void> yukle();
-    QCoro::Task<Kayit> post(QString action, Kayit govde = Kayit::nesne());
-    QCoro::Task<Kayit> get(QString action, Sorgu sorgu = {});
+    // A call given a `sahip` (the screen that started it) belongs to it: when the owner goes, the
+    // reply is aborted, nothing is cached and the call ends with IptalEdildi. Work that must
+    // outlive a screen is started without one, by an object that outlives the screen.
+    QCoro::Task<Kayit> post(QString action, Kayit govde = Kayit::nesne(), const QObject* sahip = nullptr);
+    QCoro::Task<Kayit> get(QString action, Sorgu sorgu = {}, const QObject* sahip = nullptr);
 
     bool tokenVar() const { return token_.has_value(); }
     // Takes effect at once for the next request; then stores or deletes it securely.

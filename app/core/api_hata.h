@@ -26,3 +26,10 @@ public:
 private:
     mutable QByteArray metin_;
 };
+
+// How a call ends when its owner (the screen that started it) went away first: its reply was
+// aborted and nothing of it was kept. Nobody is told; the task runner swallows it.
+class IptalEdildi : public std::exception {
+public:
+    const char* what() const noexcept override { return "iptal"; }
+};

@@ -31,7 +31,7 @@ QCoro::Task<void> Durum::hepsiniYukle() {
     if (!api_) co_return;  // a state that is not loaded from the service
     yukleniyor_ = true;
     hata_.reset();
-    Q_EMIT degisti();
+    _bildir(Yukleme);
     // Counts and loads may still be on their way when the state goes (end of run).
     QPointer<Durum> self(this);
     try {
@@ -66,11 +66,11 @@ QCoro::Task<void> Durum::hepsiniYukle() {
     } catch (...) {
         if (!self) co_return;
         yukleniyor_ = false;
-        Q_EMIT degisti();
+        _bildir(Kullanici | Agaclar | Yukleme);
         throw;
     }
     yukleniyor_ = false;
-    Q_EMIT degisti();
+    _bildir(Kullanici | Agaclar | Yukleme);
 }
 
 QCoro::Task<void> Durum::agacYukle() {
@@ -110,7 +110,7 @@ QCoro::Task<void> Durum::agacYukle() {
     auto yeniVeri = std::make_shared<const AgacVeri>(veriCevap);
     agac_ = std::move(yeniAgac);
     veri_ = std::move(yeniVeri);
-    Q_EMIT degisti();
+    _bildir(Agac);
 }
 
 QCoro::Task<void> Durum::yenile() {
@@ -120,7 +120,7 @@ QCoro::Task<void> Durum::yenile() {
     } catch (const ApiHata& e) {
         if (!self) co_return;
         hata_ = e.mesaj;
-        Q_EMIT degisti();
+        _bildir(Yukleme);
     }
 }
 
@@ -137,7 +137,7 @@ QCoro::Task<void> Durum::bildirimSay() {
         const Kayit c = co_await api_->get(QStringLiteral("bildirimler"));
         if (!self) co_return;
         bildirimSayisi_ = int(c.kimlik("okunmamis"));
-        Q_EMIT degisti();
+        _bildir(Sayaclar);
     } catch (...) {
         // Counting is best effort: the badge keeps its last value.
     }
@@ -152,10 +152,19 @@ QCoro::Task<void> Durum::mesajSay() {
         const int yeni = int(c.kimlik("okunmamis"));
         if (yeni != mesajSayisi_) {
             mesajSayisi_ = yeni;
-            Q_EMIT degisti();
+            _bildir(Sayaclar);
         }
     } catch (...) {
     }
+}
+
+void Durum::_bildir(int parcalar) {
+    if (parcalar & Kullanici) Q_EMIT kullaniciDegisti();
+    if (parcalar & Agaclar) Q_EMIT agaclarDegisti();
+    if (parcalar & Agac) Q_EMIT agacDegisti();
+    if (parcalar & Sayaclar) Q_EMIT sayaclarDegisti();
+    if (parcalar & Yukleme) Q_EMIT yuklemeDegisti();
+    Q_EMIT degisti();
 }
 
 void Durum::temizle() {
@@ -163,7 +172,7 @@ void Durum::temizle() {
     agaclar_.clear();
     agac_ = Kayit();
     veri_.reset();
-    Q_EMIT degisti();
+    _bildir(Kullanici | Agaclar | Agac | Sayaclar | Yukleme);
 }
 
 void Durum::kullaniciAlaniAta(std::string_view anahtar, const Kayit& deger) {
@@ -176,17 +185,17 @@ void Durum::kullaniciAlaniAta(std::string_view anahtar, const Kayit& deger) {
 void Durum::ayarlarGuncelle(const Kayit& ayarlar) {
     kullaniciAlaniAta("ayarlar", ayarlar);
     if (bicim_) bicim_->uygula(ayarlar);
-    Q_EMIT degisti();
+    _bildir(Kullanici);
 }
 
 void Durum::telefonGuncelle(const Kayit& telefon) {
     kullaniciAlaniAta("telefon", telefon);
-    Q_EMIT degisti();
+    _bildir(Kullanici);
 }
 
 QCoro::Task<void> Durum::yaziOlcekAyarla(double x) {
     yaziOlcek_ = yaziOlcekYuvarla(x);
-    Q_EMIT degisti();
+    _bildir(0);
     Q_EMIT yaziOlcekDegisti(yaziOlcek_);
     if (tercihler_) tercihler_->ondalikYaz(yaziOlcekAnahtari, yaziOlcek_);
     co_return;
@@ -213,5 +222,5 @@ void Durum::yerelAgacKur(const Kayit& agac, std::shared_ptr<const AgacVeri> veri
     agac_ = agac;
     agacId_ = agac.kimlik("id");
     veri_ = std::move(veri);
-    Q_EMIT degisti();
+    _bildir(Agac);
 }

@@ -53,10 +53,19 @@ public:
     void yerelAgacKur(const Kayit& agac, std::shared_ptr<const AgacVeri> veri);
 
 Q_SIGNALS:
+    // Split by what changed, so a screen listens only to what it shows. `degisti` follows every
+    // one of them, for code that shows a bit of everything.
+    void kullaniciDegisti();
+    void agaclarDegisti();      // the tree list
+    void agacDegisti();         // the selected tree, its record or its data
+    void sayaclarDegisti();     // the unread counts
+    void yuklemeDegisti();      // loading started or ended, or the error changed
     void degisti();
     void yaziOlcekDegisti(double olcek);
 
 private:
+    enum Parca { Kullanici = 1, Agaclar = 2, Agac = 4, Sayaclar = 8, Yukleme = 16 };
+    void _bildir(int parcalar);
     void kullaniciAlaniAta(std::string_view anahtar, const Kayit& deger);
 
     Api* api_;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "core/dil.h"
@@ -16,9 +17,10 @@ QList<Ekran*>& acik() {
 }
 }  // namespace
 
-Ekran::Ekran(QWidget* ebeveyn) : QWidget(ebeveyn) {
+Ekran::Ekran(QWidget* ebeveyn) : QWidget(ebeveyn), _yigin(new QStackedWidget(this)) {
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->addWidget(_yigin);
     acik().append(this);
 }
 
@@ -39,47 +41,84 @@ void Ekran::hepsiniYenidenKur() {
         if (e) e->yenidenKur();
 }
 
-void Ekran::yenidenKur() {
+void Ekran::_temizle() {
     QWidget* odak = QApplication::focusWidget();
-    QPointer<QWidget> korunanOdak;
     for (const auto& k : _kalicilar) {
         if (!k) continue;
-        if (odak && (odak == k || k->isAncestorOf(odak))) korunanOdak = odak;
         // Out of the old page before it goes, so it survives it; the new build places it.
         k->setParent(nullptr);
     }
-    if (_sayfa) {
-        layout()->removeWidget(_sayfa);
-        _sayfa->hide();
-        // Later, not now: the build may run from a signal of a widget on the old page. Out of
-        // the screen at once, so nothing finds the old widgets meanwhile.
-        _sayfa->setParent(nullptr);
-        _sayfa->deleteLater();
-    }
-    auto* sayfa = new QWidget(this);
-    sayfa->setObjectName(QStringLiteral("ekranSayfasi"));
-    _sayfa = sayfa;
-    ++_kurulum;
-    if (_hal == Hal::Icerik)
-        kur(sayfa);
-    else
-        halSayfasiKur(sayfa);
-    layout()->addWidget(sayfa);
-    // Shown now, not on the layout's next turn, so the focus can go back to a kept input.
-    sayfa->show();
+    auto birak = [this](QPointer<QWidget>& s) {
+        if (!s) return;
+        _yigin->removeWidget(s);
+        s->hide();
+        // Later, not now: the rebuild may run from a signal of a widget on the old page.
+        s->setParent(nullptr);
+        s->deleteLater();
+        s.clear();
+    };
+    birak(_icerik);
+    for (auto& h : _halSayfalari) birak(h);
+    Q_UNUSED(odak);
+}
+
+void Ekran::yenidenKur() {
+    QWidget* odak = QApplication::focusWidget();
+    QPointer<QWidget> korunanOdak;
     for (const auto& k : _kalicilar)
-        if (k && isAncestorOf(k) && !(k->isHidden() && k->testAttribute(Qt::WA_WState_ExplicitShowHide)))
-            k->show();
-    gorunum_ayar::olcekUygula(this);
-    layout()->activate();
+        if (k && odak && (odak == k || k->isAncestorOf(odak))) korunanOdak = odak;
+    _temizle();
+    _goster();
     if (korunanOdak && korunanOdak->window() == window()) korunanOdak->setFocus();
 }
 
-void Ekran::halSayfasiKur(QWidget* sayfa) {
+void Ekran::_icerikKur() {
+    auto* sayfa = new QWidget;
+    sayfa->setObjectName(QStringLiteral("ekranSayfasi"));
+    _icerik = sayfa;
+    ++_kurulum;
+    kur(sayfa);
+    _yigin->addWidget(sayfa);
+    for (const auto& k : _kalicilar)
+        if (k && sayfa->isAncestorOf(k) && !(k->isHidden() && k->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+            k->show();
+    gorunum_ayar::olcekUygula(sayfa);
+    guncelle();
+}
+
+QWidget* Ekran::_halSayfasi(Hal hal) {
+    auto& yer = _halSayfalari[int(hal)];
+    if (!yer) {
+        auto* sayfa = new QWidget;
+        sayfa->setObjectName(QStringLiteral("halSayfasi"));
+        halSayfasiKur(sayfa, hal);
+        _yigin->addWidget(sayfa);
+        gorunum_ayar::olcekUygula(sayfa);
+        yer = sayfa;
+    }
+    return yer;
+}
+
+void Ekran::_goster() {
+    _gosterildi = true;
+    QWidget* hedef = nullptr;
+    if (_hal == Hal::Icerik) {
+        if (!_icerik) _icerikKur();
+        hedef = _icerik;
+    } else {
+        hedef = _halSayfasi(_hal);
+        const QString metin = _hal == Hal::Bos ? dil::ce(_halMetni) : _halMetni;
+        for (const char* ad : {"hataMetni", "bosMetni"})
+            if (auto* etiket = hedef->findChild<QLabel*>(QLatin1String(ad))) etiket->setText(metin);
+    }
+    if (_yigin->currentWidget() != hedef) _yigin->setCurrentWidget(hedef);
+}
+
+void Ekran::halSayfasiKur(QWidget* sayfa, Hal hal) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(32, 32, 32, 32);
     duzen->addStretch();
-    if (_hal == Hal::Yukleniyor) {
+    if (hal == Hal::Yukleniyor) {
         auto* donen = new QProgressBar(sayfa);
         donen->setObjectName(QStringLiteral("yukleniyor"));
         donen->setRange(0, 0);
@@ -88,13 +127,13 @@ void Ekran::halSayfasiKur(QWidget* sayfa) {
         donen->setAccessibleName(dil::ce(QStringLiteral("Yükleniyor")));
         duzen->addWidget(donen, 0, Qt::AlignHCenter);
     } else {
-        auto* etiket = new QLabel(_hal == Hal::Bos ? dil::ce(_halMetni) : _halMetni, sayfa);
-        etiket->setObjectName(_hal == Hal::Hata ? QStringLiteral("hataMetni") : QStringLiteral("bosMetni"));
+        auto* etiket = new QLabel(sayfa);
+        etiket->setObjectName(hal == Hal::Hata ? QStringLiteral("hataMetni") : QStringLiteral("bosMetni"));
         etiket->setTextFormat(Qt::PlainText);
         etiket->setWordWrap(true);
         etiket->setAlignment(Qt::AlignCenter);
         duzen->addWidget(etiket);
-        if (_hal == Hal::Hata) {
+        if (hal == Hal::Hata) {
             auto* dugme = new QPushButton(dil::ce(QStringLiteral("Tekrar dene")), sayfa);
             dugme->setObjectName(QStringLiteral("tekrarDene"));
             connect(dugme, &QPushButton::clicked, this, [this] { yenidenDene(); });
@@ -108,28 +147,28 @@ void Ekran::halSayfasiKur(QWidget* sayfa) {
 void Ekran::yukleniyorGoster() {
     _hal = Hal::Yukleniyor;
     _halMetni.clear();
-    yenidenKur();
+    _goster();
 }
 
 void Ekran::bosGoster(const QString& turkce) {
     _hal = Hal::Bos;
     _halMetni = turkce;
-    yenidenKur();
+    _goster();
 }
 
 void Ekran::hataGoster(const QString& metin) {
     _hal = Hal::Hata;
     _halMetni = metin;
-    yenidenKur();
+    _goster();
 }
 
 void Ekran::icerikGoster() {
     _hal = Hal::Icerik;
     _halMetni.clear();
-    yenidenKur();
+    _goster();
 }
 
 void Ekran::showEvent(QShowEvent* olay) {
-    if (_kurulum == 0) yenidenKur();
+    if (!_gosterildi) _goster();
     QWidget::showEvent(olay);
 }

@@ -1,26 +1,39 @@
 #pragma once
-// The frame of every screen. A screen keeps its state in members and lays its content out from
-// that state in one place, kur(), which the frame calls after each state change and whenever
-// the language or a display format changes (hepsiniYenidenKur), for every live screen, those
-// beneath the top one included.
+// The frame of every screen. A screen builds its widgets once and updates them in place:
+//
+// - kur() lays out the content into a fresh page, once, and again only when the language, a
+//   display format (hepsiniYenidenKur, for every live screen, those beneath the top one
+//   included) or the text scale changes. It keeps pointers to the widgets that change.
+// - guncelle() fills those widgets from the screen's state. The frame calls it after every
+//   build; the screen calls it, or a narrower updater of its own, when its data changes, from
+//   the one signal of the shared state it shows. An update never builds a widget tree again, so
+//   scroll positions, focus, selection and open menus stay.
+// - The loading, empty and error states are pages of their own, each built once per build;
+//   switching the state only switches the page.
 //
 // Inputs keep their text across builds: make them once, as members, through kalici(); kur()
 // only places and labels them. Everything else kur() makes is dropped at the next build.
 //
 //     class OrnekEkrani : public Ekran {
 //         QLineEdit* _ad = kalici(new QLineEdit);
+//         QLabel* _sayi = nullptr;
 //         void kur(QWidget* sayfa) override {
 //             auto* duzen = new QVBoxLayout(sayfa);
 //             duzen->addWidget(new QLabel(dil::ce("Ad")));
-//             _ad->setPlaceholderText(dil::ce("Ad"));
 //             duzen->addWidget(_ad);
+//             duzen->addWidget(_sayi = new QLabel);
 //         }
+//         void guncelle() override { _sayi->setText(QString::number(_durum->bildirimSayisi())); }
 //     };
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
 
 class Ekran : public QWidget {
     Q_OBJECT
@@ -32,32 +45,38 @@ public:
     explicit Ekran(QWidget* ebeveyn = nullptr);
     ~Ekran() override;
 
-    // Builds the screen again from its state now.
+    // Builds the content again (and the state pages): for a change of language or format.
     void yenidenKur();
-    // Builds every live screen again: for a change of language or display format.
     static void hepsiniYenidenKur();
     static QList<Ekran*> acikEkranlar();
 
-    // The state; each setter builds the screen again.
+    // The state; a setter shows its page, building it first only if this build has none.
     Hal hal() const { return _hal; }
     QString halMetni() const { return _halMetni; }
     void yukleniyorGoster();
-    // `turkce` is our own text, looked up through dil::ce at every build so it follows a
-    // language change; an error text is shown as given (the service's message as sent).
+    // `turkce` is our own text, looked up through dil::ce so it follows a language change; an
+    // error text is shown as given (the service's message as sent).
     void bosGoster(const QString& turkce);
     void hataGoster(const QString& metin);
     void icerikGoster();
 
-    // How many times the screen was built; tells a test a build really ran.
+    // How many times the content was built; tells a test whether an update rebuilt it.
     int kurulumSayisi() const { return _kurulum; }
 
 protected:
     // Lays out the content into the fresh, empty `sayfa` (it has no layout yet).
     virtual void kur(QWidget* sayfa) = 0;
+    // Fills the built content from the state; called after every build.
+    virtual void guncelle() {}
     // The error state's "Tekrar dene".
     virtual void yenidenDene() {}
-    // The page of the loading, empty and error states; a screen may draw its own.
-    virtual void halSayfasiKur(QWidget* sayfa);
+    // The page of the loading, empty and error states, built once per build for `hal`; a
+    // screen may draw its own. The frame sets the text of a child QLabel named "hataMetni" or
+    // "bosMetni" on each state change.
+    virtual void halSayfasiKur(QWidget* sayfa, Hal hal);
+
+    // Whether the content of this build exists (kur() has run since the last rebuild).
+    bool kuruldu() const { return _icerik != nullptr; }
 
     // Keeps `w` across builds (see above) and hands it back.
     template <class T>
@@ -69,9 +88,17 @@ protected:
     void showEvent(QShowEvent* olay) override;
 
 private:
+    void _goster();
+    void _icerikKur();
+    void _temizle();
+    QWidget* _halSayfasi(Hal hal);
+
     Hal _hal = Hal::Icerik;
     QString _halMetni;
-    QPointer<QWidget> _sayfa;
+    QStackedWidget* _yigin;
+    QPointer<QWidget> _icerik;
+    QPointer<QWidget> _halSayfalari[3];
     QList<QPointer<QWidget>> _kalicilar;
     int _kurulum = 0;
+    bool _gosterildi = false;
 };

@@ -4,10 +4,16 @@
 
 #include "core/sunum.h"
 
+#include <QPointer>
+
+class Gezgin;
 class QPushButton;
 
 class GercekSunum : public Sunum {
 public:
+    explicit GercekSunum(Gezgin* gezgin = nullptr) : _gezgin(gezgin) {}
+    void gezginAyarla(Gezgin* gezgin) { _gezgin = gezgin; }
+
     void mesaj(const QString& metin, bool hata = false) override;
     QCoro::Task<bool> onaySor(QString baslik, QString metin, QString evet = {},
                               bool tehlike = false) override;
@@ -19,4 +25,8 @@ public:
     static QWidget* onayIcerigi(const QString& baslik, const QString& metin, const QString& evet,
                                 bool tehlike);
     static QWidget* bilgiIcerigi(const QString& baslik, const QString& metin);
+
+private:
+    Gezgin* _g() const;
+    QPointer<Gezgin> _gezgin;
 };

@@ -2,8 +2,12 @@
 // Coroutines that nobody awaits: started here, they may fail without ending the program.
 
 #include <QCoroTask>
+
+#include "core/api_hata.h"
 #include <concepts>
 #include <exception>
+#include <optional>
+#include <tuple>
 #include <typeinfo>
 #include <utility>
 
@@ -18,6 +22,8 @@ template <class T>
 QCoro::Task<> sarmala(QCoro::Task<T> is) {
     try {
         co_await std::move(is);
+    } catch (const IptalEdildi&) {
+        // Its owner went first: ending quietly is the whole point.
     } catch (const std::exception& e) {
         kacanHata(&typeid(e));
     } catch (...) {
@@ -30,13 +36,35 @@ template <class F>
 QCoro::Task<> cagir(F f) {
     try {
         co_await f();
+    } catch (const IptalEdildi&) {
+        // Its owner went first: ending quietly is the whole point.
     } catch (const std::exception& e) {
         kacanHata(&typeid(e));
     } catch (...) {
         kacanHata(nullptr);
     }
 }
+template <class T>
+QCoro::Task<std::optional<T>> yakala(QCoro::Task<T> is, std::exception_ptr& ilk) {
+    try {
+        co_return co_await std::move(is);
+    } catch (...) {
+        if (!ilk) ilk = std::current_exception();
+    }
+    co_return std::nullopt;
+}
 }  // namespace detay
+
+// Several calls at once: all are under way before any is awaited (tasks start when made); the
+// result is theirs in order, or the first error by position once every call has ended, so no
+// call is left running unawaited.
+template <class... T>
+QCoro::Task<std::tuple<T...>> hepsi(QCoro::Task<T>... isler) {
+    std::exception_ptr ilk;
+    std::tuple<std::optional<T>...> sonuclar{co_await detay::yakala(std::move(isler), ilk)...};
+    if (ilk) std::rethrow_exception(ilk);
+    co_return std::apply([](auto&... s) { return std::tuple<T...>{std::move(*s)...}; }, sonuclar);
+}
 
 // Runs a started task to its end, catching whatever escapes it.
 template <class T>

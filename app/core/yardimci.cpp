@@ -57,7 +57,7 @@ QStringList aylar() {
             dil::ce(QStringLiteral("Ekim")),  dil::ce(QStringLiteral("Kasım")),   dil::ce(QStringLiteral("Aralık"))};
 }
 
-QString tarihYaz(const QString& tarih, const QString& hassasiyet) {
+QString tarihYaz(const Bicim& bicimler, const QString& tarih, const QString& hassasiyet) {
     if (tarih.size() < 10) return {};
     const QString yil = tarih.left(4);
     const int ay = sayiOku(tarih.mid(5, 2), 1);
@@ -76,7 +76,7 @@ QString tarihYaz(const QString& tarih, const QString& hassasiyet) {
     if (hassasiyet == u"once") return dil::ce(QStringLiteral("{yil} öncesi"), {{QStringLiteral("yil"), yil}});
     if (hassasiyet == u"sonra") return dil::ce(QStringLiteral("{yil} sonrası"), {{QStringLiteral("yil"), yil}});
 
-    QString bicim = Bicim::i().tarihBicimi();
+    QString bicim = bicimler.tarihBicimi();
     if (bicim.isEmpty() && !ayGecerli) bicim = QStringLiteral("gg.aa.yyyy");
     if (!bicim.isEmpty()) {
         // Digits only go in before the year, so no replacement can touch an earlier one.
@@ -99,7 +99,7 @@ QString tarihGirdi(const QString& tarih, const QString& hassasiyet) {
     return yil;
 }
 
-QString zamanOnce(const QString& zaman) {
+QString zamanOnce(const Bicim& bicim, const QString& zaman) {
     if (zaman.isNull()) return {};
     QString metin = zaman;
     const qsizetype bosluk = metin.indexOf(u' ');
@@ -113,7 +113,7 @@ QString zamanOnce(const QString& zaman) {
     if (s < 3600) return dil::ce(QStringLiteral("{n} dk önce"), kac(s / 60));
     if (s < 86400) return dil::ce(QStringLiteral("{n} saat önce"), kac(s / 3600));
     if (s < 2592000) return dil::ce(QStringLiteral("{n} gün önce"), kac(s / 86400));
-    return tarihYaz(zaman.left(10), QStringLiteral("tam"));
+    return tarihYaz(bicim, zaman.left(10), QStringLiteral("tam"));
 }
 
 std::optional<int> yas(const Kayit& kisi) {
@@ -144,10 +144,10 @@ QString yillar(const Kayit& kisi) {
     return (dogum.isEmpty() ? soru : dogum) + tire + u' ' + (vefatTarih.isEmpty() ? soru : vefatTarih.left(4));
 }
 
-QString adSoyad(const Kayit& kisi) {
+QString adSoyad(const Bicim& bicim, const Kayit& kisi) {
     if (kisi.yok()) return {};
     const QString ad = kisi.alan("ad"), soyad = kisi.alan("soyad");
-    const QString tam = Bicim::i().adSirasi() == u"soyad_ad" ? soyad + u' ' + ad : ad + u' ' + soyad;
+    const QString tam = bicim.adSirasi() == u"soyad_ad" ? soyad + u' ' + ad : ad + u' ' + soyad;
     return tam.trimmed();
 }
 

@@ -16,6 +16,8 @@
 
 #include "core/kayit.h"
 
+class Bicim;
+
 namespace yardimci {
 
 // ---- Clock -------------------------------------------------------------------------------
@@ -30,13 +32,13 @@ QDateTime simdi();
 // how much of it is known: "tam" (default), "yaklasik", "once", "sonra", "ay", "yil".
 
 // The display text of a date: by precision, else in Bicim's format or "5 Mart 1950".
-QString tarihYaz(const QString& tarih, const QString& hassasiyet = {});
+QString tarihYaz(const Bicim& bicim, const QString& tarih, const QString& hassasiyet = {});
 // The text for a date input field, whatever Bicim says: "05.03.1950", "03.1950" or "1950".
 QString tarihGirdi(const QString& tarih, const QString& hassasiyet = {});
 // How long ago a timestamp ("YYYY-MM-DD HH:MM:SS", "T" and a zone accepted) was: "az önce",
 // "{n} dk önce", "{n} saat önce", "{n} gün önce", then the full date. An unreadable text
 // comes back unchanged.
-QString zamanOnce(const QString& zaman);
+QString zamanOnce(const Bicim& bicim, const QString& zaman);
 // The twelve month names, January first, in the current language.
 QStringList aylar();
 
@@ -49,7 +51,7 @@ std::optional<int> yas(const Kayit& kisi);
 // "1920 – 1995", "~1920 – ?", "? – 1995", "1950 –" for the living, "" without a birth date.
 QString yillar(const Kayit& kisi);
 // Given name and surname in the user's order, trimmed; "" for none.
-QString adSoyad(const Kayit& kisi);
+QString adSoyad(const Bicim& bicim, const Kayit& kisi);
 // One or two capital initials; "?" for none or an empty given name.
 QString bas(const Kayit& kisi);
 

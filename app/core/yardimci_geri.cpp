@@ -8,6 +8,9 @@
 #include <QVBoxLayout>
 
 #include "core/api.h"
+#include "core/baglam.h"
+#include "core/rota.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
 #include "core/dil.h"
 #include "core/ekran_acicilar.h"
 #include "core/gezgin.h"
@@ -65,16 +68,78 @@ QCoro::Task<bool> yenidenDogrula(QWidget* baglam) {
     QPointer<QWidget> acik(baglam);
     KatmanSecenek secenek;
     secenek.disaridanKapanir = false;
-    const QVariant sonuc = co_await sunum::al().diyalog(new YenidenDogrulaIcerigi, secenek);
+    static Baglam eski;
+    eski.api = Api::i();
+    eski.sunum = &sunum::al();
+    const QVariant sonuc = co_await sunum::al().diyalog(new YenidenDogrulaIcerigi(eski), secenek);
     const bool dogrulandi = sonuc.typeId() == QMetaType::Bool && sonuc.toBool();
     if (dogrulandi && acik) mesaj(acik, dil::ce(QStringLiteral("Doğrulandı. İşlemi yeniden deneyin.")));
     co_return dogrulandi;
 }
 
+void mesaj(Baglam& b, const QString& metin, bool hata) {
+    if (b.sunum) b.sunum->mesaj(metin, hata);
+}
+
+QCoro::Task<bool> onaySor(Baglam& b, QWidget* soran, QString baslik, QString metin, QString evet, bool tehlike) {
+    QPointer<QWidget> acik(soran);
+    if (!b.sunum || !acik) co_return false;
+    const bool evetDendi = co_await b.sunum->onaySor(baslik, metin, evet, tehlike);
+    co_return evetDendi && acik;
+}
+
+void hataGoster(Baglam& b, QWidget* soran, const std::exception& hata) {
+    // A call whose owner went ends quietly.
+    if (dynamic_cast<const IptalEdildi*>(&hata)) return;
+    const auto* api = dynamic_cast<const ApiHata*>(&hata);
+    if (api && api->kod == u"telefon_onayi_gerekli") {
+        gorev::baslat(telefonGerekli(b, soran));
+        return;
+    }
+    if (api && api->kod == u"yeniden_dogrulama") {
+        gorev::baslat(yenidenDogrula(b, soran));
+        return;
+    }
+    mesaj(b, api ? api->mesaj : genelHata(), true);
+}
+
+void hataGoster(Baglam& b, QWidget* soran, std::exception_ptr hata) {
+    try {
+        if (hata) std::rethrow_exception(hata);
+    } catch (const std::exception& e) {
+        hataGoster(b, soran, e);
+        return;
+    } catch (...) {
+    }
+    mesaj(b, genelHata(), true);
+}
+
+QCoro::Task<> telefonGerekli(Baglam& b, QWidget* soran) {
+    QPointer<QWidget> acik(soran);
+    const bool evet = co_await onaySor(
+        b, soran, dil::ce(QStringLiteral("Cep telefonu doğrulaması gerekli")),
+        dil::ce(QStringLiteral("Bu işlem için cep telefonunuzu doğrulayın. Doğrulayana kadar yalnız kendi "
+                               "ağacınızda değişiklik yapabilirsiniz.")),
+        dil::ce(QStringLiteral("Telefonumu doğrula")));
+    if (evet && acik) co_await rota::ac(b, hesap_rotalari::telefonDogrula, acik.data());
+}
+
+QCoro::Task<bool> yenidenDogrula(Baglam& b, QWidget* soran) {
+    QPointer<QWidget> acik(soran);
+    if (!b.sunum || !acik) co_return false;
+    KatmanSecenek secenek;
+    secenek.disaridanKapanir = false;
+    const QVariant sonuc = co_await b.sunum->diyalog(new YenidenDogrulaIcerigi(b), secenek);
+    const bool dogrulandi = sonuc.typeId() == QMetaType::Bool && sonuc.toBool() && acik;
+    if (dogrulandi) mesaj(b, dil::ce(QStringLiteral("Doğrulandı. İşlemi yeniden deneyin.")));
+    co_return dogrulandi;
+}
+
 }  // namespace yardimci
 
-YenidenDogrulaIcerigi::YenidenDogrulaIcerigi(QWidget* ebeveyn)
+YenidenDogrulaIcerigi::YenidenDogrulaIcerigi(Baglam& b, QWidget* ebeveyn)
     : QWidget(ebeveyn),
+      _b(b),
       gonderildi_(new QLabel),
       kod_(new QLineEdit),
       vazgec_(new QPushButton(dil::ce(QStringLiteral("Vazgeç")))),
@@ -156,25 +221,25 @@ QCoro::Task<> YenidenDogrulaIcerigi::calistir(Adim adim) {
     guncelle();
     const bool ilkIstek = !maske_.has_value();
     try {
-        Api* api = Api::i();
+        Api* api = _b.api;
         if (!api) throw std::runtime_error("no service client");
         if (adim == Adim::Dogrula) {
             Kayit govde = Kayit::nesne();
             govde.ata("kod", kod);
-            co_await api->post(QStringLiteral("hassas_dogrula"), govde);
+            co_await api->post(QStringLiteral("hassas_dogrula"), govde, this);
             if (!self) co_return;
             Gezgin::kapat(this, true);
             if (!self) co_return;
         } else {
-            const Kayit cevap = co_await api->post(QStringLiteral("hassas_kod_iste"));
+            const Kayit cevap = co_await api->post(QStringLiteral("hassas_kod_iste"), Kayit::nesne(), this);
             if (!self) co_return;
             if (adim == Adim::KodGonder || !maske_) maske_ = cevap.alan("maske");
         }
     } catch (const ApiHata& h) {
         // Only the message: a special code here opens no further dialog.
-        if (self) yardimci::mesaj(this, h.mesaj, true);
+        if (self) yardimci::mesaj(_b, h.mesaj, true);
     } catch (...) {
-        if (self) yardimci::mesaj(this, dil::ce(QStringLiteral("Bir hata oluştu.")), true);
+        if (self) yardimci::mesaj(_b, dil::ce(QStringLiteral("Bir hata oluştu.")), true);
     }
     if (!self) co_return;
     mesgul_ = false;

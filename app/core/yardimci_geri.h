@@ -13,8 +13,22 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct Baglam;
 
 namespace yardimci {
+
+// Through the session's presenter. `soran` is the screen that asks: a question whose screen
+// went while it was open counts as unanswered, and nothing follows from it.
+void mesaj(Baglam& b, const QString& metin, bool hata = false);
+QCoro::Task<bool> onaySor(Baglam& b, QWidget* soran, QString baslik, QString metin, QString evet = {},
+                          bool tehlike = false);
+void hataGoster(Baglam& b, QWidget* soran, std::exception_ptr hata);
+void hataGoster(Baglam& b, QWidget* soran, const std::exception& hata);
+QCoro::Task<> telefonGerekli(Baglam& b, QWidget* soran);
+QCoro::Task<bool> yenidenDogrula(Baglam& b, QWidget* soran);
+
+// ---- The forms below reach the presenter without a context; they go once every screen
+// hands its own. ----
 
 // A message bar (red when `hata`, green otherwise) replacing the one shown; gone after 4 s.
 void mesaj(QWidget* baglam, const QString& metin, bool hata = false);
@@ -37,7 +51,7 @@ QCoro::Task<bool> yenidenDogrula(QWidget* baglam);
 class YenidenDogrulaIcerigi : public QWidget {
     Q_OBJECT
 public:
-    explicit YenidenDogrulaIcerigi(QWidget* ebeveyn = nullptr);
+    explicit YenidenDogrulaIcerigi(Baglam& b, QWidget* ebeveyn = nullptr);
 
     std::optional<QString> maske() const { return maske_; }
     bool mesgul() const { return mesgul_; }
@@ -57,6 +71,7 @@ private:
     QCoro::Task<> calistir(Adim adim);
     void guncelle();
 
+    Baglam& _b;
     std::optional<QString> maske_;
     bool mesgul_ = false;
     QLabel* gonderildi_;

@@ -1,3 +1,4 @@
+#include "core/bicim.h"
 #include "widgets/avatar.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -26,7 +27,7 @@ Avatar::Avatar(const Kayit& kisi, qreal boyut, bool kare, QWidget* ebeveyn)
     setObjectName(QStringLiteral("avatar"));
     const int kenar = qMax(1, qRound(2 * boyut));
     setFixedSize(kenar, kenar);
-    setAccessibleName(yardimci::adSoyad(kisi));
+    setAccessibleName(yardimci::adSoyad(Bicim::i(), kisi));
     auto* golge = new QGraphicsDropShadowEffect(this);
     golge->setColor(tema::renk::golge);
     golge->setBlurRadius(4);

@@ -67,7 +67,7 @@ private Q_SLOTS:
         QFETCH(QString, bicim);
         QFETCH(QString, beklenen);
         bicimKur(bicim);
-        QCOMPARE(yardimci::tarihYaz(tarih, hassasiyet), beklenen);
+        QCOMPARE(yardimci::tarihYaz(Bicim::i(), tarih, hassasiyet), beklenen);
     }
 
     void tarihGirdi_data() {
@@ -116,8 +116,8 @@ private Q_SLOTS:
         const QDateTime simdi(QDate(2024, 6, 15), QTime(12, 0, 0));
         yardimci::saatKur([simdi] { return simdi; });
         const QDateTime an = simdi.addSecs(-saniyeOnce);
-        QCOMPARE(yardimci::zamanOnce(an.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))), beklenen);
-        QCOMPARE(yardimci::zamanOnce(an.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))), beklenen);
+        QCOMPARE(yardimci::zamanOnce(Bicim::i(), an.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))), beklenen);
+        QCOMPARE(yardimci::zamanOnce(Bicim::i(), an.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))), beklenen);
     }
 
     void zamanOnceOzel() {
@@ -126,10 +126,10 @@ private Q_SLOTS:
         // A zone suffix is honoured whatever the local zone is.
         const QString utc = simdi.toUTC().addSecs(-125).toString(Qt::ISODate);
         QVERIFY(utc.endsWith(u'Z'));
-        QCOMPARE(yardimci::zamanOnce(utc), QStringLiteral("2 dk önce"));
-        QCOMPARE(yardimci::zamanOnce(QStringLiteral("abc")), QStringLiteral("abc"));
-        QCOMPARE(yardimci::zamanOnce(QStringLiteral("2024-13-40 10:00:00")), QStringLiteral("2024-13-40 10:00:00"));
-        QCOMPARE(yardimci::zamanOnce(QString()), QString());
+        QCOMPARE(yardimci::zamanOnce(Bicim::i(), utc), QStringLiteral("2 dk önce"));
+        QCOMPARE(yardimci::zamanOnce(Bicim::i(), QStringLiteral("abc")), QStringLiteral("abc"));
+        QCOMPARE(yardimci::zamanOnce(Bicim::i(), QStringLiteral("2024-13-40 10:00:00")), QStringLiteral("2024-13-40 10:00:00"));
+        QCOMPARE(yardimci::zamanOnce(Bicim::i(), QString()), QString());
     }
 
     void yas_data() {
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QFETCH(QString, sira);
         QFETCH(QString, beklenen);
         bicimKur({}, sira);
-        QCOMPARE(yardimci::adSoyad(json(kisi.constData())), beklenen);
+        QCOMPARE(yardimci::adSoyad(Bicim::i(), json(kisi.constData())), beklenen);
     }
 
     void bas_data() {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/api.h"
+#include "core/baglam.h"
 #include "core/dil.h"
 #include "core/ekran_acicilar.h"
 #include "core/gezgin.h"
@@ -86,7 +87,10 @@ private Q_SLOTS:
     void yenidenDogrulamaAdimlari() {
         KayitliSunum sahte;
         KayitliSunum::Kurulu kurulu(&sahte);
-        YenidenDogrulaIcerigi d;
+        Baglam b;
+        b.api = o->api.get();
+        b.sunum = &sahte;
+        YenidenDogrulaIcerigi d(b);
         d.show();
         QVERIFY(d.kodGonder()->isVisible());
         QVERIFY(!d.kod()->isVisible() && !d.dogrula()->isVisible());

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "core/ekran_acicilar.h"
-#include "core/yonlendir.h"
+#include "ekranlar/yonlendir.h"
 #include "destek/kayitli_sunum.h"
 
 namespace {

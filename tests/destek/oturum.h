@@ -5,18 +5,24 @@
 
 #include <memory>
 
+#include "core/baglam.h"
 #include "core/gezgin.h"
+#include "core/rota.h"
 #include "core/katman.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"
 #include "destek/sahte_platform.h"
+#include "ekranlar/aileler.h"
 
 struct Oturum : IstemciDuzeni {
     SahtePlatform platform;
     KayitliSunum sunum;
     KayitliSunum::Kurulu sunumKurulu{&sunum};
-    std::unique_ptr<Gezgin> gezgin;  // last, so its screens go before the state they show
+    Rotalar rotalar;
+    std::unique_ptr<Gezgin> gezgin;  // last but one, so its screens go before the state they show
+    // The session context the program builds, over all of the above, every family registered.
+    Baglam baglam;
 
     // The user 4 with a verified phone; trees 5 and 7, tree 5 first, its data holding persons 1
     // to 3 with 1 as the user's own.
@@ -32,6 +38,14 @@ struct Oturum : IstemciDuzeni {
         servis.yanitla("mesaj_sayac", YerelYanit::json(R"({"ok":true,"okunmamis":0})"));
         gezgin = std::make_unique<Gezgin>();
         gezgin->resize(420, 860);
+        aileler::kaydet(rotalar);
+        baglam.api = api.get();
+        baglam.durum = durum.get();
+        baglam.bicim = bicim.get();
+        baglam.sunum = &sunum;
+        baglam.gezgin = gezgin.get();
+        baglam.platform = platform::al();
+        baglam.rotalar = &rotalar;
     }
 
     void agacYanitla(const QByteArray& agac) {

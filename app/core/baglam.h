@@ -1,0 +1,24 @@
+#pragma once
+// The session context: every service a screen may use, handed to each screen, opener and route.
+// One per session (the guest mode builds its own over its own state); the test harness builds
+// the same one, so tests and the program share one wiring. Nothing below the start-up looks a
+// service up any other way.
+
+#include "platform/platform.h"
+
+class Api;
+class Bicim;
+class Durum;
+class Gezgin;
+class Rotalar;
+class Sunum;
+
+struct Baglam {
+    Api* api = nullptr;  // null in the guest mode, which sends nothing
+    Durum* durum = nullptr;
+    Bicim* bicim = nullptr;
+    Sunum* sunum = nullptr;
+    Gezgin* gezgin = nullptr;
+    platform::Eklentiler platform;
+    const Rotalar* rotalar = nullptr;
+};

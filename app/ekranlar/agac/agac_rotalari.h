@@ -1,0 +1,37 @@
+#pragma once
+// The family-tree screens: those that have landed register here (agac_rotalari::kaydet), the
+// rest are declared so that other families open them by route.
+
+#include <QPointer>
+#include <QString>
+
+#include "core/rota.h"
+
+class AgacEkrani;
+
+// The tree picture of the tree tab `ekran` (its canvas is pictured), headed by `agacAdi`.
+struct AgacResmiIstegi {
+    QPointer<AgacEkrani> ekran;
+    QString agacAdi;
+};
+
+namespace agac_rotalari {
+inline constexpr Rota<QString> kisiler{"kisiler"};  // the filter key ("tumu", "yasayan", …)
+inline constexpr Rota<AgacResmiIstegi> agacResmi{"agac_resmi"};
+inline constexpr Rota<> yeniAgac{"yeni_agac"};
+inline constexpr Rota<QString> davet{"davet"};  // the invitation token
+inline constexpr Rota<> uyeler{"uyeler"};
+inline constexpr Rota<> gedcomDisaAktar{"gedcom_disa_aktar"};  // the selected tree; not a screen
+inline constexpr Rota<> soyPdf{"soy_pdf"};
+inline constexpr Rota<> yazdir{"yazdir"};
+inline constexpr Rota<QString> soyadi{"soyadi"};  // the surname, empty for the search
+inline constexpr Rota<> aileYolculugu{"aile_yolculugu"};
+
+// The tree tab in its normal (not guest) form, and the people list with the filter "tumu",
+// as the shell's tabs; the tree tab in its guest form for the guest screen.
+inline constexpr Yuva<QWidget*(Baglam&)> agacSekmesi{"agac_sekmesi"};
+inline constexpr Yuva<QWidget*(Baglam&)> kisilerSekmesi{"kisiler_sekmesi"};
+inline constexpr Yuva<QWidget*(Baglam&)> misafirAgacSekmesi{"misafir_agac_sekmesi"};
+
+void kaydet(Rotalar& rotalar);
+}  // namespace agac_rotalari

@@ -1,0 +1,302 @@
+#include "ekranlar/agac/kisi_listesi.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QStringMatcher>
+#include <algorithm>
+
+#include "core/bicim.h"
+#include "core/dil.h"
+#include "core/yardimci.h"
+#include "ekranlar/agac/kisi_satiri.h"
+#include "widgets/avatar.h"
+
+namespace kisi_listesi {
+
+QString kucukHarf(QStringView metin) {
+    QString sonuc;
+    sonuc.reserve(metin.size());
+    const qsizetype n = metin.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = metin[i];
+        if (c.unicode() < 0x80) {
+            sonuc.append(c.unicode() >= 'A' && c.unicode() <= 'Z' ? QChar(c.unicode() + 32) : c);
+            continue;
+        }
+        char32_t kod = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < n && metin[i + 1].isLowSurrogate()) {
+            kod = QChar::surrogateToUcs4(c, metin[i + 1]);
+            ++i;
+        }
+        // The simple one-to-one mapping. Qt leaves a character with a special mapping as it is
+        // (QString::toLower gives İ as "i" and a combining dot); İ is the only one whose
+        // lower case is language-independent, and its simple lower case is "i".
+        sonuc.append(QChar::fromUcs4(kod == 0x130 ? U'i' : QChar::toLower(kod)));
+    }
+    return sonuc;
+}
+
+const QList<std::pair<QString, QString>>& filtreler() {
+    static const QList<std::pair<QString, QString>> liste = {
+        {QStringLiteral("tumu"), QStringLiteral("Tümü")},
+        {QStringLiteral("yasayan"), QStringLiteral("Yaşayanlar")},
+        {QStringLiteral("vefat"), QStringLiteral("Vefat Edenler")},
+        {QStringLiteral("bekleyen"), QStringLiteral("Onay bekleyen")},
+        {QStringLiteral("eksik"), QStringLiteral("Doğum tarihi eksik")},
+    };
+    return liste;
+}
+
+bool filtreVar(const QString& anahtar) {
+    return std::any_of(filtreler().begin(), filtreler().end(), [&](const auto& f) { return f.first == anahtar; });
+}
+
+quint8 filtreBitleri(const Kayit& kisi) {
+    const bool vefat = kisi.alan("vefat_durum") == u"vefat";
+    const bool bekleyen = kisi.bayrak("bagli") && kisi.alan("onay_durum") != u"onaylandi";
+    // Missing or null; an empty text is a value.
+    const bool eksik = kisi["dogum_tarih"].yok();
+    // Bits in the order of filtreler(): tumu, yasayan, vefat, bekleyen, eksik.
+    return quint8(1u | (vefat ? 4u : 2u) | (bekleyen ? 8u : 0u) | (eksik ? 16u : 0u));
+}
+
+bool filtredenGecer(const Kayit& kisi, QStringView anahtar) {
+    const auto& f = filtreler();
+    for (int i = 0; i < f.size(); ++i)
+        if (f[i].first == anahtar) return filtreBitleri(kisi) & (1u << i);
+    return true;
+}
+
+QString aramaMetni(const Kayit& kisi) {
+    return kucukHarf(yardimci::adSoyad(Bicim::i(), kisi) + u' ' + kisi.alan("lakap") + u' ' + kisi.alan("kizlik_soyadi"));
+}
+
+QString adAnahtari(const Kayit& kisi) { return kucukHarf(kisi.alan("soyad") + u' ' + kisi.alan("ad")); }
+
+QString dogumAnahtari(const Kayit& kisi) { return kisi.metin("dogum_tarih", QStringLiteral("9999")); }
+
+}  // namespace kisi_listesi
+
+namespace {
+int filtreSirasi(const QString& anahtar) {
+    const auto& f = kisi_listesi::filtreler();
+    for (int i = 0; i < f.size(); ++i)
+        if (f[i].first == anahtar) return i;
+    return 0;
+}
+}  // namespace
+
+KisiListesiModeli::KisiListesiModeli(QObject* ebeveyn)
+    : QAbstractListModel(ebeveyn),
+      resimler_(new AvatarResimleri(kisi_satiri::kAvatarBoyut, qApp ? qApp->devicePixelRatio() : 1.0, this)) {
+    connect(resimler_, &AvatarResimleri::geldi, this, &KisiListesiModeli::fotoGeldi);
+}
+
+void KisiListesiModeli::fotoGeldi(qint64 kisiId) {
+    int satir = fotoSatiri_.value(kisiId, -1);
+    if (satir < 0 || satir >= rowCount() || kimlik(satir) != kisiId) {
+        satir = -1;
+        for (int r = 0; r < rowCount() && satir < 0; ++r)
+            if (kimlik(r) == kisiId) satir = r;
+    }
+    if (satir < 0) return;  // no longer listed
+    const QModelIndex i = index(satir);
+    Q_EMIT dataChanged(i, i, {FotoRol});
+}
+
+void KisiListesiModeli::veriAyarla(std::shared_ptr<const AgacVeri> veri) {
+    // The search text holds the display name, whose order is the user's choice.
+    const QString adSirasi = Bicim::i().adSirasi();
+    const bool ayni = veri == veri_ && adSirasi == adSirasi_;
+    beginResetModel();
+    fotoSatiri_.clear();
+    resimler_->hatalariUnut();  // a reload may bring a photo that failed before
+    if (!ayni) {
+        veri_ = std::move(veri);
+        adSirasi_ = adSirasi;
+        anahtarlariKur();
+    }
+    secimiYap(false);
+    endResetModel();
+}
+
+void KisiListesiModeli::anahtarlariKur() {
+    ++anahtarKurulumu_;
+    satirlar_.clear();
+    aramaTamponu_.clear();
+    adSira_.clear();
+    dogumSira_.clear();
+    if (!veri_) return;
+    const auto& kisiler = veri_->kisiler();
+    satirlar_.reserve(kisiler.size());
+    for (size_t i = 0; i < kisiler.size(); ++i) {
+        const Kayit& k = kisiler[i];
+        const auto bas = quint32(aramaTamponu_.size());
+        aramaTamponu_ += kisi_listesi::aramaMetni(k);
+        const auto son = quint32(aramaTamponu_.size());
+        aramaTamponu_ += u'\n';
+        satirlar_.push_back({quint32(i), kisi_listesi::filtreBitleri(k), bas, son, kisi_listesi::adAnahtari(k),
+                             kisi_listesi::dogumAnahtari(k)});
+    }
+}
+
+namespace {
+// The first sixteen UTF-16 code units of a key as two numbers that order like the text, so
+// nearly every comparison of a sort is an integer comparison in a compact array (a full
+// date fits; a name rarely ties that far). A shorter text is padded with zeros, which puts
+// it before every longer text with the same start, as the text comparison does.
+struct Onek {
+    unsigned __int128 ust = 0, alt = 0;
+    auto operator<=>(const Onek&) const = default;
+};
+Onek onek(const QString& s) {
+    Onek n;
+    for (qsizetype i = 0; i < 16; ++i) {
+        unsigned __int128& parca = i < 8 ? n.ust : n.alt;
+        parca = (parca << 16) | (i < s.size() ? s[i].unicode() : 0u);
+    }
+    return n;
+}
+}  // namespace
+
+// The order of the sort in force, made on first use. Keys compare by UTF-16 code units, as
+// QString's operator< does, without any language's collation. Equal keys keep the answer order.
+const std::vector<quint32>& KisiListesiModeli::sira() {
+    auto& s = dogumSirasi_ ? dogumSira_ : adSira_;
+    if (s.size() != satirlar_.size()) {
+        const QString Satir::*anahtar = dogumSirasi_ ? &Satir::dogum : &Satir::ad;
+        struct Oge {
+            Onek onek;
+            quint32 satir;
+        };
+        std::vector<Oge> ogeler(satirlar_.size());
+        for (size_t i = 0; i < ogeler.size(); ++i) ogeler[i] = {onek(satirlar_[i].*anahtar), quint32(i)};
+        std::sort(ogeler.begin(), ogeler.end(), [&](const Oge& a, const Oge& b) {
+            if (a.onek != b.onek) return a.onek < b.onek;
+            // A zero unit in a key also ties here; the full texts settle it.
+            const QString &x = satirlar_[a.satir].*anahtar, &y = satirlar_[b.satir].*anahtar;
+            if (x != y) return x < y;
+            return a.satir < b.satir;
+        });
+        s.resize(ogeler.size());
+        for (size_t i = 0; i < ogeler.size(); ++i) s[i] = ogeler[i].satir;
+    }
+    return s;
+}
+
+void KisiListesiModeli::aramaTara(std::vector<bool>& bulunan) const {
+    bulunan.assign(satirlar_.size(), false);
+    const QStringMatcher arayici(arama_);
+    const QStringView tampon(aramaTamponu_);
+    qsizetype konum = 0;
+    while ((konum = arayici.indexIn(tampon, konum)) >= 0) {
+        // The person whose text holds the match; the rest of that text is skipped.
+        const auto it = std::upper_bound(satirlar_.begin(), satirlar_.end(), quint32(konum),
+                                         [](quint32 k, const Satir& s) { return k < s.aramaBas; });
+        const Satir& s = *(it - 1);
+        bulunan[size_t(it - 1 - satirlar_.begin())] = true;
+        konum = qsizetype(s.aramaSon) + 1;
+    }
+}
+
+void KisiListesiModeli::secimiYap(bool daralt) {
+    const quint8 bit = quint8(1u << filtreSirasi(filtre_));
+    if (daralt) {
+        // Few rows left: each one's own text is searched.
+        const QStringMatcher arayici(arama_);
+        const QStringView tampon(aramaTamponu_);
+        std::erase_if(gorunen_, [&](quint32 i) {
+            const Satir& s = satirlar_[i];
+            return arayici.indexIn(tampon.sliced(s.aramaBas, s.aramaSon - s.aramaBas)) < 0;
+        });
+        return;
+    }
+    std::vector<bool> bulunan;
+    if (!arama_.isEmpty()) aramaTara(bulunan);
+    gorunen_.clear();
+    for (quint32 i : sira())
+        if ((satirlar_[i].filtre & bit) && (arama_.isEmpty() || bulunan[i])) gorunen_.push_back(i);
+}
+
+void KisiListesiModeli::suz(const QString& filtre, const QString& arama) {
+    if (filtre == filtre_ && arama == arama_) return;
+    // A longer search that holds the last one can only drop rows of those shown; while many
+    // are shown, one scan of the whole buffer is the quicker way.
+    const bool daralt = filtre == filtre_ && !arama_.isEmpty() && arama.contains(arama_) &&
+                        gorunen_.size() * 4 < satirlar_.size();
+    filtre_ = filtre;
+    arama_ = arama;
+    beginResetModel();
+    secimiYap(daralt);
+    endResetModel();
+}
+
+void KisiListesiModeli::dogumSirasiAyarla(bool dogum) {
+    if (dogum == dogumSirasi_) return;
+    dogumSirasi_ = dogum;
+    beginResetModel();
+    secimiYap(false);
+    endResetModel();
+}
+
+const Kayit& KisiListesiModeli::kisi(int satir) const {
+    static const Kayit yok;
+    if (satir < 0 || size_t(satir) >= gorunen_.size()) return yok;
+    return veri_->kisiler()[satirlar_[gorunen_[size_t(satir)]].kayit];
+}
+
+qint64 KisiListesiModeli::kimlik(int satir) const { return kisi(satir).kimlik("id"); }
+
+int KisiListesiModeli::rowCount(const QModelIndex& ust) const { return ust.isValid() ? 0 : int(gorunen_.size()); }
+
+QVariant KisiListesiModeli::data(const QModelIndex& i, int rol) const {
+    if (!i.isValid() || i.row() >= rowCount()) return {};
+    const Kayit& k = kisi(i.row());
+    switch (rol) {
+    case Qt::DisplayRole:
+        return yardimci::adSoyad(Bicim::i(), k);
+    case AltBaslikRol: {
+        const qint64 id = k.kimlik("id");
+        QString akrabalik;
+        if (k.bayrak("kendisi"))
+            akrabalik = dil::ce(QStringLiteral("Ben"));
+        else if (veri_->akrTur(id) != u"yok")
+            akrabalik = veri_->akrAd(id);
+        QStringList parcalar;
+        for (const QString& p : {akrabalik, yardimci::yillar(k)})
+            if (!p.isEmpty()) parcalar << p;
+        return parcalar.join(QStringLiteral(" · "));
+    }
+    case VefatRol:
+        return k.alan("vefat_durum") == u"vefat";
+    case KimlikRol:
+        return k.kimlik("id");
+    case BasHarfRol:
+        return yardimci::bas(k);
+    case FotoRol: {
+        const qint64 id = k.kimlik("id");
+        fotoSatiri_.insert(id, i.row());
+        resimler_->iste(id, k);
+        return resimler_->resim(id, k);
+    }
+    case Qt::AccessibleTextRole: {
+        QStringList parcalar{yardimci::adSoyad(Bicim::i(), k)};
+        const QString alt = data(i, AltBaslikRol).toString();
+        if (!alt.isEmpty()) parcalar << alt;
+        parcalar << (data(i, VefatRol).toBool() ? dil::ce(QStringLiteral("Vefat etti")) : dil::ce(QStringLiteral("Yaşıyor")));
+        return parcalar.join(QStringLiteral(", "));
+    }
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> KisiListesiModeli::roleNames() const {
+    auto r = QAbstractListModel::roleNames();
+    r.insert(AltBaslikRol, "altBaslik");
+    r.insert(VefatRol, "vefat");
+    r.insert(KimlikRol, "kimlik");
+    r.insert(BasHarfRol, "basHarf");
+    r.insert(FotoRol, "foto");
+    return r;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The memories and media screens. Their family has not landed: opening one tells the user so.
+
+#include <QtGlobal>
+
+#include "core/rota.h"
+
+namespace ani_rotalari {
+inline constexpr Rota<> anilar{"anilar"};
+inline constexpr Rota<qint64> detay{"ani_detay"};  // the memory's id
+inline constexpr Rota<> etiketlerim{"etiketlerim"};
+inline constexpr Rota<> okumaPanosu{"okuma_panosu"};
+}  // namespace ani_rotalari

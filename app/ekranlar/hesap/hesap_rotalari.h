@@ -1,0 +1,27 @@
+#pragma once
+// The account, sign-in and security screens: those that have landed register here
+// (hesap_rotalari::kaydet), the rest are declared so that other families open them by route.
+
+#include <QString>
+
+#include "core/rota.h"
+
+// The forgotten-password screen opens with the address typed so far.
+struct SifremiUnuttumIstegi {
+    QString eposta;
+};
+
+namespace hesap_rotalari {
+inline constexpr Rota<> telefonDogrula{"telefon_dogrula"};
+// True: an account was made and its session stored.
+inline constexpr Rota<Yok, bool> kayit{"kayit"};
+// The address a reset was sent for; empty when none was sent.
+inline constexpr Rota<SifremiUnuttumIstegi, QString> sifremiUnuttum{"sifremi_unuttum"};
+inline constexpr Rota<> guvenlik{"guvenlik"};
+inline constexpr Rota<> sikayetler{"sikayetler"};
+
+// The More tab, as the shell's last tab.
+inline constexpr Yuva<QWidget*(Baglam&)> dahaFazlaSekmesi{"daha_fazla_sekmesi"};
+
+void kaydet(Rotalar& rotalar);
+}  // namespace hesap_rotalari

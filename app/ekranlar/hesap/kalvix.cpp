@@ -1,0 +1,177 @@
+#include "ekranlar/hesap/kalvix.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+#include "core/dil.h"
+#include "core/gezgin.h"
+#include "core/sunum.h"
+#include "core/tema.h"
+#include "core/yardimci_geri.h"
+#include "platform/ozel_dosya.h"
+#include "platform/platform.h"
+#include "widgets/kalvix_logo.h"
+
+namespace kalvix {
+
+namespace {
+
+const QString kMessenger = QStringLiteral("kalvix");
+const QString kDiger = QStringLiteral("diger");
+
+bool acmayiDene(const QUrl& adres, const QStringList& semalar = {}) {
+    UrlAcici* acici = platform::al().urlAcici;
+    if (!acici) return false;
+    try {
+        if (!semalar.isEmpty() && !acici->isleyiciVar(adres.scheme())) return false;
+        return acici->ac(adres, semalar);
+    } catch (...) {
+        return false;
+    }
+}
+
+// A row of the chooser: a leading picture and a title, pressed as one button.
+QPushButton* secimSatiri(const char* ad, QWidget* onde, const QString& baslik, const QString& sonuc) {
+    auto* satir = new QPushButton;
+    satir->setObjectName(QLatin1String(ad));
+    satir->setFlat(true);
+    satir->setCursor(Qt::PointingHandCursor);
+    satir->setAccessibleName(baslik);
+    satir->setMinimumHeight(56);
+    auto* duzen = new QHBoxLayout(satir);
+    duzen->setContentsMargins(8, 6, 8, 6);
+    duzen->setSpacing(14);
+    onde->setAttribute(Qt::WA_TransparentForMouseEvents);
+    duzen->addWidget(onde);
+    auto* yazi = new QLabel(baslik);
+    yazi->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const auto stil = tema::stil(tema::Rol::BaslikOrta);
+    yazi->setFont(stil.yazi);
+    duzen->addWidget(yazi, 1);
+    QObject::connect(satir, &QPushButton::clicked, satir, [satir, sonuc] { Gezgin::kapat(satir, sonuc); });
+    return satir;
+}
+
+QWidget* paylasRozeti() {
+    auto* rozet = new QLabel;
+    rozet->setFixedSize(40, 40);
+    rozet->setAlignment(Qt::AlignCenter);
+    rozet->setPixmap(tema::ikonResmi(tema::glif::paylas, 22, tema::renk::yesil));
+    rozet->setStyleSheet(QStringLiteral("background: %1; border-radius: 20px;").arg(tema::renk::acikYesil.name()));
+    return rozet;
+}
+
+QWidget* seciciIcerigi() {
+    auto* icerik = new QWidget;
+    icerik->setObjectName(QStringLiteral("paylasSecici"));
+    auto* duzen = new QVBoxLayout(icerik);
+    duzen->setContentsMargins(4, 0, 4, 8);
+    duzen->setSpacing(10);
+
+    auto* tutamak = new QFrame;
+    tutamak->setFixedSize(40, 4);
+    tutamak->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(tema::renk::kenar.name()));
+    duzen->addWidget(tutamak, 0, Qt::AlignHCenter);
+
+    auto* baslik = new QLabel(dil::ce(QStringLiteral("Paylaş")));
+    const auto bStil = tema::stil(tema::Rol::BaslikBuyuk);
+    baslik->setFont(bStil.yazi);
+    duzen->addWidget(baslik);
+
+    auto* not_ = new QLabel(dil::ce(QStringLiteral("Paylaştığınız resimdeki adları ve fotoğrafları alıcılar görebilir.")));
+    not_->setWordWrap(true);
+    tema::turAta(not_, tema::Tur::IkincilMetin);
+    duzen->addWidget(not_);
+
+    duzen->addWidget(secimSatiri("kalvixSecimi", new KalvixLogo(40),
+                                 dil::ce(QStringLiteral("Kalvix ile arkadaşlarına gönder")), kMessenger));
+    duzen->addWidget(secimSatiri("digerSecimi", paylasRozeti(), dil::ce(QStringLiteral("Diğer uygulamalar")), kDiger));
+    return icerik;
+}
+
+// Emptied at the start of each share with bytes, so it holds at most the last shared file;
+// what cannot be removed stays.
+void bosalt(const QString& klasor) {
+    const QFileInfoList girdiler =
+        QDir(klasor).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& g : girdiler) {
+        if (g.isDir() && !g.isSymLink())
+            QDir().rmdir(g.filePath());
+        else
+            QFile::remove(g.filePath());
+    }
+}
+
+// The system's share road; false when any step failed.
+QCoro::Task<bool> sistemePaylas(QString metin, std::optional<QByteArray> bayt, QString dosyaAdi) {
+    PaylasimIcerigi icerik;
+    icerik.metin = metin;
+    if (bayt) {
+        const QString klasor = ozel_dosya::klasor(kPaylasKlasoru);
+        if (klasor.isEmpty()) co_return false;
+        bosalt(klasor);
+        const auto yol = ozel_dosya::kaydet(dosyaAdi.isEmpty() ? kVarsayilanAd : dosyaAdi, *bayt, kPaylasKlasoru);
+        if (!yol) co_return false;
+        icerik.dosyalar << *yol;
+    }
+    Paylasim* paylasim = platform::al().paylasim;
+    if (!paylasim) co_return false;
+    co_await paylasim->paylas(icerik);
+    co_return true;
+}
+
+}  // namespace
+
+QUrl magazaBaglantisi() {
+    QUrl adres(QStringLiteral("market://launch"));
+    adres.setQuery(QUrlQuery{{QStringLiteral("id"), kUygulamaKimligi}});
+    return adres;
+}
+
+QUrl magazaSayfasi() {
+    QUrl adres;
+    adres.setScheme(QStringLiteral("https"));
+    adres.setHost(QStringLiteral(TARNELO_MAGAZA_HOST));
+    adres.setPath(QStringLiteral("/store/apps/details"));
+    adres.setQuery(QUrlQuery{{QStringLiteral("id"), kUygulamaKimligi}});
+    return adres;
+}
+
+bool kalvixUygulamaAc() {
+    // The messenger's site opened in its own program, not the browser, has no counterpart on
+    // this desktop (only browsers claim https addresses), so that step never opens anything
+    // and the store link comes first.
+    if (acmayiDene(magazaBaglantisi(), {magazaBaglantisi().scheme()})) return true;
+    return kalvixIndir();
+}
+
+bool kalvixIndir() { return acmayiDene(magazaSayfasi()); }
+
+QCoro::Task<void> paylasSec(QWidget* baglam, QString metin, std::optional<QByteArray> bayt, QString dosyaAdi,
+                            QString) {
+    QPointer<QWidget> acik(baglam);
+    try {
+        const QVariant secim = co_await sunum::al().altPanel(seciciIcerigi());
+        if (!acik) co_return;
+        const QString s = secim.toString();
+        if (s != kMessenger && s != kDiger) co_return;
+        bool oldu = false;
+        try {
+            oldu = co_await sistemePaylas(metin, std::move(bayt), dosyaAdi);
+        } catch (...) {
+            oldu = false;
+        }
+        if (!oldu && acik) yardimci::mesaj(acik, dil::ce(QStringLiteral("Paylaşılamadı.")), true);
+    } catch (...) {
+        // Raises nothing: a caller that is not awaiting must never see an error.
+    }
+}
+
+}  // namespace kalvix

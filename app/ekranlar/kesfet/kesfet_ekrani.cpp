@@ -1,0 +1,38 @@
+#include "ekranlar/kesfet/kesfet_ekrani.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/dil.h"
+#include "core/ekran_acicilar.h"
+#include "core/gezgin.h"
+#include "core/gorev.h"
+#include "core/tema.h"
+#include "widgets/ust_bar.h"
+
+KesfetEkrani::KesfetEkrani(QWidget* ebeveyn) : Ekran(ebeveyn) { setObjectName(QStringLiteral("kesfetEkrani")); }
+
+void KesfetEkrani::kur(QWidget* sayfa) {
+    auto* duzen = new QVBoxLayout(sayfa);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    auto* bar = new UstBar(dil::ce(QStringLiteral("Keşfet")), true, sayfa);
+    duzen->addWidget(bar);
+
+    auto* not_ = new QLabel(dil::ce(QStringLiteral("Bu bölüm bu sürümde henüz yok.")), sayfa);
+    not_->setObjectName(QStringLiteral("bosMetni"));
+    not_->setAlignment(Qt::AlignCenter);
+    not_->setWordWrap(true);
+    tema::turAta(not_, tema::Tur::IkincilMetin);
+    duzen->addWidget(not_, 1);
+}
+
+namespace kesfet_ekrani {
+void acicilariKaydet() {
+    ekran_acicilar::kaydet(ekran_acicilar::ad::kesfet, [](QWidget*, const std::any&) {
+        if (Gezgin* g = Gezgin::kok()) gorev::baslat(g->push(new KesfetEkrani));
+    });
+}
+}  // namespace kesfet_ekrani

@@ -1,0 +1,7 @@
+#include "ekranlar/kesfet/kesfet_rotalari.h"
+
+namespace kesfet_rotalari {
+
+void kaydet(Rotalar&) {}
+
+}  // namespace kesfet_rotalari

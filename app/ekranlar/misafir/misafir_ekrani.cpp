@@ -1,0 +1,330 @@
+#include "ekranlar/misafir/misafir_ekrani.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/agac_veri.h"
+#include "core/dil.h"
+#include "core/durum.h"
+#include "core/ekran_acicilar.h"
+#include "core/gezgin.h"
+#include "core/gorev.h"
+#include "core/misafir_veri.h"
+#include "core/tema.h"
+#include "core/yardimci.h"
+#include "ekranlar/misafir/misafir.h"
+#include "ekranlar/misafir/misafir_parca.h"
+#include "ekranlar/misafir/misafir_profil_ekrani.h"
+#include "widgets/alt_sekme_cubugu.h"
+#include "widgets/tn_logo.h"
+
+namespace {
+
+QScrollArea* kaydirmaAlani() {
+    auto* k = new QScrollArea;
+    k->setObjectName(QStringLiteral("kaydirma"));
+    k->setWidgetResizable(true);
+    k->setFrameShape(QFrame::NoFrame);
+    k->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return k;
+}
+
+// Puts a fresh content page into `kaydirma`, keeping where the user had scrolled to.
+QWidget* icerikKoy(QScrollArea* kaydirma) {
+    const int konum = kaydirma->verticalScrollBar()->value();
+    auto* icerik = new QWidget;
+    icerik->setObjectName(QStringLiteral("kaydirmaIcerigi"));
+    kaydirma->setWidget(icerik);
+    icerik->setAutoFillBackground(false);
+    kaydirma->viewport()->setAutoFillBackground(false);
+    // Restored once the new page has its size.
+    QMetaObject::invokeMethod(
+        kaydirma,
+        [kaydirma = QPointer<QScrollArea>(kaydirma), konum] {
+            if (kaydirma) kaydirma->verticalScrollBar()->setValue(konum);
+        },
+        Qt::QueuedConnection);
+    return icerik;
+}
+
+}  // namespace
+
+// ---- MisafirEkrani ------------------------------------------------------------------------
+
+MisafirEkrani::MisafirEkrani(std::function<void(bool kayit)> onCikis, QWidget* ebeveyn)
+    : Ekran(ebeveyn), _durum(std::make_unique<Durum>(nullptr, nullptr, nullptr)) {
+    setObjectName(QStringLiteral("misafirEkrani"));
+    Misafir::cikisAta(std::move(onCikis), this);
+    _veriKur();
+
+    _sekmeler = kalici(new QStackedWidget);
+    _sekmeler->setObjectName(QStringLiteral("misafirSekmeleri"));
+    QWidget* agac = agacSekmesiYap ? agacSekmesiYap(_durum.get(), nullptr) : nullptr;
+    if (!agac) agac = new QWidget;
+    agac->setObjectName(agac->objectName().isEmpty() ? QStringLiteral("misafirAgac") : agac->objectName());
+    _kisiler = new MisafirKisiler(_durum.get());
+    _kesfet = new MisafirKesfet;
+    _sekmeler->addWidget(agac);
+    _sekmeler->addWidget(_kisiler);
+    _sekmeler->addWidget(_kesfet);
+
+    connect(Dil::i(), &Dil::degisti, this, &MisafirEkrani::_dilDegisti);
+}
+
+MisafirEkrani::~MisafirEkrani() {
+    Misafir::birak(this);
+    // The tabs read the guest state until they go, so they go first.
+    delete _sekmeler;
+}
+
+void MisafirEkrani::_veriKur() {
+    _durum->yerelAgacKur(misafir_veri::misafirAgac(),
+                         std::make_shared<const AgacVeri>(misafir_veri::misafirHam()));
+}
+
+void MisafirEkrani::_dilDegisti() {
+    // The tabs listening to the state rebuild with the new texts as it is refilled.
+    _veriKur();
+    yenidenKur();
+    if (_kesfet) _kesfet->yenidenKur();
+}
+
+void MisafirEkrani::sekmeSec(int sira) {
+    if (sira < 0 || sira > 2 || sira == _sekme) return;
+    _sekme = sira;
+    yenidenKur();
+}
+
+void MisafirEkrani::kur(QWidget* sayfa) {
+    auto* duzen = new QVBoxLayout(sayfa);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    duzen->addWidget(new MisafirSerit(sayfa));
+    _sekmeler->setCurrentIndex(_sekme);
+    duzen->addWidget(_sekmeler, 1);
+
+    auto* bar = new AltSekmeCubugu(
+        {{QStringLiteral("sekme0"), tema::glif::soyAgaci, dil::ce(QStringLiteral("Örnek ağaç"))},
+         {QStringLiteral("sekme1"), tema::glif::kisiler, dil::ce(QStringLiteral("Kişiler"))},
+         {QStringLiteral("sekme2"), tema::glif::isilti, dil::ce(QStringLiteral("Keşfet"))}},
+        sayfa);
+    bar->seciliAyarla(_sekme);
+    connect(bar, &AltSekmeCubugu::secildi, this, [this](int i) {
+        // After the click has been handled: the build replaces the bar.
+        QMetaObject::invokeMethod(
+            this, [this, i] { sekmeSec(i); }, Qt::QueuedConnection);
+    });
+    duzen->addWidget(bar);
+}
+
+// ---- MisafirKisiler -----------------------------------------------------------------------
+
+MisafirKisiler::MisafirKisiler(Durum* durum, QWidget* ebeveyn) : Ekran(ebeveyn), _durum(durum) {
+    setObjectName(QStringLiteral("misafirKisiler"));
+    _kaydirma = kalici(kaydirmaAlani());
+    // Floats over the list, outside the build's page, so it is made once.
+    _ekle = new QToolButton(this);
+    _ekle->setObjectName(QStringLiteral("uyeEkle"));
+    _ekle->setIcon(tema::ikon(tema::glif::kisiEkle, Qt::white));
+    _ekle->setIconSize(QSize(26, 26));
+    _ekle->setFixedSize(56, 56);
+    _ekle->setCursor(Qt::PointingHandCursor);
+    _ekle->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 16px; }")
+                             .arg(tema::renk::yesil.name()));
+    connect(_ekle, &QToolButton::clicked, this,
+            [this] { gorev::baslat(misafir::misafirKilit(this, dil::ce(QStringLiteral("Üye ekle")))); });
+    if (_durum) connect(_durum, &Durum::degisti, this, [this] { yenidenKur(); });
+}
+
+void MisafirKisiler::kur(QWidget* sayfa) {
+    const QString uyeEkle = dil::ce(QStringLiteral("Üye ekle"));
+    _ekle->setToolTip(uyeEkle);
+    _ekle->setAccessibleName(uyeEkle);
+
+    auto* duzen = new QVBoxLayout(sayfa);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    duzen->addWidget(misafir_parca::ustBar(dil::ce(QStringLiteral("Kişiler")), sayfa, false, true));
+    duzen->addWidget(_kaydirma, 1);
+
+    auto* icerik = icerikKoy(_kaydirma);
+    auto* liste = new QVBoxLayout(icerik);
+    liste->setContentsMargins(16, 12, 16, 88);
+    liste->setSpacing(8);
+
+    const auto veri = _durum ? _durum->veri() : nullptr;
+    std::vector<Kayit> kisiler = veri ? veri->kisiler() : std::vector<Kayit>{};
+    std::stable_sort(kisiler.begin(), kisiler.end(), [](const Kayit& a, const Kayit& b) {
+        return a.alan("dogum_tarih") < b.alan("dogum_tarih");
+    });
+
+    auto* ust = new QHBoxLayout;
+    ust->setSpacing(10);
+    ust->addWidget(new OrnekRozet(icerik));
+    auto* sayi = new QLabel(
+        dil::ce(QStringLiteral("{n} kişi · 4 kuşak"), {{"n", QString::number(kisiler.size())}}), icerik);
+    sayi->setObjectName(QStringLiteral("kisiSayisi"));
+    tema::turAta(sayi, tema::Tur::IkincilMetin);
+    ust->addWidget(sayi);
+    ust->addStretch();
+    liste->addLayout(ust);
+    liste->addSpacing(4);
+
+    for (const Kayit& k : kisiler) {
+        const qint64 id = k.kimlik("id");
+        const QString alt = misafir_parca::birlestir({veri->akrAd(id), yardimci::yillar(k)});
+        auto* satir = new MisafirKisiSatiri(k, 22, tema::serif(15, 700), alt, icerik);
+        tema::turAta(satir, tema::Tur::Kart);
+        connect(satir, &MisafirKisiSatiri::secildi, this, [this](qint64 kisiId) {
+            if (auto* g = Gezgin::kok()) gorev::baslat(g->push(new MisafirProfilEkrani(_durum, kisiId)));
+        });
+        liste->addWidget(satir);
+    }
+    liste->addStretch();
+    _dugmeYerlestir();
+}
+
+void MisafirKisiler::resizeEvent(QResizeEvent* olay) {
+    Ekran::resizeEvent(olay);
+    _dugmeYerlestir();
+}
+
+void MisafirKisiler::_dugmeYerlestir() {
+    const int kenar = 20;
+    const int x = layoutDirection() == Qt::RightToLeft ? kenar : width() - _ekle->width() - kenar;
+    _ekle->move(x, height() - _ekle->height() - kenar);
+    _ekle->raise();
+}
+
+// ---- MisafirKesfet ------------------------------------------------------------------------
+
+MisafirKesfet::MisafirKesfet(QWidget* ebeveyn) : Ekran(ebeveyn) {
+    setObjectName(QStringLiteral("misafirKesfet"));
+    _kaydirma = kalici(kaydirmaAlani());
+}
+
+void MisafirKesfet::kur(QWidget* sayfa) {
+    auto* duzen = new QVBoxLayout(sayfa);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    duzen->addWidget(misafir_parca::ustBar(dil::ce(QStringLiteral("Keşfet")), sayfa, false, true));
+    duzen->addWidget(_kaydirma, 1);
+
+    auto* icerik = icerikKoy(_kaydirma);
+    auto* liste = new QVBoxLayout(icerik);
+    liste->setContentsMargins(16, 16, 16, 24);
+    liste->setSpacing(10);
+
+    auto* bas = new QFrame(icerik);
+    bas->setObjectName(QStringLiteral("kesfetBasligi"));
+    bas->setStyleSheet(QStringLiteral("#kesfetBasligi { border: 1px solid %1; border-radius: 16px;"
+                                      " background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
+                                      " stop:0 %2, stop:1 %3); }")
+                           .arg(tema::renk::kenar.name(), tema::renk::acikYesil.name(),
+                                QColor::fromRgba(OrnekRozet::kZemin).name()));
+    auto* bd = new QVBoxLayout(bas);
+    bd->setContentsMargins(20, 20, 20, 20);
+    bd->setSpacing(10);
+    bd->addWidget(new TnLogo(44, tema::renk::yesil, bas), 0, Qt::AlignLeading);
+    auto* baslik = new QLabel(dil::ce(QStringLiteral("Aile bağlarını kuşaktan kuşağa yaşatın")), bas);
+    baslik->setObjectName(QStringLiteral("kesfetBaslik"));
+    baslik->setWordWrap(true);
+    baslik->setFont(tema::serif(21, 700));
+    baslik->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::yesil.name()));
+    bd->addWidget(baslik);
+    auto* metin =
+        new QLabel(dil::ce(QStringLiteral("Gördüğünüz ağaç bir örnektir. Kendi ailenizin ağacını birkaç "
+                                          "dakikada ücretsiz kurabilirsiniz.")),
+                   bas);
+    metin->setObjectName(QStringLiteral("kesfetMetin"));
+    metin->setWordWrap(true);
+    bd->addWidget(metin);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->setSpacing(8);
+    auto* kaydol = new QPushButton(tema::ikon(tema::glif::kisiEkle, Qt::white),
+                                   dil::ce(QStringLiteral("Ücretsiz kaydol")), bas);
+    kaydol->setObjectName(QStringLiteral("kesfetKaydol"));
+    tema::turAta(kaydol, tema::Tur::DoluDugme);
+    auto* giris = new QPushButton(dil::ce(QStringLiteral("Giriş yap")), bas);
+    giris->setObjectName(QStringLiteral("kesfetGiris"));
+    tema::turAta(giris, tema::Tur::CizgiliDugme);
+    connect(kaydol, &QPushButton::clicked, this, [] { Misafir::bitir(true); });
+    connect(giris, &QPushButton::clicked, this, [] { Misafir::bitir(false); });
+    dugmeler->addWidget(kaydol);
+    dugmeler->addWidget(giris);
+    dugmeler->addStretch();
+    bd->addSpacing(4);
+    bd->addLayout(dugmeler);
+    liste->addWidget(bas);
+    liste->addSpacing(6);
+
+    const struct {
+        char32_t ikon;
+        QString baslik;
+        QString alt;
+    } ozellikler[] = {
+        {tema::glif::soyAgaci, dil::ce(QStringLiteral("Kendi aile ağacınız")),
+         dil::ce(QStringLiteral("Kuşaklar boyu sınırsız kişi ekleyin, ağacı resim olarak paylaşın."))},
+        {tema::glif::fotograflar, dil::ce(QStringLiteral("Anılar")),
+         dil::ce(QStringLiteral("Fotoğraf, ses ve hikâyeleri aile üyeleriyle birlikte saklayın."))},
+        {tema::glif::sohbetler, dil::ce(QStringLiteral("Aile mesajları")),
+         dil::ce(QStringLiteral("Ağaçtaki akrabalarınızla güvenle yazışın."))},
+        {tema::glif::grupEkle, dil::ce(QStringLiteral("Aileyi davet et")),
+         dil::ce(QStringLiteral("Akrabalarınızı davet edin; bilgilerini kendileri onaylasın."))},
+        {tema::glif::etkinlik, dil::ce(QStringLiteral("Etkinlikler ve doğum günleri")),
+         dil::ce(QStringLiteral("Doğum günü ve anma günlerinde hatırlatma alın."))},
+        {tema::glif::dunya, dil::ce(QStringLiteral("Göç haritası")),
+         dil::ce(QStringLiteral("Ailenizin yıllar içindeki yolculuğunu haritada görün."))},
+    };
+    for (const auto& o : ozellikler) {
+        const QString& ad = o.baslik;
+        auto* k = new QPushButton(icerik);
+        k->setObjectName(QStringLiteral("ozellikKarti"));
+        k->setProperty("baslik", ad);
+        k->setAccessibleName(ad);
+        k->setCursor(Qt::PointingHandCursor);
+        k->setStyleSheet(
+            QStringLiteral("#ozellikKarti { background: %1; border: 1px solid %2; border-radius: 14px;"
+                           " text-align: left; } #ozellikKarti:hover { border-color: %3; }")
+                .arg(tema::renk::krem.name(), tema::renk::kenar.name(), tema::renk::ada.name()));
+        auto* kd = new QHBoxLayout(k);
+        kd->setContentsMargins(14, 12, 14, 12);
+        kd->setSpacing(12);
+        auto* ikon = new QLabel(k);
+        ikon->setFixedSize(40, 40);
+        ikon->setAlignment(Qt::AlignCenter);
+        ikon->setPixmap(tema::ikonResmi(o.ikon, 22, tema::renk::bakir));
+        ikon->setStyleSheet(QStringLiteral("background: %1; border-radius: 20px;")
+                                .arg(QColor::fromRgba(OrnekRozet::kZemin).name()));
+        kd->addWidget(ikon);
+        auto* metinler = new QVBoxLayout;
+        metinler->setSpacing(2);
+        auto* b = new QLabel(ad, k);
+        b->setObjectName(QStringLiteral("ozellikBaslik"));
+        b->setFont(tema::sans(14, 700));
+        b->setWordWrap(true);
+        auto* a = new QLabel(o.alt, k);
+        a->setObjectName(QStringLiteral("ozellikAlt"));
+        a->setWordWrap(true);
+        tema::turAta(a, tema::Tur::IkincilMetin);
+        metinler->addWidget(b);
+        metinler->addWidget(a);
+        kd->addLayout(metinler, 1);
+        auto* kilit = new QLabel(k);
+        kilit->setPixmap(tema::ikonResmi(tema::glif::kilit, 16, tema::renk::gri));
+        kd->addWidget(kilit);
+        k->setMinimumHeight(kd->sizeHint().height());
+        connect(k, &QPushButton::clicked, this,
+                [this, ad] { gorev::baslat(misafir::misafirKilit(this, ad)); });
+        liste->addWidget(k);
+    }
+    liste->addStretch();
+}

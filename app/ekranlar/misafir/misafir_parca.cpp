@@ -1,0 +1,99 @@
+#include "core/bicim.h"
+#include "ekranlar/misafir/misafir_parca.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/dil.h"
+#include "core/gezgin.h"
+#include "core/tema.h"
+#include "core/yardimci.h"
+#include "ekranlar/misafir/misafir.h"
+#include "widgets/avatar.h"
+#include "widgets/ust_bar.h"
+
+namespace misafir_parca {
+
+QWidget* ustBar(const QString& baslik, QWidget* ebeveyn, bool geri, bool cikis) {
+    auto* bar = new UstBar(baslik, geri, ebeveyn);
+    if (cikis) {
+        auto* c = bar->dugmeEkle(QStringLiteral("misafirCikis"), tema::glif::cikis,
+                                 dil::ce(QStringLiteral("Misafir modundan çık")));
+        c->setIconSize(QSize(22, 22));
+        QObject::connect(c, &QToolButton::clicked, bar, [] { Misafir::bitir(false); });
+    }
+    return bar;
+}
+
+QWidget* avatar(const Kayit& kisi, qreal boyut, QWidget* ebeveyn) {
+    return new Avatar(kisi, boyut, false, ebeveyn);
+}
+
+QString birlestir(const QStringList& parcalar) {
+    QStringList dolu;
+    for (const QString& p : parcalar)
+        if (!p.isEmpty()) dolu << p;
+    return dolu.join(QStringLiteral(" · "));
+}
+
+}  // namespace misafir_parca
+
+MisafirKisiSatiri::MisafirKisiSatiri(const Kayit& kisi, qreal avatarBoyut, const QFont& adYazi,
+                                     const QString& altYazi, QWidget* ebeveyn)
+    : QFrame(ebeveyn), _id(kisi.kimlik("id")) {
+    setObjectName(QStringLiteral("kisiSatiri"));
+    setProperty("kisiId", _id);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    const QString ad = yardimci::adSoyad(Bicim::i(), kisi);
+    setAccessibleName(ad);
+    setAccessibleDescription(altYazi);
+    auto* duzen = new QHBoxLayout(this);
+    duzen->setContentsMargins(12, 8, 8, 8);
+    duzen->setSpacing(12);
+    duzen->addWidget(misafir_parca::avatar(kisi, avatarBoyut, this));
+    auto* metinler = new QVBoxLayout;
+    metinler->setSpacing(2);
+    auto* adEtiket = new QLabel(ad, this);
+    adEtiket->setObjectName(QStringLiteral("satirAdi"));
+    adEtiket->setTextFormat(Qt::PlainText);
+    adEtiket->setFont(adYazi);
+    metinler->addWidget(adEtiket);
+    if (!altYazi.isEmpty()) {
+        auto* alt = new QLabel(altYazi, this);
+        alt->setObjectName(QStringLiteral("satirAlti"));
+        alt->setTextFormat(Qt::PlainText);
+        tema::turAta(alt, tema::Tur::IkincilMetin);
+        metinler->addWidget(alt);
+    }
+    duzen->addLayout(metinler, 1);
+    auto* ok = new QLabel(this);
+    const bool sagdanSola = layoutDirection() == Qt::RightToLeft;
+    QPixmap glif = tema::ikonResmi(tema::glif::ileri, 20, tema::renk::gri);
+    if (sagdanSola) glif = glif.transformed(QTransform().scale(-1, 1));
+    ok->setPixmap(glif);
+    duzen->addWidget(ok);
+}
+
+void MisafirKisiSatiri::mousePressEvent(QMouseEvent* olay) {
+    if (olay->button() == Qt::LeftButton)
+        olay->accept();
+    else
+        QFrame::mousePressEvent(olay);
+}
+
+void MisafirKisiSatiri::mouseReleaseEvent(QMouseEvent* olay) {
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) emit secildi(_id);
+}
+
+void MisafirKisiSatiri::keyPressEvent(QKeyEvent* olay) {
+    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space) {
+        emit secildi(_id);
+        return;
+    }
+    QFrame::keyPressEvent(olay);
+}

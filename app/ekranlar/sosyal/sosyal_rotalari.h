@@ -1,0 +1,26 @@
+#pragma once
+// The family-social screens. Their family has not landed: opening one tells the user so.
+
+#include <QString>
+#include <QtGlobal>
+
+#include "core/rota.h"
+
+// A chat: the other user and the name to show (may be empty).
+struct SohbetIstegi {
+    qint64 kullaniciId = 0;
+    QString ad;
+};
+
+namespace sosyal_rotalari {
+inline constexpr Rota<> mesajlar{"mesajlar"};
+inline constexpr Rota<SohbetIstegi> sohbet{"sohbet"};
+inline constexpr Rota<> bildirimler{"bildirimler"};
+inline constexpr Rota<> sorular{"sorular"};
+inline constexpr Rota<> aileAkisi{"aile_akisi"};
+inline constexpr Rota<qint64> tebrik{"tebrik"};                // the newborn's person id
+inline constexpr Rota<qint64> etkinlikDetay{"etkinlik_detay"};  // the event's id
+inline constexpr Rota<> etkinlikler{"etkinlikler"};
+inline constexpr Rota<> oylamalar{"oylamalar"};
+inline constexpr Rota<> takvim{"takvim"};
+}  // namespace sosyal_rotalari

@@ -1,0 +1,344 @@
+// The tree tab: root choice, fit and centre, "Beni bul", the summary sheet's actions, the
+// guest form's locks, and a look at the guest family's tree.
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "agac/agac_tuvali.h"
+#include "core/bicim.h"
+#include "core/durum.h"
+#include "core/ekran_acicilar.h"
+#include "core/misafir_veri.h"
+#include "destek/agac_ornekleri.h"
+#include "destek/bellek_depolar.h"
+#include "destek/kayitli_sunum.h"
+#include "destek/resim.h"
+#include "ekranlar/agac/agac_ekrani.h"
+
+using namespace agac_duzen;
+
+namespace {
+Kayit agacKaydi(int rol, const char* ad = "Ak ailesi") {
+    Kayit k = Kayit::nesne();
+    k.ata("id", boost::json::value(7));
+    k.ata("ad", ad);
+    k.ata("rol_seviye", boost::json::value(rol));
+    return k;
+}
+
+struct Acilan {
+    QString ad;
+    std::any arguman;
+};
+}  // namespace
+
+class TstAgacEkrani : public QObject {
+    Q_OBJECT
+
+    BellekTercihler tercihler;
+    Bicim bicim;
+    std::unique_ptr<Durum> durum;
+    std::unique_ptr<AgacEkrani> ekran;
+    KayitliSunum sunum;
+    std::unique_ptr<KayitliSunum::Kurulu> kurulu;
+    QList<Acilan> acilanlar;
+
+    // Builds the tab over `veri` and shows it with a canvas of exactly `tuvalBoyu`.
+    void ac(std::shared_ptr<const AgacVeri> veri, const Kayit& agac, QSize tuvalBoyu, bool misafir = false) {
+        durum = std::make_unique<Durum>(nullptr, &tercihler, &bicim);
+        durum->yerelAgacKur(agac, std::move(veri));
+        ekran = std::make_unique<AgacEkrani>(durum.get(), misafir);
+        ekran->resize(tuvalBoyu + QSize(0, 200));
+        ekran->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ekran.get()));
+        if (!ekran->tuval()->isVisible()) return;  // an empty tree has no canvas
+        const QSize fark = ekran->size() - ekran->tuval()->size();
+        ekran->resize(tuvalBoyu + fark);
+        QTRY_COMPARE(ekran->tuval()->size(), tuvalBoyu);
+        // Tapping the chosen chip again fits the view anew, now at its final size.
+        ekran->kokSecimiAyarla(ekran->kokSecimi());
+        QCoreApplication::processEvents();
+    }
+
+    template <class T>
+    T* bul(const char* ad) {
+        return ekran->findChild<T*>(QString::fromLatin1(ad));
+    }
+
+    static void donusumKarsilastir(const QTransform& t, double olcek, double dx, double dy) {
+        QVERIFY2(std::abs(t.m11() - olcek) < 1e-3 && std::abs(t.m22() - olcek) < 1e-3,
+                 qPrintable(QString::number(t.m11())));
+        QVERIFY2(std::abs(t.dx() - dx) < 1e-2 && std::abs(t.dy() - dy) < 1e-2,
+                 qPrintable(QStringLiteral("%1, %2").arg(t.dx()).arg(t.dy())));
+    }
+
+private Q_SLOTS:
+    void init() {
+        sunum.gosterilenler.clear();
+        sunum.cevaplar.clear();
+        kurulu = std::make_unique<KayitliSunum::Kurulu>(&sunum);
+        acilanlar.clear();
+        for (const QString& ad : {ekran_acicilar::ad::misafirKilit, ekran_acicilar::ad::misafirProfil,
+                                  ekran_acicilar::ad::kisiProfil, ekran_acicilar::ad::kisiForm,
+                                  ekran_acicilar::ad::agacResmi})
+            ekran_acicilar::kaydet(ad, [this, ad](QWidget*, const std::any& a) { acilanlar.append({ad, a}); });
+    }
+    void cleanup() {
+        ekran.reset();
+        durum.reset();
+        kurulu.reset();
+    }
+
+    void sigdir_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<double>("olcek");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
+        QTest::newRow("800×600") << QSize(800, 600) << 1.0 << 32.0 << 8.0;
+        QTest::newRow("400×300") << QSize(400, 300) << 384.0 / 736 << 8.0 << 8.0;
+    }
+    // Fitted at the first show, and again by "Ekrana sığdır" after a pan.
+    void sigdir() {
+        QFETCH(QSize, boyut);
+        QFETCH(double, olcek);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        ac(ornekA(), agacKaydi(2), boyut);
+        QTRY_VERIFY(ekran->tuval()->donusum() != QTransform());
+        donusumKarsilastir(ekran->tuval()->donusum(), olcek, dx, dy);
+        ekran->tuval()->kaydir({-50, -20});
+        QVERIFY(std::abs(ekran->tuval()->donusum().dx() - dx) > 1);
+        bul<QToolButton>("sigdirDugmesi")->click();
+        donusumKarsilastir(ekran->tuval()->donusum(), olcek, dx, dy);
+    }
+
+    void sigdirSinirlari() {
+        Sinir bos;
+        QVERIFY(!AgacTuvali::sigdir({800, 600}, bos));
+        QVERIFY(!AgacTuvali::sigdir({0, 0}, {-20, -30, 576, 282}));
+        // A very wide tree stops at 0.2 and overflows the view.
+        const auto t = AgacTuvali::sigdir({400, 300}, {-20, -30, 20000, 1100});
+        QVERIFY(t);
+        QCOMPARE(t->m11(), 0.2);
+    }
+
+    void beniBul() {
+        ac(ornekA(1), agacKaydi(2), {800, 600});
+        ekran->seciliAyarla(1);
+        bul<QToolButton>("beniBulDugmesi")->click();
+        donusumKarsilastir(ekran->tuval()->donusum(), 0.95, 98.85, 170.92);
+        QCOMPARE(ekran->secili(), std::optional<qint64>(1));
+        QVERIFY(sunum.gosterilenler.isEmpty());
+    }
+
+    void beniBulKendisiYok() {
+        ac(ornekA(std::nullopt), agacKaydi(2), {800, 600});
+        QTRY_VERIFY(ekran->tuval()->donusum() != QTransform());
+        const QTransform once = ekran->tuval()->donusum();
+        bul<QToolButton>("beniBulDugmesi")->click();
+        QCOMPARE(sunum.gunluk(), QStringList{"mesaj hata: Ağaçta sizi gösteren profil seçilmemiş."});
+        QCOMPARE(ekran->tuval()->donusum(), once);
+    }
+
+    void kokBul_data() {
+        QTest::addColumn<QString>("secim");
+        QTest::addColumn<int>("kusak");
+        QTest::addColumn<qint64>("kok");
+        // The guest family: the user 9, father 5, father's father 1, mother 6, her father 3.
+        QTest::newRow("baba tarafı") << "baba" << 4 << qint64(1);
+        QTest::newRow("anne tarafı") << "anne" << 4 << qint64(3);
+        QTest::newRow("benden başla") << "ben" << 4 << qint64(9);
+        QTest::newRow("üç kuşak") << "baba" << 3 << qint64(5);
+        QTest::newRow("seçilen kişi") << "kisi:12" << 4 << qint64(12);
+        QTest::newRow("silinmiş kişi baba tarafına düşer") << "kisi:999" << 4 << qint64(1);
+        QTest::newRow("bilinmeyen kol") << "kol:5" << 4 << qint64(1);
+    }
+    void kokBul() {
+        QFETCH(QString, secim);
+        QFETCH(int, kusak);
+        const AgacVeri veri(misafir_veri::misafirHam());
+        QTEST(AgacEkrani::kokBul(veri, misafir_veri::misafirAgac(), secim, kusak).value_or(-1), "kok");
+    }
+
+    void kolSecimi() {
+        Kayit ham = ornekAHam();
+        Kayit kollar = Kayit::liste();
+        kollar.ekle(*Kayit::ayristir(R"({"id":4,"ad":"Ece kolu","kok_kisi_id":5})"));
+        ham.ata("kollar", kollar);
+        ac(std::make_shared<const AgacVeri>(ham), agacKaydi(2), {800, 600});
+        auto* cip = bul<QPushButton>("kokCipi_kol:4");
+        QVERIFY(cip);
+        QCOMPARE(cip->text(), QStringLiteral("Ece kolu"));
+        cip->click();
+        QCOMPARE(ekran->kokSecimi(), QStringLiteral("kol:4"));
+        QCOMPARE(ekran->sonDuzen()->kartlar.front().kisiId, 5);
+        QVERIFY(bul<QPushButton>("kokCipi_kol:4")->isChecked());
+        QVERIFY(!bul<QPushButton>("kokCipi_baba")->isChecked());
+    }
+
+    // Generation count: on "Benden başla" with nothing further to show the signature holds and
+    // the selected card is centred; a new root refits.
+    void kusakSayisi() {
+        ac(ornekA(1), agacKaydi(2), {800, 600});
+        bul<QPushButton>("kokCipi_ben")->click();
+        ekran->seciliAyarla(3);
+        ekran->kusakSayisiAyarla(5);
+        QTRY_VERIFY(std::abs(ekran->tuval()->olcek() - 0.95) < 1e-9);
+        ekran->kokYap(3);
+        QTRY_COMPARE(ekran->tuval()->olcek(), 1.0);
+    }
+
+    // A tap on the hidden-children chip makes that person the root; the show-parents button
+    // climbs to the father.
+    void cipVeUstDugmesi() {
+        ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(), {1000, 700});
+        ekran->kusakSayisiAyarla(2);
+        ekran->kokYap(5);  // its grandchildren are hidden under card 9
+        QCOMPARE(ekran->sonDuzen()->kartlar.front().kisiId, 5);
+        QTRY_COMPARE(ekran->tuval()->olcek(), 1.0);
+        AgacSahnesi* sahne = ekran->tuval()->sahne();
+        const auto& kartlar = ekran->sonDuzen()->kartlar;
+        const auto dokuz = std::find_if(kartlar.begin(), kartlar.end(), [](const auto& k) { return k.kisiId == 9; });
+        QVERIFY(dokuz != kartlar.end() && dokuz->gizli == 2);
+        const QPoint cip = ekran->tuval()->donusum().map(sahne->cipAlani(size_t(dokuz - kartlar.begin())).center()).toPoint();
+        QTest::mouseClick(ekran->tuval(), Qt::LeftButton, {}, cip);
+        QCOMPARE(ekran->kokSecimi(), QStringLiteral("kisi:9"));
+
+        QVERIFY(ekran->sonDuzen()->kartlar.front().ust);
+        QTRY_COMPARE(ekran->tuval()->olcek(), 1.0);
+        const QPoint ust = ekran->tuval()->donusum().map(ekran->tuval()->sahne()->ustDugmeAlani(0).center()).toPoint();
+        QTest::mouseClick(ekran->tuval(), Qt::LeftButton, {}, ust);
+        QCOMPARE(ekran->kokSecimi(), QStringLiteral("kisi:5"));
+    }
+
+    void uveyVeKoruyucuEbeveynlerAtlanir() {
+        Kayit ham = *Kayit::ayristir(R"({"kisiler":[{"id":1,"cinsiyet":"E"},{"id":2,"cinsiyet":"K"},{"id":3}],
+            "aileler":[{"id":1,"es1":1,"es2":2}],
+            "cocuklar":[{"aile":1,"kisi":3,"bag1":"uvey","bag2":"koruyucu"}],"akrabalik":{},"kollar":[],"ben_kisi_id":3})");
+        ac(std::make_shared<const AgacVeri>(ham), agacKaydi(2), {800, 600});
+        QCOMPARE(ekran->sonDuzen()->kartlar.front().kisiId, 3);
+        QVERIFY(ekran->sonDuzen()->kartlar.front().ust);
+        const QPoint ust = ekran->tuval()->donusum().map(ekran->tuval()->sahne()->ustDugmeAlani(0).center()).toPoint();
+        QTest::mouseClick(ekran->tuval(), Qt::LeftButton, {}, ust);
+        QCOMPARE(ekran->kokSecimi(), QStringLiteral("baba"));
+    }
+
+    // A tap selects the person and opens the sheet; its buttons do what the role allows.
+    void ozetVeUyeEkleme() {
+        ac(ornekA(1), agacKaydi(2), {800, 600});
+        sunum.cevaplar = {QStringLiteral("akraba:es")};
+        const QPoint kart = ekran->tuval()->donusum().map(ekran->tuval()->sahne()->kartAlani(3).center()).toPoint();
+        QTest::mouseClick(ekran->tuval(), Qt::LeftButton, {}, kart);
+        QCOMPARE(ekran->secili(), std::optional<qint64>(5));
+        QTRY_COMPARE(acilanlar.size(), 1);
+        QCOMPARE(sunum.gunluk(), QStringList{"altPanel: agacOzet"});
+        QCOMPARE(acilanlar[0].ad, ekran_acicilar::ad::kisiForm);
+        auto istek = std::any_cast<ekran_acicilar::KisiFormIstegi>(acilanlar[0].arguman);
+        QCOMPARE(istek.hedef, std::optional<qint64>(5));
+        QCOMPARE(istek.iliski, QStringLiteral("es"));
+
+        bul<QToolButton>("uyeEkleDugmesi")->click();
+        istek = std::any_cast<ekran_acicilar::KisiFormIstegi>(acilanlar.at(1).arguman);
+        QCOMPARE(istek.hedef, std::optional<qint64>(5));
+        QVERIFY(istek.iliski.isEmpty());
+
+        sunum.cevaplar = {QStringLiteral("profil")};
+        ekran->ozetGoster(4);
+        QTRY_COMPARE(acilanlar.size(), 3);
+        QCOMPARE(acilanlar[2].ad, ekran_acicilar::ad::kisiProfil);
+        QCOMPARE(std::any_cast<qint64>(acilanlar[2].arguman), 4);
+
+        sunum.cevaplar = {QStringLiteral("kok")};
+        ekran->ozetGoster(3);
+        QTRY_COMPARE(ekran->kokSecimi(), QStringLiteral("kisi:3"));
+
+        bul<QToolButton>("paylasDugmesi")->click();
+        QCOMPARE(acilanlar.last().ad, ekran_acicilar::ad::agacResmi);
+        QCOMPARE(std::any_cast<QString>(acilanlar.last().arguman), QStringLiteral("Ak ailesi"));
+    }
+
+    void okuyucuRolundeEklemeYok() {
+        ac(ornekA(1), agacKaydi(1), {800, 600});
+        QVERIFY(!bul<QToolButton>("uyeEkleDugmesi"));
+    }
+
+    void misafirKilitleri() {
+        ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(), {1000, 700}, true);
+        QCOMPARE(bul<QLabel>("agacBaslik")->text(), QStringLiteral("Örnek ağaç"));
+        bul<QToolButton>("uyeEkleDugmesi")->click();
+        bul<QToolButton>("paylasDugmesi")->click();
+        sunum.cevaplar = {QStringLiteral("akraba:cocuk")};
+        ekran->ozetGoster(9);
+        QTRY_COMPARE(acilanlar.size(), 3);
+        sunum.cevaplar = {QStringLiteral("profil")};
+        ekran->ozetGoster(9);
+        QTRY_COMPARE(acilanlar.size(), 4);
+        QStringList kilitler;
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(acilanlar[i].ad, ekran_acicilar::ad::misafirKilit);
+            kilitler << std::any_cast<QString>(acilanlar[i].arguman);
+        }
+        QCOMPARE(kilitler, (QStringList{"Üye ekle", "Ağacı paylaş", "Akraba ekle"}));
+        QCOMPARE(acilanlar[3].ad, ekran_acicilar::ad::misafirProfil);
+        QCOMPARE(std::any_cast<qint64>(acilanlar[3].arguman), 9);
+
+        QSignalSpy cikis(ekran.get(), &AgacEkrani::misafirdenCikildi);
+        bul<QToolButton>("misafirCikis")->click();
+        QCOMPARE(cikis.count(), 1);
+    }
+
+    void bosAgac() {
+        ac(std::make_shared<const AgacVeri>(*Kayit::ayristir(
+               R"({"kisiler":[],"aileler":[],"cocuklar":[],"akrabalik":{},"kollar":[]})")),
+           agacKaydi(2), {800, 600});
+        QVERIFY(bul<QWidget>("agacBos"));
+        QVERIFY(!bul<QToolButton>("paylasDugmesi")->isEnabled());
+        QVERIFY(!ekran->sonDuzen());
+    }
+
+    // The cards in view are offered to assistive technology, named and pressable.
+    void erisilebilirKartlar() {
+        ac(ornekA(1), agacKaydi(2), {800, 600});
+        QAccessibleInterface* tuval = QAccessible::queryAccessibleInterface(ekran->tuval());
+        QVERIFY(tuval);
+        QCOMPARE(tuval->childCount(), 5);
+        QAccessibleInterface* ilk = tuval->child(0);
+        QCOMPARE(ilk->role(), QAccessible::Button);
+        QCOMPARE(ilk->text(QAccessible::Name), QStringLiteral("Hasan Ak 1950 – Ben"));
+        QCOMPARE(tuval->indexOfChild(ilk), 0);
+        const QRect r = ilk->rect();
+        QCOMPARE(tuval->childAt(r.center().x(), r.center().y()), ilk);
+        sunum.cevaplar = {};
+        ilk->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(ekran->secili(), std::optional<qint64>(1));
+    }
+
+    // The guest family at its default root, looked at by eye: every card, line and ring in
+    // view, no two cards over each other.
+    void misafirAgaciResmi() {
+        ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(), {1280, 760}, true);
+        const auto duzen = ekran->sonDuzen();
+        QCOMPARE(duzen->kartlar.front().kisiId, 1);
+        QCOMPARE(duzen->kartlar.size(), size_t(10));  // the father's side
+        QTRY_VERIFY(ekran->tuval()->donusum() != QTransform());
+        const AgacSahnesi* sahne = ekran->tuval()->sahne();
+        const QRectF gorunum(QPointF(), QSizeF(ekran->tuval()->size()));
+        for (size_t i = 0; i < duzen->kartlar.size(); ++i) {
+            const QRectF a = ekran->tuval()->donusum().mapRect(sahne->kartAlani(i));
+            QVERIFY(gorunum.contains(a));
+            for (size_t j = i + 1; j < duzen->kartlar.size(); ++j)
+                QVERIFY2(!sahne->kartAlani(i).intersects(sahne->kartAlani(j)), qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
+        }
+        const QRectF canvas(QPointF(), sahne->boyut());
+        QCOMPARE(sahne->cizgilerIcinde(canvas).size(), duzen->cizgiler.size());
+        QCOMPARE(sahne->halkalarIcinde(canvas).size(), duzen->halkalar.size());
+        QVERIFY(gorunum.contains(ekran->tuval()->donusum().mapRect(canvas)));
+        QVERIFY(!resimKaydet(ekran.get(), QStringLiteral("agac_ekrani_misafir")).isEmpty());
+    }
+};
+
+QTEST_MAIN(TstAgacEkrani)
+#include "tst_agac_ekrani.moc"

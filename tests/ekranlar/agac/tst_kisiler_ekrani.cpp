@@ -1,0 +1,350 @@
+// The people tab: order, search and filters over a small tree, the add button by role, rows
+// opening the profile, and the state kept across rebuilds and reloads.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/agac_veri.h"
+#include "core/bicim.h"
+#include "core/durum.h"
+#include "core/ekran_acicilar.h"
+#include "core/misafir_veri.h"
+#include "core/tema.h"
+#include "destek/resim.h"
+#include "ekranlar/agac/kisi_listesi.h"
+#include "ekranlar/agac/kisiler_ekrani.h"
+
+namespace {
+
+// Aydın 1, Çelik 2, Zorlu Ali 3, Zorlu Can 4, Ak 5.
+const char* const kAgac = R"({"ok":true,
+ "kisiler":[
+  {"id":1,"ad":"Zeynep","soyad":"Aydın","dogum_tarih":"1990-05-01","vefat_durum":"yasiyor","kendisi":true,
+   "kizlik_soyadi":"Korkmaz"},
+  {"id":2,"ad":"Ömer","soyad":"Çelik","vefat_durum":"vefat","bagli":true,"onay_durum":"duzeltme_istendi"},
+  {"id":3,"ad":"Ali","soyad":"Zorlu","dogum_tarih":"1950","vefat_durum":"bilinmiyor","bagli":true,
+   "onay_durum":"onay_bekliyor"},
+  {"id":4,"ad":"Can","soyad":"Zorlu","dogum_tarih":"1950-01-01","bagli":true,"onay_durum":"onaylandi"},
+  {"id":5,"ad":"İsmail","soyad":"Ak","lakap":"Tonton","dogum_tarih":null,"vefat_durum":"vefat",
+   "vefat_tarih":"2001-02-03"}],
+ "aileler":[],"cocuklar":[],
+ "akrabalik":{"3":["Dede","Babanın babası","kan"],"4":["Amca"]},
+ "ben_kisi_id":1})";
+
+std::shared_ptr<const AgacVeri> veriOf(const char* json) {
+    return std::make_shared<const AgacVeri>(*Kayit::ayristir(json));
+}
+
+Kayit agacKaydi(int rol) { return *Kayit::ayristir(QStringLiteral(R"({"id":7,"ad":"Aile","rol_seviye":%1})").arg(rol).toUtf8()); }
+
+QList<qint64> kimlikler(const KisiListesiModeli* m) {
+    QList<qint64> s;
+    for (int i = 0; i < m->rowCount(); ++i) s << m->kimlik(i);
+    return s;
+}
+
+struct Acilan {
+    QString ad;
+    std::any arguman;
+};
+
+}  // namespace
+
+class TstKisilerEkrani : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Durum> _durum;
+    std::unique_ptr<KisilerEkrani> _ekran;
+    QList<Acilan> _acilanlar;
+
+    void ekranKur(const QString& filtre = QStringLiteral("tumu"), int rol = 3) {
+        _durum->yerelAgacKur(agacKaydi(rol), veriOf(kAgac));
+        _ekran = std::make_unique<KisilerEkrani>(_durum.get(), filtre);
+        _ekran->resize(420, 640);
+        _ekran->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_ekran.get()));
+    }
+    template <class T>
+    T* bul(const QString& ad) const { return _ekran->findChild<T*>(ad); }
+    QString sayac() const { return bul<QLabel>(QStringLiteral("sayac"))->text(); }
+
+private Q_SLOTS:
+    void initTestCase() { tema::uygula(*qApp); }
+
+    void init() {
+        _acilanlar.clear();
+        for (const QString& ad : {ekran_acicilar::ad::kisiProfil, ekran_acicilar::ad::kisiForm})
+            ekran_acicilar::kaydet(ad, [this, ad](QWidget*, const std::any& a) { _acilanlar.append({ad, a}); });
+        _durum = std::make_unique<Durum>(nullptr, nullptr, &Bicim::i());
+    }
+    void cleanup() {
+        _ekran.reset();
+        _durum.reset();
+        Bicim::i().uygula(Kayit());
+    }
+
+    void kucukHarf_data() {
+        QTest::addColumn<QString>("girdi");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("noktalı büyük İ") << QStringLiteral("İSMAİL") << QStringLiteral("ismail");
+        QTest::newRow("noktasız büyük I") << QStringLiteral("ISMAIL") << QStringLiteral("ismail");
+        QTest::newRow("Türkçe harfler") << QStringLiteral("ÇĞÖŞÜ ı") << QStringLiteral("çğöşü ı");
+        QTest::newRow("BMP dışı") << QStringLiteral("\U00010400x") << QStringLiteral("\U00010428x");
+    }
+    void kucukHarf() {
+        QFETCH(QString, girdi);
+        QFETCH(QString, beklenen);
+        QCOMPARE(kisi_listesi::kucukHarf(girdi), beklenen);
+    }
+
+    // Sorting compares UTF-16 code units: letters with diacritics after z, a bare year before
+    // the full dates of that year, missing dates last.
+    void siralama() {
+        ekranKur();
+        auto* m = _ekran->model();
+        auto* dugme = bul<QPushButton>(QStringLiteral("siralaDugmesi"));
+        QCOMPARE(dugme->text(), QStringLiteral("A-Z"));
+        QCOMPARE(kimlikler(m), (QList<qint64>{5, 1, 3, 4, 2}));
+        dugme->click();
+        dugme = bul<QPushButton>(QStringLiteral("siralaDugmesi"));
+        QCOMPARE(dugme->text(), QStringLiteral("Doğum"));
+        const QList<qint64> dogum = kimlikler(m);
+        QCOMPARE(dogum.mid(0, 3), (QList<qint64>{3, 4, 1}));
+        QCOMPARE(QSet<qint64>(dogum.begin() + 3, dogum.end()), (QSet<qint64>{2, 5}));
+        dugme->click();
+        QCOMPARE(kimlikler(m), (QList<qint64>{5, 1, 3, 4, 2}));
+    }
+
+    void arama_data() {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QList<qint64>>("beklenen");
+        QTest::newRow("lakap, boşluk ve büyük harf") << QStringLiteral(" TONTON ") << QList<qint64>{5};
+        QTest::newRow("noktalı büyük") << QStringLiteral("İSMAİL") << QList<qint64>{5};
+        QTest::newRow("küçük") << QStringLiteral("ismail") << QList<qint64>{5};
+        QTest::newRow("noktasız büyük") << QStringLiteral("ISMAIL") << QList<qint64>{5};
+        QTest::newRow("kızlık soyadı") << QStringLiteral("korkm") << QList<qint64>{1};
+        QTest::newRow("kelime ortası") << QStringLiteral("ydı") << QList<qint64>{1};
+        QTest::newRow("ad ve soyad birlikte") << QStringLiteral("ali zor") << QList<qint64>{3};
+        QTest::newRow("soyad, A-Z sırasıyla") << QStringLiteral("zorlu") << QList<qint64>{3, 4};
+        QTest::newRow("hiçbiri") << QStringLiteral("xyz") << QList<qint64>{};
+    }
+    void arama() {
+        QFETCH(QString, yazilan);
+        QFETCH(QList<qint64>, beklenen);
+        ekranKur();
+        auto* girdi = bul<QLineEdit>(QStringLiteral("aramaGirdi"));
+        girdi->setFocus();
+        // One character at a time, as typed (QTest::keyClicks takes Latin-1 only).
+        for (const QChar c : yazilan) girdi->insert(QString(c));
+        QCOMPARE(kimlikler(_ekran->model()), beklenen);
+        QCOMPARE(sayac(), QStringLiteral("%1 kişi bulundu").arg(beklenen.size()));
+        auto* liste = bul<QListView>(QStringLiteral("kisiListesi"));
+        auto* bos = bul<QLabel>(QStringLiteral("bosDurumMetin"));
+        if (beklenen.isEmpty()) {
+            QVERIFY(!liste);
+            QVERIFY(bos && bos->isVisible());
+            QCOMPARE(bos->text(), QStringLiteral("Kişi bulunamadı."));
+        } else {
+            QVERIFY(liste && liste->isVisible());
+            QVERIFY(!bos);
+        }
+        // Typing rebuilds the page; the field keeps its text, the cursor and the focus.
+        QCOMPARE(girdi->text(), yazilan);
+        QVERIFY(girdi->hasFocus());
+        // Widening the search again brings the others back.
+        girdi->clear();
+        QCOMPARE(_ekran->model()->rowCount(), 5);
+    }
+
+    void filtreKurali_data() {
+        QTest::addColumn<QString>("kisi");
+        QTest::addColumn<QString>("gecenler");
+        QTest::newRow("yaşıyor") << R"({"vefat_durum":"yasiyor","dogum_tarih":"1990"})" << "tumu yasayan";
+        QTest::newRow("bilinmiyor yaşayanlarda") << R"({"vefat_durum":"bilinmiyor","dogum_tarih":"1990"})" << "tumu yasayan";
+        QTest::newRow("durumsuz yaşayanlarda") << R"({"dogum_tarih":"1990"})" << "tumu yasayan";
+        QTest::newRow("vefat") << R"({"vefat_durum":"vefat","dogum_tarih":"1990"})" << "tumu vefat";
+        QTest::newRow("tarih anahtarı yok") << R"({"vefat_durum":"yasiyor"})" << "tumu yasayan eksik";
+        QTest::newRow("tarih null") << R"({"vefat_durum":"yasiyor","dogum_tarih":null})" << "tumu yasayan eksik";
+        QTest::newRow("boş metin tarih sayılır") << R"({"vefat_durum":"yasiyor","dogum_tarih":""})" << "tumu yasayan";
+        QTest::newRow("bağlı, düzeltme istendi") << R"({"bagli":true,"onay_durum":"duzeltme_istendi","dogum_tarih":"1"})"
+                                                << "tumu yasayan bekleyen";
+        QTest::newRow("bağlı, durumsuz") << R"({"bagli":true,"dogum_tarih":"1"})" << "tumu yasayan bekleyen";
+        QTest::newRow("bağlı, onaylandı") << R"({"bagli":true,"onay_durum":"onaylandi","dogum_tarih":"1"})" << "tumu yasayan";
+        QTest::newRow("bağlı metin true değil") << R"({"bagli":"true","onay_durum":"onay_bekliyor","dogum_tarih":"1"})"
+                                                << "tumu yasayan";
+    }
+    void filtreKurali() {
+        QFETCH(QString, kisi);
+        QFETCH(QString, gecenler);
+        const Kayit k = *Kayit::ayristir(kisi.toUtf8());
+        QStringList gecen;
+        for (const auto& f : kisi_listesi::filtreler())
+            if (kisi_listesi::filtredenGecer(k, f.first)) gecen << f.first;
+        QCOMPARE(gecen.join(u' '), gecenler);
+    }
+
+    void filtreCipleri_data() {
+        QTest::addColumn<QString>("acilis");
+        QTest::addColumn<QString>("tiklanan");
+        QTest::addColumn<QList<qint64>>("beklenen");
+        QTest::newRow("ana sayfadan vefat") << "vefat" << "" << QList<qint64>{5, 2};
+        QTest::newRow("ana sayfadan yaşayan") << "yasayan" << "" << QList<qint64>{1, 3, 4};
+        QTest::newRow("onay bekleyen") << "tumu" << "bekleyen" << QList<qint64>{3, 2};
+        QTest::newRow("doğum tarihi eksik") << "tumu" << "eksik" << QList<qint64>{5, 2};
+        QTest::newRow("seçili çipe yeniden") << "vefat" << "vefat" << QList<qint64>{5, 2};
+        QTest::newRow("tümüne dönüş") << "vefat" << "tumu" << QList<qint64>{5, 1, 3, 4, 2};
+    }
+    void filtreCipleri() {
+        QFETCH(QString, acilis);
+        QFETCH(QString, tiklanan);
+        QFETCH(QList<qint64>, beklenen);
+        ekranKur(acilis);
+        if (!tiklanan.isEmpty()) bul<QPushButton>(QStringLiteral("cip_") + tiklanan)->click();
+        const QString secili = tiklanan.isEmpty() ? acilis : tiklanan;
+        QCOMPARE(_ekran->filtre(), secili);
+        for (const auto& f : kisi_listesi::filtreler()) {
+            auto* cip = bul<QPushButton>(QStringLiteral("cip_") + f.first);
+            QVERIFY(cip);
+            QCOMPARE(cip->isChecked(), f.first == secili);
+        }
+        QCOMPARE(kimlikler(_ekran->model()), beklenen);
+        QCOMPARE(sayac(), QStringLiteral("%1 kişi bulundu").arg(beklenen.size()));
+    }
+
+    // What a row says: kinship ("Ben" for the user), life span, and the life badge.
+    void satirMetinleri() {
+        ekranKur();
+        auto* m = _ekran->model();
+        QHash<qint64, QString> alt;
+        QHash<qint64, bool> vefat;
+        for (int i = 0; i < m->rowCount(); ++i) {
+            const QModelIndex ix = m->index(i);
+            alt[m->kimlik(i)] = ix.data(KisiListesiModeli::AltBaslikRol).toString();
+            vefat[m->kimlik(i)] = ix.data(KisiListesiModeli::VefatRol).toBool();
+        }
+        QCOMPARE(alt[1], QStringLiteral("Ben · 1990 –"));
+        QCOMPARE(alt[3], QStringLiteral("Dede · 1950 –"));
+        QCOMPARE(alt[4], QStringLiteral("1950 –"));  // a kinship of kind "yok" is not shown
+        QCOMPARE(alt[5], QStringLiteral("? – 2001"));
+        QCOMPARE(vefat[3], false);  // "bilinmiyor" reads "Yaşıyor"
+        QCOMPARE(vefat[2], true);
+        QCOMPARE(m->index(0).data().toString(), QStringLiteral("İsmail Ak"));
+        QVERIFY(m->index(0).data(Qt::AccessibleTextRole).toString().contains(QStringLiteral("Vefat etti")));
+    }
+
+    void bosAltBaslik() {
+        _durum->yerelAgacKur(agacKaydi(1), veriOf(R"({"kisiler":[{"id":9,"ad":"Deniz"}],"aileler":[],"cocuklar":[]})"));
+        KisiListesiModeli m;
+        m.veriAyarla(_durum->veri());
+        QCOMPARE(m.rowCount(), 1);
+        QCOMPARE(m.index(0).data(KisiListesiModeli::AltBaslikRol).toString(), QString());
+    }
+
+    void ekleDugmesi_data() {
+        QTest::addColumn<int>("rol");
+        QTest::addColumn<bool>("var");
+        QTest::newRow("misafir 0") << 0 << false;
+        QTest::newRow("görüntüleyen 1") << 1 << false;
+        QTest::newRow("editör 2") << 2 << true;
+        QTest::newRow("yönetici 3") << 3 << true;
+    }
+    void ekleDugmesi() {
+        QFETCH(int, rol);
+        QFETCH(bool, var);
+        ekranKur(QStringLiteral("tumu"), rol);
+        auto* ekle = bul<QToolButton>(QStringLiteral("ekleDugmesi"));
+        QCOMPARE(ekle != nullptr, var);
+        if (!ekle) return;
+        QCOMPARE(ekle->toolTip(), QStringLiteral("Yeni üye ekle"));
+        QVERIFY(ekle->isVisible());
+        // Floating at the bottom end corner of the list.
+        const QRect r(ekle->mapTo(_ekran.get(), QPoint(0, 0)), ekle->size());
+        QVERIFY(r.bottom() > _ekran->height() - 100 && r.right() > _ekran->width() - 100);
+        ekle->click();
+        QCOMPARE(_acilanlar.size(), 1);
+        QCOMPARE(_acilanlar[0].ad, ekran_acicilar::ad::kisiForm);
+        const auto* istek = std::any_cast<ekran_acicilar::KisiFormIstegi>(&_acilanlar[0].arguman);
+        QVERIFY(istek);
+        QVERIFY(!istek->hedef);
+        QVERIFY(istek->iliski.isEmpty());
+    }
+
+    void dokunmaProfilAcar() {
+        ekranKur();
+        auto* liste = bul<QListView>(QStringLiteral("kisiListesi"));
+        const auto* m = _ekran->model();
+        for (int satir : {0, 3}) {
+            const QRect r = liste->visualRect(m->index(satir));
+            QVERIFY(r.isValid());
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
+        }
+        liste->setFocus();
+        liste->setCurrentIndex(m->index(1));
+        QTest::keyClick(liste, Qt::Key_Return);
+        QCOMPARE(_acilanlar.size(), 3);
+        QList<qint64> acilan;
+        for (const auto& a : _acilanlar) {
+            QCOMPARE(a.ad, ekran_acicilar::ad::kisiProfil);
+            QVERIFY(std::any_cast<qint64>(&a.arguman));
+            acilan << std::any_cast<qint64>(a.arguman);
+        }
+        QCOMPARE(acilan, (QList<qint64>{5, 4, 1}));
+    }
+
+    // A reload of the tree and a language rebuild keep the search, the filter and the sort.
+    void yenidenKurulumdaDurumKalir() {
+        ekranKur();
+        bul<QPushButton>(QStringLiteral("cip_yasayan"))->click();
+        bul<QPushButton>(QStringLiteral("siralaDugmesi"))->click();
+        QTest::keyClicks(bul<QLineEdit>(QStringLiteral("aramaGirdi")), QStringLiteral("ZOR"));
+        QCOMPARE(kimlikler(_ekran->model()), (QList<qint64>{3, 4}));
+        const int anahtar = _ekran->model()->anahtarKurulumu();
+
+        Ekran::hepsiniYenidenKur();
+        QCOMPARE(_ekran->model()->anahtarKurulumu(), anahtar);  // same tree: keys reused
+
+        // The reload brings a third Zorlu, born earlier, and drops Can.
+        _durum->yerelAgacKur(agacKaydi(3), veriOf(R"({"kisiler":[
+            {"id":4,"ad":"Can","soyad":"Aydın"},{"id":3,"ad":"Ali","soyad":"Zorlu","dogum_tarih":"1950"},
+            {"id":8,"ad":"Elif","soyad":"Zorlu","dogum_tarih":"1931-01-01"},
+            {"id":9,"ad":"Ece","soyad":"Zorlu","vefat_durum":"vefat"}],"aileler":[],"cocuklar":[]})"));
+        QCOMPARE(bul<QLineEdit>(QStringLiteral("aramaGirdi"))->text(), QStringLiteral("ZOR"));
+        QCOMPARE(_ekran->arama(), QStringLiteral("zor"));
+        QCOMPARE(_ekran->filtre(), QStringLiteral("yasayan"));
+        QVERIFY(_ekran->dogumSirasi());
+        QCOMPARE(kimlikler(_ekran->model()), (QList<qint64>{8, 3}));
+        QCOMPARE(sayac(), QStringLiteral("2 kişi bulundu"));
+        QVERIFY(bul<QPushButton>(QStringLiteral("cip_yasayan"))->isChecked());
+    }
+
+    // The name order of the user's settings is part of the search text.
+    void adSirasiDegisince() {
+        ekranKur();
+        QTest::keyClicks(bul<QLineEdit>(QStringLiteral("aramaGirdi")), QStringLiteral("ak ism"));
+        QCOMPARE(_ekran->model()->rowCount(), 0);
+        Bicim::i().uygula(*Kayit::ayristir(R"({"ad_sirasi":"soyad_ad"})"));
+        Ekran::hepsiniYenidenKur();
+        QCOMPARE(kimlikler(_ekran->model()), (QList<qint64>{5}));
+        QCOMPARE(_ekran->model()->index(0).data().toString(), QStringLiteral("Ak İsmail"));
+    }
+
+    void misafirAilesiResmi() {
+        _durum->yerelAgacKur(agacKaydi(2), std::make_shared<const AgacVeri>(misafir_veri::misafirHam()));
+        _ekran = std::make_unique<KisilerEkrani>(_durum.get());
+        _ekran->resize(420, 760);
+        _ekran->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_ekran.get()));
+        QCOMPARE(_ekran->model()->rowCount(), int(_durum->veri()->kisiler().size()));
+        QVERIFY(!resimKaydet(_ekran.get(), QStringLiteral("kisiler_misafir")).isEmpty());
+        _ekran->setLayoutDirection(Qt::RightToLeft);
+        _ekran->yenidenKur();
+        QVERIFY(!resimKaydet(_ekran.get(), QStringLiteral("kisiler_misafir_rtl")).isEmpty());
+    }
+};
+
+QTEST_MAIN(TstKisilerEkrani)
+#include "tst_kisiler_ekrani.moc"

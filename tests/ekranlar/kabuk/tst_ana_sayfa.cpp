@@ -1,0 +1,328 @@
+// The home tab over the local service: tiles, prompts, the three sections, the top bar's
+// badges and the inbox's count on close, reloads on a tree change and on memory changes, and
+// the answer of a tree the user has already left.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "widgets/avatar.h"
+#include <QToolButton>
+
+#include "core/ekran_acicilar.h"
+#include "core/gorev.h"
+#include "core/tema.h"
+#include "destek/oturum.h"
+#include "destek/resim.h"
+#include "ekranlar/kabuk/ana_sayfa.h"
+#include "widgets/dokunulur.h"
+#include "widgets/sayi_rozeti.h"
+
+namespace {
+QStringList gAcilanlar;
+
+QString argumanMetni(const std::any& a) {
+    if (const auto* id = std::any_cast<qint64>(&a)) return QString::number(*id);
+    if (const auto* s = std::any_cast<QString>(&a)) return *s;
+    return {};
+}
+
+QByteArray anilar(int n) {
+    QByteArray s = "[";
+    for (int i = 1; i <= n; ++i)
+        s += QByteArray(i > 1 ? "," : "") + R"({"id":)" + QByteArray::number(i) + R"(,"baslik":"Anı )" + QByteArray::number(i) +
+             R"(","tarih":"1987-06-01","medya":[]})";
+    return s + "]";
+}
+
+QByteArray ozet(int kisi, int uye, int duzeltme = 0, const QByteArray& ek = {}) {
+    return R"({"ok":true,"ozet":{"kisi":)" + QByteArray::number(kisi) + R"(,"kusak":3,"yasayan":8,"vefat":4,"uye":)" +
+           QByteArray::number(uye) + R"(,"duzeltme_bekleyen":)" + QByteArray::number(duzeltme) + ek + "}}";
+}
+
+QByteArray aniOzet(int n, int etiket = 0, int soru = 0) {
+    return R"({"ok":true,"son_anilar":)" + anilar(n) + R"(,"bekleyen_etiket":)" + QByteArray::number(etiket) +
+           R"(,"acik_soru":)" + QByteArray::number(soru) + "}";
+}
+
+QStringList istemMetinleri(QWidget* w) {
+    QStringList s;
+    for (int i = 0;; ++i) {
+        auto* g = w->findChild<Dokunulur*>(QStringLiteral("gorev_%1").arg(i));
+        if (!g) return s;
+        s << g->findChild<QLabel*>(QStringLiteral("istemMetni"))->text();
+    }
+}
+
+QString karo(QWidget* w, int i) {
+    auto* k = w->findChild<Dokunulur*>(QStringLiteral("karo_%1").arg(i));
+    return k ? k->findChild<QLabel*>(QStringLiteral("karoDeger"))->text() : QString();
+}
+}  // namespace
+
+class TstAnaSayfa : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Oturum> o;
+    AnaSayfa* ana = nullptr;
+
+    void kur(int rol = 3) {
+        o->agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"sahip","rol_seviye":)" + QByteArray::number(rol) + "}");
+        o->yukle();
+        ana = new AnaSayfa(o->durum.get());
+        o->gezgin->kokIcerikAyarla(ana);
+        o->gezgin->show();
+        QTRY_VERIFY(ana->ozet().has_value());
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        tema::uygula(*qApp);
+        namespace ad = ekran_acicilar::ad;
+        for (const QString& n : {ad::kisiProfil, ad::kisiler, ad::uyeler, ad::aniDetay, ad::onaylar, ad::sorular,
+                                 ad::etiketlerim, ad::bildirimler, ad::kisiForm})
+            ekran_acicilar::kaydet(n, [n](QWidget*, const std::any& a) { gAcilanlar << n + u' ' + argumanMetni(a); });
+        // The inbox is a page of its own, closed by the test.
+        ekran_acicilar::kaydet(ad::mesajlar, [](QWidget*, const std::any&) {
+            auto* sayfa = new QWidget;
+            sayfa->setObjectName(QStringLiteral("gelenKutusu"));
+            Gezgin::kok()->push(sayfa);
+        });
+    }
+    void init() {
+        gAcilanlar.clear();
+        o = std::make_unique<Oturum>();
+        o->servis.yanitla("ozet", YerelYanit::json(ozet(12, 4)));
+        o->servis.yanitla("ani_ozet", YerelYanit::json(aniOzet(2)));
+    }
+    void cleanup() {
+        ana = nullptr;
+        o.reset();
+    }
+
+    void karolar_data() {
+        QTest::addColumn<int>("anilar");
+        QTest::addColumn<QString>("ucuncu");
+        QTest::newRow("hic") << 0 << "0";
+        QTest::newRow("uc") << 3 << "3";
+        QTest::newRow("dort") << 4 << "4+";
+        QTest::newRow("bes") << 5 << "4+";
+    }
+    void karolar() {
+        QFETCH(int, anilar);
+        QFETCH(QString, ucuncu);
+        o->servis.yanitla("ani_ozet", YerelYanit::json(aniOzet(anilar)));
+        kur();
+        QCOMPARE((QStringList{karo(ana, 1), karo(ana, 2), karo(ana, 3), karo(ana, 4), karo(ana, 5), karo(ana, 6)}),
+                 (QStringList{"12", "3", ucuncu, "8", "4", "4"}));
+        QCOMPARE(ana->findChild<QLabel*>(QStringLiteral("anilarBos")) != nullptr, anilar == 0);
+        const QString sorgu = o->servis.istekler("ozet").front().deger("agac_id");
+        QCOMPARE(sorgu, QStringLiteral("5"));
+        QCOMPARE(o->servis.istekler("ani_ozet").front().deger("agac_id"), QStringLiteral("5"));
+    }
+
+    void karoDokunuslari_data() {
+        QTest::addColumn<int>("karo");
+        QTest::addColumn<QString>("sonuc");  // "sekme n" or the opened screen
+        QTest::newRow("kisi") << 1 << "sekme 2";
+        QTest::newRow("kusak") << 2 << "sekme 1";
+        QTest::newRow("ani") << 3 << "sekme 3";
+        QTest::newRow("yasayan") << 4 << "kisiler yasayan";
+        QTest::newRow("vefat") << 5 << "kisiler vefat";
+        QTest::newRow("uye") << 6 << "uyeler ";
+    }
+    void karoDokunuslari() {
+        QFETCH(int, karo);
+        QFETCH(QString, sonuc);
+        kur();
+        QSignalSpy sekme(ana, &AnaSayfa::sekmeIstendi);
+        QTest::mouseClick(ana->findChild<Dokunulur*>(QStringLiteral("karo_%1").arg(karo)), Qt::LeftButton);
+        if (!sekme.isEmpty()) gAcilanlar << QStringLiteral("sekme %1").arg(sekme.front().front().toInt());
+        QCOMPARE(gAcilanlar, QStringList{sonuc});
+    }
+
+    void istemler_data() {
+        QTest::addColumn<int>("rol");
+        QTest::addColumn<QByteArray>("ozetCevap");
+        QTest::addColumn<QByteArray>("aniCevap");
+        QTest::addColumn<QStringList>("beklenen");
+        QTest::addColumn<bool>("uyeEkle");
+        const QString davet = QStringLiteral("Akrabalarınızı davet edin — her kişi kendi bilgisini onaylasın");
+        const QString basla = QStringLiteral("Anne, baba ve eşinizi ekleyerek başlayın");
+        QTest::newRow("hepsi") << 3 << ozet(2, 1, 2) << aniOzet(0, 5, 1)
+                               << QStringList{"5 anıda etiketlendiniz — onayınız bekleniyor",
+                                              "2 düzeltme talebi karar bekliyor",
+                                              "1 soru aile büyüklerinin cevabını bekliyor", basla, davet}
+                               << true;
+        QTest::newRow("rol 2") << 2 << ozet(3, 1) << aniOzet(1) << QStringList() << true;
+        QTest::newRow("rol 1, iki kisi") << 1 << ozet(2, 1) << aniOzet(1) << QStringList{basla} << false;
+        QTest::newRow("rol 3, iki uye") << 3 << ozet(3, 2) << aniOzet(1) << QStringList() << true;
+        QTest::newRow("rol 3, bir uye") << 3 << ozet(3, 1) << aniOzet(1) << QStringList{davet} << true;
+    }
+    void istemler() {
+        QFETCH(int, rol);
+        QFETCH(QByteArray, ozetCevap);
+        QFETCH(QByteArray, aniCevap);
+        QFETCH(QStringList, beklenen);
+        QFETCH(bool, uyeEkle);
+        o->servis.yanitla("ozet", YerelYanit::json(ozetCevap));
+        o->servis.yanitla("ani_ozet", YerelYanit::json(aniCevap));
+        kur(rol);
+        QCOMPARE(istemMetinleri(ana), beklenen);
+        QCOMPARE(ana->findChild<QPushButton*>(QStringLiteral("uyeEkle")) != nullptr, uyeEkle);
+        if (QTest::currentDataTag() == QByteArray("hepsi")) {
+            resimKaydet(o->gezgin.get(), QStringLiteral("ana_sayfa_istemler"));
+            const QStringList hedefler = {"etiketlerim ", "onaylar ", "sorular ", "sekme 1", "uyeler "};
+            QSignalSpy sekme(ana, &AnaSayfa::sekmeIstendi);
+            for (int i = 0; i < 5; ++i) {
+                gAcilanlar.clear();
+                sekme.clear();
+                QTest::mouseClick(ana->findChild<Dokunulur*>(QStringLiteral("gorev_%1").arg(i)), Qt::LeftButton);
+                if (!sekme.isEmpty()) gAcilanlar << QStringLiteral("sekme %1").arg(sekme.front().front().toInt());
+                QCOMPARE(gAcilanlar, QStringList{hedefler[i]});
+            }
+        }
+    }
+
+    void profilIstemi_data() {
+        QTest::addColumn<QByteArray>("ben");
+        QTest::addColumn<bool>("gorunur");
+        QTest::newRow("onay yok") << QByteArray(R"("ben_kisi_id":1,)") + R"("kisiler":[{"id":1,"ad":"Ali"}])" << true;
+        QTest::newRow("bekliyor") << QByteArray(R"("ben_kisi_id":1,"kisiler":[{"id":1,"ad":"Ali","onay_durum":"onay_bekliyor"}])") << true;
+        QTest::newRow("onaylandi") << QByteArray(R"("ben_kisi_id":1,"kisiler":[{"id":1,"ad":"Ali","onay_durum":"onaylandi"}])") << false;
+        QTest::newRow("kendisi yok") << QByteArray(R"("kisiler":[{"id":1,"ad":"Ali"}])") << false;
+        QTest::newRow("agacta degil") << QByteArray(R"("ben_kisi_id":9,"kisiler":[{"id":1,"ad":"Ali"}])") << false;
+    }
+    void profilIstemi() {
+        QFETCH(QByteArray, ben);
+        QFETCH(bool, gorunur);
+        o->veriYanitla(R"({"ok":true,)" + ben + R"(,"aileler":[],"cocuklar":[]})");
+        kur();
+        auto* istem = ana->findChild<Dokunulur*>(QStringLiteral("profilIstemi"));
+        QCOMPARE(istem != nullptr, gorunur);
+        if (istem) {
+            QTest::mouseClick(istem, Qt::LeftButton);
+            QCOMPARE(gAcilanlar, QStringList{"kisi_profil 1"});
+        }
+    }
+
+    void ozelGunlerVeDegisiklikler() {
+        o->servis.yanitla(
+            "ozet", YerelYanit::json(ozet(12, 4, 0,
+                                          R"(,"yaklasan":[{"kisi_id":2,"ad":"Ayşe Yılmaz","tur":"dogum_gunu","yil":45,"gun":0},)"
+                                          R"({"kisi_id":99,"ad":"Hasan Kaya","tur":"vefat","yil":10,"gun":1}],)"
+                                          R"("son_degisiklikler":[{"ozet":"Ayşe eklendi","kullanici":"Ali","zaman":"2020-01-01 10:00:00","varlik":"kisi","varlik_id":2},)"
+                                          R"({"ozet":"Silinen kişi","kullanici":"Ali","zaman":"2020-01-01","varlik":"kisi","varlik_id":999},)"
+                                          R"({"ozet":"Anı","kullanici":"Ali","zaman":"2020-01-01","varlik":"ani","varlik_id":2},)"
+                                          R"({"ozet":"Dördüncü","kullanici":"Ali","zaman":"2020-01-01","varlik":"kisi","varlik_id":3}])")));
+        o->servis.yanitla("ani_ozet", YerelYanit::json(aniOzet(3)));
+        kur();
+        resimKaydet(o->gezgin.get(), QStringLiteral("ana_sayfa"));
+        auto metin = [this](const QString& satir, const char* ad) {
+            return ana->findChild<QWidget*>(satir)->findChild<QLabel*>(QLatin1String(ad))->text();
+        };
+        QCOMPARE(metin("ozelGun_0", "gunTur"), QStringLiteral("🎂 45. doğum günü"));
+        QCOMPARE(metin("ozelGun_0", "gunKalan"), QStringLiteral("Bugün"));
+        auto bas = [this](const QString& satir) {
+            return ana->findChild<QWidget*>(satir)->findChild<Avatar*>()->basHarfler();
+        };
+        QCOMPARE(bas("ozelGun_0"), QStringLiteral("AY"));
+        QCOMPARE(metin("ozelGun_1", "gunTur"), QStringLiteral("🕯 10. vefat yıl dönümü"));
+        QCOMPARE(metin("ozelGun_1", "gunKalan"), QStringLiteral("1 gün"));
+        QCOMPARE(bas("ozelGun_1"), QStringLiteral("?"));
+        QTest::mouseClick(ana->findChild<Dokunulur*>(QStringLiteral("ozelGun_1")), Qt::LeftButton);
+        QCOMPARE(gAcilanlar, QStringList{"kisi_profil 99"});
+
+        // At most three changes; only one about a person still in the tree opens anything.
+        QVERIFY(!ana->findChild<Dokunulur*>(QStringLiteral("degisiklik_3")));
+        QCOMPARE(metin("degisiklik_0", "degisiklikKim").startsWith(QStringLiteral("Ali · ")), true);
+        gAcilanlar.clear();
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(ana->findChild<Dokunulur*>(QStringLiteral("degisiklik_%1").arg(i)), Qt::LeftButton);
+        QCOMPARE(gAcilanlar, QStringList{"kisi_profil 2"});
+
+        gAcilanlar.clear();
+        QTest::mouseClick(ana->findChild<Dokunulur*>(QStringLiteral("ani_2")), Qt::LeftButton);
+        QCOMPARE(gAcilanlar, QStringList{"ani_detay 2"});
+        QCOMPARE(ana->findChild<Dokunulur*>(QStringLiteral("ani_2"))->findChild<QLabel*>("aniYil")->text(), QStringLiteral("1987"));
+    }
+
+    // Another tree: the spinner, then that tree's summary; the left tree's late answer is
+    // dropped even though it arrives last.
+    void agacDegisinceYenisiGelirEskisiDusulur() {
+        o->servis.isleyiciKoy([](const YerelIstek& i) -> std::optional<YerelYanit> {
+            if (i.eylem() != u"ozet") return std::nullopt;
+            const bool eski = i.deger("agac_id") == u"5";
+            YerelYanit y = YerelYanit::json(ozet(eski ? 11 : 77, 1));
+            y.gecikmeMs = eski ? 600 : 150;
+            return y;
+        });
+        o->yukle();
+        ana = new AnaSayfa(o->durum.get());
+        o->gezgin->kokIcerikAyarla(ana);
+        o->gezgin->show();
+        QTRY_COMPARE(o->servis.istekler("ozet").size(), 1);
+        o->agacYanitla(R"({"id":7,"ad":"Kaya ailesi","rol_seviye":1})");
+        gorev::baslat(o->durum->agacSec(7));
+        QTRY_COMPARE(ana->yukluAgacId(), std::optional<qint64>(7));
+        QVERIFY(ana->findChild<QWidget*>(QStringLiteral("ozetYukleniyor")));
+        QTRY_COMPARE(karo(ana, 1), QStringLiteral("77"));
+        QCOMPARE(o->servis.istekler("ozet").back().deger("agac_id"), QStringLiteral("7"));
+        QCOMPARE(o->servis.istekler("ani_ozet").back().deger("agac_id"), QStringLiteral("7"));
+        QTest::qWait(700);
+        QCOMPARE(karo(ana, 1), QStringLiteral("77"));
+        QCOMPARE(ana->ozet()->kimlik("kisi"), 77);
+        QCOMPARE(ana->findChild<QLabel*>(QStringLiteral("agacAdi"))->text(), QStringLiteral("Kaya ailesi"));
+    }
+
+    // A memory change anywhere reloads; a failed reload tells the error and keeps the counters.
+    void aniDegisinceYenilerHatadaKorur() {
+        kur();
+        o->servis.yanitla("ozet", YerelYanit::json(ozet(20, 4)));
+        o->api->aniSayacArtir();
+        QTRY_COMPARE(karo(ana, 1), QStringLiteral("20"));
+        o->servis.yanitla("ozet", YerelYanit::json(R"({"ok":false,"error":"x","message":"Özet okunamadı"})"));
+        o->api->aniSayacArtir();
+        QTRY_COMPARE(o->sunum.gunluk(), QStringList{"mesaj hata: Özet okunamadı"});
+        QCOMPARE(karo(ana, 1), QStringLiteral("20"));
+    }
+
+    void rozetlerVeGelenKutusu() {
+        o->servis.yanitla("mesaj_sayac", YerelYanit::json(R"({"ok":true,"okunmamis":3})"));
+        o->servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":true,"okunmamis":0})"));
+        kur();
+        QTRY_COMPARE(o->durum->mesajSayisi(), 3);
+        auto rozet = [this](const char* dugme) {
+            return ana->findChild<QToolButton*>(QLatin1String(dugme))->findChild<SayiRozeti*>();
+        };
+        QTRY_VERIFY(rozet("mesajlar")->isVisible());
+        QCOMPARE(rozet("mesajlar")->text(), QStringLiteral("3"));
+        QVERIFY(!rozet("bildirimler")->isVisible());
+
+        const auto sayimlar = o->servis.istekler("mesaj_sayac").size();
+        o->servis.yanitla("mesaj_sayac", YerelYanit::json(R"({"ok":true,"okunmamis":0})"));
+        QTest::mouseClick(ana->findChild<QToolButton*>(QStringLiteral("mesajlar")), Qt::LeftButton);
+        QCOMPARE(o->gezgin->ust()->objectName(), QStringLiteral("gelenKutusu"));
+        QTest::qWait(50);
+        QCOMPARE(o->servis.istekler("mesaj_sayac").size(), sayimlar);
+        o->gezgin->pop();
+        QTRY_COMPARE(o->servis.istekler("mesaj_sayac").size(), sayimlar + 1);
+        QTRY_VERIFY(!rozet("mesajlar")->isVisible());
+    }
+
+    void f5Yeniler() {
+        kur();
+        o->servis.kayitlariSil();
+        ana->setFocus();
+        QTest::keyClick(o->gezgin.get(), Qt::Key_F5);
+        QTRY_COMPARE(o->servis.istekler("ani_ozet").size(), 1);
+        QStringList eylemler;
+        for (const auto& i : o->servis.istekler()) eylemler << i.eylem();
+        eylemler.sort();
+        QCOMPARE(eylemler, (QStringList{"agac_getir", "ani_ozet", "mesaj_sayac", "ozet", "veri"}));
+    }
+};
+
+QTEST_MAIN(TstAnaSayfa)
+#include "tst_ana_sayfa.moc"

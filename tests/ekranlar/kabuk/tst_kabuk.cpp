@@ -1,0 +1,324 @@
+// The shell over the local service: its gates, the strips and their order, the owner's cancel
+// of a deletion, the phone strip, the notification badge, the tab bar's scale exemption, the
+// tabs kept alive and the memory counter on tab changes and on resuming.
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/ekran_acicilar.h"
+#include "core/gorev.h"
+#include "core/gorunum_ayar.h"
+#include "core/tema.h"
+#include "destek/oturum.h"
+#include "destek/resim.h"
+#include "ekranlar/kabuk/ana_sayfa.h"
+#include "ekranlar/kabuk/kabuk.h"
+#include "ekranlar/kabuk/kabuk_seritleri.h"
+#include "widgets/sayi_rozeti.h"
+
+namespace {
+QStringList gAcilanlar;
+
+// The strips as shown, in order: "<name>|<text>" and "|iptal" when the cancel button is there.
+QStringList seritler(Kabuk* k) {
+    QStringList sonuc;
+    auto* s = k->findChild<KabukSeritleri*>();
+    if (!s || !s->isVisible()) return sonuc;
+    for (int i = 0; i < s->layout()->count(); ++i) {
+        QWidget* w = s->layout()->itemAt(i)->widget();
+        QString satir = w->objectName() + u'|' + w->findChild<QLabel*>(QStringLiteral("seritMetni"))->text();
+        if (w->findChild<QPushButton*>(QStringLiteral("silmeyiIptalEt"))) satir += QStringLiteral("|iptal");
+        sonuc << satir;
+    }
+    return sonuc;
+}
+// The strip of that name now laid out (strips replaced earlier may linger until deleted).
+QWidget* seritBul(Kabuk* k, const QString& ad) {
+    auto* s = k->findChild<KabukSeritleri*>();
+    for (int i = 0; s && i < s->layout()->count(); ++i)
+        if (QWidget* w = s->layout()->itemAt(i)->widget(); w->objectName() == ad) return w;
+    return nullptr;
+}
+}  // namespace
+
+class TstKabuk : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Oturum> o;
+    Kabuk* kabuk = nullptr;
+
+    void kabukKur() {
+        kabuk = new Kabuk(o->durum.get());
+        o->gezgin->kokIcerikAyarla(kabuk);
+        o->gezgin->show();
+    }
+    QToolButton* sekmeDugmesi(const char* ad) { return kabuk->findChild<QToolButton*>(QLatin1String(ad)); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        tema::uygula(*qApp);
+        ekran_acicilar::kaydet(ekran_acicilar::ad::telefonDogrula,
+                               [](QWidget*, const std::any&) { gAcilanlar << QStringLiteral("telefon_dogrula"); });
+    }
+    void init() {
+        gAcilanlar.clear();
+        o = std::make_unique<Oturum>();
+    }
+    void cleanup() {
+        kabuk = nullptr;
+        o.reset();
+        gorunum_ayar::yaziOlcekAyarla(1.0);
+    }
+
+    void kapilar_data() {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<int>("kapi");
+        QTest::addColumn<QString>("hataMetni");
+        QTest::newRow("kullanici bekleniyor") << "me_cevapsiz" << int(Kabuk::Kapi::Logo) << "";
+        QTest::newRow("kullanici gelmedi") << "me_hata" << int(Kabuk::Kapi::Hata) << "Sunucuya ulaşılamadı";
+        QTest::newRow("agac yok") << "agacsiz" << int(Kabuk::Kapi::IlkAgac) << "";
+        QTest::newRow("agac verisi gelmedi") << "veri_hata" << int(Kabuk::Kapi::Hata) << "Ağaç okunamadı";
+        QTest::newRow("hazir") << "" << int(Kabuk::Kapi::Sekmeler) << "";
+    }
+    void kapilar() {
+        QFETCH(QString, durum);
+        QFETCH(int, kapi);
+        QFETCH(QString, hataMetni);
+        YerelYanit cevapsiz;
+        cevapsiz.cevapsiz = true;
+        if (durum == u"me_cevapsiz") o->servis.yanitla("me", cevapsiz);
+        if (durum == u"me_hata")
+            o->servis.yanitla("me", YerelYanit::json(R"({"ok":false,"error":"x","message":"Sunucuya ulaşılamadı"})"));
+        if (durum == u"agacsiz") o->servis.yanitla("agac_listesi", YerelYanit::json(R"({"ok":true,"agaclar":[]})"));
+        if (durum == u"veri_cevapsiz") o->servis.yanitla("veri", cevapsiz);
+        if (durum == u"veri_hata")
+            o->servis.yanitla("veri", YerelYanit::json(R"({"ok":false,"error":"x","message":"Ağaç okunamadı"})"));
+        kabukKur();
+        gorev::baslat(o->durum->hepsiniYukle());
+        if (durum.endsWith(u"cevapsiz"))
+            QTRY_VERIFY(!o->servis.istekler(durum.startsWith(u"me") ? "me" : "veri").isEmpty());
+        QTRY_COMPARE(int(kabuk->kapi()), kapi);
+        if (durum.endsWith(u"cevapsiz")) {
+            QTest::qWait(100);  // nothing more arrives: the gate holds
+            QCOMPARE(int(kabuk->kapi()), kapi);
+        }
+        resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_kapi_") + QString::number(kapi) + u'_' +
+                                         (durum.isEmpty() ? QStringLiteral("hazir") : durum));
+        if (!hataMetni.isEmpty()) {
+            QCOMPARE(kabuk->findChild<QLabel*>(QStringLiteral("hataMetni"))->text(), hataMetni);
+            o->servis.yanitla("me", YerelYanit::json(R"({"ok":true,"kullanici":{"id":4,"telefon":{"onayli":true}}})"));
+            o->veriYanitla(R"({"ok":true,"kisiler":[],"aileler":[],"cocuklar":[]})");
+            YerelYanit yavas = YerelYanit::json(R"({"ok":true,"kisiler":[],"aileler":[],"cocuklar":[]})");
+            yavas.gecikmeMs = 300;
+            o->servis.yanitla("veri", yavas);
+            const auto once = o->servis.istekler("me").size();
+            auto* tekrar = kabuk->findChild<QPushButton*>(QStringLiteral("tekrarDene"));
+            QCOMPARE(tekrar->text(), QStringLiteral("Tekrar dene"));
+            QTest::mouseClick(tekrar, Qt::LeftButton);
+            // While loading again: the logo without a user, a spinner with one; then the tabs.
+            QCOMPARE(kabuk->kapi(), durum == u"me_hata" ? Kabuk::Kapi::Logo : Kabuk::Kapi::Yukleniyor);
+            resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_kapi_yeniden_") + durum);
+            QTRY_COMPARE(o->servis.istekler("me").size(), once + 1);
+            QTRY_COMPARE(kabuk->kapi(), Kabuk::Kapi::Sekmeler);
+        }
+    }
+
+    void seritDizisi_data() {
+        QTest::addColumn<bool>("cevrimdisi");
+        QTest::addColumn<QString>("silme");
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<bool>("onayli");
+        QTest::addColumn<QStringList>("beklenen");
+        QTest::newRow("hicbiri") << false << "" << "sahip" << true << QStringList();
+        QTest::newRow("dokuz karakter") << false << "2025-03-0" << "sahip" << true << QStringList();
+        QTest::newRow("yalniz tarih, sahip") << false << "2025-03-05" << "sahip" << true
+                                            << QStringList{"serit_silme|Bu ağaç 5 Mart 2025 tarihinde silinecek.|iptal"};
+        QTest::newRow("saatli, uye") << false << "2025-03-05 14:30:00" << "editor" << true
+                                    << QStringList{"serit_silme|Bu ağaç 5 Mart 2025 14:30 tarihinde silinecek."};
+        QTest::newRow("telefon") << false << "" << "sahip" << false
+                                 << QStringList{"serit_telefon|Kendi ağacınızda değişiklik yapabilirsiniz. Ailenizle "
+                                                "paylaşmak için cep telefonunuzu doğrulayın."};
+        QTest::newRow("uclu") << true << "2025-03-05" << "sahip" << false
+                              << QStringList{"serit_cevrimdisi|Çevrimdışı — son kaydedilen bilgiler gösteriliyor",
+                                             "serit_silme|Bu ağaç 5 Mart 2025 tarihinde silinecek.|iptal",
+                                             "serit_telefon|Kendi ağacınızda değişiklik yapabilirsiniz. Ailenizle "
+                                             "paylaşmak için cep telefonunuzu doğrulayın."};
+    }
+    void seritDizisi() {
+        QFETCH(bool, cevrimdisi);
+        QFETCH(QString, silme);
+        QFETCH(QString, rol);
+        QFETCH(bool, onayli);
+        QFETCH(QStringList, beklenen);
+        o->servis.yanitla("me", YerelYanit::json(R"({"ok":true,"kullanici":{"id":4,"telefon":{"onayli":)" +
+                                                  QByteArray(onayli ? "true" : "false") + "}}}"));
+        o->agacYanitla(R"({"id":5,"ad":"Yılmaz","rol":")" + rol.toUtf8() + R"(","rol_seviye":3,"silme_planlanan":")" +
+                       silme.toUtf8() + R"("})");
+        kabukKur();
+        o->yukle();
+        if (cevrimdisi) {
+            // The service goes away: the next reads come from what was stored.
+            o->servis.durdur();
+            bekle(o->durum->yenile());
+            QVERIFY(o->api->cevrimdisi());
+        }
+        QCOMPARE(seritler(kabuk), beklenen);
+        resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_seritler_") + QTest::currentDataTag());
+    }
+
+    void silmeIptali_data() {
+        QTest::addColumn<bool>("basarili");
+        QTest::newRow("iptal edildi") << true;
+        QTest::newRow("reddedildi") << false;
+    }
+    void silmeIptali() {
+        QFETCH(bool, basarili);
+        o->agacYanitla(R"({"id":5,"ad":"Yılmaz","rol":"sahip","rol_seviye":3,"silme_planlanan":"2025-03-05"})");
+        kabukKur();
+        o->yukle();
+        YerelYanit cevap = basarili ? YerelYanit::json(R"({"ok":true})")
+                                    : YerelYanit::json(R"({"ok":false,"error":"yetki","message":"Yetkiniz yok"})");
+        cevap.gecikmeMs = 200;
+        o->servis.yanitla("agac_silme_iptal", cevap);
+        if (basarili) o->agacYanitla(R"({"id":5,"ad":"Yılmaz","rol":"sahip","rol_seviye":3})");
+        QTest::mouseClick(kabuk->findChild<QPushButton*>(QStringLiteral("silmeyiIptalEt")), Qt::LeftButton);
+        // Busy: the button is off until the answer.
+        QTRY_VERIFY(!kabuk->findChild<QPushButton*>(QStringLiteral("silmeyiIptalEt"))->isEnabled());
+        QTRY_COMPARE(o->sunum.gosterilenler.size(), 1);
+        const auto istekler = o->servis.istekler("agac_silme_iptal");
+        QCOMPARE(istekler.size(), 1);
+        QCOMPARE(istekler.front().yontem, QByteArray("POST"));
+        QVERIFY(istekler.front().govde.contains(R"("agac_id":5)"));
+        if (basarili) {
+            QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj: Ağacın silinmesi iptal edildi."});
+            QCOMPARE(seritler(kabuk), QStringList());
+        } else {
+            QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj hata: Yetkiniz yok"});
+            QTRY_VERIFY(kabuk->findChild<QPushButton*>(QStringLiteral("silmeyiIptalEt"))->isEnabled());
+        }
+    }
+
+    // A tap opens the verification; once it marks the phone verified the strip goes without a
+    // reload.
+    void telefonSeridi() {
+        o->servis.yanitla("me", YerelYanit::json(R"({"ok":true,"kullanici":{"id":4}})"));
+        kabukKur();
+        o->yukle();
+        sekmeDugmesi("sekme_kisiler")->click();
+        auto* serit = seritBul(kabuk, QStringLiteral("serit_telefon"));
+        QVERIFY(serit && serit->isVisible());
+        QTest::mouseClick(serit, Qt::LeftButton);
+        QCOMPARE(gAcilanlar, QStringList{"telefon_dogrula"});
+        const auto istekSayisi = o->servis.istekler().size();
+        o->durum->telefonGuncelle(*Kayit::ayristir(R"({"numara":"+905551112233","onayli":true})"));
+        QCOMPARE(seritler(kabuk), QStringList());
+        QCOMPARE(o->servis.istekler().size(), istekSayisi);
+    }
+
+    void bildirimRozeti_data() {
+        QTest::addColumn<int>("okunmamis");
+        QTest::newRow("yok") << 0;
+        QTest::newRow("on iki") << 12;
+    }
+    void bildirimRozeti() {
+        QFETCH(int, okunmamis);
+        o->servis.yanitla("bildirimler",
+                          YerelYanit::json(R"({"ok":true,"okunmamis":)" + QByteArray::number(okunmamis) + "}"));
+        kabukKur();
+        o->yukle();
+        QTRY_COMPARE(o->durum->bildirimSayisi(), okunmamis);
+        auto* rozet = sekmeDugmesi("sekme_daha")->findChild<SayiRozeti*>();
+        QVERIFY(rozet);
+        QCOMPARE(rozet->isVisible(), okunmamis > 0);
+        if (okunmamis) QCOMPARE(rozet->text(), QString::number(okunmamis));
+    }
+
+    // At the largest text scale the tab labels keep their size; the strips grow with the rest.
+    void sekmeCubuguOlceklenmez() {
+        o->servis.yanitla("me", YerelYanit::json(R"({"ok":true,"kullanici":{"id":4}})"));
+        kabukKur();
+        o->yukle();
+        auto boyut = [](const QWidget* w) { return w->font().pixelSize() > 0 ? w->font().pixelSize() : w->font().pointSizeF(); };
+        const double sekmeOnce = boyut(sekmeDugmesi("sekme_ana"));
+        auto* seritMetni = seritBul(kabuk, QStringLiteral("serit_telefon"))->findChild<QLabel*>("seritMetni");
+        const double seritOnce = boyut(seritMetni);
+        gorunum_ayar::yaziOlcekAyarla(1.3);
+        QCOMPARE(boyut(sekmeDugmesi("sekme_ana")), sekmeOnce);
+        QVERIFY(boyut(seritMetni) > seritOnce);
+        // Strips laid out again later follow the scale too.
+        o->durum->telefonGuncelle(*Kayit::ayristir(R"({"onayli":false})"));
+        seritMetni = seritBul(kabuk, QStringLiteral("serit_telefon"))->findChild<QLabel*>("seritMetni");
+        QVERIFY(boyut(seritMetni) > seritOnce);
+        resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_olcek_1_3"));
+    }
+
+    // Tabs are made once and kept; only coming to home or memories from another tab bumps the
+    // counter, and the home screen's own tab request never does.
+    void sekmelerVeAniSayaci() {
+        kabukKur();
+        o->yukle();
+        QWidget* agac = kabuk->sekmeIcerigi(Kabuk::AgacSekmesi);
+        QVERIFY(qobject_cast<AnaSayfa*>(kabuk->sekmeIcerigi(Kabuk::AnaSayfaSekmesi)));
+        const int once = o->api->aniSayac();
+        struct Adim {
+            const char* dugme;
+            int sekme;
+            int artis;
+        };
+        for (const Adim& a : {Adim{"sekme_ana", 0, 0}, Adim{"sekme_anilar", 3, 1}, Adim{"sekme_ana", 0, 1},
+                              Adim{"sekme_ana", 0, 0}, Adim{"sekme_agac", 1, 0}, Adim{"sekme_kisiler", 2, 0},
+                              Adim{"sekme_daha", 4, 0}, Adim{"sekme_anilar", 3, 1}}) {
+            const int sayac = o->api->aniSayac();
+            QTest::mouseClick(sekmeDugmesi(a.dugme), Qt::LeftButton);
+            QCOMPARE(kabuk->sekme(), a.sekme);
+            QCOMPARE(o->api->aniSayac() - sayac, a.artis);
+            QVERIFY(sekmeDugmesi(a.dugme)->isChecked());
+        }
+        QCOMPARE(o->api->aniSayac() - once, 3);
+        QCOMPARE(kabuk->sekmeIcerigi(Kabuk::AgacSekmesi), agac);
+
+        // The home screen asks for a tab: no counter.
+        kabuk->sekmeSec(Kabuk::AgacSekmesi);
+        const int sayac = o->api->aniSayac();
+        auto* ana = qobject_cast<AnaSayfa*>(kabuk->sekmeIcerigi(Kabuk::AnaSayfaSekmesi));
+        Q_EMIT ana->sekmeIstendi(Kabuk::AnilarSekmesi);
+        QCOMPARE(kabuk->sekme(), int(Kabuk::AnilarSekmesi));
+        QCOMPARE(o->api->aniSayac(), sayac);
+    }
+
+    void devamEdinceSayarVeMesajlariSayar() {
+        kabukKur();
+        o->yukle();
+        QTRY_COMPARE(o->servis.istekler("mesaj_sayac").size(), 1);
+        const int sayac = o->api->aniSayac();
+        o->platform.uygulamaDurumu.devamEttir();
+        QCOMPARE(o->api->aniSayac(), sayac + 1);
+        QTRY_COMPARE(o->servis.istekler("mesaj_sayac").size(), 2);
+        // Once the shell is gone, resuming leaves the counts alone.
+        o->gezgin->kokIcerikAyarla(new QWidget);
+        kabuk = nullptr;
+        QTest::qWait(0);
+        o->platform.uygulamaDurumu.devamEttir();
+        QCOMPARE(o->api->aniSayac(), sayac + 1);
+    }
+
+    void tabanSekmeleriYapicidan() {
+        kabuk::yapicilar().agac = [](Durum*) {
+            auto* w = new QLabel(QStringLiteral("ağaç"));
+            w->setObjectName(QStringLiteral("agacEkrani"));
+            return w;
+        };
+        kabukKur();
+        o->yukle();
+        kabuk::yapicilar().agac = nullptr;
+        QCOMPARE(kabuk->sekmeIcerigi(Kabuk::AgacSekmesi)->objectName(), QStringLiteral("agacEkrani"));
+        QCOMPARE(kabuk->sekmeIcerigi(Kabuk::KisilerSekmesi)->objectName(), QStringLiteral("bosSekme"));
+    }
+};
+
+QTEST_MAIN(TstKabuk)
+#include "tst_kabuk.moc"
