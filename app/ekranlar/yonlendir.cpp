@@ -2,7 +2,11 @@
 
 #include <QStringList>
 
-#include "core/ekran_acicilar.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/ani/ani_rotalari.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
+#include "ekranlar/kisi/kisi_rotalari.h"
+#include "ekranlar/sosyal/sosyal_rotalari.h"
 
 namespace yonlendir {
 namespace {
@@ -18,48 +22,49 @@ std::optional<qint64> kimlikOku(const QString& metin) {
     return tamam ? std::optional<qint64>(id) : std::nullopt;
 }
 
+template <class A, class S>
+Hedef hedef(Rota<A, S> r, A arguman = {}) {
+    return Hedef{QString::fromLatin1(r.ad),
+                 [r, arguman](Baglam& b, QWidget* kimden) { rota::git(b, r, kimden, arguman); }};
+}
+
 }  // namespace
 
-std::optional<Hedef> coz(const QString& hedef) {
-    namespace ad = ekran_acicilar::ad;
-    const QStringList parcalar = hedef.split(u'/');
+std::optional<Hedef> coz(const QString& metin) {
+    const QStringList parcalar = metin.split(u'/');
     const QString tur = parcalar.value(0);
     const std::optional<qint64> id = parcalar.size() >= 2 ? kimlikOku(parcalar.at(1)) : std::nullopt;
 
     // Kinds that open one record need its id.
-    for (const auto& [t, a] : {std::pair{u"kisi", ad::kisiProfil}, std::pair{u"ani", ad::aniDetay},
-                               std::pair{u"tebrik", ad::tebrik}}) {
-        if (tur != t) continue;
-        if (!id) return std::nullopt;
-        return Hedef{a, *id};
-    }
+    if (tur == u"kisi") return id ? std::optional(hedef(kisi_rotalari::profil, *id)) : std::nullopt;
+    if (tur == u"ani") return id ? std::optional(hedef(ani_rotalari::detay, *id)) : std::nullopt;
+    if (tur == u"tebrik") return id ? std::optional(hedef(sosyal_rotalari::tebrik, *id)) : std::nullopt;
     // Kinds with a list to fall back on.
     if (tur == u"mesaj") {
-        if (id) return Hedef{ad::sohbet, ekran_acicilar::SohbetIstegi{*id, QString()}};
-        return Hedef{ad::mesajlar, {}};
+        if (id) return hedef(sosyal_rotalari::sohbet, SohbetIstegi{*id, QString()});
+        return hedef(sosyal_rotalari::mesajlar);
     }
     if (tur == u"etkinlik") {
-        if (id) return Hedef{ad::etkinlikDetay, *id};
-        return Hedef{ad::etkinlikler, {}};
+        if (id) return hedef(sosyal_rotalari::etkinlikDetay, *id);
+        return hedef(sosyal_rotalari::etkinlikler);
     }
     // Kinds that open one screen whatever id comes with them.
-    static const QList<std::pair<QString, QString>> tekEkran = {
-        {QStringLiteral("soru"), ad::sorular},        {QStringLiteral("onaylar"), ad::onaylar},
-        {QStringLiteral("uyeler"), ad::uyeler},       {QStringLiteral("guvenlik"), ad::guvenlik},
-        {QStringLiteral("akis"), ad::aileAkisi},      {QStringLiteral("eslesmeler"), ad::eslesmeler},
-        {QStringLiteral("farklar"), ad::farklar},
-    };
-    for (const auto& [t, a] : tekEkran)
-        if (tur == t) return Hedef{a, {}};
+    if (tur == u"soru") return hedef(sosyal_rotalari::sorular);
+    if (tur == u"onaylar") return hedef(kisi_rotalari::onaylar);
+    if (tur == u"uyeler") return hedef(agac_rotalari::uyeler);
+    if (tur == u"guvenlik") return hedef(hesap_rotalari::guvenlik);
+    if (tur == u"akis") return hedef(sosyal_rotalari::aileAkisi);
+    if (tur == u"eslesmeler") return hedef(kisi_rotalari::eslesmeler);
+    if (tur == u"farklar") return hedef(kisi_rotalari::farklar);
     return std::nullopt;
 }
 
-void hedefeGit(QWidget* baglam, const QString& hedef) {
-    if (!baglam) return;
-    const auto h = coz(hedef);
+void hedefeGit(Baglam& b, QWidget* kimden, const QString& metin) {
+    if (!kimden) return;
+    const auto h = coz(metin);
     // A screen not in this build: a tapped notification quietly opens nothing.
-    if (!h || !ekran_acicilar::var(h->ad)) return;
-    ekran_acicilar::ac(h->ad, baglam, h->arguman);
+    if (!h || !b.rotalar || !b.rotalar->var(h->ad)) return;
+    h->ac(b, kimden);
 }
 
 }  // namespace yonlendir

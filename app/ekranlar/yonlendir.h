@@ -1,27 +1,28 @@
 #pragma once
 // Notification targets to screens. A target is "kind" or "kind/id" (a notification's `hedef`,
-// a push message's target); the screen it names is pushed over whatever the navigator shows.
+// a push message's target); the route it names is opened over whatever the navigator shows.
 
 #include <QString>
-#include <any>
+#include <functional>
 #include <optional>
 
+struct Baglam;
 class QWidget;
 
 namespace yonlendir {
 
-// What a target opens: an opener name of ekran_acicilar and its argument.
+// What a target opens: the route's name, and the opening of that route with its argument.
 struct Hedef {
     QString ad;
-    std::any arguman;
+    std::function<void(Baglam& b, QWidget* kimden)> ac;
 };
 
-// The screen `hedef` names; none for an unknown kind, the empty text, or a kind that needs an
+// The route `hedef` names; none for an unknown kind, the empty text, or a kind that needs an
 // id without one. Kinds are compared exactly; only the first two parts of a split at "/" count.
 std::optional<Hedef> coz(const QString& hedef);
 
-// Opens the screen of `hedef` without waiting for it. Nothing happens without a context, for a
-// target that names no screen, or when that screen is not in this build.
-void hedefeGit(QWidget* baglam, const QString& hedef);
+// Opens the screen of `hedef` without waiting for it. Nothing happens without a view asking,
+// for a target that names no screen, or when that screen is not in this build.
+void hedefeGit(Baglam& b, QWidget* kimden, const QString& hedef);
 
 }  // namespace yonlendir

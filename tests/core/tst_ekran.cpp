@@ -131,31 +131,49 @@ private slots:
         QCOMPARE(e->adGirdi->text(), QStringLiteral("Ay-la"));
     }
 
+    // Each state shows its own page, built once: switching states never builds the content
+    // again, and the content comes back as it was.
     void haller() {
         auto* e = new OrnekEkrani("e");
         (void)topla(_g->push(e));
+        const auto gorunur = [e](const char* ad) {
+            auto* w = e->findChild<QWidget*>(QLatin1String(ad));
+            return w && w->isVisibleTo(e);
+        };
         e->yukleniyorGoster();
         QCOMPARE(e->hal(), Ekran::Hal::Yukleniyor);
-        QVERIFY(e->findChild<QWidget*>(QStringLiteral("yukleniyor")));
-        QVERIFY(!etiket(e, "baslik"));
+        QVERIFY(gorunur("yukleniyor"));
+        QVERIFY(!gorunur("baslik"));
+        const int kurulum = e->kurulumSayisi();
 
         e->bosGoster(QStringLiteral("Henüz kimse yok"));
-        QTRY_VERIFY(!e->findChild<QWidget*>(QStringLiteral("yukleniyor")));
+        QVERIFY(!gorunur("yukleniyor"));
+        QVERIFY(gorunur("bosMetni"));
         QCOMPARE(etiket(e, "bosMetni")->text(), QStringLiteral("Henüz kimse yok"));
 
         e->hataGoster(QStringLiteral("Sunucuya ulaşılamadı."));
-        QTRY_VERIFY(!etiket(e, "bosMetni"));
+        QVERIFY(!gorunur("bosMetni"));
         QCOMPARE(etiket(e, "hataMetni")->text(), QStringLiteral("Sunucuya ulaşılamadı."));
         auto* tekrar = e->findChild<QPushButton*>(QStringLiteral("tekrarDene"));
         QVERIFY(tekrar);
         QCOMPARE(tekrar->text(), QStringLiteral("Tekrar dene"));
         QTRY_VERIFY(tekrar->isVisible());
-        // The retry rebuilds the screen from inside the button's own click.
+        // The retry shows the content from inside the button's own click.
         QTest::mouseClick(tekrar, Qt::LeftButton);
         QCOMPARE(e->denemeler, 1);
         QCOMPARE(e->hal(), Ekran::Hal::Icerik);
-        QVERIFY(etiket(e, "baslik"));
-        QTRY_VERIFY(!e->findChild<QPushButton*>(QStringLiteral("tekrarDene")));
+        QVERIFY(gorunur("baslik"));
+        QVERIFY(!gorunur("tekrarDene"));
+        QVERIFY(e->kurulumSayisi() <= kurulum + 1);
+
+        // A second round through the states builds nothing more; a new error text is shown.
+        const int sonra = e->kurulumSayisi();
+        e->hataGoster(QStringLiteral("Yine olmadı."));
+        QCOMPARE(etiket(e, "hataMetni")->text(), QStringLiteral("Yine olmadı."));
+        e->yukleniyorGoster();
+        e->icerikGoster();
+        QCOMPARE(e->kurulumSayisi(), sonra);
+        QVERIFY(gorunur("baslik"));
     }
 
     void sagdanSolaHerSayfada() {

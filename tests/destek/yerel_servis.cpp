@@ -149,11 +149,20 @@ bool YerelServis::handleRequest(const QHttpServerRequest& istek, QTcpSocket* sok
     if (!soketler_.contains(s)) soketler_.append(s);
     Q_EMIT istekGeldi();
 
-    auto gonder = [s, yanit] {
+    auto gonder = [this, s, yanit] {
         if (!s) return;
+        if (int& n = bekleyen_[s.data()]; n > 0) --n;
         if (yanit.kopar) s->abort();
         else yaz(s, yanit);
     };
+    if (yanit.cevapsiz || yanit.gecikmeMs > 0) {
+        if (bekleyen_[soket]++ == 0) {
+            connect(soket, &QTcpSocket::disconnected, this, [this, soket] {
+                if (bekleyen_.value(soket) > 0) ++yanitlanmadanKapanan_;
+                bekleyen_.remove(soket);
+            });
+        }
+    }
     if (yanit.cevapsiz) return true;
     if (yanit.gecikmeMs > 0) QTimer::singleShot(yanit.gecikmeMs, this, gonder);
     else gonder();

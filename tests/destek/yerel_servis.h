@@ -74,6 +74,8 @@ public:
     const QList<YerelIstek>& istekler() const { return istekler_; }
     QList<YerelIstek> istekler(const QString& eylem) const;
     void kayitlariSil() { istekler_.clear(); }
+    // Connections the client closed while their request still waited for its answer.
+    int yanitlanmadanKapanan() const { return yanitlanmadanKapanan_; }
 
     // "No network": stops listening and cuts every open connection. baslat() listens again on
     // the same port.
@@ -100,4 +102,6 @@ private:
     YerelYanit varsayilan_;
     QList<YerelIstek> istekler_;
     QList<QPointer<QTcpSocket>> soketler_;
+    QHash<QTcpSocket*, int> bekleyen_;  // requests not yet answered, per connection
+    int yanitlanmadanKapanan_ = 0;
 };

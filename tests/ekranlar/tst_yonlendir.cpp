@@ -3,45 +3,70 @@
 #include <QTest>
 #include <QWidget>
 
-#include "core/ekran_acicilar.h"
-#include "ekranlar/yonlendir.h"
+#include "core/baglam.h"
+#include "core/rota.h"
 #include "destek/kayitli_sunum.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/ani/ani_rotalari.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
+#include "ekranlar/kisi/kisi_rotalari.h"
+#include "ekranlar/sosyal/sosyal_rotalari.h"
+#include "ekranlar/yonlendir.h"
 
 namespace {
 QStringList gAcilanlar;
 
-QString argumanMetni(const std::any& a) {
-    if (!a.has_value()) return {};
-    if (const auto* id = std::any_cast<qint64>(&a)) return QString::number(*id);
-    if (const auto* s = std::any_cast<ekran_acicilar::SohbetIstegi>(&a))
-        return QStringLiteral("%1,'%2'").arg(s->kullaniciId).arg(s->ad);
-    return QStringLiteral("?");
+QString argumanMetni(Yok) { return {}; }
+QString argumanMetni(qint64 id) { return QString::number(id); }
+QString argumanMetni(const SohbetIstegi& s) { return QStringLiteral("%1,'%2'").arg(s.kullaniciId).arg(s.ad); }
+
+// A recording opener for `r`: what a notification opened, with its argument, in order.
+template <class A, class S>
+void kaydet(Rotalar& rotalar, Rota<A, S> r) {
+    rotalar.kaydet(r, typename Rotalar::Acici<A, S>([r](Baglam&, QWidget*, A a) -> QCoro::Task<S> {
+                       gAcilanlar << QString::fromLatin1(r.ad) + u' ' + argumanMetni(a);
+                       co_return S{};
+                   }));
 }
 
-void hepsiniKaydet() {
-    namespace ad = ekran_acicilar::ad;
-    for (const QString& n : {ad::kisiProfil, ad::aniDetay, ad::tebrik, ad::sohbet, ad::mesajlar, ad::etkinlikDetay,
-                             ad::etkinlikler, ad::sorular, ad::onaylar, ad::uyeler, ad::guvenlik, ad::aileAkisi,
-                             ad::eslesmeler, ad::farklar})
-        ekran_acicilar::kaydet(n, [n](QWidget*, const std::any& a) { gAcilanlar << n + u' ' + argumanMetni(a); });
+void hepsiniKaydet(Rotalar& r) {
+    kaydet(r, kisi_rotalari::profil);
+    kaydet(r, ani_rotalari::detay);
+    kaydet(r, sosyal_rotalari::tebrik);
+    kaydet(r, sosyal_rotalari::sohbet);
+    kaydet(r, sosyal_rotalari::mesajlar);
+    kaydet(r, sosyal_rotalari::etkinlikDetay);
+    kaydet(r, sosyal_rotalari::etkinlikler);
+    kaydet(r, sosyal_rotalari::sorular);
+    kaydet(r, kisi_rotalari::onaylar);
+    kaydet(r, agac_rotalari::uyeler);
+    kaydet(r, hesap_rotalari::guvenlik);
+    kaydet(r, sosyal_rotalari::aileAkisi);
+    kaydet(r, kisi_rotalari::eslesmeler);
+    kaydet(r, kisi_rotalari::farklar);
 }
 }  // namespace
 
 class TstYonlendir : public QObject {
     Q_OBJECT
 
+    KayitliSunum sunum;
+    Rotalar rotalar;
+    Baglam b;
+
 private Q_SLOTS:
     // Runs first, while no screen is registered: a tapped notification opens nothing and
     // tells nothing either.
     void ekraniOlmayanHedefSessizKalir() {
-        KayitliSunum sunum;
-        KayitliSunum::Kurulu kurulu(&sunum);
+        b.sunum = &sunum;
+        b.rotalar = &rotalar;
         QWidget baglam;
-        yonlendir::hedefeGit(&baglam, QStringLiteral("soru"));
-        yonlendir::hedefeGit(&baglam, QStringLiteral("kisi/42"));
+        yonlendir::hedefeGit(b, &baglam, QStringLiteral("soru"));
+        yonlendir::hedefeGit(b, &baglam, QStringLiteral("kisi/42"));
+        QTest::qWait(0);
         QVERIFY(sunum.gosterilenler.isEmpty());
         QVERIFY(gAcilanlar.isEmpty());
-        hepsiniKaydet();
+        hepsiniKaydet(rotalar);
     }
 
     void hedefler_data() {
@@ -76,13 +101,13 @@ private Q_SLOTS:
         QFETCH(QString, acilan);
         gAcilanlar.clear();
         QWidget baglam;
-        yonlendir::hedefeGit(&baglam, hedef);
+        yonlendir::hedefeGit(b, &baglam, hedef);
         QCOMPARE(gAcilanlar, acilan.isEmpty() ? QStringList() : QStringList{acilan});
     }
 
     void baglamsizHicbirSeyAcmaz() {
         gAcilanlar.clear();
-        yonlendir::hedefeGit(nullptr, QStringLiteral("kisi/42"));
+        yonlendir::hedefeGit(b, nullptr, QStringLiteral("kisi/42"));
         QVERIFY(gAcilanlar.isEmpty());
     }
 };
