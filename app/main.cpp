@@ -13,31 +13,29 @@
 
 #include "core/api.h"
 #include "core/api_hata.h"
-#include "ekranlar/agac/agac_ekrani.h"
-#include "ekranlar/agac/agac_resmi.h"
-#include "ekranlar/hesap/daha_fazla_ekrani.h"
-#include "ekranlar/kesfet/kesfet_ekrani.h"
-#include "ekranlar/hesap/giris_ekrani.h"
-#include "ekranlar/kabuk/kabuk.h"
-#include "ekranlar/agac/kisiler_ekrani.h"
-#include "ekranlar/misafir/misafir.h"
-#include "ekranlar/misafir/misafir_ekrani.h"
 #include "core/bekci.h"
 #include "core/bicim.h"
 #include "core/dil.h"
 #include "core/durum.h"
 #include "core/ekran.h"
-#include "core/ekran_acicilar.h"
+#include "core/gercek_sunum.h"
 #include "core/gezgin.h"
 #include "core/gorev.h"
 #include "core/gorunum_ayar.h"
 #include "core/push.h"
-#include "core/sunum.h"
+#include "core/rota.h"
 #include "core/tema.h"
+#include "core/yardimci_geri.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/aileler.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
+#include "ekranlar/kabuk/kabuk_rotalari.h"
+#include "ekranlar/yonlendir.h"
 #include "platform/platform.h"
 #include "platform/tek_kopya_baglantilar.h"
 #include "qz_auto_update.h"
 #include "qz_hesap_ekranlari.h"
+#include "widgets/ag_gorsel.h"
 #include "widgets/tn_logo.h"
 
 namespace uygulama {
@@ -63,11 +61,15 @@ QWidget* duzSayfa() {
     return sayfa;
 }
 
-// The services that live for the whole run.
+// The services that live for the whole run, and the session context over them.
 struct Calisma : QObject {
     QNetworkAccessManager* ag = nullptr;
     Api* api = nullptr;
+    Bicim* bicim = nullptr;
     Durum* durum = nullptr;
+    GercekSunum sunum;
+    Rotalar rotalar;
+    Baglam baglam;
 };
 QPointer<Calisma> calisma;
 }  // namespace
@@ -95,53 +97,60 @@ QString qtCeviriAdi(const QString& dilKodu, const std::function<bool(const QStri
     return !dil.isEmpty() && varMi(ad) ? ad : QStringLiteral("en");
 }
 
-TarneloUygulama::TarneloUygulama(Api* api, Durum* durum, QWidget* ebeveyn)
-    : QWidget(ebeveyn), api_(api), durum_(durum), gezgin_(new Gezgin(this)),
-      girisYapildi_(api && api->tokenVar()) {
+TarneloUygulama::TarneloUygulama(Baglam& b, QWidget* ebeveyn)
+    : QWidget(ebeveyn), b_(b), gezgin_(new Gezgin(this)), girisYapildi_(b.api && b.api->tokenVar()) {
+    b_.gezgin = gezgin_;
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(gezgin_);
     setFocusProxy(gezgin_);
 
     connect(Dil::i(), &Dil::degisti, this, &TarneloUygulama::dilDegisti);
-    connect(&Bicim::i(), &Bicim::degisti, this, [] { Ekran::hepsiniYenidenKur(); });
-    if (durum_) {
-        gorunum_ayar::yaziOlcekAyarla(durum_->yaziOlcek());
-        connect(durum_, &Durum::yaziOlcekDegisti, this, [](double x) { gorunum_ayar::yaziOlcekAyarla(x); });
+    if (b_.bicim) connect(b_.bicim, &Bicim::degisti, this, [] { Ekran::hepsiniYenidenKur(); });
+    if (b_.durum) {
+        gorunum_ayar::yaziOlcekAyarla(b_.durum->yaziOlcek());
+        connect(b_.durum, &Durum::yaziOlcekDegisti, this, [](double x) { gorunum_ayar::yaziOlcekAyarla(x); });
     }
-    if (api_) {
-        api_->onYetkisiz = [self = QPointer<TarneloUygulama>(this)] {
+    if (b_.api) {
+        b_.api->onYetkisiz = [self = QPointer<TarneloUygulama>(this)] {
             if (!self) return;
             self->girisYapildi_ = false;
-            if (self->durum_) self->durum_->temizle();
+            if (self->b_.durum) self->b_.durum->temizle();
             // Pages pushed above the root stay open until the user closes them.
             self->kur();
         };
     }
-    Push::i().onTap = [](const QString&) {};
+    Push::i().onTap = [self = QPointer<TarneloUygulama>(this)](const QString& hedef) {
+        if (self) yonlendir::hedefeGit(self->b_, self, hedef);
+    };
     Push::i().onMesaj = [self = QPointer<TarneloUygulama>(this)](const QString& baslik, const QString& govde) {
-        if (!self || !Gezgin::kok()) return;
-        if (self->durum_) gorev::baslat(self->durum_->bildirimSay());
-        sunum::al().mesaj(govde.isEmpty() ? baslik : baslik + u'\n' + govde);
+        if (!self) return;
+        if (self->b_.durum) gorev::baslat(self->b_.durum->bildirimSay());
+        yardimci::mesaj(self->b_, govde.isEmpty() ? baslik : baslik + u'\n' + govde);
     };
     dilDegisti();
     kur();
 }
 
 TarneloUygulama::~TarneloUygulama() {
-    if (api_) api_->onYetkisiz = nullptr;
+    if (b_.api) b_.api->onYetkisiz = nullptr;
+    Push::i().onTap = nullptr;
+    Push::i().onMesaj = nullptr;
+    if (b_.gezgin == gezgin_) b_.gezgin = nullptr;
     if (qtCevirisi_) QCoreApplication::removeTranslator(qtCevirisi_);
 }
 
 void TarneloUygulama::kur() {
     QWidget* icerik = nullptr;
     if (girisYapildi_) {
-        icerik = kabuk ? kabuk(durum_) : duzSayfa();
+        const auto kabuk = b_.rotalar ? b_.rotalar->yuva(kabuk_rotalari::kabuk) : nullptr;
+        icerik = kabuk ? kabuk(b_) : duzSayfa();
     } else {
         auto sonra = [self = QPointer<TarneloUygulama>(this)] {
             if (self) self->girisYapildiBildir();
         };
-        icerik = girisEkrani ? girisEkrani(sonra, bekleyenDavet_.has_value()) : duzSayfa();
+        const auto giris = b_.rotalar ? b_.rotalar->yuva(hesap_rotalari::girisEkrani) : nullptr;
+        icerik = giris ? giris(b_, sonra, bekleyenDavet_.has_value()) : duzSayfa();
     }
     gezgin_->kokIcerikAyarla(icerik);
 }
@@ -164,12 +173,12 @@ void TarneloUygulama::girisYapildiBildir() {
 
 QCoro::Task<void> TarneloUygulama::girisSonrasi() {
     auto self = Bekci(this);
-    if (durum_) co_await durum_->hepsiniYukle();
+    if (b_.durum) co_await b_.durum->hepsiniYukle();
     if (!self) co_return;
-    gorev::baslat(Push::i().kaydet(api_));
+    gorev::baslat(Push::i().kaydet(b_.api));
     if (bekleyenDavet_) {
         const QString token = *std::exchange(bekleyenDavet_, std::nullopt);
-        ekran_acicilar::ac(ekran_acicilar::ad::davet, this, token);
+        rota::git(b_, agac_rotalari::davet, this, token);
     }
     Q_EMIT girisSonrasiBitti();
 }
@@ -181,14 +190,14 @@ void TarneloUygulama::baglantiIsle(const QUrl& baglanti) {
         if (googleKoduGecerli(kod)) {
             gorev::baslat(googleTamamla(kod));
         } else {
-            sunum::al().mesaj(dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
+            yardimci::mesaj(b_, dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
         }
         return;
     }
     const auto token = davetTokeni(baglanti);
     if (!token) return;
     if (girisYapildi_) {
-        ekran_acicilar::ac(ekran_acicilar::ad::davet, this, *token);
+        rota::git(b_, agac_rotalari::davet, this, *token);
     } else {
         bekleyenDavet_ = token;
         kur();  // the sign-in screen learns that an invitation waits
@@ -198,12 +207,12 @@ void TarneloUygulama::baglantiIsle(const QUrl& baglanti) {
 QCoro::Task<void> TarneloUygulama::googleTamamla(QString kod) {
     auto self = Bekci(this);
     try {
-        co_await api_->googleTamamla(kod);
+        co_await b_.api->googleTamamla(kod);
     } catch (const ApiHata& e) {
-        if (self && Gezgin::kok()) sunum::al().mesaj(e.mesaj);
+        if (self) yardimci::mesaj(b_, e.mesaj);
         co_return;
     } catch (const std::exception& e) {
-        if (self && Gezgin::kok()) sunum::al().mesaj(QString::fromUtf8(e.what()));
+        if (self) yardimci::mesaj(b_, QString::fromUtf8(e.what()));
         co_return;
     }
     if (!self) co_return;
@@ -237,25 +246,6 @@ void TarneloUygulama::dilDegisti() {
 }
 
 namespace {
-// Where the screen families meet: which screen fills which place, and the openers by name.
-void ekranlariBagla(Durum* durum) {
-    TarneloUygulama::kabuk = [](Durum* d) { return new Kabuk(d); };
-    auto& sekmeler = kabuk::yapicilar();
-    sekmeler.agac = [](Durum* d) { return new AgacEkrani(d); };
-    sekmeler.kisiler = [](Durum* d) { return new KisilerEkrani(d, QStringLiteral("tumu")); };
-    sekmeler.dahaFazla = [](Durum* d) { return new DahaFazlaEkrani(d); };
-    MisafirEkrani::agacSekmesiYap = [](Durum* d, QWidget* ebeveyn) {
-        auto* agac = new AgacEkrani(d, true, ebeveyn);
-        QObject::connect(agac, &AgacEkrani::misafirdenCikildi, [] { Misafir::bitir(false); });
-        return agac;
-    };
-    giris_ekrani::acicilariKaydet();
-    kesfet_ekrani::acicilariKaydet();
-    agac_resmi::acicilariKaydet();
-    misafir::acicilariKaydet();
-    kisiler_ekrani::acicilariKaydet(durum);
-}
-
 QCoro::Task<void> baslatGorevi(QPointer<QWidget> kok, Calisma* c, std::function<void()> ilkKare) {
     co_await c->api->yukle();
     co_await Dil::i()->baslat();
@@ -265,8 +255,9 @@ QCoro::Task<void> baslatGorevi(QPointer<QWidget> kok, Calisma* c, std::function<
     co_await c->durum->baslat();
     gorev::baslat(Push::i().baslat());
     if (!kok) co_return;
-    ekranlariBagla(c->durum);
-    auto* uygulama = new TarneloUygulama(c->api, c->durum, kok);
+    aileler::kaydet(c->rotalar);
+    auto* uygulama = new TarneloUygulama(c->baglam, kok);
+    c->sunum.gezginAyarla(uygulama->gezgin());
     kok->layout()->addWidget(uygulama);
     uygulama->calistir();
     QTimer::singleShot(0, kok, [ilkKare = std::move(ilkKare)] {
@@ -279,7 +270,8 @@ QCoro::Task<void> baslatGorevi(QPointer<QWidget> kok, Calisma* c, std::function<
 QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function<void()> ilkKare) {
     calisma = new Calisma;
     platform::gercekKur(calisma);
-    if (auto* baglantilar = qobject_cast<TekKopyaBaglantilar*>(platform::al().baglantilar)) {
+    const platform::Eklentiler p = platform::al();
+    if (auto* baglantilar = qobject_cast<TekKopyaBaglantilar*>(p.baglantilar)) {
         if (!baglantilar->baslat(baslatma.argumanlar)) {
             // Another copy runs and took the link: this one leaves without a window.
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
@@ -288,11 +280,19 @@ QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function
     }
     if (auto* uyg = qobject_cast<QApplication*>(QCoreApplication::instance())) tema::uygula(*uyg);
 
-    const auto& p = platform::al();
     calisma->ag = new QNetworkAccessManager(calisma);
     calisma->api = new Api(QStringLiteral(TARNELO_ORIGIN), calisma->ag, p.guvenliDepo, p.tercihler, calisma);
     Dil::i()->baglan(QStringLiteral(TARNELO_ORIGIN), calisma->ag, p.tercihler);
-    calisma->durum = new Durum(calisma->api, p.tercihler, &Bicim::i(), calisma);
+    calisma->bicim = new Bicim(calisma);
+    calisma->durum = new Durum(calisma->api, p.tercihler, calisma->bicim, calisma);
+    GorselDeposu::i().apiAyarla(calisma->api);
+    auto& b = calisma->baglam;
+    b.api = calisma->api;
+    b.durum = calisma->durum;
+    b.bicim = calisma->bicim;
+    b.sunum = &calisma->sunum;
+    b.platform = p;
+    b.rotalar = &calisma->rotalar;
 
     // The view exists at once so the host can place it; its content follows the awaited
     // start (token, language, preferences), and the host shows the window after that.

@@ -10,8 +10,8 @@
 
 #include "tarnelo_eklentisi.h"
 
-class Api;
-class Durum;
+#include "core/baglam.h"
+
 class Gezgin;
 class QTranslator;
 
@@ -33,19 +33,13 @@ bool googleKoduGecerli(const QString& kod);
 QString qtCeviriAdi(const QString& dilKodu, const std::function<bool(const QString&)>& varMi);
 
 // The root view: the sign-in screen while no session token is held, the shell otherwise;
-// it handles incoming links, the follow-up after every sign-in, and the 401 road.
+// it handles incoming links, the follow-up after every sign-in, and the 401 road. The screens
+// the gate shows come from their families' slots (a plain page while one is not registered).
 class TarneloUygulama : public QWidget {
     Q_OBJECT
 public:
-    // The screens the gate shows, set by their families at start-up; until then the gate
-    // shows a plain page. The sign-in screen gets the after-sign-in callback and whether an
-    // invitation waits.
-    static inline std::function<QWidget*(std::function<void()> girisSonrasi, bool davetBekliyor)>
-        girisEkrani;
-    static inline std::function<QWidget*(Durum* durum)> kabuk;
-
-    // `api` and `durum` outlive the view.
-    TarneloUygulama(Api* api, Durum* durum, QWidget* ebeveyn = nullptr);
+    // `b` outlives the view; its navigator becomes this view's.
+    explicit TarneloUygulama(Baglam& b, QWidget* ebeveyn = nullptr);
     ~TarneloUygulama() override;
 
     Gezgin* gezgin() const { return gezgin_; }
@@ -68,8 +62,7 @@ private:
     QCoro::Task<void> girisSonrasi();
     QCoro::Task<void> googleTamamla(QString kod);
 
-    Api* api_;
-    Durum* durum_;
+    Baglam& b_;
     Gezgin* gezgin_;
     bool girisYapildi_;
     std::optional<QString> bekleyenDavet_;

@@ -5,12 +5,16 @@
 
 #include "core/api.h"
 #include "core/durum.h"
-#include "core/ekran_acicilar.h"
+#include "core/baglam.h"
 #include "core/gezgin.h"
+#include "core/rota.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"
 #include "destek/ornek_hesap.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
+#include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "main.h"
 
 using uygulama::TarneloUygulama;
@@ -25,13 +29,19 @@ class TstKok : public QObject {
 
     std::unique_ptr<IstemciDuzeni> o;
     std::unique_ptr<KayitliSunum> sunucu;
-    std::unique_ptr<KayitliSunum::Kurulu> kurulu;
+    Rotalar rotalar;
+    Baglam b;
     QStringList acilanDavetler;
 
     std::unique_ptr<TarneloUygulama> kokKur(bool tokenli) {
         if (tokenli) o->depo.degerler.insert(Api::kTokenAnahtari, QStringLiteral("gizli-token"));
         bekle(o->api->yukle());
-        auto kok = std::make_unique<TarneloUygulama>(o->api.get(), o->durum.get());
+        b.api = o->api.get();
+        b.durum = o->durum.get();
+        b.bicim = o->bicim.get();
+        b.sunum = sunucu.get();
+        b.rotalar = &rotalar;
+        auto kok = std::make_unique<TarneloUygulama>(b);
         kok->resize(800, 600);
         kok->show();
         return kok;
@@ -40,30 +50,33 @@ class TstKok : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        TarneloUygulama::girisEkrani = [](std::function<void()>, bool davetBekliyor) {
-            auto* s = new QLabel(davetBekliyor ? "davet bekliyor" : "");
-            s->setObjectName("giris");
-            return s;
-        };
-        TarneloUygulama::kabuk = [](Durum*) {
-            auto* s = new QLabel;
-            s->setObjectName("kabuk");
-            return s;
-        };
-        ekran_acicilar::kaydet(ekran_acicilar::ad::davet, [this](QWidget*, const std::any& a) {
-            acilanDavetler << std::any_cast<QString>(a);
-        });
+        rotalar.yuvaKaydet(hesap_rotalari::girisEkrani,
+                           std::function<QWidget*(Baglam&, std::function<void()>, bool)>(
+                               [](Baglam&, std::function<void()>, bool davetBekliyor) {
+                                   auto* s = new QLabel(davetBekliyor ? "davet bekliyor" : "");
+                                   s->setObjectName("giris");
+                                   return s;
+                               }));
+        rotalar.yuvaKaydet(kabuk_rotalari::kabuk, std::function<QWidget*(Baglam&)>([](Baglam&) {
+                               auto* s = new QLabel;
+                               s->setObjectName("kabuk");
+                               return s;
+                           }));
+        rotalar.kaydet(agac_rotalari::davet,
+                       Rotalar::Acici<QString, Yok>([this](Baglam&, QWidget*, QString token) -> QCoro::Task<Yok> {
+                           acilanDavetler << token;
+                           co_return Yok{};
+                       }));
     }
     void init() {
         o = std::make_unique<IstemciDuzeni>();
         ornekHesapYanitla(o->servis);
         sunucu = std::make_unique<KayitliSunum>();
-        kurulu = std::make_unique<KayitliSunum::Kurulu>(sunucu.get());
         acilanDavetler.clear();
     }
     void cleanup() {
-        kurulu.reset();
         o.reset();
+        sunucu.reset();
     }
 
     void davetTokeni_data() {

@@ -58,6 +58,8 @@ GorselDeposu& GorselDeposu::i() {
 
 void GorselDeposu::kur(GorselDeposu* d) { kurulu = d; }
 
+void GorselDeposu::apiAyarla(Api* api) { api_ = api; }
+
 std::optional<QImage> GorselDeposu::hazir(const QString& yol) {
     if (const QImage* r = bellek_.object(yol)) return *r;
     std::unique_ptr<QIODevice> kayit(disk_->data(diskAnahtari(yol)));
@@ -82,7 +84,7 @@ void GorselDeposu::iste(const QString& yol, QObject* baglam, std::function<void(
 }
 
 void GorselDeposu::getir(const QString& yol) {
-    Api* api = Api::i();
+    Api* api = api_;
     const QNetworkRequest istek = api ? api->medyaIstegi(yol) : QNetworkRequest();
     if (!api || istek.url().isEmpty()) {
         bitti(yol, QImage(), {});

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class Api;
 class QNetworkDiskCache;
 class QPainter;
 
@@ -36,6 +37,10 @@ public:
     // overlap share one request.
     void iste(const QString& yol, QObject* baglam, std::function<void(const QImage&)> sonuc);
 
+    // The client whose origin and headers the fetches use; the start-up hands the run's (tests
+    // their own). Without one nothing is fetched.
+    void apiAyarla(Api* api);
+
     // Network requests started so far (for tests of the sharing).
     int istekSayisi() const { return istekSayisi_; }
     QNetworkDiskCache* disk() const { return disk_; }
@@ -51,6 +56,7 @@ private:
     void getir(const QString& yol);
     void bitti(const QString& yol, const QImage& resim, const QByteArray& ham);
 
+    QPointer<Api> api_;
     QNetworkDiskCache* disk_;
     QCache<QString, QImage> bellek_;  // decoded images, cost in kilobytes
     QHash<QString, QList<Bekleyen>> bekleyenler_;

@@ -12,7 +12,10 @@
 #include "core/api.h"
 #include "core/baglam.h"
 #include "core/dil.h"
-#include "core/ekran_acicilar.h"
+#include "core/gercek_sunum.h"
+#include "core/gorev.h"
+#include "core/rota.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
 #include "core/gezgin.h"
 #include "core/mesaj_cubugu.h"
 #include "core/tema.h"
@@ -27,15 +30,30 @@ class YardimciGeriTesti : public QObject {
 
     std::unique_ptr<IstemciDuzeni> o;
     int telefonAcildi = 0;
+    Rotalar rotalar;
+    Baglam b;
+
+    // The context over the test's client and `sunum`.
+    Baglam& baglam(Sunum* sunum) {
+        b.api = o->api.get();
+        b.sunum = sunum;
+        b.rotalar = &rotalar;
+        return b;
+    }
 
 private Q_SLOTS:
-    void initTestCase() { tema::uygula(*qApp); }
+    void initTestCase() {
+        tema::uygula(*qApp);
+        rotalar.kaydet(hesap_rotalari::telefonDogrula, Rotalar::Acici<Yok, Yok>([this](Baglam&, QWidget*, Yok) -> QCoro::Task<Yok> {
+                           ++telefonAcildi;
+                           co_return Yok{};
+                       }));
+    }
 
     void init() {
         Dil::i()->sifirla();
         o = std::make_unique<IstemciDuzeni>();
         telefonAcildi = 0;
-        ekran_acicilar::kaydet(ekran_acicilar::ad::telefonDogrula, [this](QWidget*, const std::any&) { ++telefonAcildi; });
     }
     void cleanup() { o.reset(); }
 
@@ -68,7 +86,7 @@ private Q_SLOTS:
         QFETCH(QStringList, gunluk);
         QFETCH(int, telefon);
         KayitliSunum sahte;
-        KayitliSunum::Kurulu kurulu(&sahte);
+        baglam(&sahte);
         if (cevap.isValid()) sahte.cevaplar << cevap;
         QWidget ekran;
         try {
@@ -76,7 +94,7 @@ private Q_SLOTS:
             if (tur == 1) throw std::runtime_error("tip");
             throw 5;
         } catch (...) {
-            yardimci::hataGoster(&ekran, std::current_exception());
+            yardimci::hataGoster(b, &ekran, std::current_exception());
         }
         QTRY_COMPARE(sahte.gunluk(), gunluk);
         QTRY_COMPARE(telefonAcildi, telefon);
@@ -86,11 +104,7 @@ private Q_SLOTS:
 
     void yenidenDogrulamaAdimlari() {
         KayitliSunum sahte;
-        KayitliSunum::Kurulu kurulu(&sahte);
-        Baglam b;
-        b.api = o->api.get();
-        b.sunum = &sahte;
-        YenidenDogrulaIcerigi d(b);
+        YenidenDogrulaIcerigi d(baglam(&sahte));
         d.show();
         QVERIFY(d.kodGonder()->isVisible());
         QVERIFY(!d.kod()->isVisible() && !d.dogrula()->isVisible());
@@ -151,11 +165,13 @@ private Q_SLOTS:
         auto* ekran = new QWidget;
         gezgin.kokIcerikAyarla(ekran);
         gezgin.show();
+        GercekSunum gercek(&gezgin);
+        baglam(&gercek);
         o->servis.yanitla("hassas_kod_iste", YerelYanit::json(R"({"ok":true,"maske":"+90 *** 12"})"));
         o->servis.yanitla("hassas_dogrula", YerelYanit::json(R"({"ok":true})"));
         bool bitti = false, sonuc = false;
         auto calis = [&]() -> QCoro::Task<> {
-            sonuc = co_await yardimci::yenidenDogrula(ekran);
+            sonuc = co_await yardimci::yenidenDogrula(b, ekran);
             bitti = true;
         };
         auto g = calis();
@@ -178,6 +194,35 @@ private Q_SLOTS:
         QVERIFY(!gezgin.mesajCubugu()->hata());
     }
 
+    // A question whose screen goes while it is open counts as unanswered: the phone prompt
+    // answered "Telefonumu doğrula" after its screen went opens nothing; a call whose owner
+    // went shows nothing at all.
+    void soranGidinceHicbirSeyIzlemez() {
+        Gezgin gezgin;
+        gezgin.resize(600, 500);
+        gezgin.show();
+        GercekSunum gercek(&gezgin);
+        baglam(&gercek);
+        auto* ekran = new QWidget;
+        bool bitti = false;
+        gorev::baslat([&]() -> QCoro::Task<> {
+            co_await yardimci::telefonGerekli(b, ekran);
+            bitti = true;
+        });
+        QPushButton* onayla = nullptr;
+        QTRY_VERIFY((onayla = gezgin.findChild<QPushButton*>(QStringLiteral("onayla"))));
+        delete ekran;
+        QTest::mouseClick(onayla, Qt::LeftButton);
+        QTRY_VERIFY(bitti);
+        QCOMPARE(telefonAcildi, 0);
+
+        KayitliSunum sahte;
+        baglam(&sahte);
+        QWidget diger;
+        yardimci::hataGoster(b, &diger, IptalEdildi());
+        QVERIFY(sahte.gosterilenler.isEmpty());
+    }
+
     void mesajCubuguSuresi() {
         const int eski = Gezgin::mesajSuresiMs;
         Gezgin::mesajSuresiMs = 300;
@@ -186,13 +231,15 @@ private Q_SLOTS:
         gezgin.show();
         QWidget* ekran = new QWidget;
         gezgin.kokIcerikAyarla(ekran);
-        yardimci::hataGoster(ekran, std::make_exception_ptr(std::runtime_error("x")));
+        GercekSunum gercek(&gezgin);
+        baglam(&gercek);
+        yardimci::hataGoster(b, ekran, std::make_exception_ptr(std::runtime_error("x")));
         QPointer<MesajCubugu> ilk = gezgin.mesajCubugu();
         QVERIFY(ilk);
         QCOMPARE(ilk->metin(), QStringLiteral("Bir hata oluştu."));
         QCOMPARE(ilk->zemin(), QColor(0xB4, 0x23, 0x18));
         // A second message replaces the first at once.
-        yardimci::mesaj(ekran, QStringLiteral("Kaydedildi."));
+        yardimci::mesaj(b, QStringLiteral("Kaydedildi."));
         QVERIFY(!ilk);
         QCOMPARE(gezgin.mesajCubugu()->metin(), QStringLiteral("Kaydedildi."));
         QCOMPARE(gezgin.mesajCubugu()->zemin(), QColor(0x2F, 0x4A, 0x35));

@@ -73,6 +73,7 @@ private Q_SLOTS:
         bekle(o->api->tokenAyarla(QStringLiteral("gizli")));
         dizin = std::make_unique<QTemporaryDir>();
         gorseller = std::make_unique<GorselDeposu>(dizin->path());
+        gorseller->apiAyarla(o->api.get());
         GorselDeposu::kur(gorseller.get());
     }
     void cleanup() {

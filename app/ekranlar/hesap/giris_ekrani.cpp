@@ -440,9 +440,6 @@ void GirisEkrani::_sifremiUnuttum() {
 
 namespace giris_ekrani {
 void acicilariKaydet() {
-    uygulama::TarneloUygulama::girisEkrani = [](std::function<void()> girisSonrasi,
-                                                bool davetBekliyor) -> QWidget* {
-        return new GirisEkrani(std::move(girisSonrasi), davetBekliyor);
-    };
+    // Registered as a slot by the account family.
 }
 }  // namespace giris_ekrani

@@ -3,6 +3,7 @@
 // (hesap_rotalari::kaydet), the rest are declared so that other families open them by route.
 
 #include <QString>
+#include <functional>
 
 #include "core/rota.h"
 
@@ -19,6 +20,11 @@ inline constexpr Rota<Yok, bool> kayit{"kayit"};
 inline constexpr Rota<SifremiUnuttumIstegi, QString> sifremiUnuttum{"sifremi_unuttum"};
 inline constexpr Rota<> guvenlik{"guvenlik"};
 inline constexpr Rota<> sikayetler{"sikayetler"};
+
+// The sign-in screen under every page while no session is held: `girisSonrasi` runs once the
+// session token is stored; `davetBekliyor` tells it that an invitation waits.
+inline constexpr Yuva<QWidget*(Baglam&, std::function<void()> girisSonrasi, bool davetBekliyor)> girisEkrani{
+    "giris_ekrani"};
 
 // The More tab, as the shell's last tab.
 inline constexpr Yuva<QWidget*(Baglam&)> dahaFazlaSekmesi{"daha_fazla_sekmesi"};

@@ -5,6 +5,8 @@
 #include "core/rota.h"
 
 namespace kabuk_rotalari {
+// The signed-in application under every page: the root view shows it once a session is held.
+inline constexpr Yuva<QWidget*(Baglam&)> kabuk{"kabuk"};
 // The memories tab; and in place of the whole shell for a user without a tree, the new-tree
 // screen in its first-tree form.
 inline constexpr Yuva<QWidget*(Baglam&)> anilarSekmesi{"anilar_sekmesi"};
