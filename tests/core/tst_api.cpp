@@ -374,7 +374,6 @@ private Q_SLOTS:
         bekle(o->api->yukle());
         QCOMPARE(o->api->tokenVar(), girisli);
         QCOMPARE(o->depo.kayit, QStringList{"oku:tn_mobil_token"});
-        QCOMPARE(Api::i(), o->api.get());
     }
 };
 

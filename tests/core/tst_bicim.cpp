@@ -67,10 +67,10 @@ private Q_SLOTS:
         QCOMPARE(b.tarihBicimi(), QString());
     }
 
-    void tekOrnek() {
-        QCOMPARE(&Bicim::i(), &Bicim::i());
-        QVERIFY(Bicim::i().tarihBicimi().isEmpty());
-        QVERIFY(Bicim::i().adSirasi().isEmpty());
+    void varsayilanlar() {
+        Bicim b;
+        QVERIFY(b.tarihBicimi().isEmpty());
+        QVERIFY(b.adSirasi().isEmpty());
     }
 };
 

@@ -72,14 +72,6 @@ private slots:
         QCoreApplication::processEvents();
     }
 
-    void kokErisilir() {
-        QCOMPARE(Gezgin::kok(), _g.get());
-        Gezgin ikinci;
-        QCOMPARE(Gezgin::kok(), _g.get());  // the first alive stays the root
-        _g.reset();
-        QCOMPARE(Gezgin::kok(), nullptr);
-    }
-
     void kapanisSonucu_data() {
         QTest::addColumn<QString>("nasil");
         QTest::addColumn<QVariant>("beklenen");

@@ -14,16 +14,16 @@
 namespace {
 
 // A small flow in the way screens will use the presenter: ask, then act and report.
-QCoro::Task<bool> silAkisi(QString ad) {
-    const bool evet = co_await sunum::al().onaySor(QStringLiteral("Kişiyi sil"), ad + QStringLiteral(" silinsin mi?"),
+QCoro::Task<bool> silAkisi(Sunum& sunum, QString ad) {
+    const bool evet = co_await sunum.onaySor(QStringLiteral("Kişiyi sil"), ad + QStringLiteral(" silinsin mi?"),
                                                    QStringLiteral("Sil"), true);
     if (!evet) co_return false;
-    const QVariant neden = co_await sunum::al().altPanel(new QLabel(QStringLiteral("neden")));
+    const QVariant neden = co_await sunum.altPanel(new QLabel(QStringLiteral("neden")));
     if (neden.toString().isEmpty()) {
-        sunum::al().mesaj(QStringLiteral("Bir hata oluştu."), true);
+        sunum.mesaj(QStringLiteral("Bir hata oluştu."), true);
         co_return false;
     }
-    sunum::al().mesaj(QStringLiteral("Silindi."));
+    sunum.mesaj(QStringLiteral("Silindi."));
     co_return true;
 }
 
@@ -48,6 +48,7 @@ private slots:
         _g->resize(640, 480);
         _g->show();
         QVERIFY(QTest::qWaitForWindowExposed(_g.get()));
+        _s.gezginAyarla(_g.get());
     }
     void cleanup() {
         _g.reset();
@@ -163,9 +164,8 @@ private slots:
         QFETCH(bool, beklenen);
         QFETCH(QStringList, gunluk);
         KayitliSunum sahte;
-        KayitliSunum::Kurulu kurulu(&sahte);
         sahte.cevaplar = cevaplar;
-        auto sonuc = topla(silAkisi(QStringLiteral("Ali")));
+        auto sonuc = topla(silAkisi(sahte, QStringLiteral("Ali")));
         QTRY_VERIFY(sonuc->geldi());
         QCOMPARE(sonuc->deger, beklenen);
         QCOMPARE(sahte.gunluk(), gunluk);

@@ -12,11 +12,17 @@ Kayit json(const char* metin) {
     return *k;
 }
 
+// The formats the formatters are handed, as a session's context would hand them.
+Bicim& formatlar() {
+    static Bicim b;
+    return b;
+}
+
 void bicimKur(const QString& tarih, const QString& sira = {}) {
     auto ayar = Kayit::nesne();
     ayar.ata("tarih_bicimi", tarih);
     ayar.ata("ad_sirasi", sira);
-    Bicim::i().uygula(ayar);
+    formatlar().uygula(ayar);
 }
 }  // namespace
 
@@ -24,7 +30,7 @@ class TstYardimci : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void cleanup() {
-        Bicim::i().uygula(Kayit());
+        formatlar().uygula(Kayit());
         yardimci::saatKur({});
         QLocale::setDefault(QLocale::c());
     }
@@ -67,7 +73,7 @@ private Q_SLOTS:
         QFETCH(QString, bicim);
         QFETCH(QString, beklenen);
         bicimKur(bicim);
-        QCOMPARE(yardimci::tarihYaz(Bicim::i(), tarih, hassasiyet), beklenen);
+        QCOMPARE(yardimci::tarihYaz(formatlar(), tarih, hassasiyet), beklenen);
     }
 
     void tarihGirdi_data() {
@@ -116,8 +122,8 @@ private Q_SLOTS:
         const QDateTime simdi(QDate(2024, 6, 15), QTime(12, 0, 0));
         yardimci::saatKur([simdi] { return simdi; });
         const QDateTime an = simdi.addSecs(-saniyeOnce);
-        QCOMPARE(yardimci::zamanOnce(Bicim::i(), an.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))), beklenen);
-        QCOMPARE(yardimci::zamanOnce(Bicim::i(), an.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))), beklenen);
+        QCOMPARE(yardimci::zamanOnce(formatlar(), an.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))), beklenen);
+        QCOMPARE(yardimci::zamanOnce(formatlar(), an.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))), beklenen);
     }
 
     void zamanOnceOzel() {
@@ -126,10 +132,10 @@ private Q_SLOTS:
         // A zone suffix is honoured whatever the local zone is.
         const QString utc = simdi.toUTC().addSecs(-125).toString(Qt::ISODate);
         QVERIFY(utc.endsWith(u'Z'));
-        QCOMPARE(yardimci::zamanOnce(Bicim::i(), utc), QStringLiteral("2 dk önce"));
-        QCOMPARE(yardimci::zamanOnce(Bicim::i(), QStringLiteral("abc")), QStringLiteral("abc"));
-        QCOMPARE(yardimci::zamanOnce(Bicim::i(), QStringLiteral("2024-13-40 10:00:00")), QStringLiteral("2024-13-40 10:00:00"));
-        QCOMPARE(yardimci::zamanOnce(Bicim::i(), QString()), QString());
+        QCOMPARE(yardimci::zamanOnce(formatlar(), utc), QStringLiteral("2 dk önce"));
+        QCOMPARE(yardimci::zamanOnce(formatlar(), QStringLiteral("abc")), QStringLiteral("abc"));
+        QCOMPARE(yardimci::zamanOnce(formatlar(), QStringLiteral("2024-13-40 10:00:00")), QStringLiteral("2024-13-40 10:00:00"));
+        QCOMPARE(yardimci::zamanOnce(formatlar(), QString()), QString());
     }
 
     void yas_data() {
@@ -210,7 +216,7 @@ private Q_SLOTS:
         QFETCH(QString, sira);
         QFETCH(QString, beklenen);
         bicimKur({}, sira);
-        QCOMPARE(yardimci::adSoyad(Bicim::i(), json(kisi.constData())), beklenen);
+        QCOMPARE(yardimci::adSoyad(formatlar(), json(kisi.constData())), beklenen);
     }
 
     void bas_data() {
