@@ -156,7 +156,7 @@ void TarneloUygulama::kur() {
 }
 
 void TarneloUygulama::calistir() {
-    if (auto* baglantilar = platform::al().baglantilar) {
+    if (auto* baglantilar = b_.platform.baglantilar) {
         if (auto ilk = baglantilar->ilkBaglanti()) baglantiIsle(*ilk);
         connect(baglantilar, &GelenBaglantilar::baglanti, this, &TarneloUygulama::baglantiIsle);
     }
@@ -269,8 +269,7 @@ QCoro::Task<void> baslatGorevi(QPointer<QWidget> kok, Calisma* c, std::function<
 
 QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function<void()> ilkKare) {
     calisma = new Calisma;
-    platform::gercekKur(calisma);
-    const platform::Eklentiler p = platform::al();
+    const platform::Eklentiler p = platform::gercekKur(calisma);
     if (auto* baglantilar = qobject_cast<TekKopyaBaglantilar*>(p.baglantilar)) {
         if (!baglantilar->baslat(baslatma.argumanlar)) {
             // Another copy runs and took the link: this one leaves without a window.
@@ -310,7 +309,6 @@ void kapat() {
         delete calisma->api;
         delete calisma->ag;
     }
-    platform::kur({});
     delete calisma.data();
 }
 

@@ -11,7 +11,7 @@
 
 namespace platform {
 
-void gercekKur(QObject* sahip) {
+Eklentiler gercekKur(QObject* sahip) {
     Eklentiler e;
     e.guvenliDepo = new AnahtarlikDepo(sahip);
     e.tercihler = new SqliteTercihler({}, sahip);
@@ -26,7 +26,7 @@ void gercekKur(QObject* sahip) {
     // Listens only once the start-up code calls TekKopyaBaglantilar::baslat with the arguments.
     e.baglantilar = new TekKopyaBaglantilar(sahip);
     e.uygulamaDurumu = new PencereDurumu(sahip);
-    kur(e);
+    return e;
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
-// What the application needs of the platform, as interfaces. The application installs the
-// real implementations at start (platform::gercekKur); tests install recording fakes
-// (tests/destek/sahte_platform.h). Screens reach them through platform::al().
+// What the application needs of the platform, as interfaces. The start-up makes the real
+// implementations (platform::gercekKur) and hands them to the session context; tests hand it
+// recording fakes (tests/destek/sahte_platform.h). Screens reach them through the context.
 
 #include <QObject>
 #include <QString>
@@ -126,11 +126,7 @@ struct Eklentiler {
     UygulamaDurumu* uygulamaDurumu = nullptr;
 };
 
-// The installed plug-ins; the caller keeps ownership of what it installs.
-const Eklentiler& al();
-void kur(const Eklentiler& eklentiler);
-
-// Makes and installs the real implementations (owned by `sahip`).
-void gercekKur(QObject* sahip);
+// Makes the real implementations (owned by `sahip`).
+Eklentiler gercekKur(QObject* sahip);
 
 }  // namespace platform

@@ -28,7 +28,6 @@ struct Oturum : IstemciDuzeni {
     // to 3 with 1 as the user's own.
     Oturum() {
         Katman::yukselmeSuresiMs = 0;
-        platform.kur(&depo, &tercihler);
         servis.yanitla("me", YerelYanit::json(R"({"ok":true,"kullanici":{"id":4,"ad":"Ali","telefon":{"onayli":true}}})"));
         servis.yanitla("agac_listesi", YerelYanit::json(R"({"ok":true,"agaclar":[{"id":5,"ad":"Yılmaz"},{"id":7,"ad":"Kaya"}]})"));
         agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"sahip","rol_seviye":3})");
@@ -44,7 +43,7 @@ struct Oturum : IstemciDuzeni {
         baglam.bicim = bicim.get();
         baglam.sunum = &sunum;
         baglam.gezgin = gezgin.get();
-        baglam.platform = platform::al();
+        baglam.platform = platform.eklentiler(&depo, &tercihler);
         baglam.rotalar = &rotalar;
     }
 

@@ -53,7 +53,7 @@ void SahtePano::dosyalarKoy(const QStringList& yollar) {
     icerik = yollar.join(u'\n');
 }
 
-void SahtePlatform::kur(GuvenliDepo* guvenliDepo, Tercihler* tercihler) {
+platform::Eklentiler SahtePlatform::eklentiler(GuvenliDepo* guvenliDepo, Tercihler* tercihler) {
     platform::Eklentiler e;
     e.guvenliDepo = guvenliDepo;
     e.tercihler = tercihler;
@@ -64,9 +64,5 @@ void SahtePlatform::kur(GuvenliDepo* guvenliDepo, Tercihler* tercihler) {
     e.pano = &pano;
     e.baglantilar = &baglantilar;
     e.uygulamaDurumu = &uygulamaDurumu;
-    platform::kur(e);
-}
-
-SahtePlatform::~SahtePlatform() {
-    if (platform::al().pano == &pano) platform::kur({});
+    return e;
 }

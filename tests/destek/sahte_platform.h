@@ -84,8 +84,7 @@ public:
     void devamEttir() { Q_EMIT devamEtti(); }
 };
 
-// All fakes together. kur() installs them (with the given stores); the destructor removes
-// them again so no test leaves dangling plug-ins behind.
+// All fakes together, handed to a session context by eklentiler() (with the given stores).
 class SahtePlatform {
 public:
     SahteDosyaSecici dosyaSecici;
@@ -96,6 +95,5 @@ public:
     SahteBaglantilar baglantilar;
     SahteUygulamaDurumu uygulamaDurumu;
 
-    void kur(GuvenliDepo* guvenliDepo = nullptr, Tercihler* tercihler = nullptr);
-    ~SahtePlatform();
+    platform::Eklentiler eklentiler(GuvenliDepo* guvenliDepo = nullptr, Tercihler* tercihler = nullptr);
 };
