@@ -11,7 +11,6 @@
 #include "platform/platform.h"
 
 namespace {
-Api* kurulu = nullptr;
 
 QString kodla(const QString& metin) { return QString::fromLatin1(QUrl::toPercentEncoding(metin)); }
 
@@ -31,14 +30,9 @@ Api::Api(QString koken, QNetworkAccessManager* ag, GuvenliDepo* depo, Tercihler*
          QObject* ebeveyn)
     : QObject(ebeveyn), koken_(std::move(koken)), ag_(ag), depo_(depo), tercihler_(tercihler) {
     while (koken_.endsWith(u'/')) koken_.chop(1);
-    kurulu = this;
 }
 
-Api::~Api() {
-    if (kurulu == this) kurulu = nullptr;
-}
-
-Api* Api::i() { return kurulu; }
+Api::~Api() = default;
 
 const QStringList& Api::cevrimdisiEylemler() {
     static const QStringList liste = {

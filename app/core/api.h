@@ -44,9 +44,6 @@ public:
         QObject* ebeveyn = nullptr);
     ~Api() override;
 
-    // The run's instance: the last one made that still lives.
-    static Api* i();
-
     // Reads the stored session token; any failure of the store means signed out.
     QCoro::Task<void> yukle();
     // A call given a `sahip` (the screen that started it) belongs to it: when the owner goes, the

@@ -2,11 +2,6 @@
 
 #include <QStringList>
 
-Bicim& Bicim::i() {
-    static Bicim* tek = new Bicim;  // lives for the whole run, never destroyed after QApplication
-    return *tek;
-}
-
 Bicim::Bicim(QObject* ebeveyn) : QObject(ebeveyn) {}
 
 void Bicim::uygula(const Kayit& ayarlar) {

@@ -11,10 +11,7 @@
 class Bicim : public QObject {
     Q_OBJECT
 public:
-    // The one instance of the run.
-    static Bicim& i();
-
-    // A separate instance, for tests of the rules themselves.
+    // One per session, in its context.
     explicit Bicim(QObject* ebeveyn = nullptr);
 
     // "gg.aa.yyyy", "gg/aa/yyyy", "aa/gg/yyyy", "yyyy-aa-gg", or empty for the default.

@@ -82,7 +82,7 @@ QWidget* GercekSunum::bilgiIcerigi(const QString& baslik, const QString& metin) 
     return icerik;
 }
 
-Gezgin* GercekSunum::_g() const { return _gezgin ? _gezgin.data() : Gezgin::kok(); }
+Gezgin* GercekSunum::_g() const { return _gezgin.data(); }
 
 void GercekSunum::mesaj(const QString& metin, bool hata) {
     if (auto* g = _g()) g->mesajGoster(metin, hata);
@@ -109,17 +109,3 @@ QCoro::Task<QVariant> GercekSunum::altPanel(QWidget* icerik, KatmanSecenek secen
     delete icerik;
     co_return QVariant{};
 }
-
-namespace sunum {
-namespace {
-Sunum* gKurulu = nullptr;
-}
-
-Sunum& al() {
-    static GercekSunum gercek;
-    return gKurulu ? *gKurulu : gercek;
-}
-
-void kur(Sunum* s) { gKurulu = s; }
-
-}  // namespace sunum

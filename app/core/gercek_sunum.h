@@ -1,6 +1,6 @@
 #pragma once
-// The presenter drawn with our own widgets over the root navigator. With no navigator alive it
-// shows nothing: confirmations answer false, dialogs null.
+// The presenter drawn with our own widgets over the session's navigator. With no navigator
+// alive it shows nothing: confirmations answer false, dialogs null.
 
 #include "core/sunum.h"
 

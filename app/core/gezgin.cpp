@@ -15,7 +15,6 @@
 #include "core/mesaj_cubugu.h"
 
 namespace {
-Gezgin* gKok = nullptr;
 
 void odakVer(QWidget* sayfa, QWidget* yedek) {
     if (!sayfa) return;
@@ -40,11 +39,9 @@ Gezgin::Gezgin(QWidget* ebeveyn) : QWidget(ebeveyn), _yigin(new QStackedWidget(t
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(_yigin);
     kokIcerikAyarla(new QWidget);
-    if (!gKok) gKok = this;
 }
 
 Gezgin::~Gezgin() {
-    if (gKok == this) gKok = nullptr;
     // Openers resume from the event loop, after this navigator is gone, each with null.
     for (auto& s : _sayfalar) {
         s.widget->disconnect(this);
@@ -53,8 +50,6 @@ Gezgin::~Gezgin() {
     _sayfalar.clear();
     for (auto* k : katmanlar()) k->disconnect(this);
 }
-
-Gezgin* Gezgin::kok() { return gKok; }
 
 void Gezgin::kokIcerikAyarla(QWidget* icerik) {
     QWidget* eski = _kok;

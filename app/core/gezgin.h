@@ -1,6 +1,6 @@
 #pragma once
 // The root navigator: one stack of pages over the root content, with the modal layers (dialogs,
-// sheets) and the message bar above them. Code outside any screen reaches it through kok().
+// sheets) and the message bar above them. Screens reach it through the session context.
 //
 // Every page and layer ends its opener's await exactly once: with the value given when it was
 // closed on purpose (pop, kapat), or with a null result whichever other way it went (pop to
@@ -26,9 +26,6 @@ class Gezgin : public QWidget {
 public:
     explicit Gezgin(QWidget* ebeveyn = nullptr);
     ~Gezgin() override;
-
-    // The root navigator of the run (the first one made and still alive), or null.
-    static Gezgin* kok();
 
     // Swaps what lies under every page (the sign-in screen, the shell); the old content is
     // deleted. Pages pushed above stay open.

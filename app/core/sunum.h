@@ -1,7 +1,7 @@
 #pragma once
 // How screens talk back to the user: message bars, confirmations, notes and dialogs of their
 // own, all through one small interface so that tests put a recording fake in its place
-// (tests/destek/kayitli_sunum.h). Screens reach it through sunum::al().
+// (tests/destek/kayitli_sunum.h). Screens reach it through the session context.
 
 #include <QCoroTask>
 #include <QString>
@@ -32,12 +32,3 @@ public:
     virtual QCoro::Task<QVariant> diyalog(QWidget* icerik, KatmanSecenek secenek = {}) = 0;
     virtual QCoro::Task<QVariant> altPanel(QWidget* icerik, KatmanSecenek secenek = {}) = 0;
 };
-
-namespace sunum {
-
-// The presenter in use: the real one over the root navigator unless another was installed.
-Sunum& al();
-// Installs `s` (not owned; null restores the real one).
-void kur(Sunum* s);
-
-}  // namespace sunum

@@ -12,7 +12,6 @@
 #include "core/rota.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "core/dil.h"
-#include "core/ekran_acicilar.h"
 #include "core/gezgin.h"
 #include "core/gorev.h"
 #include "core/sunum.h"
@@ -23,59 +22,6 @@ namespace yardimci {
 namespace {
 QString genelHata() { return dil::ce(QStringLiteral("Bir hata oluştu.")); }
 }  // namespace
-
-void mesaj(QWidget*, const QString& metin, bool hata) { sunum::al().mesaj(metin, hata); }
-
-QCoro::Task<bool> onaySor(QWidget*, QString baslik, QString metin, QString evet, bool tehlike) {
-    co_return co_await sunum::al().onaySor(baslik, metin, evet, tehlike);
-}
-
-void hataGoster(QWidget* baglam, const std::exception& hata) {
-    const auto* api = dynamic_cast<const ApiHata*>(&hata);
-    if (api && api->kod == u"telefon_onayi_gerekli") {
-        gorev::baslat(telefonGerekli(baglam));
-        return;
-    }
-    if (api && api->kod == u"yeniden_dogrulama") {
-        gorev::baslat(yenidenDogrula(baglam));
-        return;
-    }
-    mesaj(baglam, api ? api->mesaj : genelHata(), true);
-}
-
-void hataGoster(QWidget* baglam, std::exception_ptr hata) {
-    try {
-        if (hata) std::rethrow_exception(hata);
-    } catch (const std::exception& e) {
-        hataGoster(baglam, e);
-        return;
-    } catch (...) {
-    }
-    mesaj(baglam, genelHata(), true);
-}
-
-QCoro::Task<> telefonGerekli(QWidget* baglam) {
-    QPointer<QWidget> acik(baglam);
-    const bool evet = co_await onaySor(
-        baglam, dil::ce(QStringLiteral("Cep telefonu doğrulaması gerekli")),
-        dil::ce(QStringLiteral("Bu işlem için cep telefonunuzu doğrulayın. Doğrulayana kadar yalnız kendi "
-                               "ağacınızda değişiklik yapabilirsiniz.")),
-        dil::ce(QStringLiteral("Telefonumu doğrula")));
-    if (evet && acik) ekran_acicilar::ac(ekran_acicilar::ad::telefonDogrula, acik);
-}
-
-QCoro::Task<bool> yenidenDogrula(QWidget* baglam) {
-    QPointer<QWidget> acik(baglam);
-    KatmanSecenek secenek;
-    secenek.disaridanKapanir = false;
-    static Baglam eski;
-    eski.api = Api::i();
-    eski.sunum = &sunum::al();
-    const QVariant sonuc = co_await sunum::al().diyalog(new YenidenDogrulaIcerigi(eski), secenek);
-    const bool dogrulandi = sonuc.typeId() == QMetaType::Bool && sonuc.toBool();
-    if (dogrulandi && acik) mesaj(acik, dil::ce(QStringLiteral("Doğrulandı. İşlemi yeniden deneyin.")));
-    co_return dogrulandi;
-}
 
 void mesaj(Baglam& b, const QString& metin, bool hata) {
     if (b.sunum) b.sunum->mesaj(metin, hata);

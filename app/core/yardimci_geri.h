@@ -1,7 +1,6 @@
 #pragma once
 // How every screen talks back to the user: message bars, confirmations, the one way a failed
-// call is shown, and the two dialogs of the service's special error codes. `baglam` is the
-// calling screen; nothing is shown or opened after it has closed.
+// call is shown, and the two dialogs of the service's special error codes.
 
 #include <QCoroTask>
 #include <QPointer>
@@ -26,23 +25,6 @@ void hataGoster(Baglam& b, QWidget* soran, std::exception_ptr hata);
 void hataGoster(Baglam& b, QWidget* soran, const std::exception& hata);
 QCoro::Task<> telefonGerekli(Baglam& b, QWidget* soran);
 QCoro::Task<bool> yenidenDogrula(Baglam& b, QWidget* soran);
-
-// ---- The forms below reach the presenter without a context; they go once every screen
-// hands its own. ----
-
-// A message bar (red when `hata`, green otherwise) replacing the one shown; gone after 4 s.
-void mesaj(QWidget* baglam, const QString& metin, bool hata = false);
-// True only when the confirming button (`evet`, "Tamam" when empty; red when `tehlike`) was
-// pressed; "Vazgeç", a click outside or Esc give false.
-QCoro::Task<bool> onaySor(QWidget* baglam, QString baslik, QString metin, QString evet = {}, bool tehlike = false);
-// Shows a caught error: the phone prompt or the re-verification dialog for their codes (not
-// awaited), else the error's message in red ("Bir hata oluştu." for what is not an ApiHata).
-void hataGoster(QWidget* baglam, std::exception_ptr hata);
-void hataGoster(QWidget* baglam, const std::exception& hata);
-// The phone-verification prompt; opens the phone verification screen on "Telefonumu doğrula".
-QCoro::Task<> telefonGerekli(QWidget* baglam);
-// The identity re-verification dialog; true when the identity was verified.
-QCoro::Task<bool> yenidenDogrula(QWidget* baglam);
 
 }  // namespace yardimci
 

@@ -17,7 +17,7 @@ QString dolu(const Kayit& kisi, std::string_view anahtar) {
 }
 }  // namespace
 
-Avatar::Avatar(const Kayit& kisi, qreal boyut, bool kare, QWidget* ebeveyn)
+Avatar::Avatar(const Bicim& bicim, const Kayit& kisi, qreal boyut, bool kare, QWidget* ebeveyn)
     : QWidget(ebeveyn),
       boyut_(boyut),
       kare_(kare),
@@ -27,7 +27,7 @@ Avatar::Avatar(const Kayit& kisi, qreal boyut, bool kare, QWidget* ebeveyn)
     setObjectName(QStringLiteral("avatar"));
     const int kenar = qMax(1, qRound(2 * boyut));
     setFixedSize(kenar, kenar);
-    setAccessibleName(yardimci::adSoyad(Bicim::i(), kisi));
+    setAccessibleName(yardimci::adSoyad(bicim, kisi));
     auto* golge = new QGraphicsDropShadowEffect(this);
     golge->setColor(tema::renk::golge);
     golge->setBlurRadius(4);

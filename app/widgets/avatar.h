@@ -12,11 +12,14 @@
 #include "core/kayit.h"
 #include "widgets/ag_gorsel.h"
 
+class Bicim;
+
 class Avatar : public QWidget {
     Q_OBJECT
 public:
-    // `boyut` is half the side; `kisi` may be none (shows "?").
-    Avatar(const Kayit& kisi, qreal boyut, bool kare = false, QWidget* ebeveyn = nullptr);
+    // `boyut` is half the side; `kisi` may be none (shows "?"). Its accessible name is the
+    // person's name in the session's name order.
+    Avatar(const Bicim& bicim, const Kayit& kisi, qreal boyut, bool kare = false, QWidget* ebeveyn = nullptr);
 
     // The photo path the view asks for: the large photo above 40 (the small one when it has
     // none), the small one otherwise; empty for none.

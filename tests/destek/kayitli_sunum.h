@@ -1,6 +1,6 @@
 #pragma once
-// A presenter for tests: records what was shown, in order, and answers from a script.
-// Install it with KayitliSunum::Kurulu (restores the real one when it goes).
+// A presenter for tests: records what was shown, in order, and answers from a script. A test
+// hands it to the session context in place of the real one.
 
 #include <QList>
 #include <QString>
@@ -34,13 +34,6 @@ public:
     QCoro::Task<> bilgi(QString baslik, QString metin) override;
     QCoro::Task<QVariant> diyalog(QWidget* icerik, KatmanSecenek secenek = {}) override;
     QCoro::Task<QVariant> altPanel(QWidget* icerik, KatmanSecenek secenek = {}) override;
-
-    // Installs a fake for the scope of a test.
-    struct Kurulu {
-        KayitliSunum* sahte;
-        explicit Kurulu(KayitliSunum* s) : sahte(s) { sunum::kur(s); }
-        ~Kurulu() { sunum::kur(nullptr); }
-    };
 
 private:
     QVariant _siradaki();

@@ -212,11 +212,11 @@ private Q_SLOTS:
         QWidget pano;
         pano.setAutoFillBackground(true);
         auto* duzen = new QHBoxLayout(&pano);
-        auto* canli = new Avatar(kisi(R"({"ad":"Ayşe","foto":"/f/a.png"})"), 30);
-        auto* vefat = new Avatar(kisi(R"({"ad":"Ali","foto":"/f/a.png","vefat_durum":"vefat"})"), 30);
-        auto* bas = new Avatar(kisi(R"({"ad":"ismail","soyad":"yılmaz","vefat_durum":"vefat"})"), 30);
-        auto* kimse = new Avatar(Kayit(), 30, true);
-        auto* kirik = new Avatar(kisi(R"({"ad":"Can","foto":"/f/yok.png"})"), 30, true);
+        auto* canli = new Avatar(*o->bicim, kisi(R"({"ad":"Ayşe","foto":"/f/a.png"})"), 30);
+        auto* vefat = new Avatar(*o->bicim, kisi(R"({"ad":"Ali","foto":"/f/a.png","vefat_durum":"vefat"})"), 30);
+        auto* bas = new Avatar(*o->bicim, kisi(R"({"ad":"ismail","soyad":"yılmaz","vefat_durum":"vefat"})"), 30);
+        auto* kimse = new Avatar(*o->bicim, Kayit(), 30, true);
+        auto* kirik = new Avatar(*o->bicim, kisi(R"({"ad":"Can","foto":"/f/yok.png"})"), 30, true);
         for (auto* a : {canli, vefat, bas, kimse, kirik}) duzen->addWidget(a);
         pano.resize(400, 100);
         pano.show();
