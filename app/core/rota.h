@@ -56,13 +56,14 @@ public:
     template <class A, class S>
     using Acici = std::function<QCoro::Task<S>(Baglam&, QWidget* kimden, A arguman)>;
 
-    template <class A, class S>
-    void kaydet(const Rota<A, S>& rota, Acici<A, S> acici) {
-        _acicilar.insert(QString::fromLatin1(rota.ad), std::any(std::move(acici)));
+    // `acici` is any callable of the opener's signature (a lambda will do).
+    template <class A, class S, class F>
+    void kaydet(const Rota<A, S>& rota, F&& acici) {
+        _acicilar.insert(QString::fromLatin1(rota.ad), std::any(Acici<A, S>(std::forward<F>(acici))));
     }
-    template <class F>
-    void yuvaKaydet(const Yuva<F>& yuva, std::function<F> yapici) {
-        _yuvalar.insert(QString::fromLatin1(yuva.ad), std::any(std::move(yapici)));
+    template <class F, class G>
+    void yuvaKaydet(const Yuva<F>& yuva, G&& yapici) {
+        _yuvalar.insert(QString::fromLatin1(yuva.ad), std::any(std::function<F>(std::forward<G>(yapici))));
     }
 
     bool var(const QString& ad) const { return _acicilar.contains(ad); }
