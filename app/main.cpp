@@ -16,12 +16,9 @@
 #include "ekranlar/agac/agac_ekrani.h"
 #include "ekranlar/agac/agac_resmi.h"
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
-#include "ekranlar/kesfet/kesfet_ekrani.h"
 #include "ekranlar/hesap/giris_ekrani.h"
 #include "ekranlar/kabuk/kabuk.h"
 #include "ekranlar/agac/kisiler_ekrani.h"
-#include "ekranlar/misafir/misafir.h"
-#include "ekranlar/misafir/misafir_ekrani.h"
 #include "core/bekci.h"
 #include "core/bicim.h"
 #include "core/dil.h"
@@ -244,15 +241,8 @@ void ekranlariBagla(Durum* durum) {
     sekmeler.agac = [](Durum* d) { return new AgacEkrani(d); };
     sekmeler.kisiler = [](Durum* d) { return new KisilerEkrani(d, QStringLiteral("tumu")); };
     sekmeler.dahaFazla = [](Durum* d) { return new DahaFazlaEkrani(d); };
-    MisafirEkrani::agacSekmesiYap = [](Durum* d, QWidget* ebeveyn) {
-        auto* agac = new AgacEkrani(d, true, ebeveyn);
-        QObject::connect(agac, &AgacEkrani::misafirdenCikildi, [] { Misafir::bitir(false); });
-        return agac;
-    };
     giris_ekrani::acicilariKaydet();
-    kesfet_ekrani::acicilariKaydet();
     agac_resmi::acicilariKaydet();
-    misafir::acicilariKaydet();
     kisiler_ekrani::acicilariKaydet(durum);
 }
 
