@@ -6,13 +6,12 @@
 #include <QVBoxLayout>
 
 #include "core/dil.h"
-#include "core/ekran_acicilar.h"
-#include "core/gezgin.h"
-#include "core/gorev.h"
 #include "core/tema.h"
 #include "widgets/ust_bar.h"
 
-KesfetEkrani::KesfetEkrani(QWidget* ebeveyn) : Ekran(ebeveyn) { setObjectName(QStringLiteral("kesfetEkrani")); }
+KesfetEkrani::KesfetEkrani(QWidget* ebeveyn) : Ekran(ebeveyn) {
+    setObjectName(QStringLiteral("kesfetEkrani"));
+}
 
 void KesfetEkrani::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
@@ -28,11 +27,3 @@ void KesfetEkrani::kur(QWidget* sayfa) {
     tema::turAta(not_, tema::Tur::IkincilMetin);
     duzen->addWidget(not_, 1);
 }
-
-namespace kesfet_ekrani {
-void acicilariKaydet() {
-    ekran_acicilar::kaydet(ekran_acicilar::ad::kesfet, [](QWidget*, const std::any&) {
-        if (Gezgin* g = Gezgin::kok()) gorev::baslat(g->push(new KesfetEkrani));
-    });
-}
-}  // namespace kesfet_ekrani

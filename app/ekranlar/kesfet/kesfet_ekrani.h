@@ -13,8 +13,3 @@ public:
 protected:
     void kur(QWidget* sayfa) override;
 };
-
-namespace kesfet_ekrani {
-// Registers ekran_acicilar::ad::kesfet.
-void acicilariKaydet();
-}  // namespace kesfet_ekrani

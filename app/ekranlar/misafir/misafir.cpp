@@ -14,20 +14,42 @@
 #include "core/agac_veri.h"
 #include "core/dil.h"
 #include "core/durum.h"
-#include "core/ekran_acicilar.h"
 #include "core/gezgin.h"
-#include "core/gorev.h"
 #include "core/misafir_veri.h"
 #include "core/sunum.h"
 #include "core/tema.h"
 #include "ekranlar/misafir/misafir_ekrani.h"
-#include "ekranlar/misafir/misafir_profil_ekrani.h"
 
-void Misafir::bitir(bool kayit) {
-    Cikis cikis = std::move(_cikis);
-    cikisAta(nullptr);
-    if (auto* g = Gezgin::kok()) g->ilkineDon();
-    if (cikis) cikis(kayit);
+MisafirOturumu::MisafirOturumu(const Baglam& acan, QObject* ebeveyn)
+    : QObject(ebeveyn), _durum(new Durum(nullptr, nullptr, &_bicim, this)) {
+    _baglam = acan;
+    _baglam.api = nullptr;
+    _baglam.durum = _durum;
+    _baglam.bicim = &_bicim;
+    _veriKur();
+    // The sample is translated as it is built; the screens update from the refilled state.
+    connect(Dil::i(), &Dil::degisti, this, &MisafirOturumu::_veriKur);
+}
+
+// The state goes before the formats it reads.
+MisafirOturumu::~MisafirOturumu() { delete _durum; }
+
+MisafirOturumu* MisafirOturumu::of(const Baglam& b) {
+    return b.durum ? qobject_cast<MisafirOturumu*>(b.durum->parent()) : nullptr;
+}
+
+void MisafirOturumu::ekranAta(MisafirEkrani* ekran) { _ekran = ekran; }
+
+void MisafirOturumu::_veriKur() {
+    _durum->yerelAgacKur(misafir_veri::misafirAgac(),
+                         std::make_shared<const AgacVeri>(misafir_veri::misafirHam()));
+}
+
+void MisafirOturumu::bitir(bool kayit) {
+    // The guest screen first, so that its opener gets `kayit` and not the null of the rest.
+    if (_ekran) Gezgin::kapat(_ekran, kayit);
+    _ekran = nullptr;
+    if (_baglam.gezgin) _baglam.gezgin->ilkineDon();
 }
 
 namespace {
@@ -125,19 +147,16 @@ private:
     QList<QPushButton*> _dugmeler;
 };
 
-// The guest state of the guest screen or profile that `baglam` sits in; none elsewhere (the
-// profile then shows the sample built afresh).
-Durum* misafirDurumu(QWidget* baglam) {
-    for (QWidget* w = baglam; w; w = w->parentWidget()) {
-        if (auto* e = qobject_cast<MisafirEkrani*>(w)) return e->durum();
-        if (auto* p = qobject_cast<MisafirProfilEkrani*>(w)) return p->durum();
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 namespace misafir {
+
+void bitir(Baglam& b, bool kayit) {
+    if (auto* oturum = MisafirOturumu::of(b))
+        oturum->bitir(kayit);
+    else if (b.gezgin)
+        b.gezgin->ilkineDon();
+}
 
 QWidget* kilitIcerigi(const QString& ozellik) {
     auto* icerik = new QWidget;
@@ -191,35 +210,17 @@ QWidget* kilitIcerigi(const QString& ozellik) {
     return icerik;
 }
 
-QCoro::Task<> misafirKilit(QWidget* baglam, QString ozellik) {
-    QPointer<QWidget> self(baglam);
-    const QVariant secim = co_await sunum::al().diyalog(kilitIcerigi(ozellik));
+QCoro::Task<> kilit(Baglam& b, QWidget* soran, QString ozellik) {
+    QPointer<QWidget> self(soran);
+    if (!b.sunum) co_return;
+    const QVariant secim = co_await b.sunum->diyalog(kilitIcerigi(ozellik));
     if (!self || secim.isNull()) co_return;
-    Misafir::bitir(secim.toString() == QLatin1String("kayit"));
-}
-
-void acicilariKaydet() {
-    namespace ad = ekran_acicilar::ad;
-    ekran_acicilar::kaydet(ad::misafir, [](QWidget*, const std::any& arguman) {
-        Misafir::Cikis cikis;
-        if (const auto* c = std::any_cast<Misafir::Cikis>(&arguman)) cikis = *c;
-        if (auto* g = Gezgin::kok()) gorev::baslat(g->push(new MisafirEkrani(std::move(cikis))));
-    });
-    ekran_acicilar::kaydet(ad::misafirKilit, [](QWidget* baglam, const std::any& arguman) {
-        const auto* ozellik = std::any_cast<QString>(&arguman);
-        gorev::baslat(misafirKilit(baglam, ozellik ? *ozellik : QString()));
-    });
-    ekran_acicilar::kaydet(ad::misafirProfil, [](QWidget* baglam, const std::any& arguman) {
-        const auto* id = std::any_cast<qint64>(&arguman);
-        auto* g = Gezgin::kok();
-        if (!id || !g) return;
-        gorev::baslat(g->push(new MisafirProfilEkrani(misafirDurumu(baglam), *id)));
-    });
+    bitir(b, secim.toString() == QLatin1String("kayit"));
 }
 
 }  // namespace misafir
 
-MisafirSerit::MisafirSerit(QWidget* ebeveyn) : QWidget(ebeveyn) {
+MisafirSerit::MisafirSerit(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), _b(b) {
     setObjectName(QStringLiteral("misafirSerit"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -263,12 +264,13 @@ void MisafirSerit::mousePressEvent(QMouseEvent* olay) {
 }
 
 void MisafirSerit::mouseReleaseEvent(QMouseEvent* olay) {
-    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) Misafir::bitir(true);
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()))
+        misafir::bitir(_b, true);
 }
 
 void MisafirSerit::keyPressEvent(QKeyEvent* olay) {
     if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space) {
-        Misafir::bitir(true);
+        misafir::bitir(_b, true);
         return;
     }
     QWidget::keyPressEvent(olay);

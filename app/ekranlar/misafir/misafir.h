@@ -4,50 +4,66 @@
 // screens. The guest mode sends nothing to the service.
 
 #include <QCoroTask>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <functional>
 
+#include "core/baglam.h"
+#include "core/bicim.h"
 #include "widgets/rozet.h"
 
-class Misafir {
+class Durum;
+class Gezgin;
+class MisafirEkrani;
+
+// One guest mode: the sample family in a state of its own, its own default formats, and the
+// guest context over them (no api; the presenter, navigator, platform and routes are those of
+// the context that opened it). Its state is its child, so a guest screen reaches the session
+// from its context alone (of()). The guest route's opener holds it until the guest screen has
+// closed; nothing of it outlives the guest mode.
+class MisafirOturumu : public QObject {
+    Q_OBJECT
 public:
-    Misafir() = delete;
+    explicit MisafirOturumu(const Baglam& acan, QObject* ebeveyn = nullptr);
+    ~MisafirOturumu() override;
 
-    // The exit callback of the guest screen that is open (true: the user wants to register).
-    using Cikis = std::function<void(bool kayit)>;
-    // `sahip` is the guest screen that set it; when that screen goes without bitir (the usual
-    // back action) birak empties the slot, so no callback outlives the guest mode.
-    static void cikisAta(Cikis cikis, const void* sahip = nullptr) {
-        _cikis = std::move(cikis);
-        _sahip = sahip;
-    }
-    static void birak(const void* sahip) {
-        if (sahip && _sahip == sahip) cikisAta(nullptr);
-    }
-    static bool cikisVar() { return bool(_cikis); }
+    // The session whose guest context `b` is; null for any other context.
+    static MisafirOturumu* of(const Baglam& b);
 
-    // Ends the guest mode: takes the callback out of its slot, closes every page above the
-    // first one (the sign-in screen), then calls the callback, so whatever it opens lies over
-    // the sign-in screen and not over guest screens.
-    static void bitir(bool kayit = false);
+    Baglam& baglam() { return _baglam; }
+    Durum* durum() const { return _durum; }
+
+    // The guest screen whose closing ends the session; its opener gets what bitir gives.
+    void ekranAta(MisafirEkrani* ekran);
+
+    // Ends the guest mode: closes the guest screen with `kayit` (true: the user wants to
+    // register) and every other page above the first one (the sign-in screen). The opener
+    // resumes after all of them went, so whatever it opens lies over the sign-in screen.
+    void bitir(bool kayit);
 
 private:
-    static inline Cikis _cikis;
-    static inline const void* _sahip = nullptr;
+    // Fills the state with the sample in the language in use.
+    void _veriKur();
+
+    Bicim _bicim;
+    Durum* _durum;
+    Baglam _baglam;
+    QPointer<MisafirEkrani> _ekran;
 };
 
 namespace misafir {
 
-// The lock dialog for `ozellik` (already translated; may be empty). Picking sign-in or
-// registration ends the guest mode, unless `baglam` is gone by then; closing it does nothing.
-QCoro::Task<> misafirKilit(QWidget* baglam, QString ozellik);
+// Ends the guest mode of `b` (see MisafirOturumu::bitir); outside one, only closes every page
+// above the first one.
+void bitir(Baglam& b, bool kayit);
+
+// The lock dialog for `ozellik` (already translated; may be empty), through the context's
+// presenter. Picking sign-in or registration ends the guest mode, unless `soran` is gone by
+// then; closing it does nothing.
+QCoro::Task<> kilit(Baglam& b, QWidget* soran, QString ozellik);
 
 // The dialog's content (objectName "misafirKilit"), closing with "giris", "kayit" or nothing.
 QWidget* kilitIcerigi(const QString& ozellik);
-
-// Registers the openers of ekran_acicilar::ad::misafir, misafirKilit and misafirProfil.
-void acicilariKaydet();
 
 }  // namespace misafir
 
@@ -56,13 +72,16 @@ void acicilariKaydet();
 class MisafirSerit : public QWidget {
     Q_OBJECT
 public:
-    explicit MisafirSerit(QWidget* ebeveyn = nullptr);
+    explicit MisafirSerit(Baglam& b, QWidget* ebeveyn = nullptr);
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* olay) override;
     void mouseReleaseEvent(QMouseEvent* olay) override;
     void keyPressEvent(QKeyEvent* olay) override;
+
+private:
+    Baglam& _b;
 };
 
 // The badge "Örnek ağaç" of the guest screens' headers.

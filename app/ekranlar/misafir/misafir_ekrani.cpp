@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -14,17 +13,17 @@
 #include "core/agac_veri.h"
 #include "core/dil.h"
 #include "core/durum.h"
-#include "core/ekran_acicilar.h"
-#include "core/gezgin.h"
 #include "core/gorev.h"
-#include "core/misafir_veri.h"
+#include "core/rota.h"
 #include "core/tema.h"
 #include "core/yardimci.h"
+#include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/misafir/misafir.h"
 #include "ekranlar/misafir/misafir_parca.h"
 #include "ekranlar/misafir/misafir_profil_ekrani.h"
 #include "widgets/alt_sekme_cubugu.h"
 #include "widgets/tn_logo.h"
+#include "widgets/ust_bar.h"
 
 namespace {
 
@@ -37,21 +36,13 @@ QScrollArea* kaydirmaAlani() {
     return k;
 }
 
-// Puts a fresh content page into `kaydirma`, keeping where the user had scrolled to.
+// The scroll area's page, for the content of one build.
 QWidget* icerikKoy(QScrollArea* kaydirma) {
-    const int konum = kaydirma->verticalScrollBar()->value();
     auto* icerik = new QWidget;
     icerik->setObjectName(QStringLiteral("kaydirmaIcerigi"));
     kaydirma->setWidget(icerik);
     icerik->setAutoFillBackground(false);
     kaydirma->viewport()->setAutoFillBackground(false);
-    // Restored once the new page has its size.
-    QMetaObject::invokeMethod(
-        kaydirma,
-        [kaydirma = QPointer<QScrollArea>(kaydirma), konum] {
-            if (kaydirma) kaydirma->verticalScrollBar()->setValue(konum);
-        },
-        Qt::QueuedConnection);
     return icerik;
 }
 
@@ -59,75 +50,64 @@ QWidget* icerikKoy(QScrollArea* kaydirma) {
 
 // ---- MisafirEkrani ------------------------------------------------------------------------
 
-MisafirEkrani::MisafirEkrani(std::function<void(bool kayit)> onCikis, QWidget* ebeveyn)
-    : Ekran(ebeveyn), _durum(std::make_unique<Durum>(nullptr, nullptr, nullptr)) {
+MisafirEkrani::MisafirEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), _b(b) {
     setObjectName(QStringLiteral("misafirEkrani"));
-    Misafir::cikisAta(std::move(onCikis), this);
-    _veriKur();
+    if (auto* oturum = MisafirOturumu::of(_b)) oturum->ekranAta(this);
 
     _sekmeler = kalici(new QStackedWidget);
     _sekmeler->setObjectName(QStringLiteral("misafirSekmeleri"));
-    QWidget* agac = agacSekmesiYap ? agacSekmesiYap(_durum.get(), nullptr) : nullptr;
+    QWidget* agac = nullptr;
+    if (_b.rotalar) {
+        if (auto yap = _b.rotalar->yuva(agac_rotalari::misafirAgacSekmesi)) {
+            agac = yap(_b, [self = QPointer<MisafirEkrani>(this)] {
+                if (self) misafir::bitir(self->_b, false);
+            });
+        }
+    }
     if (!agac) agac = new QWidget;
     agac->setObjectName(agac->objectName().isEmpty() ? QStringLiteral("misafirAgac") : agac->objectName());
-    _kisiler = new MisafirKisiler(_durum.get());
-    _kesfet = new MisafirKesfet;
+    _kisiler = new MisafirKisiler(_b);
+    _kesfet = new MisafirKesfet(_b);
     _sekmeler->addWidget(agac);
     _sekmeler->addWidget(_kisiler);
     _sekmeler->addWidget(_kesfet);
-
-    connect(Dil::i(), &Dil::degisti, this, &MisafirEkrani::_dilDegisti);
 }
 
 MisafirEkrani::~MisafirEkrani() {
-    Misafir::birak(this);
     // The tabs read the guest state until they go, so they go first.
     delete _sekmeler;
-}
-
-void MisafirEkrani::_veriKur() {
-    _durum->yerelAgacKur(misafir_veri::misafirAgac(),
-                         std::make_shared<const AgacVeri>(misafir_veri::misafirHam()));
-}
-
-void MisafirEkrani::_dilDegisti() {
-    // The tabs listening to the state rebuild with the new texts as it is refilled.
-    _veriKur();
-    yenidenKur();
-    if (_kesfet) _kesfet->yenidenKur();
 }
 
 void MisafirEkrani::sekmeSec(int sira) {
     if (sira < 0 || sira > 2 || sira == _sekme) return;
     _sekme = sira;
-    yenidenKur();
+    if (kuruldu()) guncelle();
 }
 
 void MisafirEkrani::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    duzen->addWidget(new MisafirSerit(sayfa));
-    _sekmeler->setCurrentIndex(_sekme);
+    duzen->addWidget(new MisafirSerit(_b, sayfa));
     duzen->addWidget(_sekmeler, 1);
 
-    auto* bar = new AltSekmeCubugu(
+    _cubuk = new AltSekmeCubugu(
         {{QStringLiteral("sekme0"), tema::glif::soyAgaci, dil::ce(QStringLiteral("Örnek ağaç"))},
          {QStringLiteral("sekme1"), tema::glif::kisiler, dil::ce(QStringLiteral("Kişiler"))},
          {QStringLiteral("sekme2"), tema::glif::isilti, dil::ce(QStringLiteral("Keşfet"))}},
         sayfa);
-    bar->seciliAyarla(_sekme);
-    connect(bar, &AltSekmeCubugu::secildi, this, [this](int i) {
-        // After the click has been handled: the build replaces the bar.
-        QMetaObject::invokeMethod(
-            this, [this, i] { sekmeSec(i); }, Qt::QueuedConnection);
-    });
-    duzen->addWidget(bar);
+    connect(_cubuk, &AltSekmeCubugu::secildi, this, &MisafirEkrani::sekmeSec);
+    duzen->addWidget(_cubuk);
+}
+
+void MisafirEkrani::guncelle() {
+    _sekmeler->setCurrentIndex(_sekme);
+    _cubuk->seciliAyarla(_sekme);
 }
 
 // ---- MisafirKisiler -----------------------------------------------------------------------
 
-MisafirKisiler::MisafirKisiler(Durum* durum, QWidget* ebeveyn) : Ekran(ebeveyn), _durum(durum) {
+MisafirKisiler::MisafirKisiler(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), _b(b) {
     setObjectName(QStringLiteral("misafirKisiler"));
     _kaydirma = kalici(kaydirmaAlani());
     // Floats over the list, outside the build's page, so it is made once.
@@ -140,8 +120,12 @@ MisafirKisiler::MisafirKisiler(Durum* durum, QWidget* ebeveyn) : Ekran(ebeveyn),
     _ekle->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 16px; }")
                              .arg(tema::renk::yesil.name()));
     connect(_ekle, &QToolButton::clicked, this,
-            [this] { gorev::baslat(misafir::misafirKilit(this, dil::ce(QStringLiteral("Üye ekle")))); });
-    if (_durum) connect(_durum, &Durum::degisti, this, [this] { yenidenKur(); });
+            [this] { gorev::baslat(misafir::kilit(_b, this, dil::ce(QStringLiteral("Üye ekle")))); });
+    // The guest state changes only when the sample is translated anew.
+    if (_b.durum)
+        connect(_b.durum, &Durum::agacDegisti, this, [this] {
+            if (kuruldu()) guncelle();
+        });
 }
 
 void MisafirKisiler::kur(QWidget* sayfa) {
@@ -152,7 +136,7 @@ void MisafirKisiler::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    duzen->addWidget(misafir_parca::ustBar(dil::ce(QStringLiteral("Kişiler")), sayfa, false, true));
+    duzen->addWidget(misafir_parca::ustBar(_b, dil::ce(QStringLiteral("Kişiler")), sayfa, false, true));
     duzen->addWidget(_kaydirma, 1);
 
     auto* icerik = icerikKoy(_kaydirma);
@@ -160,7 +144,7 @@ void MisafirKisiler::kur(QWidget* sayfa) {
     liste->setContentsMargins(16, 12, 16, 88);
     liste->setSpacing(8);
 
-    const auto veri = _durum ? _durum->veri() : nullptr;
+    const auto veri = _b.durum ? _b.durum->veri() : nullptr;
     std::vector<Kayit> kisiler = veri ? veri->kisiler() : std::vector<Kayit>{};
     std::stable_sort(kisiler.begin(), kisiler.end(), [](const Kayit& a, const Kayit& b) {
         return a.alan("dogum_tarih") < b.alan("dogum_tarih");
@@ -169,27 +153,37 @@ void MisafirKisiler::kur(QWidget* sayfa) {
     auto* ust = new QHBoxLayout;
     ust->setSpacing(10);
     ust->addWidget(new OrnekRozet(icerik));
-    auto* sayi = new QLabel(
-        dil::ce(QStringLiteral("{n} kişi · 4 kuşak"), {{"n", QString::number(kisiler.size())}}), icerik);
-    sayi->setObjectName(QStringLiteral("kisiSayisi"));
-    tema::turAta(sayi, tema::Tur::IkincilMetin);
-    ust->addWidget(sayi);
+    _sayi = new QLabel(icerik);
+    _sayi->setObjectName(QStringLiteral("kisiSayisi"));
+    tema::turAta(_sayi, tema::Tur::IkincilMetin);
+    ust->addWidget(_sayi);
     ust->addStretch();
     liste->addLayout(ust);
     liste->addSpacing(4);
 
+    _satirlar.clear();
     for (const Kayit& k : kisiler) {
-        const qint64 id = k.kimlik("id");
-        const QString alt = misafir_parca::birlestir({veri->akrAd(id), yardimci::yillar(k)});
-        auto* satir = new MisafirKisiSatiri(k, 22, tema::serif(15, 700), alt, icerik);
+        auto* satir = new MisafirKisiSatiri(_b, k, 22, tema::serif(15, 700), QString(), icerik);
         tema::turAta(satir, tema::Tur::Kart);
         connect(satir, &MisafirKisiSatiri::secildi, this, [this](qint64 kisiId) {
-            if (auto* g = Gezgin::kok()) gorev::baslat(g->push(new MisafirProfilEkrani(_durum, kisiId)));
+            gorev::baslat(rota::sayfa<Yok>(_b, new MisafirProfilEkrani(_b, kisiId)));
         });
         liste->addWidget(satir);
+        _satirlar.append(satir);
     }
     liste->addStretch();
     _dugmeYerlestir();
+}
+
+void MisafirKisiler::guncelle() {
+    const auto veri = _b.durum ? _b.durum->veri() : nullptr;
+    if (!veri) return;
+    _sayi->setText(dil::ce(QStringLiteral("{n} kişi · 4 kuşak"), {{"n", QString::number(_satirlar.size())}}));
+    for (auto* satir : std::as_const(_satirlar)) {
+        const qint64 id = satir->kisiId();
+        const Kayit k = veri->kisiById(id);
+        satir->metinleriAyarla(k, misafir_parca::birlestir({veri->akrAd(id), yardimci::yillar(k)}));
+    }
 }
 
 void MisafirKisiler::resizeEvent(QResizeEvent* olay) {
@@ -206,7 +200,7 @@ void MisafirKisiler::_dugmeYerlestir() {
 
 // ---- MisafirKesfet ------------------------------------------------------------------------
 
-MisafirKesfet::MisafirKesfet(QWidget* ebeveyn) : Ekran(ebeveyn) {
+MisafirKesfet::MisafirKesfet(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), _b(b) {
     setObjectName(QStringLiteral("misafirKesfet"));
     _kaydirma = kalici(kaydirmaAlani());
 }
@@ -215,7 +209,7 @@ void MisafirKesfet::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    duzen->addWidget(misafir_parca::ustBar(dil::ce(QStringLiteral("Keşfet")), sayfa, false, true));
+    duzen->addWidget(misafir_parca::ustBar(_b, dil::ce(QStringLiteral("Keşfet")), sayfa, false, true));
     duzen->addWidget(_kaydirma, 1);
 
     auto* icerik = icerikKoy(_kaydirma);
@@ -256,8 +250,8 @@ void MisafirKesfet::kur(QWidget* sayfa) {
     auto* giris = new QPushButton(dil::ce(QStringLiteral("Giriş yap")), bas);
     giris->setObjectName(QStringLiteral("kesfetGiris"));
     tema::turAta(giris, tema::Tur::CizgiliDugme);
-    connect(kaydol, &QPushButton::clicked, this, [] { Misafir::bitir(true); });
-    connect(giris, &QPushButton::clicked, this, [] { Misafir::bitir(false); });
+    connect(kaydol, &QPushButton::clicked, this, [this] { misafir::bitir(_b, true); });
+    connect(giris, &QPushButton::clicked, this, [this] { misafir::bitir(_b, false); });
     dugmeler->addWidget(kaydol);
     dugmeler->addWidget(giris);
     dugmeler->addStretch();
@@ -322,8 +316,7 @@ void MisafirKesfet::kur(QWidget* sayfa) {
         kilit->setPixmap(tema::ikonResmi(tema::glif::kilit, 16, tema::renk::gri));
         kd->addWidget(kilit);
         k->setMinimumHeight(kd->sizeHint().height());
-        connect(k, &QPushButton::clicked, this,
-                [this, ad] { gorev::baslat(misafir::misafirKilit(this, ad)); });
+        connect(k, &QPushButton::clicked, this, [this, ad] { gorev::baslat(misafir::kilit(_b, this, ad)); });
         liste->addWidget(k);
     }
     liste->addStretch();

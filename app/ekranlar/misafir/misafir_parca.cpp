@@ -1,4 +1,3 @@
-#include "core/bicim.h"
 #include "ekranlar/misafir/misafir_parca.h"
 
 #include <QHBoxLayout>
@@ -8,8 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/bicim.h"
 #include "core/dil.h"
-#include "core/gezgin.h"
 #include "core/tema.h"
 #include "core/yardimci.h"
 #include "ekranlar/misafir/misafir.h"
@@ -18,13 +17,13 @@
 
 namespace misafir_parca {
 
-QWidget* ustBar(const QString& baslik, QWidget* ebeveyn, bool geri, bool cikis) {
+UstBar* ustBar(Baglam& b, const QString& baslik, QWidget* ebeveyn, bool geri, bool cikis) {
     auto* bar = new UstBar(baslik, geri, ebeveyn);
     if (cikis) {
         auto* c = bar->dugmeEkle(QStringLiteral("misafirCikis"), tema::glif::cikis,
                                  dil::ce(QStringLiteral("Misafir modundan çık")));
         c->setIconSize(QSize(22, 22));
-        QObject::connect(c, &QToolButton::clicked, bar, [] { Misafir::bitir(false); });
+        QObject::connect(c, &QToolButton::clicked, bar, [&b] { misafir::bitir(b, false); });
     }
     return bar;
 }
@@ -42,34 +41,29 @@ QString birlestir(const QStringList& parcalar) {
 
 }  // namespace misafir_parca
 
-MisafirKisiSatiri::MisafirKisiSatiri(const Kayit& kisi, qreal avatarBoyut, const QFont& adYazi,
+MisafirKisiSatiri::MisafirKisiSatiri(Baglam& b, const Kayit& kisi, qreal avatarBoyut, const QFont& adYazi,
                                      const QString& altYazi, QWidget* ebeveyn)
-    : QFrame(ebeveyn), _id(kisi.kimlik("id")) {
+    : QFrame(ebeveyn), _b(b), _id(kisi.kimlik("id")) {
     setObjectName(QStringLiteral("kisiSatiri"));
     setProperty("kisiId", _id);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    const QString ad = yardimci::adSoyad(Bicim::i(), kisi);
-    setAccessibleName(ad);
-    setAccessibleDescription(altYazi);
     auto* duzen = new QHBoxLayout(this);
     duzen->setContentsMargins(12, 8, 8, 8);
     duzen->setSpacing(12);
     duzen->addWidget(misafir_parca::avatar(kisi, avatarBoyut, this));
     auto* metinler = new QVBoxLayout;
     metinler->setSpacing(2);
-    auto* adEtiket = new QLabel(ad, this);
-    adEtiket->setObjectName(QStringLiteral("satirAdi"));
-    adEtiket->setTextFormat(Qt::PlainText);
-    adEtiket->setFont(adYazi);
-    metinler->addWidget(adEtiket);
-    if (!altYazi.isEmpty()) {
-        auto* alt = new QLabel(altYazi, this);
-        alt->setObjectName(QStringLiteral("satirAlti"));
-        alt->setTextFormat(Qt::PlainText);
-        tema::turAta(alt, tema::Tur::IkincilMetin);
-        metinler->addWidget(alt);
-    }
+    _ad = new QLabel(this);
+    _ad->setObjectName(QStringLiteral("satirAdi"));
+    _ad->setTextFormat(Qt::PlainText);
+    _ad->setFont(adYazi);
+    metinler->addWidget(_ad);
+    _alt = new QLabel(this);
+    _alt->setObjectName(QStringLiteral("satirAlti"));
+    _alt->setTextFormat(Qt::PlainText);
+    tema::turAta(_alt, tema::Tur::IkincilMetin);
+    metinler->addWidget(_alt);
     duzen->addLayout(metinler, 1);
     auto* ok = new QLabel(this);
     const bool sagdanSola = layoutDirection() == Qt::RightToLeft;
@@ -77,6 +71,16 @@ MisafirKisiSatiri::MisafirKisiSatiri(const Kayit& kisi, qreal avatarBoyut, const
     if (sagdanSola) glif = glif.transformed(QTransform().scale(-1, 1));
     ok->setPixmap(glif);
     duzen->addWidget(ok);
+    metinleriAyarla(kisi, altYazi);
+}
+
+void MisafirKisiSatiri::metinleriAyarla(const Kayit& kisi, const QString& altYazi) {
+    const QString ad = yardimci::adSoyad(*_b.bicim, kisi);
+    setAccessibleName(ad);
+    setAccessibleDescription(altYazi);
+    _ad->setText(ad);
+    _alt->setText(altYazi);
+    _alt->setVisible(!altYazi.isEmpty());
 }
 
 void MisafirKisiSatiri::mousePressEvent(QMouseEvent* olay) {

@@ -5,16 +5,17 @@
 #include <QFrame>
 #include <QString>
 
+#include "core/baglam.h"
 #include "core/kayit.h"
 
-class QHBoxLayout;
-class QToolButton;
+class QLabel;
+class UstBar;
 
 namespace misafir_parca {
 
 // The top bar: a back button when `geri`, the title, then the exit icon that ends the guest
-// mode (objectName "misafirCikis") when `cikis`.
-QWidget* ustBar(const QString& baslik, QWidget* ebeveyn, bool geri, bool cikis);
+// mode of `b` (objectName "misafirCikis") when `cikis`.
+UstBar* ustBar(Baglam& b, const QString& baslik, QWidget* ebeveyn, bool geri, bool cikis);
 
 // The person's round picture, `boyut` being half its side.
 QWidget* avatar(const Kayit& kisi, qreal boyut, QWidget* ebeveyn);
@@ -24,14 +25,17 @@ QString birlestir(const QStringList& parcalar);
 
 }  // namespace misafir_parca
 
-// A card of one person: picture, name, a subtitle and a chevron. Clicking it, or Enter or
-// Space on it, emits secildi.
+// A card of one person: picture, name, a subtitle (hidden while empty) and a chevron.
+// Clicking it, or Enter or Space on it, emits secildi.
 class MisafirKisiSatiri : public QFrame {
     Q_OBJECT
 public:
-    MisafirKisiSatiri(const Kayit& kisi, qreal avatarBoyut, const QFont& adYazi, const QString& altYazi,
-                      QWidget* ebeveyn = nullptr);
+    MisafirKisiSatiri(Baglam& b, const Kayit& kisi, qreal avatarBoyut, const QFont& adYazi,
+                      const QString& altYazi, QWidget* ebeveyn = nullptr);
     qint64 kisiId() const { return _id; }
+
+    // The name (in the context's name order) and the subtitle, for the same person.
+    void metinleriAyarla(const Kayit& kisi, const QString& altYazi);
 
 Q_SIGNALS:
     void secildi(qint64 kisiId);
@@ -42,5 +46,8 @@ protected:
     void keyPressEvent(QKeyEvent* olay) override;
 
 private:
+    Baglam& _b;
     qint64 _id;
+    QLabel* _ad;
+    QLabel* _alt;
 };

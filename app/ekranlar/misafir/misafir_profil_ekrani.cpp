@@ -1,4 +1,3 @@
-#include "core/bicim.h"
 #include "ekranlar/misafir/misafir_profil_ekrani.h"
 
 #include <QGridLayout>
@@ -6,18 +5,19 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "core/bicim.h"
 #include "core/dil.h"
 #include "core/durum.h"
-#include "core/gezgin.h"
 #include "core/gorev.h"
 #include "core/misafir_veri.h"
+#include "core/rota.h"
 #include "core/tema.h"
 #include "core/yardimci.h"
 #include "ekranlar/misafir/misafir.h"
 #include "ekranlar/misafir/misafir_parca.h"
+#include "widgets/ust_bar.h"
 
 namespace {
 
@@ -38,12 +38,32 @@ QFrame* kart(QWidget* ebeveyn, const QString& ad) {
     return k;
 }
 
-// A detail row: icon, title and value; named after its title so it can be found.
-QWidget* detaySatiri(char32_t ikon, const QString& baslik, const QString& deger, QWidget* ebeveyn) {
+// The details, each only when it has a value, in order: birth, death, occupation, story.
+struct DetayMetni {
+    char32_t ikon;
+    QString baslik, deger;
+};
+QList<DetayMetni> detayMetinleri(const Bicim& bicim, const Kayit& kisi) {
+    QList<DetayMetni> detaylar;
+    const bool vefat = kisi.alan("vefat_durum") == QLatin1String("vefat");
+    if (const QString dogum = kisi.alan("dogum_tarih"); !dogum.isEmpty())
+        detaylar.append({tema::glif::pasta, dil::ce(QStringLiteral("Doğum")),
+                         misafir_parca::birlestir({yardimci::tarihYaz(bicim, dogum, QStringLiteral("tam")),
+                                                   kisi.alan("dogum_yeri")})});
+    if (const QString olum = kisi.alan("vefat_tarih"); vefat && !olum.isEmpty())
+        detaylar.append({tema::glif::cicek, dil::ce(QStringLiteral("Vefat")),
+                         yardimci::tarihYaz(bicim, olum, QStringLiteral("tam"))});
+    if (const QString meslek = kisi.alan("meslek"); !meslek.isEmpty())
+        detaylar.append({tema::glif::is, dil::ce(QStringLiteral("Meslek")), meslek});
+    if (const QString hikaye = kisi.alan("misafir_not"); !hikaye.isEmpty())
+        detaylar.append({tema::glif::hikaye, dil::ce(QStringLiteral("Hikâyesi")), hikaye});
+    return detaylar;
+}
+
+// A detail row: icon, title and value; its properties name them so it can be found.
+QWidget* detaySatiri(char32_t ikon, QLabel*& baslik, QLabel*& deger, QWidget* ebeveyn) {
     auto* s = new QWidget(ebeveyn);
     s->setObjectName(QStringLiteral("detaySatiri"));
-    s->setProperty("baslik", baslik);
-    s->setProperty("deger", deger);
     auto* d = new QHBoxLayout(s);
     d->setContentsMargins(0, 4, 0, 4);
     d->setSpacing(12);
@@ -52,55 +72,56 @@ QWidget* detaySatiri(char32_t ikon, const QString& baslik, const QString& deger,
     d->addWidget(i, 0, Qt::AlignTop);
     auto* metinler = new QVBoxLayout;
     metinler->setSpacing(1);
-    auto* b = etiket(baslik, s, QStringLiteral("detayBaslik"));
-    tema::turAta(b, tema::Tur::IkincilMetin);
-    b->setFont(tema::sans(11.5, 600));
-    metinler->addWidget(b);
-    metinler->addWidget(etiket(deger, s, QStringLiteral("detayDeger")));
+    baslik = etiket(QString(), s, QStringLiteral("detayBaslik"));
+    tema::turAta(baslik, tema::Tur::IkincilMetin);
+    baslik->setFont(tema::sans(11.5, 600));
+    metinler->addWidget(baslik);
+    deger = etiket(QString(), s, QStringLiteral("detayDeger"));
+    metinler->addWidget(deger);
     d->addLayout(metinler, 1);
     return s;
 }
 
 }  // namespace
 
-MisafirProfilEkrani::MisafirProfilEkrani(Durum* durum, qint64 kisiId, QWidget* ebeveyn)
-    : Ekran(ebeveyn), _durum(durum), _kisiId(kisiId) {
+MisafirProfilEkrani::MisafirProfilEkrani(Baglam& b, qint64 kisiId, QWidget* ebeveyn)
+    : Ekran(ebeveyn), _b(b), _kisiId(kisiId) {
     setObjectName(QStringLiteral("misafirProfil"));
     _kaydirma = kalici(new QScrollArea);
     _kaydirma->setObjectName(QStringLiteral("kaydirma"));
     _kaydirma->setWidgetResizable(true);
     _kaydirma->setFrameShape(QFrame::NoFrame);
     _kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (_durum) connect(_durum, &Durum::degisti, this, [this] { yenidenKur(); });
+    // The guest state changes only when the sample is translated anew.
+    if (_b.durum)
+        connect(_b.durum, &Durum::agacDegisti, this, [this] {
+            if (kuruldu()) guncelle();
+        });
 }
 
-std::shared_ptr<const AgacVeri> MisafirProfilEkrani::_veriAl() {
-    if (_durum && _durum->veri()) _veri = _durum->veri();
-    if (!_veri) _veri = std::make_shared<const AgacVeri>(misafir_veri::misafirHam());
-    return _veri;
+std::shared_ptr<const AgacVeri> MisafirProfilEkrani::_veri() {
+    if (_b.durum && _b.durum->veri()) return _b.durum->veri();
+    if (!_ornek) _ornek = std::make_shared<const AgacVeri>(misafir_veri::misafirHam());
+    return _ornek;
 }
 
 void MisafirProfilEkrani::kur(QWidget* sayfa) {
-    const auto veri = _veriAl();
+    const auto veri = _veri();
     const Kayit kisi = veri->kisiById(_kisiId);
-    const QString ad = yardimci::adSoyad(Bicim::i(), kisi);
+    _detaylar.clear();
+    _yakinlar.clear();
+    _ad = _akrabalik = _yas = nullptr;
 
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    duzen->addWidget(misafir_parca::ustBar(ad, sayfa, true, false));
-    duzen->addWidget(new MisafirSerit(sayfa));
+    _bar = misafir_parca::ustBar(_b, QString(), sayfa, true, false);
+    duzen->addWidget(_bar);
+    duzen->addWidget(new MisafirSerit(_b, sayfa));
     duzen->addWidget(_kaydirma, 1);
 
-    const int konum = _kaydirma->verticalScrollBar()->value();
     auto* icerik = new QWidget;
     _kaydirma->setWidget(icerik);
-    QMetaObject::invokeMethod(
-        _kaydirma,
-        [k = QPointer<QScrollArea>(_kaydirma), konum] {
-            if (k) k->verticalScrollBar()->setValue(konum);
-        },
-        Qt::QueuedConnection);
     auto* liste = new QVBoxLayout(icerik);
     liste->setContentsMargins(16, 16, 16, 24);
     liste->setSpacing(12);
@@ -115,7 +136,6 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
 
     // 1. Who they are.
     const bool kendisi = kisi.bayrak("kendisi");
-    const bool vefat = kisi.alan("vefat_durum") == QLatin1String("vefat");
     auto* bas = new QFrame(icerik);
     bas->setObjectName(QStringLiteral("profilBasligi"));
     bas->setProperty("kendisi", kendisi);
@@ -130,34 +150,17 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     bd->addWidget(misafir_parca::avatar(kisi, 38, bas), 0, Qt::AlignTop);
     auto* bm = new QVBoxLayout;
     bm->setSpacing(4);
-    auto* adEtiket = etiket(ad, bas, QStringLiteral("profilAdi"));
-    adEtiket->setFont(tema::serif(22, 700));
-    adEtiket->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::yesil.name()));
-    bm->addWidget(adEtiket);
-    QString akrabalik;
-    if (kendisi) {
-        akrabalik = dil::ce(QStringLiteral("Örnek ağaçta \"siz\""));
-    } else if (const QString akr = veri->akrAd(_kisiId); !akr.isEmpty()) {
-        akrabalik = misafir_parca::birlestir({akr, veri->akrAciklama(_kisiId)});
-    }
-    if (!akrabalik.isEmpty()) {
-        auto* a = etiket(akrabalik, bas, QStringLiteral("akrabalikSatiri"));
-        a->setFont(tema::sans(13.5, 600));
-        a->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::bakir.name()));
-        bm->addWidget(a);
-    }
-    QString yasMetni;
-    if (const auto yas = yardimci::yas(kisi)) {
-        const dil::Degerler n{{"n", QString::number(*yas)}};
-        yasMetni = vefat ? dil::ce(QStringLiteral("{n} yaşında vefat etti"), n)
-                         : dil::ce(QStringLiteral("{n} yaşında"), n);
-    }
-    const QString gri = misafir_parca::birlestir({yardimci::yillar(kisi), yasMetni});
-    if (!gri.isEmpty()) {
-        auto* g = etiket(gri, bas, QStringLiteral("yasSatiri"));
-        tema::turAta(g, tema::Tur::IkincilMetin);
-        bm->addWidget(g);
-    }
+    _ad = etiket(QString(), bas, QStringLiteral("profilAdi"));
+    _ad->setFont(tema::serif(22, 700));
+    _ad->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::yesil.name()));
+    bm->addWidget(_ad);
+    _akrabalik = etiket(QString(), bas, QStringLiteral("akrabalikSatiri"));
+    _akrabalik->setFont(tema::sans(13.5, 600));
+    _akrabalik->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::bakir.name()));
+    bm->addWidget(_akrabalik);
+    _yas = etiket(QString(), bas, QStringLiteral("yasSatiri"));
+    tema::turAta(_yas, tema::Tur::IkincilMetin);
+    bm->addWidget(_yas);
     // One under the other: side by side they outgrow a narrow header.
     auto* rozetler = new QVBoxLayout;
     rozetler->setSpacing(4);
@@ -172,47 +175,36 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     liste->addWidget(bas);
 
     // 2. Details, each only when it has a value.
-    struct Detay {
-        char32_t ikon;
-        QString baslik, deger;
-    };
-    QList<Detay> detaylar;
-    if (const QString dogum = kisi.alan("dogum_tarih"); !dogum.isEmpty())
-        detaylar.append({tema::glif::pasta, dil::ce(QStringLiteral("Doğum")),
-                         misafir_parca::birlestir(
-                             {yardimci::tarihYaz(Bicim::i(), dogum, QStringLiteral("tam")), kisi.alan("dogum_yeri")})});
-    if (const QString olum = kisi.alan("vefat_tarih"); vefat && !olum.isEmpty())
-        detaylar.append({tema::glif::cicek, dil::ce(QStringLiteral("Vefat")),
-                         yardimci::tarihYaz(Bicim::i(), olum, QStringLiteral("tam"))});
-    if (const QString meslek = kisi.alan("meslek"); !meslek.isEmpty())
-        detaylar.append({tema::glif::is, dil::ce(QStringLiteral("Meslek")), meslek});
-    if (const QString hikaye = kisi.alan("misafir_not"); !hikaye.isEmpty())
-        detaylar.append({tema::glif::hikaye, dil::ce(QStringLiteral("Hikâyesi")), hikaye});
+    const auto detaylar = detayMetinleri(*_b.bicim, kisi);
     if (!detaylar.isEmpty()) {
         auto* k = kart(icerik, QStringLiteral("detaylar"));
         auto* kd = new QVBoxLayout(k);
         kd->setContentsMargins(16, 10, 16, 10);
         kd->setSpacing(2);
-        for (const auto& d : detaylar) kd->addWidget(detaySatiri(d.ikon, d.baslik, d.deger, k));
+        for (const auto& d : detaylar) {
+            Detay satir{};
+            satir.satir = detaySatiri(d.ikon, satir.baslik, satir.deger, k);
+            kd->addWidget(satir.satir);
+            _detaylar.append(satir);
+        }
         liste->addWidget(k);
     }
 
     // 3. Close family, each opening their own profile.
-    struct Yakin {
-        qint64 id;
-        QString etiket;
-    };
-    QList<Yakin> yakinlar;
     const auto kadinMi = [&veri](qint64 id) {
         return veri->kisiById(id).alan("cinsiyet") == QLatin1String("K");
     };
+    using Etiket = QString (*)();
+    const Etiket annesi = [] { return dil::ce(QStringLiteral("Annesi")); };
+    const Etiket babasi = [] { return dil::ce(QStringLiteral("Babası")); };
+    const Etiket esi = [] { return dil::ce(QStringLiteral("Eşi")); };
+    const Etiket kizi = [] { return dil::ce(QStringLiteral("Kızı")); };
+    const Etiket oglu = [] { return dil::ce(QStringLiteral("Oğlu")); };
+    QList<std::pair<qint64, Etiket>> yakinlar;
     for (const auto& [id, bag] : veri->ebeveynler(_kisiId))
-        yakinlar.append(
-            {id, kadinMi(id) ? dil::ce(QStringLiteral("Annesi")) : dil::ce(QStringLiteral("Babası"))});
-    for (qint64 id : veri->esler(_kisiId)) yakinlar.append({id, dil::ce(QStringLiteral("Eşi"))});
-    for (qint64 id : veri->cocuklarOf(_kisiId))
-        yakinlar.append(
-            {id, kadinMi(id) ? dil::ce(QStringLiteral("Kızı")) : dil::ce(QStringLiteral("Oğlu"))});
+        yakinlar.append({id, kadinMi(id) ? annesi : babasi});
+    for (qint64 id : veri->esler(_kisiId)) yakinlar.append({id, esi});
+    for (qint64 id : veri->cocuklarOf(_kisiId)) yakinlar.append({id, kadinMi(id) ? kizi : oglu});
     if (!yakinlar.isEmpty()) {
         auto* k = kart(icerik, QStringLiteral("yakinAile"));
         auto* kd = new QVBoxLayout(k);
@@ -222,16 +214,14 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
         b->setFont(tema::serif(16, 700));
         b->setContentsMargins(8, 0, 8, 4);
         kd->addWidget(b);
-        for (const auto& y : yakinlar) {
-            const Kayit yakin = veri->kisiById(y.id);
+        for (const auto& [id, etiketi] : yakinlar) {
             auto* satir =
-                new MisafirKisiSatiri(yakin, 20, tema::sans(14, 600),
-                                      misafir_parca::birlestir({y.etiket, yardimci::yillar(yakin)}), k);
-            satir->setProperty("etiket", y.etiket);
-            connect(satir, &MisafirKisiSatiri::secildi, this, [this](qint64 id) {
-                if (auto* g = Gezgin::kok()) gorev::baslat(g->push(new MisafirProfilEkrani(_durum, id)));
+                new MisafirKisiSatiri(_b, veri->kisiById(id), 20, tema::sans(14, 600), QString(), k);
+            connect(satir, &MisafirKisiSatiri::secildi, this, [this](qint64 kisiId) {
+                gorev::baslat(rota::sayfa<Yok>(_b, new MisafirProfilEkrani(_b, kisiId)));
             });
             kd->addWidget(satir);
+            _yakinlar.append({satir, etiketi});
         }
         liste->addWidget(k);
     }
@@ -280,10 +270,56 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
         d->setMinimumWidth(dd->sizeHint().width());
         const QString ozellik = e.ad;
         connect(d, &QPushButton::clicked, this,
-                [this, ozellik] { gorev::baslat(misafir::misafirKilit(this, ozellik)); });
+                [this, ozellik] { gorev::baslat(misafir::kilit(_b, this, ozellik)); });
         izgara->addWidget(d, sira / 2, sira % 2);
         ++sira;
     }
     liste->addLayout(izgara);
     liste->addStretch();
+}
+
+void MisafirProfilEkrani::guncelle() {
+    const auto veri = _veri();
+    const Kayit kisi = veri->kisiById(_kisiId);
+    const QString ad = yardimci::adSoyad(*_b.bicim, kisi);
+    _bar->baslik()->setText(ad);
+    if (kisi.yok() || !_ad) return;
+
+    _ad->setText(ad);
+    QString akrabalik;
+    if (kisi.bayrak("kendisi")) {
+        akrabalik = dil::ce(QStringLiteral("Örnek ağaçta \"siz\""));
+    } else if (const QString akr = veri->akrAd(_kisiId); !akr.isEmpty()) {
+        akrabalik = misafir_parca::birlestir({akr, veri->akrAciklama(_kisiId)});
+    }
+    _akrabalik->setText(akrabalik);
+    _akrabalik->setVisible(!akrabalik.isEmpty());
+
+    QString yasMetni;
+    if (const auto yas = yardimci::yas(kisi)) {
+        const dil::Degerler n{{"n", QString::number(*yas)}};
+        yasMetni = kisi.alan("vefat_durum") == QLatin1String("vefat")
+                       ? dil::ce(QStringLiteral("{n} yaşında vefat etti"), n)
+                       : dil::ce(QStringLiteral("{n} yaşında"), n);
+    }
+    const QString gri = misafir_parca::birlestir({yardimci::yillar(kisi), yasMetni});
+    _yas->setText(gri);
+    _yas->setVisible(!gri.isEmpty());
+
+    // The same fields have values in every language, so the rows built match them one to one.
+    const auto detaylar = detayMetinleri(*_b.bicim, kisi);
+    for (qsizetype i = 0; i < _detaylar.size() && i < detaylar.size(); ++i) {
+        const Detay& d = _detaylar.at(i);
+        d.satir->setProperty("baslik", detaylar.at(i).baslik);
+        d.satir->setProperty("deger", detaylar.at(i).deger);
+        d.baslik->setText(detaylar.at(i).baslik);
+        d.deger->setText(detaylar.at(i).deger);
+    }
+
+    for (const Yakin& y : std::as_const(_yakinlar)) {
+        const Kayit yakin = veri->kisiById(y.satir->kisiId());
+        const QString etiket = y.etiket();
+        y.satir->setProperty("etiket", etiket);
+        y.satir->metinleriAyarla(yakin, misafir_parca::birlestir({etiket, yardimci::yillar(yakin)}));
+    }
 }

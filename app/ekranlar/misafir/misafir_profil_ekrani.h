@@ -3,33 +3,54 @@
 // their dates, occupation and story, their close family (each opens their own profile), and
 // the member-only actions, every one of them locked.
 
-#include <QPointer>
+#include <QList>
 #include <memory>
 
 #include "core/agac_veri.h"
+#include "core/baglam.h"
 #include "core/durum.h"
 #include "core/ekran.h"
 
+class MisafirKisiSatiri;
+class QLabel;
 class QScrollArea;
+class UstBar;
 
 class MisafirProfilEkrani : public Ekran {
     Q_OBJECT
 public:
-    // `durum` is the guest state (read at every build, so the texts follow the language); with
-    // none, the sample is built here.
-    MisafirProfilEkrani(Durum* durum, qint64 kisiId, QWidget* ebeveyn = nullptr);
+    // `b` is the guest context; its state holds the sample.
+    MisafirProfilEkrani(Baglam& b, qint64 kisiId, QWidget* ebeveyn = nullptr);
 
-    Durum* durum() const { return _durum; }
+    Durum* durum() const { return _b.durum; }
     qint64 kisiId() const { return _kisiId; }
 
 protected:
     void kur(QWidget* sayfa) override;
+    void guncelle() override;
 
 private:
-    std::shared_ptr<const AgacVeri> _veriAl();
+    // The guest state's data; without any, the sample built here.
+    std::shared_ptr<const AgacVeri> _veri();
 
-    QPointer<Durum> _durum;
-    std::shared_ptr<const AgacVeri> _veri;  // the last data seen, kept if the state goes first
+    struct Detay {
+        QWidget* satir;
+        QLabel* baslik;
+        QLabel* deger;
+    };
+    struct Yakin {
+        MisafirKisiSatiri* satir;
+        QString (*etiket)();  // the relation's name in the language in use
+    };
+
+    Baglam& _b;
     qint64 _kisiId;
     QScrollArea* _kaydirma;
+    UstBar* _bar = nullptr;
+    QLabel* _ad = nullptr;
+    QLabel* _akrabalik = nullptr;
+    QLabel* _yas = nullptr;
+    QList<Detay> _detaylar;
+    QList<Yakin> _yakinlar;
+    std::shared_ptr<const AgacVeri> _ornek;
 };

@@ -2,7 +2,7 @@
 // list, the profiles, the language, and that nothing at all reaches the service.
 #include <QApplication>
 #include <QLabel>
-#include <QNetworkAccessManager>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,22 +10,22 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/api.h"
 #include "core/dil.h"
-#include "core/ekran_acicilar.h"
+#include "core/gercek_sunum.h"
 #include "core/gezgin.h"
 #include "core/gorev.h"
 #include "core/gorunum_ayar.h"
+#include "core/rota.h"
 #include "core/tema.h"
 #include "core/yardimci.h"
 #include "destek/bekle.h"
-#include "destek/bellek_depolar.h"
+#include "destek/oturum.h"
 #include "destek/resim.h"
-#include "destek/yerel_servis.h"
 #include "ekranlar/misafir/misafir.h"
 #include "ekranlar/misafir/misafir_ekrani.h"
 #include "ekranlar/misafir/misafir_parca.h"
 #include "ekranlar/misafir/misafir_profil_ekrani.h"
+#include "ekranlar/misafir/misafir_rotalari.h"
 
 using Kimlikler = QList<qint64>;
 
@@ -66,33 +66,39 @@ MisafirKisiSatiri* satir(QWidget* kok, qint64 id) {
 class TstMisafir : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<YerelServis> servis;
-    QNetworkAccessManager ag;
-    BellekGuvenliDepo depo;
-    BellekTercihler tercihler;
-    std::unique_ptr<Api> api;
-    std::unique_ptr<Gezgin> g;
-    QList<bool> verilen;       // what the exit callback was given
-    QList<int> cikisDerinlik;  // how deep the stack was when it ran
+    std::unique_ptr<Oturum> o;
+    Gezgin* g = nullptr;
+    // Dialogs drawn for real, so that the tests press their buttons.
+    GercekSunum gercekSunum;
+    QList<bool> verilen;              // what the guest route gave
+    QList<int> cikisDerinlik;         // how deep the stack was when it gave it
+    QPointer<MisafirOturumu> oturum;  // the session of the guest mode opened last
 
-    Gezgin* gez() { return g.get(); }
+    // Opens the guest route from the sign-in screen as it does: registration when it gives true.
+    static QCoro::Task<void> girisGibiAc(TstMisafir* t) {
+        QPointer<TstMisafir> self(t);
+        Oturum* o = t->o.get();
+        const bool kayit = co_await rota::ac(o->baglam, misafir_rotalari::misafir, o->gezgin->kokIcerik());
+        if (!self || t->o.get() != o) co_return;
+        t->verilen << kayit;
+        t->cikisDerinlik << t->g->derinlik();
+        if (kayit) {
+            // The sign-in screen's answer: the registration screen on top of it.
+            auto* kayitSayfasi = new QWidget;
+            kayitSayfasi->setObjectName(QStringLiteral("kayitEkrani"));
+            gorev::baslat(t->g->push(kayitSayfasi));
+        }
+    }
 
     MisafirEkrani* misafirAc() {
         verilen.clear();
         cikisDerinlik.clear();
-        Misafir::Cikis cikis = [this](bool kayit) {
-            verilen << kayit;
-            cikisDerinlik << g->derinlik();
-            if (kayit) {
-                // The sign-in screen's answer: the registration screen on top of it.
-                auto* kayitSayfasi = new QWidget;
-                kayitSayfasi->setObjectName(QStringLiteral("kayitEkrani"));
-                gorev::baslat(g->push(kayitSayfasi));
-            }
-        };
-        ekran_acicilar::ac(ekran_acicilar::ad::misafir, g->kokIcerik(), cikis);
+        gorev::baslat(girisGibiAc(this));
         auto* e = qobject_cast<MisafirEkrani*>(g->ust());
-        if (e) QTest::qWait(1);
+        if (e) {
+            oturum = MisafirOturumu::of(e->baglam());
+            QTest::qWait(1);
+        }
         return e;
     }
 
@@ -131,25 +137,31 @@ private Q_SLOTS:
         tema::uygula(*qApp);
         Katman::yukselmeSuresiMs = 0;
         yardimci::saatKur([] { return QDateTime(QDate(2025, 1, 1), QTime(12, 0)); });
-        misafir::acicilariKaydet();
-        servis = std::make_unique<YerelServis>();
-        api = std::make_unique<Api>(servis->koken(), &ag, &depo, &tercihler);
+        // The program rebuilds every screen on a language change, connected before any guest
+        // mode opens, so before the guest state is translated anew.
+        connect(Dil::i(), &Dil::degisti, this, [] { Ekran::hepsiniYenidenKur(); });
     }
     void init() {
-        g = std::make_unique<Gezgin>();
+        o = std::make_unique<Oturum>();
+        g = o->gezgin.get();
+        gercekSunum.gezginAyarla(g);
+        o->baglam.sunum = &gercekSunum;
         auto* giris = new QWidget;
         giris->setObjectName(QStringLiteral("girisEkrani"));
         g->kokIcerikAyarla(giris);
         g->resize(420, 820);
         g->show();
-        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(g));
     }
     void cleanup() {
-        g.reset();
-        QCoreApplication::processEvents();
-        Misafir::cikisAta(nullptr);
         // The guest mode reaches nothing of the service, whatever the test did.
-        QCOMPARE(servis->istekler().size(), 0);
+        QCOMPARE(o->servis.istekler().size(), 0);
+        g = nullptr;
+        o.reset();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Nothing of a guest mode outlives its screens.
+        QVERIFY(!oturum);
     }
     void cleanupTestCase() { yardimci::saatKur({}); }
 
@@ -195,14 +207,18 @@ private Q_SLOTS:
         QStringList dugmeler;
         for (auto* d : k->icerik()->findChildren<QPushButton*>()) dugmeler << d->text();
         QCOMPARE(dugmeler, (QStringList{"Vazgeç", "Giriş yap", "Ücretsiz kaydol"}));
-        if (dugme == u"ucretsizKaydol") resimKaydet(g.get(), QStringLiteral("misafir_kilit"));
+        if (dugme == u"ucretsizKaydol") resimKaydet(g, QStringLiteral("misafir_kilit"));
 
         if (dugme.isEmpty())
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : k, Qt::Key_Escape);
         else
             QTest::mouseClick(k->icerik()->findChild<QPushButton*>(dugme), Qt::LeftButton);
         QTRY_VERIFY(g->katmanlar().isEmpty());
-        QCoreApplication::processEvents();
+        // The lock's answer reaches the guest route one turn of the loop later.
+        if (cikis.isEmpty())
+            QCoreApplication::processEvents();
+        else
+            QTRY_VERIFY(!verilen.isEmpty());
 
         QCOMPARE(verilen, cikis);
         QCOMPARE(g->ust()->objectName(), ustte);
@@ -211,10 +227,10 @@ private Q_SLOTS:
             QCOMPARE(cikisDerinlik, QList<int>{1});
             QCOMPARE(g->derinlik(), cikis.first() ? 2 : 1);
             guestsGone();
-            QVERIFY(!Misafir::cikisVar());
+            QVERIFY(!oturum);
         } else {
             QCOMPARE(g->derinlik(), 5);
-            QVERIFY(Misafir::cikisVar());
+            QVERIFY(oturum);
         }
     }
 
@@ -222,14 +238,14 @@ private Q_SLOTS:
         auto* e = misafirAc();
         QVERIFY(e);
         auto* cagiran = new QWidget(e);
-        gorev::baslat(misafir::misafirKilit(cagiran, QString()));
+        rota::git(e->baglam(), misafir_rotalari::kilit, cagiran, QString());
         QCoreApplication::processEvents();
         Katman* k = kilit();
         QVERIFY(k);
         QVERIFY(!k->icerik()->findChild<QLabel*>(QStringLiteral("kilitOzellik")));  // no feature name given
         g->resize(800, 640);
         QTest::qWait(1);
-        resimKaydet(g.get(), QStringLiteral("misafir_kilit_genis"));
+        resimKaydet(g, QStringLiteral("misafir_kilit_genis"));
         delete cagiran;
         QTest::mouseClick(k->icerik()->findChild<QPushButton*>(QStringLiteral("ucretsizKaydol")),
                           Qt::LeftButton);
@@ -304,21 +320,68 @@ private Q_SLOTS:
     void geriIleKapaninca() {
         auto* e = misafirAc();
         QVERIFY(e);
-        QVERIFY(Misafir::cikisVar());
+        QVERIFY(oturum);
         g->pop();
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // Closed without bitir: the callback is not called, and not kept for later either.
-        QVERIFY(!Misafir::cikisVar());
-        Misafir::bitir(true);
-        QCOMPARE(verilen, QList<bool>{});
+        // Closed by the back action: not for registration, and nothing of the session is kept.
+        QVERIFY(!oturum);
+        QCOMPARE(verilen, QList<bool>{false});
+        misafir::bitir(o->baglam, true);
+        QCoreApplication::processEvents();
+        QCOMPARE(verilen, QList<bool>{false});
     }
 
-    void bitirBosYuvayla() {
+    void bitirEkransiz() {
+        MisafirOturumu bos(o->baglam);
         auto* sayfa = new QWidget;
         gorev::baslat(g->push(sayfa));
         QCOMPARE(g->derinlik(), 2);
-        Misafir::bitir(true);
+        bos.bitir(true);
         QCOMPARE(g->derinlik(), 1);
+    }
+
+    // The guest route's result, whichever way the guest mode ends; the lock through the
+    // context's presenter.
+    void rotaSonucu_data() {
+        QTest::addColumn<QString>("yol");  // "kilit:<answer>", an exit control, or "geri"
+        QTest::addColumn<QList<bool>>("sonuc");
+        QTest::newRow("lock, registration") << "kilit:kayit" << QList<bool>{true};
+        QTest::newRow("lock, sign in") << "kilit:giris" << QList<bool>{false};
+        QTest::newRow("lock, dismissed") << "kilit:" << QList<bool>{};
+        QTest::newRow("strip") << "misafirSerit" << QList<bool>{true};
+        QTest::newRow("exit icon") << "misafirCikis" << QList<bool>{false};
+        QTest::newRow("back") << "geri" << QList<bool>{false};
+    }
+    void rotaSonucu() {
+        QFETCH(QString, yol);
+        QFETCH(QList<bool>, sonuc);
+        o->baglam.sunum = &o->sunum;
+        auto* e = misafirAc();
+        QVERIFY(e);
+        if (yol.startsWith(u"kilit:")) {
+            const QString cevap = yol.mid(6);
+            if (!cevap.isEmpty()) o->sunum.cevaplar << cevap;
+            auto* kisiler = kisilerSekmesi(e);
+            QVERIFY(kisiler);
+            tikla(kisiler->findChild<QToolButton*>(QStringLiteral("uyeEkle")));
+            QCOMPARE(o->sunum.gunluk(), QStringList{QStringLiteral("diyalog: misafirKilit")});
+        } else if (yol == u"geri") {
+            g->pop();
+        } else {
+            e->sekmeSec(1);
+            QWidget* hedef = nullptr;
+            for (auto* w : e->findChildren<QWidget*>(yol))
+                if (w->isVisible()) hedef = w;
+            QVERIFY(hedef);
+            tikla(hedef);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(verilen, sonuc);
+        QCOMPARE(g->derinlik(), sonuc.isEmpty() ? 2 : sonuc.first() ? 2 : 1);
+        QCOMPARE(g->ust()->objectName(), sonuc.isEmpty() ? QStringLiteral("misafirEkrani")
+                                         : sonuc.first() ? QStringLiteral("kayitEkrani")
+                                                         : QStringLiteral("girisEkrani"));
     }
 
     void kisiListesi() {
@@ -392,7 +455,7 @@ private Q_SLOTS:
         QFETCH(QString, onay);
         auto* e = misafirAc();
         QVERIFY(e);
-        ekran_acicilar::ac(ekran_acicilar::ad::misafirProfil, e, id);
+        rota::git(e->baglam(), misafir_rotalari::profil, e, id);
         auto* p = qobject_cast<MisafirProfilEkrani*>(g->ust());
         QVERIFY(p);
         QTest::qWait(1);
@@ -425,12 +488,15 @@ private Q_SLOTS:
         QCOMPARE(qAbs(kenar.red() - altin.red()) < 24 && qAbs(kenar.green() - altin.green()) < 24 &&
                      qAbs(kenar.blue() - altin.blue()) < 24,
                  kendisi);
-        if (id == 1 || id == 9) resimKaydet(g.get(), QStringLiteral("misafir_profil_%1").arg(id));
+        if (id == 1 || id == 9) resimKaydet(g, QStringLiteral("misafir_profil_%1").arg(id));
     }
 
     void bilinmeyenKisi() {
-        auto* p = new MisafirProfilEkrani(nullptr, 404);
-        gorev::baslat(g->push(p));
+        // Outside a guest mode, over a sample of its own.
+        rota::git(o->baglam, misafir_rotalari::profil, nullptr, qint64(404));
+        auto* p = qobject_cast<MisafirProfilEkrani*>(g->ust());
+        QVERIFY(p);
+        QVERIFY(p->durum() != o->durum.get());
         QTest::qWait(1);
         QCOMPARE(metinOf(p, "kisiYok"), QStringLiteral("Kişi bulunamadı."));
     }
@@ -445,6 +511,11 @@ private Q_SLOTS:
         QCOMPARE(metinOf(e, "seritMetni"),
                  QStringLiteral("Misafir modundasınız — kendi ağacınızı kurmak için kaydolun"));
         QCOMPARE(metinOf(e, "seritKaydol"), QStringLiteral("Kaydol"));
+        // The guest context: its own state and formats, no client, the session's navigator.
+        QVERIFY(!e->baglam().api);
+        QVERIFY(e->durum() != o->durum.get() && e->baglam().bicim != o->bicim.get());
+        QCOMPARE(e->baglam().gezgin, g);
+        QCOMPARE(e->baglam().rotalar, &o->rotalar);
         // The guest state: the sample and nothing more.
         QCOMPARE(e->durum()->agac().alan("rol"), QStringLiteral("misafir"));
         QCOMPARE(e->durum()->veri()->kisiler().size(), 15u);
@@ -469,7 +540,7 @@ private Q_SLOTS:
             QTest::mouseClick(e->findChild<QToolButton*>(QStringLiteral("sekme%1").arg(i)), Qt::LeftButton);
             QTest::qWait(1);
             QCOMPARE(e->sekme(), i);
-            resimKaydet(g.get(), QStringLiteral("misafir_sekme%1").arg(i));
+            resimKaydet(g, QStringLiteral("misafir_sekme%1").arg(i));
         }
     }
 
@@ -479,14 +550,18 @@ private Q_SLOTS:
         QVERIFY(e);
         auto* kisiler = kisilerSekmesi(e);
         QVERIFY(kisiler);
-        ekran_acicilar::ac(ekran_acicilar::ad::misafirProfil, kisiler, qint64(1));
+        rota::git(e->baglam(), misafir_rotalari::profil, kisiler, qint64(1));
         auto* p = qobject_cast<MisafirProfilEkrani*>(g->ust());
         QVERIFY(p);
         QTest::qWait(1);
         QCOMPARE(metinOf(p, "akrabalikSatiri"), QStringLiteral("Dede · Babanın babası"));
+        const int kurulum = kisiler->kurulumSayisi(), profilKurulum = p->kurulumSayisi();
 
         bekle(Dil::i()->sec(QStringLiteral("en")));
         QCoreApplication::processEvents();
+        // Built again for the language only; the translated sample is filled in place.
+        QCOMPARE(kisiler->kurulumSayisi(), kurulum + 1);
+        QCOMPARE(p->kurulumSayisi(), profilKurulum + 1);
         QCOMPARE(metinOf(p, "akrabalikSatiri"), QStringLiteral("Grandfather · Father's father"));
         QVERIFY(detaylar(p).contains(QStringLiteral("Occupation: Farmer")));
         QVERIFY(detaylar(p).contains(QStringLiteral(
@@ -498,7 +573,7 @@ private Q_SLOTS:
         QCOMPARE(e->durum()->agac().alan("ad"), QStringLiteral("Sample tree"));
         // The empty explanation stays empty in any language.
         QCOMPARE(e->durum()->veri()->akrAciklama(5), QString());
-        resimKaydet(g.get(), QStringLiteral("misafir_profil_1_en"));
+        resimKaydet(g, QStringLiteral("misafir_profil_1_en"));
 
         bekle(Dil::i()->sec(QStringLiteral("tr")));
         QCoreApplication::processEvents();
