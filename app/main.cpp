@@ -13,15 +13,7 @@
 
 #include "core/api.h"
 #include "core/api_hata.h"
-#include "ekranlar/agac/agac_ekrani.h"
-#include "ekranlar/agac/agac_resmi.h"
-#include "ekranlar/hesap/daha_fazla_ekrani.h"
-#include "ekranlar/kesfet/kesfet_ekrani.h"
-#include "ekranlar/hesap/giris_ekrani.h"
-#include "ekranlar/kabuk/kabuk.h"
-#include "ekranlar/agac/kisiler_ekrani.h"
-#include "ekranlar/misafir/misafir.h"
-#include "ekranlar/misafir/misafir_ekrani.h"
+#include "core/baglam.h"
 #include "core/bekci.h"
 #include "core/bicim.h"
 #include "core/dil.h"
@@ -32,8 +24,19 @@
 #include "core/gorev.h"
 #include "core/gorunum_ayar.h"
 #include "core/push.h"
+#include "core/rota.h"
 #include "core/sunum.h"
 #include "core/tema.h"
+#include "ekranlar/agac/agac_ekrani.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/agac/kisiler_ekrani.h"
+#include "ekranlar/aileler.h"
+#include "ekranlar/hesap/daha_fazla_ekrani.h"
+#include "ekranlar/hesap/giris_ekrani.h"
+#include "ekranlar/kabuk/kabuk.h"
+#include "ekranlar/kesfet/kesfet_ekrani.h"
+#include "ekranlar/misafir/misafir.h"
+#include "ekranlar/misafir/misafir_ekrani.h"
 #include "platform/platform.h"
 #include "platform/tek_kopya_baglantilar.h"
 #include "qz_auto_update.h"
@@ -96,7 +99,10 @@ QString qtCeviriAdi(const QString& dilKodu, const std::function<bool(const QStri
 }
 
 TarneloUygulama::TarneloUygulama(Api* api, Durum* durum, QWidget* ebeveyn)
-    : QWidget(ebeveyn), api_(api), durum_(durum), gezgin_(new Gezgin(this)),
+    : QWidget(ebeveyn),
+      api_(api),
+      durum_(durum),
+      gezgin_(new Gezgin(this)),
       girisYapildi_(api && api->tokenVar()) {
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -119,7 +125,8 @@ TarneloUygulama::TarneloUygulama(Api* api, Durum* durum, QWidget* ebeveyn)
         };
     }
     Push::i().onTap = [](const QString&) {};
-    Push::i().onMesaj = [self = QPointer<TarneloUygulama>(this)](const QString& baslik, const QString& govde) {
+    Push::i().onMesaj = [self = QPointer<TarneloUygulama>(this)](const QString& baslik,
+                                                                 const QString& govde) {
         if (!self || !Gezgin::kok()) return;
         if (self->durum_) gorev::baslat(self->durum_->bildirimSay());
         sunum::al().mesaj(govde.isEmpty() ? baslik : baslik + u'\n' + govde);
@@ -181,7 +188,8 @@ void TarneloUygulama::baglantiIsle(const QUrl& baglanti) {
         if (googleKoduGecerli(kod)) {
             gorev::baslat(googleTamamla(kod));
         } else {
-            sunum::al().mesaj(dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
+            sunum::al().mesaj(
+                dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
         }
         return;
     }
@@ -232,28 +240,53 @@ void TarneloUygulama::dilDegisti() {
             delete std::exchange(qtCevirisi_, nullptr);
         }
     }
-    QLocale::setDefault(QLocale(kod == QStringLiteral("zh-hant") ? QStringLiteral("zh_TW") : kod.section(u'-', 0, 0)));
+    QLocale::setDefault(
+        QLocale(kod == QStringLiteral("zh-hant") ? QStringLiteral("zh_TW") : kod.section(u'-', 0, 0)));
     Ekran::hepsiniYenidenKur();
 }
 
 namespace {
+// The session context over the globals, one per state, while the start-up does not build it.
+Baglam& gecisBaglami(Durum* d, bool istemcili) {
+    static Rotalar rotalar = [] {
+        Rotalar r;
+        aileler::kaydet(r);
+        return r;
+    }();
+    static QHash<Durum*, Baglam*> baglamlar;
+    Baglam*& b = baglamlar[d];
+    if (!b) b = new Baglam;
+    *b = Baglam{istemcili ? Api::i() : nullptr,
+                d,
+                &Bicim::i(),
+                &sunum::al(),
+                Gezgin::kok(),
+                platform::al(),
+                &rotalar};
+    return *b;
+}
+
 // Where the screen families meet: which screen fills which place, and the openers by name.
 void ekranlariBagla(Durum* durum) {
     TarneloUygulama::kabuk = [](Durum* d) { return new Kabuk(d); };
     auto& sekmeler = kabuk::yapicilar();
-    sekmeler.agac = [](Durum* d) { return new AgacEkrani(d); };
-    sekmeler.kisiler = [](Durum* d) { return new KisilerEkrani(d, QStringLiteral("tumu")); };
+    sekmeler.agac = [](Durum* d) { return new AgacEkrani(gecisBaglami(d, true)); };
+    sekmeler.kisiler = [](Durum* d) {
+        return new KisilerEkrani(gecisBaglami(d, true), QStringLiteral("tumu"));
+    };
     sekmeler.dahaFazla = [](Durum* d) { return new DahaFazlaEkrani(d); };
     MisafirEkrani::agacSekmesiYap = [](Durum* d, QWidget* ebeveyn) {
-        auto* agac = new AgacEkrani(d, true, ebeveyn);
+        auto* agac = new AgacEkrani(gecisBaglami(d, false), true, ebeveyn);
         QObject::connect(agac, &AgacEkrani::misafirdenCikildi, [] { Misafir::bitir(false); });
         return agac;
     };
     giris_ekrani::acicilariKaydet();
     kesfet_ekrani::acicilariKaydet();
-    agac_resmi::acicilariKaydet();
     misafir::acicilariKaydet();
-    kisiler_ekrani::acicilariKaydet(durum);
+    ekran_acicilar::kaydet(ekran_acicilar::ad::kisiler, [durum](QWidget* kimden, const std::any& arguman) {
+        const QString* filtre = std::any_cast<QString>(&arguman);
+        rota::git(gecisBaglami(durum, true), agac_rotalari::kisiler, kimden, filtre ? *filtre : QString());
+    });
 }
 
 QCoro::Task<void> baslatGorevi(QPointer<QWidget> kok, Calisma* c, std::function<void()> ilkKare) {

@@ -13,6 +13,7 @@
 #include "agac/agac_sahnesi.h"
 #include "agac/agac_tuvali.h"
 #include "core/agac_veri.h"
+#include "core/bicim.h"
 #include "ortak/sentetik_veri.h"
 
 namespace {
@@ -23,13 +24,14 @@ using namespace agac_duzen;
 constexpr int gorunumGenislik = 1280, gorunumYukseklik = 820;
 
 std::shared_ptr<const AgacSahnesi> sahne(const std::string& ad) {
+    static const Bicim bicim;
     static std::map<std::string, std::shared_ptr<const AgacSahnesi>> onbellek;
     auto it = onbellek.find(ad);
     if (it == onbellek.end()) {
         const sv::Yuk yuk = ad == "L1_43690" ? sv::dalli(4, 8, size_t(-1)) : sv::dalli(5, 8, 100000);
         auto veri = std::make_shared<const AgacVeri>(*Kayit::ayristir(yuk.json));
         auto duzen = std::make_shared<const Duzen>(duzenHesapla(*veri, yuk.kok, yuk.derinlik));
-        it = onbellek.emplace(ad, std::make_shared<const AgacSahnesi>(duzen, veri)).first;
+        it = onbellek.emplace(ad, std::make_shared<const AgacSahnesi>(duzen, veri, bicim)).first;
     }
     return it->second;
 }
@@ -71,7 +73,8 @@ void BM_Isabet(benchmark::State& state, const std::string& ad) {
             const QRectF k = s->kartAlani(size_t(r.sayi(kartlar.size())));
             noktalar.emplace_back(k.left() + double(r.sayi(168)), k.top() + double(r.sayi(66)));
         } else {
-            noktalar.emplace_back(double(r.sayi(quint64(s->boyut().width()))), double(r.sayi(quint64(s->boyut().height()))));
+            noktalar.emplace_back(double(r.sayi(quint64(s->boyut().width()))),
+                                  double(r.sayi(quint64(s->boyut().height()))));
         }
     }
     int isabet = 0;
@@ -90,10 +93,11 @@ int main(int argc, char** argv) {
     QApplication uygulama(argc, argv);
     for (const std::string ad : {"L1_43690", "L1_100000"}) {
         for (double olcek : {1.0, 0.2, 0.15})
-            benchmark::RegisterBenchmark(("Kare/" + ad + "/olcek:" + std::to_string(olcek).substr(0, 4)).c_str(),
-                                         BM_Kare, ad, olcek)
+            benchmark::RegisterBenchmark(
+                ("Kare/" + ad + "/olcek:" + std::to_string(olcek).substr(0, 4)).c_str(), BM_Kare, ad, olcek)
                 ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Isabet_10000/" + ad).c_str(), BM_Isabet, ad)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Isabet_10000/" + ad).c_str(), BM_Isabet, ad)
+            ->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
