@@ -13,6 +13,16 @@
 
 #include "core/api.h"
 #include "core/api_hata.h"
+#include "ekranlar/agac/agac_ekrani.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/aileler.h"
+#include "ekranlar/hesap/daha_fazla_ekrani.h"
+#include "ekranlar/kesfet/kesfet_ekrani.h"
+#include "ekranlar/hesap/giris_ekrani.h"
+#include "ekranlar/kabuk/kabuk.h"
+#include "ekranlar/agac/kisiler_ekrani.h"
+#include "ekranlar/misafir/misafir.h"
+#include "ekranlar/misafir/misafir_ekrani.h"
 #include "core/baglam.h"
 #include "core/bekci.h"
 #include "core/bicim.h"
@@ -27,16 +37,6 @@
 #include "core/rota.h"
 #include "core/sunum.h"
 #include "core/tema.h"
-#include "ekranlar/agac/agac_ekrani.h"
-#include "ekranlar/agac/agac_rotalari.h"
-#include "ekranlar/agac/kisiler_ekrani.h"
-#include "ekranlar/aileler.h"
-#include "ekranlar/hesap/daha_fazla_ekrani.h"
-#include "ekranlar/hesap/giris_ekrani.h"
-#include "ekranlar/kabuk/kabuk.h"
-#include "ekranlar/kesfet/kesfet_ekrani.h"
-#include "ekranlar/misafir/misafir.h"
-#include "ekranlar/misafir/misafir_ekrani.h"
 #include "platform/platform.h"
 #include "platform/tek_kopya_baglantilar.h"
 #include "qz_auto_update.h"
@@ -99,10 +99,7 @@ QString qtCeviriAdi(const QString& dilKodu, const std::function<bool(const QStri
 }
 
 TarneloUygulama::TarneloUygulama(Api* api, Durum* durum, QWidget* ebeveyn)
-    : QWidget(ebeveyn),
-      api_(api),
-      durum_(durum),
-      gezgin_(new Gezgin(this)),
+    : QWidget(ebeveyn), api_(api), durum_(durum), gezgin_(new Gezgin(this)),
       girisYapildi_(api && api->tokenVar()) {
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -125,8 +122,7 @@ TarneloUygulama::TarneloUygulama(Api* api, Durum* durum, QWidget* ebeveyn)
         };
     }
     Push::i().onTap = [](const QString&) {};
-    Push::i().onMesaj = [self = QPointer<TarneloUygulama>(this)](const QString& baslik,
-                                                                 const QString& govde) {
+    Push::i().onMesaj = [self = QPointer<TarneloUygulama>(this)](const QString& baslik, const QString& govde) {
         if (!self || !Gezgin::kok()) return;
         if (self->durum_) gorev::baslat(self->durum_->bildirimSay());
         sunum::al().mesaj(govde.isEmpty() ? baslik : baslik + u'\n' + govde);
@@ -188,8 +184,7 @@ void TarneloUygulama::baglantiIsle(const QUrl& baglanti) {
         if (googleKoduGecerli(kod)) {
             gorev::baslat(googleTamamla(kod));
         } else {
-            sunum::al().mesaj(
-                dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
+            sunum::al().mesaj(dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
         }
         return;
     }
@@ -240,8 +235,7 @@ void TarneloUygulama::dilDegisti() {
             delete std::exchange(qtCevirisi_, nullptr);
         }
     }
-    QLocale::setDefault(
-        QLocale(kod == QStringLiteral("zh-hant") ? QStringLiteral("zh_TW") : kod.section(u'-', 0, 0)));
+    QLocale::setDefault(QLocale(kod == QStringLiteral("zh-hant") ? QStringLiteral("zh_TW") : kod.section(u'-', 0, 0)));
     Ekran::hepsiniYenidenKur();
 }
 
@@ -256,13 +250,7 @@ Baglam& gecisBaglami(Durum* d, bool istemcili) {
     static QHash<Durum*, Baglam*> baglamlar;
     Baglam*& b = baglamlar[d];
     if (!b) b = new Baglam;
-    *b = Baglam{istemcili ? Api::i() : nullptr,
-                d,
-                &Bicim::i(),
-                &sunum::al(),
-                Gezgin::kok(),
-                platform::al(),
-                &rotalar};
+    *b = Baglam{istemcili ? Api::i() : nullptr, d, &Bicim::i(), &sunum::al(), Gezgin::kok(), platform::al(), &rotalar};
     return *b;
 }
 
@@ -271,9 +259,7 @@ void ekranlariBagla(Durum* durum) {
     TarneloUygulama::kabuk = [](Durum* d) { return new Kabuk(d); };
     auto& sekmeler = kabuk::yapicilar();
     sekmeler.agac = [](Durum* d) { return new AgacEkrani(gecisBaglami(d, true)); };
-    sekmeler.kisiler = [](Durum* d) {
-        return new KisilerEkrani(gecisBaglami(d, true), QStringLiteral("tumu"));
-    };
+    sekmeler.kisiler = [](Durum* d) { return new KisilerEkrani(gecisBaglami(d, true), QStringLiteral("tumu")); };
     sekmeler.dahaFazla = [](Durum* d) { return new DahaFazlaEkrani(d); };
     MisafirEkrani::agacSekmesiYap = [](Durum* d, QWidget* ebeveyn) {
         auto* agac = new AgacEkrani(gecisBaglami(d, false), true, ebeveyn);
