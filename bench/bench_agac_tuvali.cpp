@@ -13,6 +13,7 @@
 #include "agac/agac_sahnesi.h"
 #include "agac/agac_tuvali.h"
 #include "core/agac_veri.h"
+#include "core/bicim.h"
 #include "ortak/sentetik_veri.h"
 
 namespace {
@@ -23,13 +24,14 @@ using namespace agac_duzen;
 constexpr int gorunumGenislik = 1280, gorunumYukseklik = 820;
 
 std::shared_ptr<const AgacSahnesi> sahne(const std::string& ad) {
+    static const Bicim bicim;
     static std::map<std::string, std::shared_ptr<const AgacSahnesi>> onbellek;
     auto it = onbellek.find(ad);
     if (it == onbellek.end()) {
         const sv::Yuk yuk = ad == "L1_43690" ? sv::dalli(4, 8, size_t(-1)) : sv::dalli(5, 8, 100000);
         auto veri = std::make_shared<const AgacVeri>(*Kayit::ayristir(yuk.json));
         auto duzen = std::make_shared<const Duzen>(duzenHesapla(*veri, yuk.kok, yuk.derinlik));
-        it = onbellek.emplace(ad, std::make_shared<const AgacSahnesi>(duzen, veri)).first;
+        it = onbellek.emplace(ad, std::make_shared<const AgacSahnesi>(duzen, veri, bicim)).first;
     }
     return it->second;
 }

@@ -10,11 +10,19 @@
 #include <map>
 
 #include "core/agac_veri.h"
+#include "core/bicim.h"
 #include "ekranlar/agac/kisi_listesi.h"
 #include "ekranlar/agac/kisi_satiri.h"
 #include "ortak/sentetik_veri.h"
 
 namespace {
+
+// The display formats of a session with default preferences.
+const Bicim& bicim() {
+    static const Bicim b;
+    return b;
+}
+
 
 // The shared generator names everyone "Kişi n Soyad m"; real names with Turkish letters,
 // nicknames, maiden names and death states make the keys and the search realistic.
@@ -48,7 +56,7 @@ std::shared_ptr<const AgacVeri> agac(int n) {
 void BM_ModelKur(benchmark::State& state) {
     const auto veri = agac(int(state.range(0)));
     for (auto _ : state) {
-        KisiListesiModeli m;
+        KisiListesiModeli m(bicim());
         m.veriAyarla(veri);
         benchmark::DoNotOptimize(m.rowCount());
     }
@@ -57,7 +65,7 @@ void BM_ModelKur(benchmark::State& state) {
 // A search typed letter by letter from the empty field: one filtering per letter.
 void BM_AramaYaz(benchmark::State& state) {
     const auto veri = agac(int(state.range(0)));
-    KisiListesiModeli m;
+    KisiListesiModeli m(bicim());
     m.veriAyarla(veri);
     const QString sorgu = QStringLiteral("ayşe yıl");
     int bulunan = 0;
@@ -75,7 +83,7 @@ void BM_AramaYaz(benchmark::State& state) {
 // A whole query pasted at once, or a letter deleted: a scan of every person.
 void BM_AramaTam(benchmark::State& state) {
     const auto veri = agac(int(state.range(0)));
-    KisiListesiModeli m;
+    KisiListesiModeli m(bicim());
     m.veriAyarla(veri);
     bool tek = false;
     for (auto _ : state) {
@@ -86,7 +94,7 @@ void BM_AramaTam(benchmark::State& state) {
 
 void BM_Filtre(benchmark::State& state) {
     const auto veri = agac(int(state.range(0)));
-    KisiListesiModeli m;
+    KisiListesiModeli m(bicim());
     m.veriAyarla(veri);
     bool vefat = false;
     for (auto _ : state) {
@@ -100,7 +108,7 @@ void BM_SiralamaIlk(benchmark::State& state) {
     const auto veri = agac(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto m = std::make_unique<KisiListesiModeli>();
+        auto m = std::make_unique<KisiListesiModeli>(bicim());
         m->veriAyarla(veri);
         state.ResumeTiming();
         m->dogumSirasiAyarla(true);
@@ -113,7 +121,7 @@ void BM_SiralamaIlk(benchmark::State& state) {
 
 void BM_SiralamaGecis(benchmark::State& state) {
     const auto veri = agac(int(state.range(0)));
-    KisiListesiModeli m;
+    KisiListesiModeli m(bicim());
     m.veriAyarla(veri);
     m.dogumSirasiAyarla(true);
     for (auto _ : state) {
@@ -125,7 +133,7 @@ void BM_SiralamaGecis(benchmark::State& state) {
 // One frame of scrolling: the 12 rows a 420 × 860 list shows, painted at an offset.
 void BM_EkranBoya(benchmark::State& state) {
     const auto veri = agac(int(state.range(0)));
-    KisiListesiModeli m;
+    KisiListesiModeli m(bicim());
     m.veriAyarla(veri);
     KisiSatiri temsilci;
     QImage resim(420, 860, QImage::Format_ARGB32_Premultiplied);

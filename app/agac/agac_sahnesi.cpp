@@ -1,10 +1,10 @@
-#include "core/bicim.h"
 #include "agac/agac_sahnesi.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/agac_veri.h"
+#include "core/bicim.h"
 #include "core/dil.h"
 #include "core/yardimci.h"
 #include "widgets/avatar.h"
@@ -53,8 +53,9 @@ void dilimeKoy(std::vector<std::vector<quint32>>& dilimler, double sol, double s
 }
 }  // namespace
 
-AgacSahnesi::AgacSahnesi(std::shared_ptr<const Duzen> duzen, std::shared_ptr<const AgacVeri> veri)
-    : duzen_(std::move(duzen)), veri_(std::move(veri)), kaydirma_(kaydirma(duzen_->sinir)) {
+AgacSahnesi::AgacSahnesi(std::shared_ptr<const Duzen> duzen, std::shared_ptr<const AgacVeri> veri,
+                         const Bicim& bicim)
+    : duzen_(std::move(duzen)), veri_(std::move(veri)), bicim_(&bicim), kaydirma_(kaydirma(duzen_->sinir)) {
     const Duzen& d = *duzen_;
     satirlar_.resize(size_t(std::max(0, d.enDerinKusak) + 1));
     for (quint32 i = 0; i < d.kartlar.size(); ++i) {
@@ -192,7 +193,7 @@ const agac_boyaci::KartMetni& AgacSahnesi::metin(size_t i) const {
         auto it = refMetin_.find(kart.kisiId);
         if (it == refMetin_.end())
             it = refMetin_.insert(kart.kisiId,
-                                  agac_boyaci::kartMetni(yardimci::adSoyad(Bicim::i(), kisi),
+                                  agac_boyaci::kartMetni(yardimci::adSoyad(*bicim_, kisi),
                                                          dil::ce(QStringLiteral("↗ ağaçta başka yerde")), {},
                                                          yardimci::bas(kisi)));
         return *it;
@@ -200,7 +201,8 @@ const agac_boyaci::KartMetni& AgacSahnesi::metin(size_t i) const {
     const QString et = etiket(kart.kisiId);
     Kisisel& k = kisisel_[kart.kisiId];
     if (!k.metinVar) {
-        k.metin = agac_boyaci::kartMetni(yardimci::adSoyad(Bicim::i(), kisi), yardimci::yillar(kisi), et, yardimci::bas(kisi));
+        k.metin = agac_boyaci::kartMetni(yardimci::adSoyad(*bicim_, kisi), yardimci::yillar(kisi), et,
+                                         yardimci::bas(kisi));
         k.metinVar = true;
     }
     return k.metin;
@@ -214,12 +216,14 @@ agac_boyaci::KartStili AgacSahnesi::stil(size_t i) const {
 QString AgacSahnesi::erisimAdi(size_t i) const {
     const qint64 id = duzen_->kartlar[i].kisiId;
     const Kayit& kisi = veri_->kisiById(id);
-    return (yardimci::adSoyad(Bicim::i(), kisi) + QLatin1Char(' ') + yardimci::yillar(kisi) + QLatin1Char(' ') + etiket(id))
+    return (yardimci::adSoyad(*bicim_, kisi) + QLatin1Char(' ') + yardimci::yillar(kisi) + QLatin1Char(' ') +
+            etiket(id))
         .simplified();
 }
 
 QString AgacSahnesi::cipMetni(size_t i) const {
-    return dil::ce(QStringLiteral("+{n} çocuk"), {{QStringLiteral("n"), QString::number(duzen_->kartlar[i].gizli)}});
+    return dil::ce(QStringLiteral("+{n} çocuk"),
+                   {{QStringLiteral("n"), QString::number(duzen_->kartlar[i].gizli)}});
 }
 
 QString AgacSahnesi::kusakBasligi(int kusak) const {
@@ -229,12 +233,19 @@ QString AgacSahnesi::kusakBasligi(int kusak) const {
 QString AgacSahnesi::kusakAdi(int kusak) const {
     if (!benimKusagim_) return {};
     switch (kusak - *benimKusagim_) {
-    case -3: return dil::ce(QStringLiteral("Büyük dedelerimiz"));
-    case -2: return dil::ce(QStringLiteral("Dedelerimiz"));
-    case -1: return dil::ce(QStringLiteral("Anne ve babalarımız"));
-    case 0: return dil::ce(QStringLiteral("Bizim kuşağımız"));
-    case 1: return dil::ce(QStringLiteral("Çocuklarımız"));
-    case 2: return dil::ce(QStringLiteral("Torunlarımız"));
-    default: return {};
+        case -3:
+            return dil::ce(QStringLiteral("Büyük dedelerimiz"));
+        case -2:
+            return dil::ce(QStringLiteral("Dedelerimiz"));
+        case -1:
+            return dil::ce(QStringLiteral("Anne ve babalarımız"));
+        case 0:
+            return dil::ce(QStringLiteral("Bizim kuşağımız"));
+        case 1:
+            return dil::ce(QStringLiteral("Çocuklarımız"));
+        case 2:
+            return dil::ce(QStringLiteral("Torunlarımız"));
+        default:
+            return {};
     }
 }

@@ -23,6 +23,7 @@
 
 class AgacVeri;
 class AvatarResimleri;
+class Bicim;
 
 class AgacSahnesi {
 public:
@@ -31,7 +32,9 @@ public:
     static constexpr double altPay = 20;
     static constexpr double dilimGenislik = 2048;  // width of a line tile
 
-    AgacSahnesi(std::shared_ptr<const agac_duzen::Duzen> duzen, std::shared_ptr<const AgacVeri> veri);
+    // `bicim` writes the names on the cards; it outlives the scene (the session's).
+    AgacSahnesi(std::shared_ptr<const agac_duzen::Duzen> duzen, std::shared_ptr<const AgacVeri> veri,
+                const Bicim& bicim);
 
     const agac_duzen::Duzen& duzen() const { return *duzen_; }
     const std::shared_ptr<const agac_duzen::Duzen>& duzenPaylasimi() const { return duzen_; }
@@ -93,13 +96,14 @@ private:
 
     std::shared_ptr<const agac_duzen::Duzen> duzen_;
     std::shared_ptr<const AgacVeri> veri_;
+    const Bicim* bicim_;
     QPointF kaydirma_;
     std::optional<qint64> secili_;
     bool sagdanSola_ = false;
     QPointer<AvatarResimleri> resimler_;
     std::optional<int> benimKusagim_;
 
-    std::vector<std::vector<quint32>> satirlar_;  // card positions per generation, by x
+    std::vector<std::vector<quint32>> satirlar_;    // card positions per generation, by x
     std::vector<std::vector<quint32>> cizgiDilim_;  // line positions per x-tile
     std::vector<std::vector<quint32>> halkaDilim_;
 
@@ -109,6 +113,6 @@ private:
         bool etiketVar = false;
         bool metinVar = false;
     };
-    mutable QHash<qint64, Kisisel> kisisel_;       // by person
+    mutable QHash<qint64, Kisisel> kisisel_;                  // by person
     mutable QHash<qint64, agac_boyaci::KartMetni> refMetin_;  // reference cards, by person
 };

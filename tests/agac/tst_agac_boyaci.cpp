@@ -6,6 +6,7 @@
 
 #include "agac/agac_boyaci.h"
 #include "agac/agac_sahnesi.h"
+#include "core/bicim.h"
 #include "core/misafir_veri.h"
 #include "destek/agac_ornekleri.h"
 
@@ -48,6 +49,8 @@ Cizgi cizgi(CizgiTur tur, std::initializer_list<QPointF> noktalar) {
 
 class TstAgacBoyaci : public QObject {
     Q_OBJECT
+
+    Bicim bicim;
 private Q_SLOTS:
     void kesikParcalar_data() {
         QTest::addColumn<QPointF>("a");
@@ -194,7 +197,7 @@ private Q_SLOTS:
     void halkaPikselleri() {
         const auto veri = ornekA();
         auto duzen = std::make_shared<const Duzen>(duzenHesapla(*veri, 1, 4));
-        const AgacSahnesi sahne(duzen, veri);
+        const AgacSahnesi sahne(duzen, veri, bicim);
         QCOMPARE(sahne.boyut(), QSizeF(736, 332));
         QCOMPARE(sahne.kaydirma(), QPointF(140, 30));
         const QImage resim = ciz(sahne);
@@ -212,7 +215,7 @@ private Q_SLOTS:
 
     void kartlarIcinde() {
         const auto veri = ornekA();
-        const AgacSahnesi sahne(std::make_shared<const Duzen>(duzenHesapla(*veri, 1, 4)), veri);
+        const AgacSahnesi sahne(std::make_shared<const Duzen>(duzenHesapla(*veri, 1, 4)), veri, bicim);
         // Only the second row's left part: cards 3 (0,136) and 5 (202,136).
         const auto k = sahne.kartlarIcinde(QRectF(140, 166, 250, 20));
         std::vector<qint64> kisiler;
@@ -232,7 +235,7 @@ private Q_SLOTS:
     void isabet() {
         QFETCH(bool, sagdanSola);
         const auto veri = ornekA();
-        AgacSahnesi sahne(std::make_shared<const Duzen>(duzenHesapla(*veri, 1, 4)), veri);
+        AgacSahnesi sahne(std::make_shared<const Duzen>(duzenHesapla(*veri, 1, 4)), veri, bicim);
         sahne.sagdanSolaAyarla(sagdanSola);
         using T = AgacSahnesi::Isabet::Tur;
         auto kisi = [&](QPointF n) {
@@ -253,7 +256,7 @@ private Q_SLOTS:
         // The guest family at two generations from the top: the root offers nothing above,
         // the children's children are hidden behind chips.
         const auto veri = std::make_shared<const AgacVeri>(misafir_veri::misafirHam());
-        const AgacSahnesi sahne(std::make_shared<const Duzen>(duzenHesapla(*veri, 5, 2)), veri);
+        const AgacSahnesi sahne(std::make_shared<const Duzen>(duzenHesapla(*veri, 5, 2)), veri, bicim);
         const auto& kartlar = sahne.duzen().kartlar;
         bool ustVar = false, gizliVar = false;
         for (quint32 i = 0; i < kartlar.size(); ++i) {

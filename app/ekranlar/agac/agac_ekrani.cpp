@@ -1,4 +1,3 @@
-#include "core/bicim.h"
 #include "ekranlar/agac/agac_ekrani.h"
 
 #include <QActionGroup>
@@ -17,18 +16,23 @@
 #include "agac/agac_sahnesi.h"
 #include "agac/agac_tuvali.h"
 #include "core/agac_veri.h"
+#include "core/baglam.h"
 #include "core/bekci.h"
 #include "core/dil.h"
 #include "core/durum.h"
-#include "core/ekran_acicilar.h"
 #include "core/gezgin.h"
 #include "core/gorev.h"
+#include "core/rota.h"
 #include "core/sunum.h"
 #include "core/tema.h"
-#include "widgets/ust_bar.h"
 #include "core/yardimci.h"
+#include "core/yardimci_geri.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/kisi/kisi_rotalari.h"
+#include "ekranlar/misafir/misafir_rotalari.h"
 #include "widgets/avatar.h"
 #include "widgets/rozet.h"
+#include "widgets/ust_bar.h"
 
 using namespace agac_duzen;
 
@@ -52,10 +56,13 @@ const QString akrabaOnek = QStringLiteral("akraba:");
 
 }  // namespace
 
-AgacEkrani::AgacEkrani(Durum* durum, bool misafirModu, QWidget* ebeveyn)
-    : Ekran(ebeveyn), durum_(durum), misafirModu_(misafirModu), tuval_(kalici(new AgacTuvali)) {
+AgacEkrani::AgacEkrani(Baglam& b, bool misafirModu, QWidget* ebeveyn)
+    : Ekran(ebeveyn), b_(b), misafirModu_(misafirModu), tuval_(kalici(new AgacTuvali)) {
     setObjectName(QStringLiteral("agacEkrani"));
-    connect(durum_, &Durum::degisti, this, [this] { yenidenKur(); });
+    // The tree, its record (the role, the default root) and its data: all it shows of the state.
+    connect(b_.durum, &Durum::agacDegisti, this, [this] {
+        if (kuruldu()) guncelle();
+    });
     connect(tuval_, &AgacTuvali::kartaDokunuldu, this, [this](qint64 kisi) {
         seciliAyarla(kisi);
         ozetGoster(kisi);
@@ -85,7 +92,8 @@ std::optional<qint64> AgacEkrani::kokBul(const AgacVeri& veri, const Kayit& agac
     std::optional<qint64> taban;
     if (const auto ben = veri.benKisiId(); ben && veri.kisiVar(*ben))
         taban = *ben;
-    else if (agac.icerir("kok_kisi_id") && agac["kok_kisi_id"].tamsayiMi() && veri.kisiVar(agac.kimlik("kok_kisi_id")))
+    else if (agac.icerir("kok_kisi_id") && agac["kok_kisi_id"].tamsayiMi() &&
+             veri.kisiVar(agac.kimlik("kok_kisi_id")))
         taban = agac.kimlik("kok_kisi_id");
     else if (!veri.kisiler().empty())
         taban = veri.kisiler().front().kimlik("id");
@@ -100,10 +108,7 @@ void AgacEkrani::kur(QWidget* sayfa) {
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
 
-    const auto veri = durum_->veri();
-    const std::optional<qint64> kok = veri ? kokBul(*veri, durum_->agac(), kokSecimi_, kusakSayisi_) : std::nullopt;
-
-    duzen->addWidget(ustBarKur(sayfa, kok.has_value()));
+    duzen->addWidget(ustBarKur(sayfa));
     duzen->addWidget(ciplerKur(sayfa));
 
     auto* govde = new QWidget(sayfa);
@@ -111,46 +116,95 @@ void AgacEkrani::kur(QWidget* sayfa) {
     izgara->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(govde, 1);
 
+    auto* bos = new QWidget(govde);
+    bos->setObjectName(QStringLiteral("agacBos"));
+    auto* bd = new QVBoxLayout(bos);
+    bd->addStretch();
+    auto* ikon = new QLabel(bos);
+    ikon->setPixmap(tema::ikonResmi(tema::glif::soyAgaci, 48, tema::renk::ada));
+    ikon->setAlignment(Qt::AlignCenter);
+    bd->addWidget(ikon);
+    auto* metin =
+        yaziEtiketi(dil::ce(QStringLiteral("Ağaçta henüz kişi yok.")), tema::sans(14), tema::renk::gri, bos);
+    metin->setAlignment(Qt::AlignCenter);
+    bd->addWidget(metin);
+    bd->addStretch();
+    izgara->addWidget(bos, 0, 0);
+    bos_ = bos;
+    izgara->addWidget(tuval_, 0, 0);
+
+    // The add button floats over the canvas at the trailing bottom corner; placed at every resize.
+    govde_ = govde;
+    govde->installEventFilter(this);
+    ekle_ = nullptr;
+    // A new build writes the cards anew (the language, the name order) over the same layout.
+    sahneEski_ = true;
+}
+
+void AgacEkrani::guncelle() {
+    const auto veri = b_.durum->veri();
+    const std::optional<qint64> kok =
+        veri ? kokBul(*veri, b_.durum->agac(), kokSecimi_, kusakSayisi_) : std::nullopt;
+
+    ciplerGuncelle();
+    for (const auto& a : std::as_const(kusakEylemleri_))
+        if (a) a->setChecked(a->data().toInt() == kusakSayisi_);
+    ekleGuncelle();
+
     if (!kok) {
         tuval_->hide();
+        bos_->show();
         sonDuzen_.reset();
-        auto* bos = new QWidget(govde);
-        bos->setObjectName(QStringLiteral("agacBos"));
-        auto* b = new QVBoxLayout(bos);
-        b->addStretch();
-        auto* ikon = new QLabel(bos);
-        ikon->setPixmap(tema::ikonResmi(tema::glif::soyAgaci, 48, tema::renk::ada));
-        ikon->setAlignment(Qt::AlignCenter);
-        b->addWidget(ikon);
-        auto* metin = yaziEtiketi(dil::ce(QStringLiteral("Ağaçta henüz kişi yok.")), tema::sans(14), tema::renk::gri, bos);
-        metin->setAlignment(Qt::AlignCenter);
-        b->addWidget(metin);
-        b->addStretch();
-        izgara->addWidget(bos, 0, 0);
+        kaynak_.reset();
     } else {
-        izgara->addWidget(tuval_, 0, 0);
+        bos_->hide();
         tuval_->show();
-        duzenAdimi(*kok);
+        const qint64 kokId = kok.value_or(0);
+        bool degisti = false;
+        if (!kaynak_ || kaynak_->veri != veri || kaynak_->kok != kokId || kaynak_->kusak != kusakSayisi_)
+            degisti = duzenAdimi(kokId);
+        else if (sahneEski_)
+            sahneKur();
+        sahneEski_ = false;
+        if (gorunumBekliyor_ || degisti) {
+            gorunumBekliyor_ = false;
+            std::optional<qint64> ortalanan;
+            if (secili_ && !degisti && sonDuzen_->konum(*secili_)) ortalanan = secili_;
+            // After the frame: the canvas has its size by then.
+            auto duzen = sonDuzen_;
+            QTimer::singleShot(0, this, [this, duzen, ortalanan] { gorunumUygula(duzen, ortalanan); });
+        }
     }
+    paylasGuncelle();
+    if (ekle_) ekle_->raise();
+}
 
-    if (durum_->rolSv() >= 2 || misafirModu_) {
-        auto* ekle = new QToolButton(govde);
-        ekle->setObjectName(QStringLiteral("uyeEkleDugmesi"));
-        ekle->setIcon(tema::ikon(tema::glif::ekle, tema::renk::beyaz));
-        ekle->setIconSize(QSize(26, 26));
-        ekle->setFixedSize(56, 56);
-        ekle->setToolTip(dil::ce(QStringLiteral("Üye ekle")));
-        ekle->setAccessibleName(ekle->toolTip());
-        ekle->setStyleSheet(QStringLiteral("QToolButton { background: #2F4A35; border: none; border-radius: 16px; }"
-                                           "QToolButton:hover { background: #3F6147; }"));
-        connect(ekle, &QToolButton::clicked, this, &AgacEkrani::uyeEkle);
-        // Floats over the canvas at the trailing bottom corner; placed at every resize.
-        ekle_ = ekle;
-        govde_ = govde;
-        govde->installEventFilter(this);
-        ekleYerlestir();
-        ekle->raise();
+void AgacEkrani::ekleGuncelle() {
+    if (!govde_) return;
+    if (!(b_.durum->rolSv() >= 2 || misafirModu_)) {
+        delete ekle_.data();
+        return;
     }
+    if (ekle_) return;
+    auto* ekle = new QToolButton(govde_);
+    ekle->setObjectName(QStringLiteral("uyeEkleDugmesi"));
+    ekle->setIcon(tema::ikon(tema::glif::ekle, tema::renk::beyaz));
+    ekle->setIconSize(QSize(26, 26));
+    ekle->setFixedSize(56, 56);
+    ekle->setToolTip(dil::ce(QStringLiteral("Üye ekle")));
+    ekle->setAccessibleName(ekle->toolTip());
+    ekle->setStyleSheet(
+        QStringLiteral("QToolButton { background: #2F4A35; border: none; border-radius: 16px; }"
+                       "QToolButton:hover { background: #3F6147; }"));
+    connect(ekle, &QToolButton::clicked, this, &AgacEkrani::uyeEkle);
+    ekle_ = ekle;
+    ekle->show();
+    ekleYerlestir();
+    ekle->raise();
+}
+
+void AgacEkrani::paylasGuncelle() {
+    if (paylas_) paylas_->setEnabled(sonDuzen_ && !paylasiliyor_);
 }
 
 void AgacEkrani::ekleYerlestir() {
@@ -161,40 +215,48 @@ void AgacEkrani::ekleYerlestir() {
     ekle_->move(x, y);
 }
 
-QWidget* AgacEkrani::ustBarKur(QWidget* sayfa, bool kokVar) {
-    auto* bar = new UstBar(misafirModu_ ? dil::ce(QStringLiteral("Örnek ağaç")) : dil::ce(QStringLiteral("Aile Ağacım")),
-                           false, sayfa);
+QWidget* AgacEkrani::ustBarKur(QWidget* sayfa) {
+    auto* bar = new UstBar(
+        misafirModu_ ? dil::ce(QStringLiteral("Örnek ağaç")) : dil::ce(QStringLiteral("Aile Ağacım")), false,
+        sayfa);
     bar->setObjectName(QStringLiteral("agacUstBar"));
     bar->baslik()->setObjectName(QStringLiteral("agacBaslik"));
 
     if (misafirModu_) {
-        auto* cik = bar->dugmeEkle(QStringLiteral("misafirCikis"), tema::glif::cikis, dil::ce(QStringLiteral("Misafir modundan çık")));
+        auto* cik = bar->dugmeEkle(QStringLiteral("misafirCikis"), tema::glif::cikis,
+                                   dil::ce(QStringLiteral("Misafir modundan çık")));
         connect(cik, &QToolButton::clicked, this, &AgacEkrani::misafirdenCikildi);
     }
 
-    auto* kusak = bar->dugmeEkle(QStringLiteral("kusakMenusu"), tema::glif::katmanlar, dil::ce(QStringLiteral("Kuşak sayısı")));
+    auto* kusak = bar->dugmeEkle(QStringLiteral("kusakMenusu"), tema::glif::katmanlar,
+                                 dil::ce(QStringLiteral("Kuşak sayısı")));
     kusak->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(kusak);
     auto* grup = new QActionGroup(menu);
+    kusakEylemleri_.clear();
     for (int n = 2; n <= 8; ++n) {
-        QAction* a = menu->addAction(dil::ce(QStringLiteral("{n} kuşak"), {{QStringLiteral("n"), QString::number(n)}}));
+        QAction* a = menu->addAction(
+            dil::ce(QStringLiteral("{n} kuşak"), {{QStringLiteral("n"), QString::number(n)}}));
         a->setObjectName(QStringLiteral("kusak_%1").arg(n));
         a->setCheckable(true);
-        a->setChecked(n == kusakSayisi_);
+        a->setData(n);
         grup->addAction(a);
+        kusakEylemleri_.append(a);
         connect(a, &QAction::triggered, this, [this, n] { kusakSayisiAyarla(n); });
     }
     menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 40px; padding: 0 24px; }"));
     kusak->setMenu(menu);
 
-    auto* paylasD = bar->dugmeEkle(QStringLiteral("paylasDugmesi"), tema::glif::paylas, dil::ce(QStringLiteral("Ağacı paylaş")));
-    paylasD->setEnabled(kokVar && !paylasiliyor_);
-    connect(paylasD, &QToolButton::clicked, this, &AgacEkrani::paylas);
+    paylas_ = bar->dugmeEkle(QStringLiteral("paylasDugmesi"), tema::glif::paylas,
+                             dil::ce(QStringLiteral("Ağacı paylaş")));
+    connect(paylas_, &QToolButton::clicked, this, &AgacEkrani::paylas);
 
-    auto* sigdirD = bar->dugmeEkle(QStringLiteral("sigdirDugmesi"), tema::glif::sigdir, dil::ce(QStringLiteral("Ekrana sığdır")));
+    auto* sigdirD = bar->dugmeEkle(QStringLiteral("sigdirDugmesi"), tema::glif::sigdir,
+                                   dil::ce(QStringLiteral("Ekrana sığdır")));
     connect(sigdirD, &QToolButton::clicked, this, &AgacEkrani::sigdir);
 
-    auto* bul = bar->dugmeEkle(QStringLiteral("beniBulDugmesi"), tema::glif::konumum, dil::ce(QStringLiteral("Beni bul")));
+    auto* bul = bar->dugmeEkle(QStringLiteral("beniBulDugmesi"), tema::glif::konumum,
+                               dil::ce(QStringLiteral("Beni bul")));
     connect(bul, &QToolButton::clicked, this, &AgacEkrani::beniBul);
     return bar;
 }
@@ -208,59 +270,82 @@ QWidget* AgacEkrani::ciplerKur(QWidget* sayfa) {
     alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     alan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* icerik = new QWidget(alan);
-    auto* s = new QHBoxLayout(icerik);
-    s->setContentsMargins(12, 8, 12, 8);
-    s->setSpacing(8);
+    cipDuzeni_ = new QHBoxLayout(icerik);
+    cipDuzeni_->setContentsMargins(12, 8, 12, 8);
+    cipDuzeni_->setSpacing(8);
+    cipDuzeni_->addStretch();
+    alan->setWidget(icerik);
+    cipIcerik_ = icerik;
+    cipler_.clear();
+    cipSecenekleri_.clear();
+    return alan;
+}
 
+void AgacEkrani::ciplerGuncelle() {
+    if (!cipIcerik_) return;
     QList<std::pair<QString, QString>> secenekler{
         {dil::ce(QStringLiteral("Baba tarafı")), QStringLiteral("baba")},
         {dil::ce(QStringLiteral("Anne tarafı")), QStringLiteral("anne")},
         {dil::ce(QStringLiteral("Benden başla")), QStringLiteral("ben")},
     };
-    if (const auto veri = durum_->veri())
-        for (const Kayit& kol : veri->kollar()) secenekler.append({kol.alan("ad"), QStringLiteral("kol:") + kol.alan("id")});
-    for (const auto& [etiket, secim] : secenekler) {
-        auto* cip = new QPushButton(etiket, icerik);
-        cip->setObjectName(QStringLiteral("kokCipi_") + secim);
-        tema::turAta(cip, tema::Tur::Cip);
-        cip->setCheckable(true);
-        cip->setChecked(secim == kokSecimi_);
-        if (cip->isChecked())
-            cip->setStyleSheet(QStringLiteral("QPushButton { background: #2F4A35; color: #FFFFFF; border-color: #2F4A35; }"));
+    if (const auto veri = b_.durum->veri())
+        for (const Kayit& kol : veri->kollar())
+            secenekler.append({kol.alan("ad"), QStringLiteral("kol:") + kol.alan("id")});
+    // The branches come with the data: the chips are made again only when they differ.
+    if (secenekler != cipSecenekleri_) {
+        for (const auto& c : std::as_const(cipler_))
+            if (c) {
+                c->hide();
+                c->deleteLater();  // the tap that got here may come from one of them
+            }
+        cipler_.clear();
+        int sira = 0;
+        for (const auto& [etiket, secim] : secenekler) {
+            auto* cip = new QPushButton(etiket, cipIcerik_);
+            cip->setObjectName(QStringLiteral("kokCipi_") + secim);
+            tema::turAta(cip, tema::Tur::Cip);
+            cip->setCheckable(true);
+            const QString sec = secim;
+            connect(cip, &QPushButton::clicked, this, [this, sec] { kokSecimiAyarla(sec); });
+            cipDuzeni_->insertWidget(sira++, cip);
+            cip->show();
+            cipler_.append(cip);
+        }
+        cipSecenekleri_ = secenekler;
+    }
+    for (int i = 0; i < cipler_.size(); ++i) {
+        QPushButton* cip = cipler_[i];
+        if (!cip) continue;
+        const bool secili = cipSecenekleri_[i].second == kokSecimi_;
+        cip->setChecked(secili);
+        if (secili)
+            cip->setStyleSheet(QStringLiteral(
+                "QPushButton { background: #2F4A35; color: #FFFFFF; border-color: #2F4A35; }"));
         else
             cip->setStyleSheet(QStringLiteral("QPushButton { color: #1F2A22; }"));
-        const QString sec = secim;
-        connect(cip, &QPushButton::clicked, this, [this, sec] { kokSecimiAyarla(sec); });
-        s->addWidget(cip);
     }
-    s->addStretch();
-    alan->setWidget(icerik);
-    return alan;
 }
 
-void AgacEkrani::duzenAdimi(qint64 kok) {
-    veri_ = durum_->veri();
+bool AgacEkrani::duzenAdimi(qint64 kok) {
+    veri_ = b_.durum->veri();
     gorunumBoyutu_ = tuval_->size();
+    ++duzenSayisi_;
     sonDuzen_ = std::make_shared<const Duzen>(duzenHesapla(*veri_, kok, kusakSayisi_));
+    kaynak_ = DuzenKaynagi{veri_, kok, kusakSayisi_};
     const QString imza = QStringLiteral("%1:%2:%3")
                              .arg(qsizetype(veri_->kisiler().size()))
                              .arg(sonDuzen_->konumlar.size())
                              .arg(kok);
     const bool degisti = imza_ && *imza_ != imza;
     imza_ = imza;
+    sahneKur();
+    return degisti;
+}
 
-    auto sahne = std::make_shared<AgacSahnesi>(sonDuzen_, veri_);
+void AgacEkrani::sahneKur() {
+    auto sahne = std::make_shared<AgacSahnesi>(sonDuzen_, veri_, *b_.bicim);
     sahne->seciliAyarla(secili_);
     tuval_->sahneAyarla(std::move(sahne));
-
-    if (gorunumBekliyor_ || degisti) {
-        gorunumBekliyor_ = false;
-        std::optional<qint64> ortalanan;
-        if (secili_ && !degisti && sonDuzen_->konum(*secili_)) ortalanan = secili_;
-        // After the frame: the canvas has its size by then.
-        auto duzen = sonDuzen_;
-        QTimer::singleShot(0, this, [this, duzen, ortalanan] { gorunumUygula(duzen, ortalanan); });
-    }
 }
 
 void AgacEkrani::gorunumUygula(std::shared_ptr<const Duzen> duzen, std::optional<qint64> ortalanan) {
@@ -297,13 +382,13 @@ bool AgacEkrani::eventFilter(QObject* nesne, QEvent* olay) {
 void AgacEkrani::kokSecimiAyarla(const QString& secim) {
     kokSecimi_ = secim;
     gorunumBekliyor_ = true;
-    yenidenKur();
+    if (kuruldu()) guncelle();
 }
 
 void AgacEkrani::kusakSayisiAyarla(int n) {
     kusakSayisi_ = std::clamp(n, 2, 8);
     gorunumBekliyor_ = true;
-    yenidenKur();
+    if (kuruldu()) guncelle();
 }
 
 void AgacEkrani::kokYap(qint64 kisiId) { kokSecimiAyarla(QStringLiteral("kisi:") + QString::number(kisiId)); }
@@ -328,10 +413,10 @@ void AgacEkrani::ortala(const DugumKonum& kart) {
 }
 
 void AgacEkrani::beniBul() {
-    const auto veri = durum_->veri();
+    const auto veri = b_.durum->veri();
     const std::optional<qint64> ben = veri ? veri->benKisiId() : std::nullopt;
     if (!ben) {
-        sunum::al().mesaj(dil::ce(QStringLiteral("Ağaçta sizi gösteren profil seçilmemiş.")), true);
+        yardimci::mesaj(b_, dil::ce(QStringLiteral("Ağaçta sizi gösteren profil seçilmemiş.")), true);
         return;
     }
     if (sonDuzen_) {
@@ -342,13 +427,13 @@ void AgacEkrani::beniBul() {
         }
     }
     kokSecimi_ = QStringLiteral("baba");
-    secili_ = *ben;
+    seciliAyarla(*ben);
     gorunumBekliyor_ = true;
-    yenidenKur();
+    if (kuruldu()) guncelle();
 }
 
 void AgacEkrani::ustleriGoster(qint64 kisiId) {
-    const auto veri = durum_->veri();
+    const auto veri = b_.durum->veri();
     if (!veri) return;
     std::vector<qint64> adaylar;
     for (const auto& [id, bag] : veri->ebeveynler(kisiId))
@@ -362,37 +447,37 @@ void AgacEkrani::ustleriGoster(qint64 kisiId) {
 
 void AgacEkrani::uyeEkle() {
     if (misafirModu_) {
-        ekran_acicilar::ac(ekran_acicilar::ad::misafirKilit, this, QStringLiteral("Üye ekle"));
+        rota::git(b_, misafir_rotalari::kilit, this, QStringLiteral("Üye ekle"));
         return;
     }
-    ekran_acicilar::ac(ekran_acicilar::ad::kisiForm, this, ekran_acicilar::KisiFormIstegi{secili_, {}});
+    rota::git(b_, kisi_rotalari::form, this, KisiFormIstegi{secili_, {}});
 }
 
 void AgacEkrani::akrabaEkle(qint64 kisiId, const QString& iliski) {
     if (misafirModu_) {
-        ekran_acicilar::ac(ekran_acicilar::ad::misafirKilit, this, QStringLiteral("Akraba ekle"));
+        rota::git(b_, misafir_rotalari::kilit, this, QStringLiteral("Akraba ekle"));
         return;
     }
-    ekran_acicilar::ac(ekran_acicilar::ad::kisiForm, this, ekran_acicilar::KisiFormIstegi{kisiId, iliski});
+    rota::git(b_, kisi_rotalari::form, this, KisiFormIstegi{kisiId, iliski});
 }
 
 void AgacEkrani::paylas() {
     if (paylasiliyor_ || !sonDuzen_) return;
     if (misafirModu_) {
-        ekran_acicilar::ac(ekran_acicilar::ad::misafirKilit, this, QStringLiteral("Ağacı paylaş"));
+        rota::git(b_, misafir_rotalari::kilit, this, QStringLiteral("Ağacı paylaş"));
         return;
     }
-    ekran_acicilar::ac(ekran_acicilar::ad::agacResmi, this, durum_->agac().alan("ad"));
+    rota::git(b_, agac_rotalari::agacResmi, this, AgacResmiIstegi{this, b_.durum->agac().alan("ad")});
 }
 
 void AgacEkrani::paylasiliyorAyarla(bool p) {
     if (paylasiliyor_ == p) return;
     paylasiliyor_ = p;
-    if (auto* d = findChild<QToolButton*>(QStringLiteral("paylasDugmesi"))) d->setEnabled(!p && sonDuzen_);
+    paylasGuncelle();
 }
 
 void AgacEkrani::ozetGoster(qint64 kisiId) {
-    const auto veri = durum_->veri();
+    const auto veri = b_.durum->veri();
     if (!veri || !veri->kisiVar(kisiId)) return;
     const Kayit& kisi = veri->kisiById(kisiId);
     const QString akrAd = veri->akrAd(kisiId), aciklama = veri->akrAciklama(kisiId);
@@ -410,7 +495,8 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
     satir->addWidget(avatar, 0, Qt::AlignTop);
     satir->addSpacing(12);
     auto* sutun = new QVBoxLayout;
-    auto* ad = yaziEtiketi(yardimci::adSoyad(Bicim::i(), kisi), tema::serif(20, 700), tema::renk::metin, icerik);
+    auto* ad =
+        yaziEtiketi(yardimci::adSoyad(*b_.bicim, kisi), tema::serif(20, 700), tema::renk::metin, icerik);
     ad->setObjectName(QStringLiteral("ozetAd"));
     sutun->addWidget(ad);
     QString akrabalik;
@@ -439,15 +525,17 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
     auto sonuclu = [icerik](QPushButton* b, const QString& sonuc) {
         QObject::connect(b, &QPushButton::clicked, icerik, [b, sonuc] { Gezgin::kapat(b, sonuc); });
     };
-    auto* profil = new QPushButton(tema::ikon(tema::glif::kisi, tema::renk::beyaz), dil::ce(QStringLiteral("Profili aç")), icerik);
+    auto* profil = new QPushButton(tema::ikon(tema::glif::kisi, tema::renk::beyaz),
+                                   dil::ce(QStringLiteral("Profili aç")), icerik);
     profil->setObjectName(QStringLiteral("ozetProfil"));
     tema::turAta(profil, tema::Tur::DoluDugme);
     sonuclu(profil, profilAc);
     d->addWidget(profil);
 
-    if (durum_->rolSv() >= 2 || misafirModu_) {
+    if (b_.durum->rolSv() >= 2 || misafirModu_) {
         d->addSpacing(12);
-        auto* baslik = yaziEtiketi(dil::ce(QStringLiteral("Akraba ekle")), tema::sans(14, 700), tema::renk::metin, icerik);
+        auto* baslik = yaziEtiketi(dil::ce(QStringLiteral("Akraba ekle")), tema::sans(14, 700),
+                                   tema::renk::metin, icerik);
         d->addWidget(baslik);
         d->addSpacing(6);
         auto* dugmeler = new QHBoxLayout;
@@ -465,25 +553,26 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
         d->addLayout(dugmeler);
     }
     d->addSpacing(8);
-    auto* baslat = new QPushButton(tema::ikon(tema::glif::agac), dil::ce(QStringLiteral("Ağacı bu kişiden başlat")), icerik);
+    auto* baslat = new QPushButton(tema::ikon(tema::glif::agac),
+                                   dil::ce(QStringLiteral("Ağacı bu kişiden başlat")), icerik);
     baslat->setObjectName(QStringLiteral("ozetBaslat"));
     tema::turAta(baslat, tema::Tur::MetinDugme);
     sonuclu(baslat, buradanBaslat);
     d->addWidget(baslat, 0, Qt::AlignLeading);
 
-    gorev::baslat([](Bekci<AgacEkrani> self, QWidget* icerik, qint64 kisiId) -> QCoro::Task<> {
-        const QVariant sonuc = co_await sunum::al().altPanel(icerik);
+    gorev::baslat([](Bekci<AgacEkrani> self, Baglam& b, QWidget* icerik, qint64 kisiId) -> QCoro::Task<> {
+        const QVariant sonuc = co_await b.sunum->altPanel(icerik);
         if (!self) co_return;
         const QString s = sonuc.toString();
         if (s == profilAc) {
             if (self->misafirModu_)
-                ekran_acicilar::ac(ekran_acicilar::ad::misafirProfil, self.get(), kisiId);
+                rota::git(b, misafir_rotalari::profil, self.get(), kisiId);
             else
-                ekran_acicilar::ac(ekran_acicilar::ad::kisiProfil, self.get(), kisiId);
+                rota::git(b, kisi_rotalari::profil, self.get(), kisiId);
         } else if (s == buradanBaslat) {
             self->kokYap(kisiId);
         } else if (s.startsWith(akrabaOnek)) {
             self->akrabaEkle(kisiId, s.mid(akrabaOnek.size()));
         }
-    }(Bekci<AgacEkrani>(this), icerik, kisiId));
+    }(Bekci<AgacEkrani>(this), b_, icerik, kisiId));
 }

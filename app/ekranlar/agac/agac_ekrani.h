@@ -1,10 +1,12 @@
 #pragma once
 // The tree tab: chooses a root person and a number of generations, lays the selected tree
-// out on every build, shows it on the pan-and-zoom canvas, fits or centres the view when the
+// out when the data, the root or the generation count changed (and only then), shows it on
+// the pan-and-zoom canvas, fits or centres the view when the
 // tree or the choice changes, finds the user's own card and opens a summary sheet for a
 // tapped person with the actions the user's role allows. With the guest flag it is the first
 // tab of the guest mode: what a guest may not do opens the guest lock instead.
 
+#include <QList>
 #include <QPointer>
 #include <QSizeF>
 #include <QString>
@@ -15,16 +17,19 @@
 #include "agac/agac_duzen.h"
 #include "core/ekran.h"
 
+struct Baglam;
 class AgacTuvali;
 class AgacVeri;
-class Durum;
 class Kayit;
+class QAction;
+class QHBoxLayout;
+class QPushButton;
 class QToolButton;
 
 class AgacEkrani : public Ekran {
     Q_OBJECT
 public:
-    explicit AgacEkrani(Durum* durum, bool misafirModu = false, QWidget* ebeveyn = nullptr);
+    explicit AgacEkrani(Baglam& b, bool misafirModu = false, QWidget* ebeveyn = nullptr);
 
     // The root for the data, the tree record and a root choice ("baba", "anne", "ben",
     // "kol:<branch id>", "kisi:<person id>"); none when the tree has nobody to start from.
@@ -37,11 +42,13 @@ public:
     std::shared_ptr<const agac_duzen::Duzen> sonDuzen() const { return sonDuzen_; }
     AgacTuvali* tuval() const { return tuval_; }
     bool misafirModu() const { return misafirModu_; }
+    // How many times the tree was laid out; tells a test whether an update laid it out again.
+    int duzenSayisi() const { return duzenSayisi_; }
 
     void kokSecimiAyarla(const QString& secim);  // a chip's tap
     void kusakSayisiAyarla(int n);               // 2 to 8
     void kokYap(qint64 kisiId);
-    // The selection; no rebuild is needed, the cards change their border.
+    // The selection; nothing is laid out again, the cards change their border.
     void seciliAyarla(std::optional<qint64> kisiId);
     void sigdir();
     void ortala(const agac_duzen::DugumKonum& kart);
@@ -56,12 +63,19 @@ Q_SIGNALS:
 
 protected:
     void kur(QWidget* sayfa) override;
+    void guncelle() override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
-    QWidget* ustBarKur(QWidget* sayfa, bool kokVar);
+    QWidget* ustBarKur(QWidget* sayfa);
     QWidget* ciplerKur(QWidget* sayfa);
-    void duzenAdimi(qint64 kok);
+    // The narrow updaters of guncelle().
+    void ciplerGuncelle();
+    void ekleGuncelle();
+    void paylasGuncelle();
+    // Lays the tree out from `kok`; true when the result differs in kind (a refit is due).
+    bool duzenAdimi(qint64 kok);
+    void sahneKur();
     void gorunumUygula(std::shared_ptr<const agac_duzen::Duzen> duzen, std::optional<qint64> ortalanan);
     void ustleriGoster(qint64 kisiId);
     void uyeEkle();
@@ -69,11 +83,30 @@ private:
     void akrabaEkle(qint64 kisiId, const QString& iliski);
     void ekleYerlestir();
 
-    Durum* durum_;
+    Baglam& b_;
     bool misafirModu_;
     AgacTuvali* tuval_;
+    // Of the current build.
     QPointer<QWidget> govde_;
+    QPointer<QWidget> bos_;
     QPointer<QToolButton> ekle_;
+    QPointer<QToolButton> paylas_;
+    QList<QPointer<QAction>> kusakEylemleri_;
+    QPointer<QWidget> cipIcerik_;
+    QPointer<QHBoxLayout> cipDuzeni_;
+    QList<QPointer<QPushButton>> cipler_;
+    // What the chips of this build stand for, label and choice, in order.
+    QList<std::pair<QString, QString>> cipSecenekleri_;
+    bool sahneEski_ = true;  // a build came since the scene was made
+
+    // What the current layout was made from; another one is made only when one of them differs.
+    struct DuzenKaynagi {
+        std::shared_ptr<const AgacVeri> veri;
+        qint64 kok = 0;
+        int kusak = 0;
+    };
+    std::optional<DuzenKaynagi> kaynak_;
+    int duzenSayisi_ = 0;
 
     QString kokSecimi_ = QStringLiteral("baba");
     int kusakSayisi_ = 4;

@@ -1,12 +1,12 @@
 #include "ekranlar/agac/agac_resmi.h"
 
 #include <QBuffer>
+#include <QCoroTimer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
-#include <QCoroTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,25 +15,23 @@
 #include "agac/agac_sahnesi.h"
 #include "agac/agac_tuvali.h"
 #include "core/api.h"
+#include "core/baglam.h"
 #include "core/dil.h"
-#include "core/ekran_acicilar.h"
-#include "core/gorev.h"
+#include "core/rota.h"
 #include "core/tema.h"
 #include "core/yardimci_geri.h"
 #include "ekranlar/agac/agac_ekrani.h"
+#include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/hesap/kalvix.h"
 
 namespace agac_resmi {
 
 namespace {
 
-QString webAdresi() {
-    const QString koken = Api::i() ? Api::i()->koken() : QStringLiteral(TARNELO_ORIGIN);
-    return QUrl(koken).host() + QStringLiteral("/tarnelo");
-}
-
-void hataGoster(QWidget* ekran) {
-    yardimci::mesaj(ekran, dil::ce(QStringLiteral("Ağaç resmi hazırlanamadı.")), true);
+// The guest mode has no client: the service's own address stands in.
+QString webAdresi(const QString& koken) { return QUrl(koken).host() + QStringLiteral("/tarnelo"); }
+QString webAdresi(const Baglam& b) {
+    return webAdresi(b.api ? b.api->koken() : QStringLiteral(TARNELO_ORIGIN));
 }
 
 }  // namespace
@@ -68,7 +66,8 @@ QImage yakala(const AgacSahnesi& sahne, double r) {
     return resim;
 }
 
-std::optional<QByteArray> cerceveli(const QImage& resim, const QString& baslikMetni, Qt::LayoutDirection yon) {
+std::optional<QByteArray> cerceveli(const QImage& resim, const QString& baslikMetni, Qt::LayoutDirection yon,
+                                    const QString& adres) {
     const double W = resim.width(), H = resim.height();
     const double h = baslikYuksekligi(W), f = altYuksekligi(W);
     const double toplam = std::round(H + h + f);
@@ -77,7 +76,8 @@ std::optional<QByteArray> cerceveli(const QImage& resim, const QString& baslikMe
     if (cizim.isNull()) return std::nullopt;
     {
         QPainter p(&cizim);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                         QPainter::SmoothPixmapTransform);
         p.fillRect(QRectF(0, 0, W, toplam), tema::renk::parsomen);
         p.fillRect(QRectF(0, 0, W, h), tema::renk::yesil);
 
@@ -94,20 +94,23 @@ std::optional<QByteArray> cerceveli(const QImage& resim, const QString& baslikMe
 
         QFont alt = tema::sans(0.42 * f, 600);
         const QFontMetricsF am(alt);
-        const QString altMetin = QStringLiteral("Tarnelo · ") + webAdresi();
+        const QString altMetin = QStringLiteral("Tarnelo · ") +
+                                 (adres.isEmpty() ? webAdresi(QStringLiteral(TARNELO_ORIGIN)) : adres);
         const double ag = am.horizontalAdvance(altMetin), ay = am.height();
         p.setFont(alt);
         p.setPen(tema::renk::yesil);
         p.setLayoutDirection(Qt::LeftToRight);
-        p.drawText(QRectF((W - ag) / 2, H + h + (f - ay) / 2, ag, ay), Qt::AlignCenter | Qt::TextSingleLine, altMetin);
+        p.drawText(QRectF((W - ag) / 2, H + h + (f - ay) / 2, ag, ay), Qt::AlignCenter | Qt::TextSingleLine,
+                   altMetin);
     }
     QByteArray png;
     QBuffer tampon(&png);
-    if (!tampon.open(QIODevice::WriteOnly) || !cizim.save(&tampon, "PNG") || png.isEmpty()) return std::nullopt;
+    if (!tampon.open(QIODevice::WriteOnly) || !cizim.save(&tampon, "PNG") || png.isEmpty())
+        return std::nullopt;
     return png;
 }
 
-QCoro::Task<void> agaciPaylas(AgacEkrani* e, QString agacAdi) {
+QCoro::Task<void> agaciPaylas(Baglam& b, AgacEkrani* e, QString agacAdi) {
     QPointer<AgacEkrani> ekran(e);
     if (!ekran) co_return;
     const QString baslik = dil::ce(QStringLiteral("Aile Ağacım"));
@@ -128,7 +131,9 @@ QCoro::Task<void> agaciPaylas(AgacEkrani* e, QString agacAdi) {
         std::optional<QByteArray> png;
         if (resimBoyutu(sahne->boyut())) {
             QImage resim = yakala(*sahne, oran(sahne->boyut()));
-            if (!resim.isNull()) png = cerceveli(resim, agacAdi.isEmpty() ? baslik : agacAdi, ekran->layoutDirection());
+            if (!resim.isNull())
+                png = cerceveli(resim, agacAdi.isEmpty() ? baslik : agacAdi, ekran->layoutDirection(),
+                                webAdresi(b));
         }
         if (!png) {
             hata = true;
@@ -141,17 +146,17 @@ QCoro::Task<void> agaciPaylas(AgacEkrani* e, QString agacAdi) {
         hata = true;
     }
     if (!ekran) co_return;
-    if (hata) hataGoster(ekran);
+    if (hata) yardimci::mesaj(b, dil::ce(QStringLiteral("Ağaç resmi hazırlanamadı.")), true);
     ekran->paylasiliyorAyarla(false);
 }
 
-void acicilariKaydet() {
-    ekran_acicilar::kaydet(ekran_acicilar::ad::agacResmi, [](QWidget* baglam, const std::any& arguman) {
-        auto* ekran = qobject_cast<AgacEkrani*>(baglam);
-        if (!ekran) return;
-        const auto* ad = std::any_cast<QString>(&arguman);
-        gorev::baslat(agaciPaylas(ekran, ad ? *ad : QString()));
-    });
+void kaydet(Rotalar& rotalar) {
+    rotalar.kaydet(agac_rotalari::agacResmi,
+                   Rotalar::Acici<AgacResmiIstegi, Yok>(
+                       [](Baglam& b, QWidget*, AgacResmiIstegi istek) -> QCoro::Task<Yok> {
+                           if (istek.ekran) co_await agaciPaylas(b, istek.ekran, istek.agacAdi);
+                           co_return Yok{};
+                       }));
 }
 
 }  // namespace agac_resmi

@@ -10,8 +10,10 @@
 #include <QString>
 #include <optional>
 
+struct Baglam;
 class AgacEkrani;
 class AgacSahnesi;
+class Rotalar;
 
 namespace agac_resmi {
 
@@ -30,14 +32,16 @@ std::optional<QSize> resimBoyutu(QSizeF tuval);
 // The whole scene at `oran`; null when it would pass the budget.
 QImage yakala(const AgacSahnesi& sahne, double oran);
 // The framed PNG of `resim` with `baslikMetni` in the header; none when the encoder gives
-// nothing. `yon` is the title's direction; the footer is always left to right.
-std::optional<QByteArray> cerceveli(const QImage& resim, const QString& baslikMetni, Qt::LayoutDirection yon);
+// nothing. `yon` is the title's direction; the footer, always left to right, names `webAdresi`
+// (the service's own site when empty).
+std::optional<QByteArray> cerceveli(const QImage& resim, const QString& baslikMetni, Qt::LayoutDirection yon,
+                                    const QString& webAdresi = {});
 
 // Makes and shares the picture of `ekran`'s tree; `agacAdi` heads it (the translated
 // "Aile Ağacım" when empty). Raises nothing.
-QCoro::Task<void> agaciPaylas(AgacEkrani* ekran, QString agacAdi);
+QCoro::Task<void> agaciPaylas(Baglam& b, AgacEkrani* ekran, QString agacAdi);
 
-// Registers ekran_acicilar::ad::agacResmi.
-void acicilariKaydet();
+// Registers agac_rotalari::agacResmi: the picture of the request's tree tab.
+void kaydet(Rotalar& rotalar);
 
 }  // namespace agac_resmi

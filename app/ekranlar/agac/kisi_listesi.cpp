@@ -48,7 +48,8 @@ const QList<std::pair<QString, QString>>& filtreler() {
 }
 
 bool filtreVar(const QString& anahtar) {
-    return std::any_of(filtreler().begin(), filtreler().end(), [&](const auto& f) { return f.first == anahtar; });
+    return std::any_of(filtreler().begin(), filtreler().end(),
+                       [&](const auto& f) { return f.first == anahtar; });
 }
 
 quint8 filtreBitleri(const Kayit& kisi) {
@@ -67,8 +68,9 @@ bool filtredenGecer(const Kayit& kisi, QStringView anahtar) {
     return true;
 }
 
-QString aramaMetni(const Kayit& kisi) {
-    return kucukHarf(yardimci::adSoyad(Bicim::i(), kisi) + u' ' + kisi.alan("lakap") + u' ' + kisi.alan("kizlik_soyadi"));
+QString aramaMetni(const Bicim& bicim, const Kayit& kisi) {
+    return kucukHarf(yardimci::adSoyad(bicim, kisi) + u' ' + kisi.alan("lakap") + u' ' +
+                     kisi.alan("kizlik_soyadi"));
 }
 
 QString adAnahtari(const Kayit& kisi) { return kucukHarf(kisi.alan("soyad") + u' ' + kisi.alan("ad")); }
@@ -86,8 +88,9 @@ int filtreSirasi(const QString& anahtar) {
 }
 }  // namespace
 
-KisiListesiModeli::KisiListesiModeli(QObject* ebeveyn)
+KisiListesiModeli::KisiListesiModeli(const Bicim& bicim, QObject* ebeveyn)
     : QAbstractListModel(ebeveyn),
+      bicim_(&bicim),
       resimler_(new AvatarResimleri(kisi_satiri::kAvatarBoyut, qApp ? qApp->devicePixelRatio() : 1.0, this)) {
     connect(resimler_, &AvatarResimleri::geldi, this, &KisiListesiModeli::fotoGeldi);
 }
@@ -106,17 +109,15 @@ void KisiListesiModeli::fotoGeldi(qint64 kisiId) {
 
 void KisiListesiModeli::veriAyarla(std::shared_ptr<const AgacVeri> veri) {
     // The search text holds the display name, whose order is the user's choice.
-    const QString adSirasi = Bicim::i().adSirasi();
-    const bool ayni = veri == veri_ && adSirasi == adSirasi_;
+    const QString adSirasi = bicim_->adSirasi();
+    if (veri == veri_ && adSirasi == adSirasi_ && anahtarKurulumu_ > 0) return;
     beginResetModel();
     fotoSatiri_.clear();
     resimler_->hatalariUnut();  // a reload may bring a photo that failed before
-    if (!ayni) {
-        veri_ = std::move(veri);
-        adSirasi_ = adSirasi;
-        anahtarlariKur();
-    }
-    secimiYap(false);
+    veri_ = std::move(veri);
+    adSirasi_ = adSirasi;
+    anahtarlariKur();
+    gorunen_ = secim(false);
     endResetModel();
 }
 
@@ -132,11 +133,11 @@ void KisiListesiModeli::anahtarlariKur() {
     for (size_t i = 0; i < kisiler.size(); ++i) {
         const Kayit& k = kisiler[i];
         const auto bas = quint32(aramaTamponu_.size());
-        aramaTamponu_ += kisi_listesi::aramaMetni(k);
+        aramaTamponu_ += kisi_listesi::aramaMetni(*bicim_, k);
         const auto son = quint32(aramaTamponu_.size());
         aramaTamponu_ += u'\n';
-        satirlar_.push_back({quint32(i), kisi_listesi::filtreBitleri(k), bas, son, kisi_listesi::adAnahtari(k),
-                             kisi_listesi::dogumAnahtari(k)});
+        satirlar_.push_back({quint32(i), kisi_listesi::filtreBitleri(k), bas, son,
+                             kisi_listesi::adAnahtari(k), kisi_listesi::dogumAnahtari(k)});
     }
 }
 
@@ -199,23 +200,32 @@ void KisiListesiModeli::aramaTara(std::vector<bool>& bulunan) const {
     }
 }
 
-void KisiListesiModeli::secimiYap(bool daralt) {
+std::vector<quint32> KisiListesiModeli::secim(bool daralt) {
     const quint8 bit = quint8(1u << filtreSirasi(filtre_));
+    std::vector<quint32> yeni;
     if (daralt) {
         // Few rows left: each one's own text is searched.
         const QStringMatcher arayici(arama_);
         const QStringView tampon(aramaTamponu_);
-        std::erase_if(gorunen_, [&](quint32 i) {
+        yeni.reserve(gorunen_.size());
+        for (quint32 i : gorunen_) {
             const Satir& s = satirlar_[i];
-            return arayici.indexIn(tampon.sliced(s.aramaBas, s.aramaSon - s.aramaBas)) < 0;
-        });
-        return;
+            if (arayici.indexIn(tampon.sliced(s.aramaBas, s.aramaSon - s.aramaBas)) >= 0) yeni.push_back(i);
+        }
+        return yeni;
     }
     std::vector<bool> bulunan;
     if (!arama_.isEmpty()) aramaTara(bulunan);
-    gorunen_.clear();
     for (quint32 i : sira())
-        if ((satirlar_[i].filtre & bit) && (arama_.isEmpty() || bulunan[i])) gorunen_.push_back(i);
+        if ((satirlar_[i].filtre & bit) && (arama_.isEmpty() || bulunan[i])) yeni.push_back(i);
+    return yeni;
+}
+
+void KisiListesiModeli::goster(std::vector<quint32> yeni) {
+    if (yeni == gorunen_) return;
+    beginResetModel();
+    gorunen_ = std::move(yeni);
+    endResetModel();
 }
 
 void KisiListesiModeli::suz(const QString& filtre, const QString& arama) {
@@ -226,17 +236,13 @@ void KisiListesiModeli::suz(const QString& filtre, const QString& arama) {
                         gorunen_.size() * 4 < satirlar_.size();
     filtre_ = filtre;
     arama_ = arama;
-    beginResetModel();
-    secimiYap(daralt);
-    endResetModel();
+    goster(secim(daralt));
 }
 
 void KisiListesiModeli::dogumSirasiAyarla(bool dogum) {
     if (dogum == dogumSirasi_) return;
     dogumSirasi_ = dogum;
-    beginResetModel();
-    secimiYap(false);
-    endResetModel();
+    goster(secim(false));
 }
 
 const Kayit& KisiListesiModeli::kisi(int satir) const {
@@ -247,47 +253,50 @@ const Kayit& KisiListesiModeli::kisi(int satir) const {
 
 qint64 KisiListesiModeli::kimlik(int satir) const { return kisi(satir).kimlik("id"); }
 
-int KisiListesiModeli::rowCount(const QModelIndex& ust) const { return ust.isValid() ? 0 : int(gorunen_.size()); }
+int KisiListesiModeli::rowCount(const QModelIndex& ust) const {
+    return ust.isValid() ? 0 : int(gorunen_.size());
+}
 
 QVariant KisiListesiModeli::data(const QModelIndex& i, int rol) const {
     if (!i.isValid() || i.row() >= rowCount()) return {};
     const Kayit& k = kisi(i.row());
     switch (rol) {
-    case Qt::DisplayRole:
-        return yardimci::adSoyad(Bicim::i(), k);
-    case AltBaslikRol: {
-        const qint64 id = k.kimlik("id");
-        QString akrabalik;
-        if (k.bayrak("kendisi"))
-            akrabalik = dil::ce(QStringLiteral("Ben"));
-        else if (veri_->akrTur(id) != u"yok")
-            akrabalik = veri_->akrAd(id);
-        QStringList parcalar;
-        for (const QString& p : {akrabalik, yardimci::yillar(k)})
-            if (!p.isEmpty()) parcalar << p;
-        return parcalar.join(QStringLiteral(" · "));
-    }
-    case VefatRol:
-        return k.alan("vefat_durum") == u"vefat";
-    case KimlikRol:
-        return k.kimlik("id");
-    case BasHarfRol:
-        return yardimci::bas(k);
-    case FotoRol: {
-        const qint64 id = k.kimlik("id");
-        fotoSatiri_.insert(id, i.row());
-        resimler_->iste(id, k);
-        return resimler_->resim(id, k);
-    }
-    case Qt::AccessibleTextRole: {
-        QStringList parcalar{yardimci::adSoyad(Bicim::i(), k)};
-        const QString alt = data(i, AltBaslikRol).toString();
-        if (!alt.isEmpty()) parcalar << alt;
-        parcalar << (data(i, VefatRol).toBool() ? dil::ce(QStringLiteral("Vefat etti")) : dil::ce(QStringLiteral("Yaşıyor")));
-        return parcalar.join(QStringLiteral(", "));
-    }
-    default:
-        return {};
+        case Qt::DisplayRole:
+            return yardimci::adSoyad(*bicim_, k);
+        case AltBaslikRol: {
+            const qint64 id = k.kimlik("id");
+            QString akrabalik;
+            if (k.bayrak("kendisi"))
+                akrabalik = dil::ce(QStringLiteral("Ben"));
+            else if (veri_->akrTur(id) != u"yok")
+                akrabalik = veri_->akrAd(id);
+            QStringList parcalar;
+            for (const QString& p : {akrabalik, yardimci::yillar(k)})
+                if (!p.isEmpty()) parcalar << p;
+            return parcalar.join(QStringLiteral(" · "));
+        }
+        case VefatRol:
+            return k.alan("vefat_durum") == u"vefat";
+        case KimlikRol:
+            return k.kimlik("id");
+        case BasHarfRol:
+            return yardimci::bas(k);
+        case FotoRol: {
+            const qint64 id = k.kimlik("id");
+            fotoSatiri_.insert(id, i.row());
+            resimler_->iste(id, k);
+            return resimler_->resim(id, k);
+        }
+        case Qt::AccessibleTextRole: {
+            QStringList parcalar{yardimci::adSoyad(*bicim_, k)};
+            const QString alt = data(i, AltBaslikRol).toString();
+            if (!alt.isEmpty()) parcalar << alt;
+            parcalar << (data(i, VefatRol).toBool() ? dil::ce(QStringLiteral("Vefat etti"))
+                                                    : dil::ce(QStringLiteral("Yaşıyor")));
+            return parcalar.join(QStringLiteral(", "));
+        }
+        default:
+            return {};
     }
 }
 

@@ -17,6 +17,7 @@
 #include "core/kayit.h"
 
 class AvatarResimleri;
+class Bicim;
 
 namespace kisi_listesi {
 
@@ -33,7 +34,7 @@ bool filtredenGecer(const Kayit& kisi, QStringView anahtar);
 quint8 filtreBitleri(const Kayit& kisi);
 
 // The texts a search looks in: display name, nickname and maiden name, lower-cased.
-QString aramaMetni(const Kayit& kisi);
+QString aramaMetni(const Bicim& bicim, const Kayit& kisi);
 // The sort keys: "soyad ad" lower-cased; the birth-date text, "9999" when there is none.
 QString adAnahtari(const Kayit& kisi);
 QString dogumAnahtari(const Kayit& kisi);
@@ -51,12 +52,15 @@ public:
         FotoRol,                          // QPixmap: the ready photo, null until it is there
     };
 
-    explicit KisiListesiModeli(QObject* ebeveyn = nullptr);
+    // `bicim` writes the names (it outlives the model: the session's).
+    explicit KisiListesiModeli(const Bicim& bicim, QObject* ebeveyn = nullptr);
 
     // Takes the tree. The keys are made again only when the tree or the name order differs
-    // from the last call; the rows are chosen again by the filter and search held.
+    // from the last call, and the rows chosen again by the filter and search held; the same
+    // tree in the same order changes nothing, so the view keeps its place.
     void veriAyarla(std::shared_ptr<const AgacVeri> veri);
-    // `arama` is already trimmed and lower-cased.
+    // `arama` is already trimmed and lower-cased. The model resets only when the rows shown
+    // differ, so a search that keeps them keeps the view's scroll and selection.
     void suz(const QString& filtre, const QString& arama);
     void dogumSirasiAyarla(bool dogum);
 
@@ -72,19 +76,23 @@ public:
 
 private:
     struct Satir {
-        quint32 kayit;  // position in AgacVeri::kisiler()
-        quint8 filtre;  // bit per filter of kisi_listesi::filtreler() the person passes
+        quint32 kayit;               // position in AgacVeri::kisiler()
+        quint8 filtre;               // bit per filter of kisi_listesi::filtreler() the person passes
         quint32 aramaBas, aramaSon;  // the person's search text in aramaTamponu_
         QString ad;
         QString dogum;
     };
     void anahtarlariKur();
     const std::vector<quint32>& sira();
-    void secimiYap(bool daralt);
+    // The rows that pass the filter and search held, in the order shown.
+    std::vector<quint32> secim(bool daralt);
+    // Shows `yeni`, resetting the model only when it differs from what is shown.
+    void goster(std::vector<quint32> yeni);
     // Marks in `bulunan` the people whose search text holds arama_, in one pass over the buffer.
     void aramaTara(std::vector<bool>& bulunan) const;
     void fotoGeldi(qint64 kisiId);
 
+    const Bicim* bicim_;
     std::shared_ptr<const AgacVeri> veri_;
     QString adSirasi_;
     std::vector<Satir> satirlar_;

@@ -13,17 +13,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/baglam.h"
 #include "core/bekci.h"
 #include "core/dil.h"
 #include "core/durum.h"
-#include "core/ekran_acicilar.h"
 #include "core/gezgin.h"
 #include "core/gorev.h"
+#include "core/rota.h"
 #include "core/tema.h"
-#include "widgets/ust_bar.h"
+#include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/kisi_listesi.h"
 #include "ekranlar/agac/kisi_satiri.h"
+#include "ekranlar/kisi/kisi_rotalari.h"
 #include "widgets/bos_durum.h"
+#include "widgets/ust_bar.h"
 
 namespace {
 
@@ -43,6 +46,7 @@ public:
         viewport()->setAutoFillBackground(false);
         setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     }
+    // The rows' height follows the text scale.
     void yerlesimYenile() { scheduleDelayedItemsLayout(); }
 
 protected:
@@ -65,7 +69,9 @@ protected:
 // Keeps a floating button at the bottom end corner of its parent.
 class KoseYerlestirici : public QObject {
 public:
-    KoseYerlestirici(QWidget* dugme) : QObject(dugme), dugme_(dugme) { dugme->parentWidget()->installEventFilter(this); }
+    KoseYerlestirici(QWidget* dugme) : QObject(dugme), dugme_(dugme) {
+        dugme->parentWidget()->installEventFilter(this);
+    }
     void yerlestir() {
         QWidget* ust = dugme_->parentWidget();
         const QSize b = dugme_->size();
@@ -87,8 +93,8 @@ private:
 
 }  // namespace
 
-KisilerEkrani::KisilerEkrani(Durum* durum, QString filtre, QWidget* ebeveyn)
-    : Ekran(ebeveyn), durum_(durum), ilkFiltre_(std::move(filtre)), model_(new KisiListesiModeli(this)) {
+KisilerEkrani::KisilerEkrani(Baglam& b, QString filtre, QWidget* ebeveyn)
+    : Ekran(ebeveyn), b_(b), ilkFiltre_(std::move(filtre)), model_(new KisiListesiModeli(*b.bicim, this)) {
     setObjectName(QStringLiteral("kisilerEkrani"));
     aramaGirdi_ = kalici(new QLineEdit);
     aramaGirdi_->setObjectName(QStringLiteral("aramaGirdi"));
@@ -103,16 +109,19 @@ KisilerEkrani::KisilerEkrani(Durum* durum, QString filtre, QWidget* ebeveyn)
     liste_->setItemDelegate(new KisiSatiri(liste_));
     connect(liste_, &QListView::clicked, this, [this](const QModelIndex& i) {
         if (!i.isValid()) return;
-        ekran_acicilar::ac(ekran_acicilar::ad::kisiProfil, this, model_->kimlik(i.row()));
+        rota::git(b_, kisi_rotalari::profil, this, model_->kimlik(i.row()));
     });
 
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f5, &QShortcut::activated, this, [this] { gorev::baslat(yenile()); });
 
-    if (durum_) {
-        connect(durum_, &Durum::degisti, this, &KisilerEkrani::yenidenKur);
-        connect(durum_, &Durum::yaziOlcekDegisti, this, &KisilerEkrani::yenidenKur);
+    if (b_.durum) {
+        connect(b_.durum, &Durum::agacDegisti, this, [this] {
+            if (kuruldu()) guncelle();
+        });
+        // The rows' height follows the text scale; the fonts follow by themselves.
+        connect(b_.durum, &Durum::yaziOlcekDegisti, this, [liste] { liste->yerlesimYenile(); });
     }
 }
 
@@ -126,38 +135,40 @@ bool KisilerEkrani::dogumSirasi() const { return model_->dogumSirasi(); }
 
 void KisilerEkrani::filtreSec(const QString& anahtar) {
     f_ = anahtar;
-    yenidenKur();
+    model_->suz(filtre(), arama_);
+    ciplerGuncelle();
+    satirlarGuncelle();
 }
 
 void KisilerEkrani::aramaDegisti(const QString& metin) {
     arama_ = kisi_listesi::kucukHarf(metin.trimmed());
-    yenidenKur();
+    model_->suz(filtre(), arama_);
+    satirlarGuncelle();
 }
 
 QCoro::Task<> KisilerEkrani::yenile() {
-    if (!durum_ || yenileniyor_) co_return;
-    MesgulTutucu mesgul(this, yenileniyor_, [this] { yenidenKur(); });
-    co_await durum_->yenile();
+    if (!b_.durum || yenileniyor_) co_return;
+    MesgulTutucu mesgul(this, yenileniyor_, [this] {
+        if (yenileDugmesi_) yenileDugmesi_->setEnabled(!yenileniyor_);
+    });
+    co_await b_.durum->yenile();
 }
 
 void KisilerEkrani::kur(QWidget* sayfa) {
-    model_->veriAyarla(durum_ ? durum_->veri() : nullptr);
-    model_->suz(filtre(), arama_);
-    static_cast<KisiListeGorunumu*>(liste_)->yerlesimYenile();
-    liste_->viewport()->update();
-
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
 
     // App bar. Pushed from the home screen it has a way back; as a tab it has none.
-    if (auto* g = Gezgin::kok(); g && g->ust() != g->kokIcerik() && (g->ust() == this || g->ust()->isAncestorOf(this)))
+    if (auto* g = b_.gezgin;
+        g && g->ust() != g->kokIcerik() && (g->ust() == this || g->ust()->isAncestorOf(this)))
         itilmis_ = true;
     auto* bar = new UstBar(dil::ce(QStringLiteral("Kişiler")), itilmis_, sayfa);
     bar->baslik()->setObjectName(QStringLiteral("baslik"));
-    auto* yenileDugmesi = bar->dugmeEkle(QStringLiteral("yenileDugmesi"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
-    yenileDugmesi->setEnabled(durum_ && !yenileniyor_);
-    connect(yenileDugmesi, &QToolButton::clicked, this, [this] { gorev::baslat(yenile()); });
+    yenileDugmesi_ = bar->dugmeEkle(QStringLiteral("yenileDugmesi"), tema::glif::yenile,
+                                    dil::ce(QStringLiteral("Yenile")));
+    yenileDugmesi_->setEnabled(b_.durum && !yenileniyor_);
+    connect(yenileDugmesi_, &QToolButton::clicked, this, [this] { gorev::baslat(yenile()); });
     duzen->addWidget(bar);
 
     // Search.
@@ -179,104 +190,156 @@ void KisilerEkrani::kur(QWidget* sayfa) {
     serit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     serit->setWidgetResizable(true);
     // A thin bar: chips scroll sideways by wheel or drag without a bulky scroll bar.
-    serit->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"
-                                        "QScrollBar:horizontal { height: 4px; background: transparent; }"
-                                        "QScrollBar::handle:horizontal { background: %1; border-radius: 2px; }"
-                                        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }")
-                             .arg(tema::renk::kenar.name()));
+    serit->setStyleSheet(
+        QStringLiteral("QScrollArea { background: transparent; }"
+                       "QScrollBar:horizontal { height: 4px; background: transparent; }"
+                       "QScrollBar::handle:horizontal { background: %1; border-radius: 2px; }"
+                       "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }")
+            .arg(tema::renk::kenar.name()));
     auto* cipler = new QWidget;
     cipler->setObjectName(QStringLiteral("cipler"));
     cipler->setStyleSheet(QStringLiteral("#cipler { background: transparent; }"));
     auto* cd = new QHBoxLayout(cipler);
     cd->setContentsMargins(16, 0, 16, 0);
     cd->setSpacing(8);
-    const QString secili = filtre();
+    cipler_.clear();
     for (const auto& [anahtar, etiket] : kisi_listesi::filtreler()) {
         auto* cip = new QPushButton(dil::ce(etiket), cipler);
         cip->setObjectName(QStringLiteral("cip_") + anahtar);
         tema::turAta(cip, tema::Tur::Cip);
         cip->setCheckable(true);
-        cip->setChecked(anahtar == secili);
         cip->setCursor(Qt::PointingHandCursor);
-        if (anahtar == secili)
-            cip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-color: %1; }")
-                                   .arg(tema::renk::yesil.name(), tema::renk::beyaz.name()));
-        else
-            cip->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(tema::renk::metin.name()));
         connect(cip, &QPushButton::clicked, this, [this, k = anahtar] { filtreSec(k); });
         cd->addWidget(cip);
+        cipler_.insert(anahtar, cip);
     }
     cd->addStretch();
     serit->setWidget(cipler);
     duzen->addWidget(serit);
 
     // Count and sort.
-    const int n = model_->rowCount();
     auto* satir = new QWidget(sayfa);
     auto* sd = new QHBoxLayout(satir);
     sd->setContentsMargins(16, 0, 8, 0);
-    auto* sayac = new QLabel(dil::ce(QStringLiteral("{n} kişi bulundu"), {{QStringLiteral("n"), QString::number(n)}}), satir);
-    sayac->setObjectName(QStringLiteral("sayac"));
-    sayac->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::gri.name()));
-    sd->addWidget(sayac, 1);
-    auto* sirala = new QPushButton(model_->dogumSirasi() ? dil::ce(QStringLiteral("Doğum")) : QStringLiteral("A-Z"), satir);
-    sirala->setObjectName(QStringLiteral("siralaDugmesi"));
-    tema::turAta(sirala, tema::Tur::MetinDugme);
-    sirala->setIcon(tema::ikon(tema::glif::sirala));
-    sirala->setIconSize(QSize(18, 18));
-    connect(sirala, &QPushButton::clicked, this, [this] {
+    sayac_ = new QLabel(satir);
+    sayac_->setObjectName(QStringLiteral("sayac"));
+    sayac_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::gri.name()));
+    sd->addWidget(sayac_, 1);
+    sirala_ = new QPushButton(satir);
+    sirala_->setObjectName(QStringLiteral("siralaDugmesi"));
+    tema::turAta(sirala_, tema::Tur::MetinDugme);
+    sirala_->setIcon(tema::ikon(tema::glif::sirala));
+    sirala_->setIconSize(QSize(18, 18));
+    connect(sirala_, &QPushButton::clicked, this, [this] {
         model_->dogumSirasiAyarla(!model_->dogumSirasi());
-        yenidenKur();
+        satirlarGuncelle();
     });
-    sd->addWidget(sirala);
+    sd->addWidget(sirala_);
     duzen->addWidget(satir);
 
     // The list, or the empty state, with the add button floating over it.
-    auto* alan = new QWidget(sayfa);
-    alan->setObjectName(QStringLiteral("listeAlani"));
-    auto* ld = new QVBoxLayout(alan);
-    ld->setContentsMargins(0, 0, 0, 0);
-    if (n > 0) {
-        liste_->setAccessibleName(dil::ce(QStringLiteral("Kişiler")));
-        ld->addWidget(liste_);
-    } else {
-        ld->addSpacing(80);
-        ld->addWidget(new BosDurum(tema::glif::kisiAra, dil::ce(QStringLiteral("Kişi bulunamadı.")), nullptr, alan));
-        ld->addStretch();
-    }
-    duzen->addWidget(alan, 1);
+    alan_ = new QWidget(sayfa);
+    alan_->setObjectName(QStringLiteral("listeAlani"));
+    alanDuzeni_ = new QVBoxLayout(alan_);
+    alanDuzeni_->setContentsMargins(0, 0, 0, 0);
+    duzen->addWidget(alan_, 1);
+    liste_->setAccessibleName(dil::ce(QStringLiteral("Kişiler")));
+    alanDuzeni_->addWidget(liste_);
+    bos_ = nullptr;
+    ekle_ = nullptr;
+}
 
-    if (durum_ && durum_->rolSv() >= 2) {
-        auto* ekle = new QToolButton(alan);
-        ekle->setObjectName(QStringLiteral("ekleDugmesi"));
-        const QString ipucuEkle = dil::ce(QStringLiteral("Yeni üye ekle"));
-        ekle->setToolTip(ipucuEkle);
-        ekle->setAccessibleName(ipucuEkle);
-        ekle->setIcon(tema::ikon(tema::glif::kisiEkle, tema::renk::beyaz));
-        ekle->setIconSize(QSize(24, 24));
-        ekle->setFixedSize(56, 56);
-        ekle->setCursor(Qt::PointingHandCursor);
-        ekle->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 16px; }"
-                                           "QToolButton:hover { background: %2; }")
-                                .arg(tema::renk::bakir.name(), tema::renk::bakir.lighter(112).name()));
-        connect(ekle, &QToolButton::clicked, this, [this] {
-            ekran_acicilar::ac(ekran_acicilar::ad::kisiForm, this, ekran_acicilar::KisiFormIstegi{});
-        });
-        (new KoseYerlestirici(ekle))->yerlestir();
+void KisilerEkrani::guncelle() {
+    model_->veriAyarla(b_.durum ? b_.durum->veri() : nullptr);
+    model_->suz(filtre(), arama_);
+    ciplerGuncelle();
+    satirlarGuncelle();
+    ekleGuncelle();
+}
+
+void KisilerEkrani::ciplerGuncelle() {
+    const QString secili = filtre();
+    for (auto it = cipler_.cbegin(); it != cipler_.cend(); ++it) {
+        QPushButton* cip = it.value();
+        if (!cip) continue;
+        const bool secildi = it.key() == secili;
+        cip->setChecked(secildi);
+        if (secildi)
+            cip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-color: %1; }")
+                                   .arg(tema::renk::yesil.name(), tema::renk::beyaz.name()));
+        else
+            cip->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(tema::renk::metin.name()));
     }
+}
+
+void KisilerEkrani::satirlarGuncelle() {
+    if (!alan_) return;
+    const int n = model_->rowCount();
+    sayac_->setText(dil::ce(QStringLiteral("{n} kişi bulundu"), {{QStringLiteral("n"), QString::number(n)}}));
+    sirala_->setText(model_->dogumSirasi() ? dil::ce(QStringLiteral("Doğum")) : QStringLiteral("A-Z"));
+    // While no row is there the list is out of the page and the empty state in its place.
+    if (n > 0 && bos_) {
+        delete bos_.data();
+        alanDuzeni_->addWidget(liste_);
+        liste_->show();
+    } else if (n == 0 && !bos_) {
+        const bool odakListede = liste_->hasFocus();
+        alanDuzeni_->removeWidget(liste_);
+        liste_->hide();
+        liste_->setParent(nullptr);
+        auto* bos = new QWidget(alan_);
+        auto* bd = new QVBoxLayout(bos);
+        bd->setContentsMargins(0, 0, 0, 0);
+        bd->addSpacing(80);
+        bd->addWidget(
+            new BosDurum(tema::glif::kisiAra, dil::ce(QStringLiteral("Kişi bulunamadı.")), nullptr, bos));
+        bd->addStretch();
+        alanDuzeni_->addWidget(bos);
+        bos->show();
+        bos_ = bos;
+        if (odakListede) aramaGirdi_->setFocus();
+    }
+    if (ekle_) ekle_->raise();
+}
+
+void KisilerEkrani::ekleGuncelle() {
+    const bool ekleyebilir = b_.durum && b_.durum->rolSv() >= 2;
+    if (!ekleyebilir) {
+        delete ekle_.data();
+        return;
+    }
+    if (ekle_ || !alan_) return;
+    auto* ekle = new QToolButton(alan_);
+    ekle->setObjectName(QStringLiteral("ekleDugmesi"));
+    const QString ipucuEkle = dil::ce(QStringLiteral("Yeni üye ekle"));
+    ekle->setToolTip(ipucuEkle);
+    ekle->setAccessibleName(ipucuEkle);
+    ekle->setIcon(tema::ikon(tema::glif::kisiEkle, tema::renk::beyaz));
+    ekle->setIconSize(QSize(24, 24));
+    ekle->setFixedSize(56, 56);
+    ekle->setCursor(Qt::PointingHandCursor);
+    ekle->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 16px; }"
+                                       "QToolButton:hover { background: %2; }")
+                            .arg(tema::renk::bakir.name(), tema::renk::bakir.lighter(112).name()));
+    connect(ekle, &QToolButton::clicked, this,
+            [this] { rota::git(b_, kisi_rotalari::form, this, KisiFormIstegi{}); });
+    ekle->show();
+    (new KoseYerlestirici(ekle))->yerlestir();
+    ekle_ = ekle;
 }
 
 namespace kisiler_ekrani {
 
-void acicilariKaydet(Durum* durum) {
-    QPointer<Durum> d(durum);
-    ekran_acicilar::kaydet(ekran_acicilar::ad::kisiler, [d](QWidget*, const std::any& arguman) {
-        auto* g = Gezgin::kok();
-        if (!g || !d) return;
-        const QString* filtre = std::any_cast<QString>(&arguman);
-        const QString anahtar = filtre && !filtre->isEmpty() ? *filtre : QStringLiteral("tumu");
-        gorev::baslat(g->push(new KisilerEkrani(d, anahtar)));
-    });
+void kaydet(Rotalar& rotalar) {
+    rotalar.kaydet(agac_rotalari::kisiler,
+                   Rotalar::Acici<QString, Yok>([](Baglam& b, QWidget*, QString filtre) {
+                       const QString anahtar = filtre.isEmpty() ? QStringLiteral("tumu") : filtre;
+                       return rota::sayfa<Yok>(b, new KisilerEkrani(b, anahtar));
+                   }));
+    rotalar.yuvaKaydet(agac_rotalari::kisilerSekmesi,
+                       std::function<QWidget*(Baglam&)>([](Baglam& b) -> QWidget* {
+                           return new KisilerEkrani(b, QStringLiteral("tumu"));
+                       }));
 }
 
 }  // namespace kisiler_ekrani

@@ -2,24 +2,32 @@
 // The people tab: every person of the selected tree, narrowed by a filter chip and a name
 // search, sorted by surname or by birth date. A row opens the person's profile; members who
 // may edit the tree get an add button. Reads the tree of Durum and calls no service itself.
+// Built once: the search, the chips and the sort go through the model, so the list keeps its
+// place and the field its focus while the user types.
 
-#include <QPointer>
 #include <QCoroTask>
+#include <QHash>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
 #include "core/ekran.h"
 
-class Durum;
+struct Baglam;
 class KisiListesiModeli;
+class QLabel;
 class QLineEdit;
 class QListView;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+class Rotalar;
 
 class KisilerEkrani : public Ekran {
     Q_OBJECT
 public:
     // `filtre`: the filter to start with ("tumu", "yasayan", "vefat", "bekleyen", "eksik").
-    explicit KisilerEkrani(Durum* durum, QString filtre = QStringLiteral("tumu"), QWidget* ebeveyn = nullptr);
+    KisilerEkrani(Baglam& b, QString filtre, QWidget* ebeveyn = nullptr);
 
     QString filtre();
     QString arama() const { return arama_; }  // trimmed and lower-cased
@@ -28,13 +36,18 @@ public:
 
 protected:
     void kur(QWidget* sayfa) override;
+    void guncelle() override;
 
 private:
     void filtreSec(const QString& anahtar);
     void aramaDegisti(const QString& metin);
     QCoro::Task<> yenile();
+    // The narrow updaters: what the rows shown decide, the chips, the sort, the add button.
+    void satirlarGuncelle();
+    void ciplerGuncelle();
+    void ekleGuncelle();
 
-    QPointer<Durum> durum_;
+    Baglam& b_;
     QString ilkFiltre_;
     std::optional<QString> f_;
     QString arama_;
@@ -43,10 +56,19 @@ private:
     KisiListesiModeli* model_;
     QLineEdit* aramaGirdi_;
     QListView* liste_;
+    // Of the current build.
+    QPointer<QToolButton> yenileDugmesi_;
+    QPointer<QLabel> sayac_;
+    QPointer<QPushButton> sirala_;
+    QHash<QString, QPointer<QPushButton>> cipler_;
+    QPointer<QWidget> alan_;
+    QPointer<QVBoxLayout> alanDuzeni_;
+    QPointer<QWidget> bos_;  // the empty state, there only while no row is
+    QPointer<QToolButton> ekle_;
 };
 
 namespace kisiler_ekrani {
-// Registers ekran_acicilar::ad::kisiler (argument: the filter key as QString, "tumu" when
-// empty), opening the list pushed over `durum`, which outlives every screen it opens.
-void acicilariKaydet(Durum* durum);
+// Registers agac_rotalari::kisiler (the filter key, "tumu" when empty), pushed on the session's
+// navigator, and the people tab (agac_rotalari::kisilerSekmesi).
+void kaydet(Rotalar& rotalar);
 }  // namespace kisiler_ekrani

@@ -1,5 +1,5 @@
 // The tree tab: root choice, fit and centre, "Beni bul", the summary sheet's actions, the
-// guest form's locks, and a look at the guest family's tree.
+// guest form's locks, what lays the tree out again, and a look at the guest family's tree.
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
@@ -8,15 +8,16 @@
 #include <QToolButton>
 
 #include "agac/agac_tuvali.h"
-#include "core/bicim.h"
 #include "core/durum.h"
-#include "core/ekran_acicilar.h"
 #include "core/misafir_veri.h"
 #include "destek/agac_ornekleri.h"
-#include "destek/bellek_depolar.h"
-#include "destek/kayitli_sunum.h"
+#include "destek/bekle.h"
+#include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/agac/agac_ekrani.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/kisi/kisi_rotalari.h"
+#include "ekranlar/misafir/misafir_rotalari.h"
 
 using namespace agac_duzen;
 
@@ -33,24 +34,31 @@ struct Acilan {
     QString ad;
     std::any arguman;
 };
+
+// Each route the tab opens, recorded in `acilanlar` in place of its screen.
+template <class A, class S>
+void kaydetVeTut(Rotalar& rotalar, Rota<A, S> rota, QList<Acilan>& acilanlar) {
+    rotalar.kaydet(rota,
+                   typename Rotalar::template Acici<A, S>(
+                       [&acilanlar, rota](Baglam&, QWidget*, A arguman) -> QCoro::Task<S> {
+                           acilanlar.append({QString::fromLatin1(rota.ad), std::any(std::move(arguman))});
+                           co_return S{};
+                       }));
+}
+QString ad(const auto& rota) { return QString::fromLatin1(rota.ad); }
 }  // namespace
 
 class TstAgacEkrani : public QObject {
     Q_OBJECT
 
-    BellekTercihler tercihler;
-    Bicim bicim;
-    std::unique_ptr<Durum> durum;
+    std::unique_ptr<Oturum> o;
     std::unique_ptr<AgacEkrani> ekran;
-    KayitliSunum sunum;
-    std::unique_ptr<KayitliSunum::Kurulu> kurulu;
     QList<Acilan> acilanlar;
 
     // Builds the tab over `veri` and shows it with a canvas of exactly `tuvalBoyu`.
     void ac(std::shared_ptr<const AgacVeri> veri, const Kayit& agac, QSize tuvalBoyu, bool misafir = false) {
-        durum = std::make_unique<Durum>(nullptr, &tercihler, &bicim);
-        durum->yerelAgacKur(agac, std::move(veri));
-        ekran = std::make_unique<AgacEkrani>(durum.get(), misafir);
+        o->durum->yerelAgacKur(agac, std::move(veri));
+        ekran = std::make_unique<AgacEkrani>(o->baglam, misafir);
         ekran->resize(tuvalBoyu + QSize(0, 200));
         ekran->show();
         QVERIFY(QTest::qWaitForWindowExposed(ekran.get()));
@@ -77,19 +85,17 @@ class TstAgacEkrani : public QObject {
 
 private Q_SLOTS:
     void init() {
-        sunum.gosterilenler.clear();
-        sunum.cevaplar.clear();
-        kurulu = std::make_unique<KayitliSunum::Kurulu>(&sunum);
+        o = std::make_unique<Oturum>();
         acilanlar.clear();
-        for (const QString& ad : {ekran_acicilar::ad::misafirKilit, ekran_acicilar::ad::misafirProfil,
-                                  ekran_acicilar::ad::kisiProfil, ekran_acicilar::ad::kisiForm,
-                                  ekran_acicilar::ad::agacResmi})
-            ekran_acicilar::kaydet(ad, [this, ad](QWidget*, const std::any& a) { acilanlar.append({ad, a}); });
+        kaydetVeTut(o->rotalar, misafir_rotalari::kilit, acilanlar);
+        kaydetVeTut(o->rotalar, misafir_rotalari::profil, acilanlar);
+        kaydetVeTut(o->rotalar, kisi_rotalari::profil, acilanlar);
+        kaydetVeTut(o->rotalar, kisi_rotalari::form, acilanlar);
+        kaydetVeTut(o->rotalar, agac_rotalari::agacResmi, acilanlar);
     }
     void cleanup() {
         ekran.reset();
-        durum.reset();
-        kurulu.reset();
+        o.reset();
     }
 
     void sigdir_data() {
@@ -131,7 +137,7 @@ private Q_SLOTS:
         bul<QToolButton>("beniBulDugmesi")->click();
         donusumKarsilastir(ekran->tuval()->donusum(), 0.95, 98.85, 170.92);
         QCOMPARE(ekran->secili(), std::optional<qint64>(1));
-        QVERIFY(sunum.gosterilenler.isEmpty());
+        QVERIFY(o->sunum.gosterilenler.isEmpty());
     }
 
     void beniBulKendisiYok() {
@@ -139,7 +145,7 @@ private Q_SLOTS:
         QTRY_VERIFY(ekran->tuval()->donusum() != QTransform());
         const QTransform once = ekran->tuval()->donusum();
         bul<QToolButton>("beniBulDugmesi")->click();
-        QCOMPARE(sunum.gunluk(), QStringList{"mesaj hata: Ağaçta sizi gösteren profil seçilmemiş."});
+        QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj hata: Ağaçta sizi gösteren profil seçilmemiş."});
         QCOMPARE(ekran->tuval()->donusum(), once);
     }
 
@@ -191,25 +197,86 @@ private Q_SLOTS:
         QTRY_COMPARE(ekran->tuval()->olcek(), 1.0);
     }
 
+    // Only what the layout is made from lays the tree out again: a count change touches
+    // nothing, a new root or generation count lays it out once, the same root only refits.
+    void duzenKaynagi_data() {
+        QTest::addColumn<QString>("degisim");
+        QTest::addColumn<int>("yeniDuzen");
+        QTest::newRow("sayaç") << "sayac" << 0;
+        QTest::newRow("aynı kök çipi") << "ayniCip" << 0;
+        QTest::newRow("kök") << "kok" << 1;
+        QTest::newRow("kuşak sayısı") << "kusak" << 1;
+        QTest::newRow("aynı veri yeniden") << "ayniVeri" << 0;
+        QTest::newRow("yeni veri") << "yeniVeri" << 1;
+    }
+    void duzenKaynagi() {
+        QFETCH(QString, degisim);
+        QFETCH(int, yeniDuzen);
+        ac(ornekA(1), agacKaydi(2), {800, 600});
+        const int kurulum = ekran->kurulumSayisi(), duzen = ekran->duzenSayisi();
+        const auto oncekiDuzen = ekran->sonDuzen();
+        QVERIFY(duzen > 0);
+        if (degisim == QLatin1String("sayac")) {
+            o->servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":true,"okunmamis":6})"));
+            bekle(o->durum->bildirimSay());
+            QCOMPARE(o->durum->bildirimSayisi(), 6);
+        } else if (degisim == QLatin1String("ayniCip")) {
+            bul<QPushButton>("kokCipi_baba")->click();
+        } else if (degisim == QLatin1String("kok")) {
+            ekran->kokYap(3);
+        } else if (degisim == QLatin1String("kusak")) {
+            ekran->kusakSayisiAyarla(3);
+            QVERIFY(ekran->findChild<QAction*>(QStringLiteral("kusak_3"))->isChecked());
+        } else if (degisim == QLatin1String("ayniVeri")) {
+            o->durum->yerelAgacKur(agacKaydi(2), o->durum->veri());
+        } else {
+            o->durum->yerelAgacKur(agacKaydi(2), ornekA(1));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(ekran->kurulumSayisi(), kurulum);
+        QCOMPARE(ekran->duzenSayisi(), duzen + yeniDuzen);
+        QCOMPARE(ekran->sonDuzen() == oncekiDuzen, yeniDuzen == 0);
+        QVERIFY(ekran->tuval()->sahne());
+        QCOMPARE(&ekran->tuval()->sahne()->duzen(), ekran->sonDuzen().get());
+    }
+
+    // A tree record that takes the editing role away takes the add button with it, in place.
+    void rolDegisince() {
+        ac(ornekA(1), agacKaydi(2), {800, 600});
+        QVERIFY(bul<QToolButton>("uyeEkleDugmesi"));
+        const int kurulum = ekran->kurulumSayisi();
+        o->durum->yerelAgacKur(agacKaydi(1), o->durum->veri());
+        QVERIFY(!bul<QToolButton>("uyeEkleDugmesi"));
+        o->durum->yerelAgacKur(agacKaydi(2), o->durum->veri());
+        QVERIFY(bul<QToolButton>("uyeEkleDugmesi"));
+        QCOMPARE(ekran->kurulumSayisi(), kurulum);
+    }
+
     // A tap on the hidden-children chip makes that person the root; the show-parents button
     // climbs to the father.
     void cipVeUstDugmesi() {
-        ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(), {1000, 700});
+        ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(),
+           {1000, 700});
         ekran->kusakSayisiAyarla(2);
         ekran->kokYap(5);  // its grandchildren are hidden under card 9
         QCOMPARE(ekran->sonDuzen()->kartlar.front().kisiId, 5);
         QTRY_COMPARE(ekran->tuval()->olcek(), 1.0);
         AgacSahnesi* sahne = ekran->tuval()->sahne();
         const auto& kartlar = ekran->sonDuzen()->kartlar;
-        const auto dokuz = std::find_if(kartlar.begin(), kartlar.end(), [](const auto& k) { return k.kisiId == 9; });
+        const auto dokuz =
+            std::find_if(kartlar.begin(), kartlar.end(), [](const auto& k) { return k.kisiId == 9; });
         QVERIFY(dokuz != kartlar.end() && dokuz->gizli == 2);
-        const QPoint cip = ekran->tuval()->donusum().map(sahne->cipAlani(size_t(dokuz - kartlar.begin())).center()).toPoint();
+        const QPoint cip = ekran->tuval()
+                               ->donusum()
+                               .map(sahne->cipAlani(size_t(dokuz - kartlar.begin())).center())
+                               .toPoint();
         QTest::mouseClick(ekran->tuval(), Qt::LeftButton, {}, cip);
         QCOMPARE(ekran->kokSecimi(), QStringLiteral("kisi:9"));
 
         QVERIFY(ekran->sonDuzen()->kartlar.front().ust);
         QTRY_COMPARE(ekran->tuval()->olcek(), 1.0);
-        const QPoint ust = ekran->tuval()->donusum().map(ekran->tuval()->sahne()->ustDugmeAlani(0).center()).toPoint();
+        const QPoint ust =
+            ekran->tuval()->donusum().map(ekran->tuval()->sahne()->ustDugmeAlani(0).center()).toPoint();
         QTest::mouseClick(ekran->tuval(), Qt::LeftButton, {}, ust);
         QCOMPARE(ekran->kokSecimi(), QStringLiteral("kisi:5"));
     }
@@ -221,7 +288,8 @@ private Q_SLOTS:
         ac(std::make_shared<const AgacVeri>(ham), agacKaydi(2), {800, 600});
         QCOMPARE(ekran->sonDuzen()->kartlar.front().kisiId, 3);
         QVERIFY(ekran->sonDuzen()->kartlar.front().ust);
-        const QPoint ust = ekran->tuval()->donusum().map(ekran->tuval()->sahne()->ustDugmeAlani(0).center()).toPoint();
+        const QPoint ust =
+            ekran->tuval()->donusum().map(ekran->tuval()->sahne()->ustDugmeAlani(0).center()).toPoint();
         QTest::mouseClick(ekran->tuval(), Qt::LeftButton, {}, ust);
         QCOMPARE(ekran->kokSecimi(), QStringLiteral("baba"));
     }
@@ -229,35 +297,38 @@ private Q_SLOTS:
     // A tap selects the person and opens the sheet; its buttons do what the role allows.
     void ozetVeUyeEkleme() {
         ac(ornekA(1), agacKaydi(2), {800, 600});
-        sunum.cevaplar = {QStringLiteral("akraba:es")};
-        const QPoint kart = ekran->tuval()->donusum().map(ekran->tuval()->sahne()->kartAlani(3).center()).toPoint();
+        o->sunum.cevaplar = {QStringLiteral("akraba:es")};
+        const QPoint kart =
+            ekran->tuval()->donusum().map(ekran->tuval()->sahne()->kartAlani(3).center()).toPoint();
         QTest::mouseClick(ekran->tuval(), Qt::LeftButton, {}, kart);
         QCOMPARE(ekran->secili(), std::optional<qint64>(5));
         QTRY_COMPARE(acilanlar.size(), 1);
-        QCOMPARE(sunum.gunluk(), QStringList{"altPanel: agacOzet"});
-        QCOMPARE(acilanlar[0].ad, ekran_acicilar::ad::kisiForm);
-        auto istek = std::any_cast<ekran_acicilar::KisiFormIstegi>(acilanlar[0].arguman);
+        QCOMPARE(o->sunum.gunluk(), QStringList{"altPanel: agacOzet"});
+        QCOMPARE(acilanlar[0].ad, ad(kisi_rotalari::form));
+        auto istek = std::any_cast<KisiFormIstegi>(acilanlar[0].arguman);
         QCOMPARE(istek.hedef, std::optional<qint64>(5));
         QCOMPARE(istek.iliski, QStringLiteral("es"));
 
         bul<QToolButton>("uyeEkleDugmesi")->click();
-        istek = std::any_cast<ekran_acicilar::KisiFormIstegi>(acilanlar.at(1).arguman);
+        istek = std::any_cast<KisiFormIstegi>(acilanlar.at(1).arguman);
         QCOMPARE(istek.hedef, std::optional<qint64>(5));
         QVERIFY(istek.iliski.isEmpty());
 
-        sunum.cevaplar = {QStringLiteral("profil")};
+        o->sunum.cevaplar = {QStringLiteral("profil")};
         ekran->ozetGoster(4);
         QTRY_COMPARE(acilanlar.size(), 3);
-        QCOMPARE(acilanlar[2].ad, ekran_acicilar::ad::kisiProfil);
+        QCOMPARE(acilanlar[2].ad, ad(kisi_rotalari::profil));
         QCOMPARE(std::any_cast<qint64>(acilanlar[2].arguman), 4);
 
-        sunum.cevaplar = {QStringLiteral("kok")};
+        o->sunum.cevaplar = {QStringLiteral("kok")};
         ekran->ozetGoster(3);
         QTRY_COMPARE(ekran->kokSecimi(), QStringLiteral("kisi:3"));
 
         bul<QToolButton>("paylasDugmesi")->click();
-        QCOMPARE(acilanlar.last().ad, ekran_acicilar::ad::agacResmi);
-        QCOMPARE(std::any_cast<QString>(acilanlar.last().arguman), QStringLiteral("Ak ailesi"));
+        QCOMPARE(acilanlar.last().ad, ad(agac_rotalari::agacResmi));
+        const auto resim = std::any_cast<AgacResmiIstegi>(acilanlar.last().arguman);
+        QCOMPARE(resim.agacAdi, QStringLiteral("Ak ailesi"));
+        QCOMPARE(resim.ekran.data(), ekran.get());
     }
 
     void okuyucuRolundeEklemeYok() {
@@ -266,23 +337,24 @@ private Q_SLOTS:
     }
 
     void misafirKilitleri() {
-        ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(), {1000, 700}, true);
+        ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(),
+           {1000, 700}, true);
         QCOMPARE(bul<QLabel>("agacBaslik")->text(), QStringLiteral("Örnek ağaç"));
         bul<QToolButton>("uyeEkleDugmesi")->click();
         bul<QToolButton>("paylasDugmesi")->click();
-        sunum.cevaplar = {QStringLiteral("akraba:cocuk")};
+        o->sunum.cevaplar = {QStringLiteral("akraba:cocuk")};
         ekran->ozetGoster(9);
         QTRY_COMPARE(acilanlar.size(), 3);
-        sunum.cevaplar = {QStringLiteral("profil")};
+        o->sunum.cevaplar = {QStringLiteral("profil")};
         ekran->ozetGoster(9);
         QTRY_COMPARE(acilanlar.size(), 4);
         QStringList kilitler;
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(acilanlar[i].ad, ekran_acicilar::ad::misafirKilit);
+            QCOMPARE(acilanlar[i].ad, ad(misafir_rotalari::kilit));
             kilitler << std::any_cast<QString>(acilanlar[i].arguman);
         }
         QCOMPARE(kilitler, (QStringList{"Üye ekle", "Ağacı paylaş", "Akraba ekle"}));
-        QCOMPARE(acilanlar[3].ad, ekran_acicilar::ad::misafirProfil);
+        QCOMPARE(acilanlar[3].ad, ad(misafir_rotalari::profil));
         QCOMPARE(std::any_cast<qint64>(acilanlar[3].arguman), 9);
 
         QSignalSpy cikis(ekran.get(), &AgacEkrani::misafirdenCikildi);
@@ -291,8 +363,8 @@ private Q_SLOTS:
     }
 
     void bosAgac() {
-        ac(std::make_shared<const AgacVeri>(*Kayit::ayristir(
-               R"({"kisiler":[],"aileler":[],"cocuklar":[],"akrabalik":{},"kollar":[]})")),
+        ac(std::make_shared<const AgacVeri>(
+               *Kayit::ayristir(R"({"kisiler":[],"aileler":[],"cocuklar":[],"akrabalik":{},"kollar":[]})")),
            agacKaydi(2), {800, 600});
         QVERIFY(bul<QWidget>("agacBos"));
         QVERIFY(!bul<QToolButton>("paylasDugmesi")->isEnabled());
@@ -311,7 +383,7 @@ private Q_SLOTS:
         QCOMPARE(tuval->indexOfChild(ilk), 0);
         const QRect r = ilk->rect();
         QCOMPARE(tuval->childAt(r.center().x(), r.center().y()), ilk);
-        sunum.cevaplar = {};
+        o->sunum.cevaplar = {};
         ilk->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(ekran->secili(), std::optional<qint64>(1));
     }
@@ -319,7 +391,8 @@ private Q_SLOTS:
     // The guest family at its default root, looked at by eye: every card, line and ring in
     // view, no two cards over each other.
     void misafirAgaciResmi() {
-        ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(), {1280, 760}, true);
+        ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(),
+           {1280, 760}, true);
         const auto duzen = ekran->sonDuzen();
         QCOMPARE(duzen->kartlar.front().kisiId, 1);
         QCOMPARE(duzen->kartlar.size(), size_t(10));  // the father's side
@@ -330,7 +403,8 @@ private Q_SLOTS:
             const QRectF a = ekran->tuval()->donusum().mapRect(sahne->kartAlani(i));
             QVERIFY(gorunum.contains(a));
             for (size_t j = i + 1; j < duzen->kartlar.size(); ++j)
-                QVERIFY2(!sahne->kartAlani(i).intersects(sahne->kartAlani(j)), qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
+                QVERIFY2(!sahne->kartAlani(i).intersects(sahne->kartAlani(j)),
+                         qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
         }
         const QRectF canvas(QPointF(), sahne->boyut());
         QCOMPARE(sahne->cizgilerIcinde(canvas).size(), duzen->cizgiler.size());

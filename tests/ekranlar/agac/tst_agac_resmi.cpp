@@ -10,15 +10,11 @@
 #include "agac/agac_duzen.h"
 #include "agac/agac_sahnesi.h"
 #include "agac/agac_tuvali.h"
-#include "core/bicim.h"
 #include "core/durum.h"
-#include "core/ekran_acicilar.h"
 #include "core/tema.h"
 #include "destek/agac_ornekleri.h"
 #include "destek/bekle.h"
-#include "destek/bellek_depolar.h"
-#include "destek/kayitli_sunum.h"
-#include "destek/sahte_platform.h"
+#include "destek/oturum.h"
 #include "ekranlar/agac/agac_ekrani.h"
 #include "ekranlar/agac/agac_resmi.h"
 
@@ -34,15 +30,17 @@ Kayit agacKaydi(const char* ad) {
 
 // One couple with `n` children: a tree as wide as a very large family.
 std::shared_ptr<const AgacVeri> genisAile(int n) {
-    QByteArray kisiler = R"({"id":1,"ad":"A","cinsiyet":"E","kendisi":true},{"id":2,"ad":"B","cinsiyet":"K"})";
+    QByteArray kisiler =
+        R"({"id":1,"ad":"A","cinsiyet":"E","kendisi":true},{"id":2,"ad":"B","cinsiyet":"K"})";
     QByteArray cocuklar;
     for (int i = 0; i < n; ++i) {
         const QByteArray id = QByteArray::number(100 + i);
         kisiler += R"(,{"id":)" + id + R"(,"ad":"C","cinsiyet":"E"})";
         cocuklar += QByteArray(i ? "," : "") + R"({"aile":10,"kisi":)" + id + "}";
     }
-    const QByteArray metin = R"({"ok":true,"kisiler":[)" + kisiler + R"(],"aileler":[{"id":10,"es1":1,"es2":2,"sira":1}],)" +
-                             R"("cocuklar":[)" + cocuklar + R"(],"akrabalik":{},"kollar":[],"ben_kisi_id":1})";
+    const QByteArray metin = R"({"ok":true,"kisiler":[)" + kisiler +
+                             R"(],"aileler":[{"id":10,"es1":1,"es2":2,"sira":1}],)" + R"("cocuklar":[)" +
+                             cocuklar + R"(],"akrabalik":{},"kollar":[],"ben_kisi_id":1})";
     return std::make_shared<const AgacVeri>(*Kayit::ayristir(metin));
 }
 
@@ -52,45 +50,32 @@ class TstAgacResmi : public QObject {
     Q_OBJECT
 
     QTemporaryDir onbellek_;
-    BellekTercihler tercihler;
-    Bicim bicim;
-    std::unique_ptr<Durum> durum;
+    std::unique_ptr<Oturum> o;
     std::unique_ptr<AgacEkrani> ekran;
-    std::unique_ptr<SahtePlatform> platform_;
-    KayitliSunum sunum;
-    std::unique_ptr<KayitliSunum::Kurulu> kurulu;
 
     void ac(std::shared_ptr<const AgacVeri> veri, const Kayit& agac) {
-        durum = std::make_unique<Durum>(nullptr, &tercihler, &bicim);
-        durum->yerelAgacKur(agac, std::move(veri));
-        ekran = std::make_unique<AgacEkrani>(durum.get());
+        o->durum->yerelAgacKur(agac, std::move(veri));
+        ekran = std::make_unique<AgacEkrani>(o->baglam);
         ekran->resize(800, 800);
         ekran->show();
         QVERIFY(QTest::qWaitForWindowExposed(ekran.get()));
         QTRY_VERIFY(ekran->tuval()->sahne());
     }
-    QToolButton* paylasDugmesi() const { return ekran->findChild<QToolButton*>(QStringLiteral("paylasDugmesi")); }
+    QToolButton* paylasDugmesi() const {
+        return ekran->findChild<QToolButton*>(QStringLiteral("paylasDugmesi"));
+    }
 
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(onbellek_.isValid());
         qputenv("XDG_CACHE_HOME", QFile::encodeName(onbellek_.path()));
         tema::uygula(*qApp);
-        agac_resmi::acicilariKaydet();
         agac_resmi::beklemeMs = 0;
     }
-    void init() {
-        platform_ = std::make_unique<SahtePlatform>();
-        platform_->kur();
-        sunum.gosterilenler.clear();
-        sunum.cevaplar.clear();
-        kurulu = std::make_unique<KayitliSunum::Kurulu>(&sunum);
-    }
+    void init() { o = std::make_unique<Oturum>(); }
     void cleanup() {
         ekran.reset();
-        durum.reset();
-        kurulu.reset();
-        platform_.reset();
+        o.reset();
     }
 
     void oran_data() {
@@ -126,35 +111,36 @@ private Q_SLOTS:
         ac(ornekA(), agacKaydi("Ak ailesi"));
         QCOMPARE(ekran->tuval()->sahne()->boyut(), QSizeF(736, 332));
         ekran->seciliAyarla(3);
-        sunum.cevaplar << QStringLiteral("kalvix");
+        o->sunum.cevaplar << QStringLiteral("kalvix");
         QTest::mouseClick(paylasDugmesi(), Qt::LeftButton);
         QVERIFY(!paylasDugmesi()->isEnabled());
-        QTRY_COMPARE(platform_->paylasim.paylasimlar.size(), 1);
-        const PaylasimIcerigi p = platform_->paylasim.paylasimlar.first();
+        QTRY_COMPARE(o->platform.paylasim.paylasimlar.size(), 1);
+        const PaylasimIcerigi p = o->platform.paylasim.paylasimlar.first();
         QCOMPARE(p.metin, QStringLiteral("Aile Ağacım — Tarnelo"));
         QCOMPARE(p.dosyalar.size(), 1);
         QVERIFY(p.dosyalar.first().endsWith(QStringLiteral("/paylas/aile-agaci.png")));
         const QImage resim(p.dosyalar.first(), "PNG");
         QCOMPARE(resim.size(), QSize(1840, 964));
-        QCOMPARE(resim.pixel(4, 4), tema::renk::yesil.rgb());              // the header band
-        QCOMPARE(resim.pixel(4, 82 + 4), tema::renk::parsomen.rgb());      // the canvas, at its corner
-        QCOMPARE(resim.pixel(4, 963), tema::renk::parsomen.rgb());         // the footer line's ground
+        QCOMPARE(resim.pixel(4, 4), tema::renk::yesil.rgb());          // the header band
+        QCOMPARE(resim.pixel(4, 82 + 4), tema::renk::parsomen.rgb());  // the canvas, at its corner
+        QCOMPARE(resim.pixel(4, 963), tema::renk::parsomen.rgb());     // the footer line's ground
         QCOMPARE(ekran->secili(), std::nullopt);
         QTRY_VERIFY(paylasDugmesi()->isEnabled());
-        const QString klasor = qEnvironmentVariable("TARNELO_BUILD", QDir::currentPath()) + QStringLiteral("/png");
+        const QString klasor =
+            qEnvironmentVariable("TARNELO_BUILD", QDir::currentPath()) + QStringLiteral("/png");
         QVERIFY(QDir().mkpath(klasor));
         QVERIFY(resim.save(klasor + QStringLiteral("/agac_resmi.png")));
     }
 
     void ikiBasisTekResim() {
         ac(ornekA(), agacKaydi(""));
-        sunum.cevaplar << QStringLiteral("diger");
+        o->sunum.cevaplar << QStringLiteral("diger");
         QTest::mouseClick(paylasDugmesi(), Qt::LeftButton);
         QTest::mouseClick(paylasDugmesi(), Qt::LeftButton);
-        QTRY_COMPARE(platform_->paylasim.paylasimlar.size(), 1);
+        QTRY_COMPARE(o->platform.paylasim.paylasimlar.size(), 1);
         QTest::qWait(50);
-        QCOMPARE(platform_->paylasim.paylasimlar.size(), 1);
-        QCOMPARE(sunum.gunluk(), QStringList{"altPanel: paylasSecici"});
+        QCOMPARE(o->platform.paylasim.paylasimlar.size(), 1);
+        QCOMPARE(o->sunum.gunluk(), QStringList{"altPanel: paylasSecici"});
     }
 
     // A tree too wide to picture says so; nothing is allocated for it.
@@ -164,8 +150,8 @@ private Q_SLOTS:
         QVERIFY2(!agac_resmi::resimBoyutu(boyut), qPrintable(QString::number(boyut.width())));
         QVERIFY(agac_resmi::yakala(*ekran->tuval()->sahne(), agac_resmi::oran(boyut)).isNull());
         QTest::mouseClick(paylasDugmesi(), Qt::LeftButton);
-        QTRY_COMPARE(sunum.gunluk(), QStringList{"mesaj hata: Ağaç resmi hazırlanamadı."});
-        QVERIFY(platform_->paylasim.paylasimlar.isEmpty());
+        QTRY_COMPARE(o->sunum.gunluk(), QStringList{"mesaj hata: Ağaç resmi hazırlanamadı."});
+        QVERIFY(o->platform.paylasim.paylasimlar.isEmpty());
         QTRY_VERIFY(paylasDugmesi()->isEnabled());
     }
 
@@ -186,8 +172,8 @@ private Q_SLOTS:
         ekran.reset();
         QTest::qWait(80);
         agac_resmi::beklemeMs = 0;
-        QVERIFY(sunum.gunluk().isEmpty());
-        QVERIFY(platform_->paylasim.paylasimlar.isEmpty());
+        QVERIFY(o->sunum.gunluk().isEmpty());
+        QVERIFY(o->platform.paylasim.paylasimlar.isEmpty());
     }
 };
 

@@ -15,9 +15,11 @@
 #include "agac/agac_sahnesi.h"
 #include "agac/agac_tuvali.h"
 #include "core/api.h"
+#include "core/baglam.h"
 #include "core/bicim.h"
 #include "core/dil.h"
 #include "core/durum.h"
+#include "core/rota.h"
 #include "core/sunum.h"
 #include "core/tema.h"
 #include "destek/bekle.h"
@@ -143,7 +145,19 @@ class TstKisiFotolari : public QObject {
     std::unique_ptr<Api> api;
     std::unique_ptr<QTemporaryDir> dizin;
     std::unique_ptr<GorselDeposu> gorseller;
+    Bicim bicim;
     std::unique_ptr<Durum> durum;
+    KayitliSunum kayitliSunum;
+    Rotalar rotalar;
+    // The screens' context over this test's own client-less state, shown through `sunum`.
+    Baglam baglam(Sunum& sunum) {
+        Baglam b;
+        b.durum = durum.get();
+        b.bicim = &bicim;
+        b.sunum = &sunum;
+        b.rotalar = &rotalar;
+        return b;
+    }
     std::shared_ptr<const AgacVeri> veri;
 
     int istekSayisi(YerelServis& s, const QString& yol) const {
@@ -161,8 +175,8 @@ class TstKisiFotolari : public QObject {
     std::unique_ptr<AgacTuvali> tuvalAc() {
         auto tuval = std::make_unique<AgacTuvali>();
         tuval->resize(760, 340);
-        tuval->sahneAyarla(
-            std::make_shared<AgacSahnesi>(std::make_shared<const Duzen>(duzenHesapla(*veri, 1, 4)), veri));
+        tuval->sahneAyarla(std::make_shared<AgacSahnesi>(
+            std::make_shared<const Duzen>(duzenHesapla(*veri, 1, 4)), veri, bicim));
         tuval->show();
         if (!QTest::qWaitForWindowExposed(tuval.get())) return nullptr;
         return tuval;
@@ -187,7 +201,7 @@ private Q_SLOTS:
         gorseller = std::make_unique<GorselDeposu>(dizin->path());
         GorselDeposu::kur(gorseller.get());
         veri = std::make_shared<const AgacVeri>(aile(baska->koken() + QStringLiteral("/dis.png")));
-        durum = std::make_unique<Durum>(nullptr, &tercihler, &Bicim::i());
+        durum = std::make_unique<Durum>(nullptr, &tercihler, &bicim);
         durum->yerelAgacKur(agacKaydi(), veri);
     }
     void cleanup() {
@@ -281,7 +295,8 @@ private Q_SLOTS:
         fotolariYanitla();
         TutanSunum sunum;
         KayitliSunum::Kurulu kurulu(&sunum);
-        AgacEkrani ekran(durum.get());
+        Baglam b = baglam(sunum);
+        AgacEkrani ekran(b);
         ekran.resize(700, 500);
         ekran.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ekran));
@@ -314,7 +329,8 @@ private Q_SLOTS:
     // A row repaints with its photo when it comes: the model tells the view which row.
     void satirFotosu() {
         fotolariYanitla(300);
-        KisilerEkrani ekran(durum.get());
+        Baglam b = baglam(kayitliSunum);
+        KisilerEkrani ekran(b, QStringLiteral("tumu"));
         ekran.resize(420, 640);
         auto* model = ekran.model();
         QSignalSpy degisen(model, &QAbstractItemModel::dataChanged);
@@ -354,8 +370,9 @@ private Q_SLOTS:
         servis->yanitla("", resimYaniti(portrePng(200)), QStringLiteral("/f/nur.png"));
         servis->yanitla("", resimYaniti(portrePng(110)), QStringLiteral("/f/ortak.png"));
         baska->yanitla("", resimYaniti(portrePng(300)), QStringLiteral("/dis.png"));
+        Baglam b = baglam(kayitliSunum);
         {
-            AgacEkrani ekran(durum.get());
+            AgacEkrani ekran(b);
             ekran.resize(900, 560);
             ekran.show();
             QVERIFY(QTest::qWaitForWindowExposed(&ekran));
@@ -365,7 +382,7 @@ private Q_SLOTS:
             for (qint64 id = 1; id <= 5; ++id) QTRY_VERIFY(!r->resim(id, veri->kisiById(id)).isNull());
             QVERIFY(!resimKaydet(&ekran, QStringLiteral("agac_fotolu")).isEmpty());
         }
-        KisilerEkrani ekran(durum.get());
+        KisilerEkrani ekran(b, QStringLiteral("tumu"));
         ekran.resize(420, 560);
         ekran.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ekran));

@@ -1,22 +1,26 @@
 // The people tab: order, search and filters over a small tree, the add button by role, rows
-// opening the profile, and the state kept across rebuilds and reloads.
+// opening the profile, the state kept across rebuilds and reloads, and the list's place kept
+// while the user types or the counts change.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
 #include "core/agac_veri.h"
 #include "core/bicim.h"
 #include "core/durum.h"
-#include "core/ekran_acicilar.h"
 #include "core/misafir_veri.h"
 #include "core/tema.h"
+#include "destek/bekle.h"
+#include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/agac/kisi_listesi.h"
 #include "ekranlar/agac/kisiler_ekrani.h"
+#include "ekranlar/kisi/kisi_rotalari.h"
 
 namespace {
 
@@ -39,7 +43,9 @@ std::shared_ptr<const AgacVeri> veriOf(const char* json) {
     return std::make_shared<const AgacVeri>(*Kayit::ayristir(json));
 }
 
-Kayit agacKaydi(int rol) { return *Kayit::ayristir(QStringLiteral(R"({"id":7,"ad":"Aile","rol_seviye":%1})").arg(rol).toUtf8()); }
+Kayit agacKaydi(int rol) {
+    return *Kayit::ayristir(QStringLiteral(R"({"id":7,"ad":"Aile","rol_seviye":%1})").arg(rol).toUtf8());
+}
 
 QList<qint64> kimlikler(const KisiListesiModeli* m) {
     QList<qint64> s;
@@ -52,39 +58,63 @@ struct Acilan {
     std::any arguman;
 };
 
+// Each route the tab opens, recorded in `acilanlar` in place of its screen.
+template <class A, class S>
+void kaydetVeTut(Rotalar& rotalar, Rota<A, S> rota, QList<Acilan>& acilanlar) {
+    rotalar.kaydet(rota,
+                   typename Rotalar::template Acici<A, S>(
+                       [&acilanlar, rota](Baglam&, QWidget*, A arguman) -> QCoro::Task<S> {
+                           acilanlar.append({QString::fromLatin1(rota.ad), std::any(std::move(arguman))});
+                           co_return S{};
+                       }));
+}
+QString ad(const auto& rota) { return QString::fromLatin1(rota.ad); }
+
+// `n` people, all of surname Zorlu, for a list longer than its view.
+std::shared_ptr<const AgacVeri> uzunListe(int n) {
+    QByteArray kisiler;
+    for (int i = 1; i <= n; ++i)
+        kisiler += QByteArray(i > 1 ? "," : "") + R"({"id":)" + QByteArray::number(i) + R"(,"ad":"Kişi )" +
+                   QByteArray::number(1000 + i) + R"(","soyad":"Zorlu"})";
+    return veriOf(QByteArray(R"({"kisiler":[)" + kisiler + R"(],"aileler":[],"cocuklar":[]})").constData());
+}
+
 }  // namespace
 
 class TstKisilerEkrani : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Durum> _durum;
+    std::unique_ptr<Oturum> o;
+    Durum* _durum = nullptr;
     std::unique_ptr<KisilerEkrani> _ekran;
     QList<Acilan> _acilanlar;
 
     void ekranKur(const QString& filtre = QStringLiteral("tumu"), int rol = 3) {
         _durum->yerelAgacKur(agacKaydi(rol), veriOf(kAgac));
-        _ekran = std::make_unique<KisilerEkrani>(_durum.get(), filtre);
+        _ekran = std::make_unique<KisilerEkrani>(o->baglam, filtre);
         _ekran->resize(420, 640);
         _ekran->show();
         QVERIFY(QTest::qWaitForWindowExposed(_ekran.get()));
     }
     template <class T>
-    T* bul(const QString& ad) const { return _ekran->findChild<T*>(ad); }
+    T* bul(const QString& ad) const {
+        return _ekran->findChild<T*>(ad);
+    }
     QString sayac() const { return bul<QLabel>(QStringLiteral("sayac"))->text(); }
 
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
 
     void init() {
+        o = std::make_unique<Oturum>();
+        _durum = o->durum.get();
         _acilanlar.clear();
-        for (const QString& ad : {ekran_acicilar::ad::kisiProfil, ekran_acicilar::ad::kisiForm})
-            ekran_acicilar::kaydet(ad, [this, ad](QWidget*, const std::any& a) { _acilanlar.append({ad, a}); });
-        _durum = std::make_unique<Durum>(nullptr, nullptr, &Bicim::i());
+        kaydetVeTut(o->rotalar, kisi_rotalari::profil, _acilanlar);
+        kaydetVeTut(o->rotalar, kisi_rotalari::form, _acilanlar);
     }
     void cleanup() {
         _ekran.reset();
-        _durum.reset();
-        Bicim::i().uygula(Kayit());
+        o.reset();
     }
 
     void kucukHarf_data() {
@@ -138,8 +168,10 @@ private Q_SLOTS:
         ekranKur();
         auto* girdi = bul<QLineEdit>(QStringLiteral("aramaGirdi"));
         girdi->setFocus();
+        const int kurulum = _ekran->kurulumSayisi();
         // One character at a time, as typed (QTest::keyClicks takes Latin-1 only).
         for (const QChar c : yazilan) girdi->insert(QString(c));
+        QCOMPARE(_ekran->kurulumSayisi(), kurulum);
         QCOMPARE(kimlikler(_ekran->model()), beklenen);
         QCOMPARE(sayac(), QStringLiteral("%1 kişi bulundu").arg(beklenen.size()));
         auto* liste = bul<QListView>(QStringLiteral("kisiListesi"));
@@ -151,31 +183,90 @@ private Q_SLOTS:
         } else {
             QVERIFY(liste && liste->isVisible());
             QVERIFY(!bos);
+            // The list shows the rows found, the first at its top.
+            QCOMPARE(liste->model()->rowCount(), int(beklenen.size()));
+            QCOMPARE(liste->indexAt(QPoint(4, 4)).data(KisiListesiModeli::KimlikRol).toLongLong(),
+                     beklenen.first());
         }
-        // Typing rebuilds the page; the field keeps its text, the cursor and the focus.
+        // Typing builds nothing again; the field keeps its text, the cursor and the focus.
         QCOMPARE(girdi->text(), yazilan);
         QVERIFY(girdi->hasFocus());
         // Widening the search again brings the others back.
         girdi->clear();
         QCOMPARE(_ekran->model()->rowCount(), 5);
+        QVERIFY(bul<QListView>(QStringLiteral("kisiListesi"))->isVisible());
+        QVERIFY(!bul<QLabel>(QStringLiteral("bosDurumMetin")));
+        QCOMPARE(_ekran->kurulumSayisi(), kurulum);
+    }
+
+    // A list scrolled down keeps its place and its current row while a search keeps the rows
+    // shown, and when the counts change.
+    void kaydirmaKalir_data() {
+        QTest::addColumn<QString>("degisim");
+        QTest::newRow("satırları tutan arama") << "arama";
+        QTest::newRow("sayaç") << "sayac";
+    }
+    void kaydirmaKalir() {
+        QFETCH(QString, degisim);
+        _durum->yerelAgacKur(agacKaydi(3), uzunListe(60));
+        _ekran = std::make_unique<KisilerEkrani>(o->baglam, QStringLiteral("tumu"));
+        _ekran->resize(420, 640);
+        _ekran->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_ekran.get()));
+        auto* liste = bul<QListView>(QStringLiteral("kisiListesi"));
+        QScrollBar* cubuk = liste->verticalScrollBar();
+        QTRY_VERIFY(cubuk->maximum() > 1000);
+        cubuk->setValue(cubuk->maximum() / 2);
+        const int konum = cubuk->value();
+        const QModelIndex ust = liste->indexAt(QPoint(4, 4));
+        QVERIFY(ust.row() > 10);
+        const qint64 ustteki = ust.data(KisiListesiModeli::KimlikRol).toLongLong();
+        liste->setCurrentIndex(_ekran->model()->index(ust.row() + 1));
+        const int kurulum = _ekran->kurulumSayisi();
+
+        if (degisim == QLatin1String("arama")) {
+            auto* girdi = bul<QLineEdit>(QStringLiteral("aramaGirdi"));
+            for (const QChar c : QStringLiteral("zorlu")) girdi->insert(QString(c));
+            QCOMPARE(_ekran->model()->rowCount(), 60);
+        } else {
+            o->servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":true,"okunmamis":4})"));
+            bekle(_durum->bildirimSay());
+            QCOMPARE(_durum->bildirimSayisi(), 4);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(_ekran->kurulumSayisi(), kurulum);
+        QCOMPARE(cubuk->value(), konum);
+        QCOMPARE(liste->indexAt(QPoint(4, 4)).data(KisiListesiModeli::KimlikRol).toLongLong(), ustteki);
+        QCOMPARE(liste->currentIndex().row(), ust.row() + 1);
     }
 
     void filtreKurali_data() {
         QTest::addColumn<QString>("kisi");
         QTest::addColumn<QString>("gecenler");
-        QTest::newRow("yaşıyor") << R"({"vefat_durum":"yasiyor","dogum_tarih":"1990"})" << "tumu yasayan";
-        QTest::newRow("bilinmiyor yaşayanlarda") << R"({"vefat_durum":"bilinmiyor","dogum_tarih":"1990"})" << "tumu yasayan";
-        QTest::newRow("durumsuz yaşayanlarda") << R"({"dogum_tarih":"1990"})" << "tumu yasayan";
-        QTest::newRow("vefat") << R"({"vefat_durum":"vefat","dogum_tarih":"1990"})" << "tumu vefat";
-        QTest::newRow("tarih anahtarı yok") << R"({"vefat_durum":"yasiyor"})" << "tumu yasayan eksik";
-        QTest::newRow("tarih null") << R"({"vefat_durum":"yasiyor","dogum_tarih":null})" << "tumu yasayan eksik";
-        QTest::newRow("boş metin tarih sayılır") << R"({"vefat_durum":"yasiyor","dogum_tarih":""})" << "tumu yasayan";
-        QTest::newRow("bağlı, düzeltme istendi") << R"({"bagli":true,"onay_durum":"duzeltme_istendi","dogum_tarih":"1"})"
-                                                << "tumu yasayan bekleyen";
-        QTest::newRow("bağlı, durumsuz") << R"({"bagli":true,"dogum_tarih":"1"})" << "tumu yasayan bekleyen";
-        QTest::newRow("bağlı, onaylandı") << R"({"bagli":true,"onay_durum":"onaylandi","dogum_tarih":"1"})" << "tumu yasayan";
-        QTest::newRow("bağlı metin true değil") << R"({"bagli":"true","onay_durum":"onay_bekliyor","dogum_tarih":"1"})"
-                                                << "tumu yasayan";
+        QTest::newRow("yaşıyor") << R"({"vefat_durum":"yasiyor","dogum_tarih":"1990"})"
+                                 << "tumu yasayan";
+        QTest::newRow("bilinmiyor yaşayanlarda") << R"({"vefat_durum":"bilinmiyor","dogum_tarih":"1990"})"
+                                                 << "tumu yasayan";
+        QTest::newRow("durumsuz yaşayanlarda") << R"({"dogum_tarih":"1990"})"
+                                               << "tumu yasayan";
+        QTest::newRow("vefat") << R"({"vefat_durum":"vefat","dogum_tarih":"1990"})"
+                               << "tumu vefat";
+        QTest::newRow("tarih anahtarı yok") << R"({"vefat_durum":"yasiyor"})"
+                                            << "tumu yasayan eksik";
+        QTest::newRow("tarih null") << R"({"vefat_durum":"yasiyor","dogum_tarih":null})"
+                                    << "tumu yasayan eksik";
+        QTest::newRow("boş metin tarih sayılır") << R"({"vefat_durum":"yasiyor","dogum_tarih":""})"
+                                                 << "tumu yasayan";
+        QTest::newRow("bağlı, düzeltme istendi")
+            << R"({"bagli":true,"onay_durum":"duzeltme_istendi","dogum_tarih":"1"})"
+            << "tumu yasayan bekleyen";
+        QTest::newRow("bağlı, durumsuz") << R"({"bagli":true,"dogum_tarih":"1"})"
+                                         << "tumu yasayan bekleyen";
+        QTest::newRow("bağlı, onaylandı") << R"({"bagli":true,"onay_durum":"onaylandi","dogum_tarih":"1"})"
+                                          << "tumu yasayan";
+        QTest::newRow("bağlı metin true değil")
+            << R"({"bagli":"true","onay_durum":"onay_bekliyor","dogum_tarih":"1"})"
+            << "tumu yasayan";
     }
     void filtreKurali() {
         QFETCH(QString, kisi);
@@ -191,12 +282,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("acilis");
         QTest::addColumn<QString>("tiklanan");
         QTest::addColumn<QList<qint64>>("beklenen");
-        QTest::newRow("ana sayfadan vefat") << "vefat" << "" << QList<qint64>{5, 2};
-        QTest::newRow("ana sayfadan yaşayan") << "yasayan" << "" << QList<qint64>{1, 3, 4};
-        QTest::newRow("onay bekleyen") << "tumu" << "bekleyen" << QList<qint64>{3, 2};
-        QTest::newRow("doğum tarihi eksik") << "tumu" << "eksik" << QList<qint64>{5, 2};
-        QTest::newRow("seçili çipe yeniden") << "vefat" << "vefat" << QList<qint64>{5, 2};
-        QTest::newRow("tümüne dönüş") << "vefat" << "tumu" << QList<qint64>{5, 1, 3, 4, 2};
+        QTest::newRow("ana sayfadan vefat") << "vefat"
+                                            << "" << QList<qint64>{5, 2};
+        QTest::newRow("ana sayfadan yaşayan") << "yasayan"
+                                              << "" << QList<qint64>{1, 3, 4};
+        QTest::newRow("onay bekleyen") << "tumu"
+                                       << "bekleyen" << QList<qint64>{3, 2};
+        QTest::newRow("doğum tarihi eksik") << "tumu"
+                                            << "eksik" << QList<qint64>{5, 2};
+        QTest::newRow("seçili çipe yeniden") << "vefat"
+                                             << "vefat" << QList<qint64>{5, 2};
+        QTest::newRow("tümüne dönüş") << "vefat"
+                                      << "tumu" << QList<qint64>{5, 1, 3, 4, 2};
     }
     void filtreCipleri() {
         QFETCH(QString, acilis);
@@ -237,8 +334,9 @@ private Q_SLOTS:
     }
 
     void bosAltBaslik() {
-        _durum->yerelAgacKur(agacKaydi(1), veriOf(R"({"kisiler":[{"id":9,"ad":"Deniz"}],"aileler":[],"cocuklar":[]})"));
-        KisiListesiModeli m;
+        _durum->yerelAgacKur(agacKaydi(1),
+                             veriOf(R"({"kisiler":[{"id":9,"ad":"Deniz"}],"aileler":[],"cocuklar":[]})"));
+        KisiListesiModeli m(*o->bicim);
         m.veriAyarla(_durum->veri());
         QCOMPARE(m.rowCount(), 1);
         QCOMPARE(m.index(0).data(KisiListesiModeli::AltBaslikRol).toString(), QString());
@@ -266,8 +364,8 @@ private Q_SLOTS:
         QVERIFY(r.bottom() > _ekran->height() - 100 && r.right() > _ekran->width() - 100);
         ekle->click();
         QCOMPARE(_acilanlar.size(), 1);
-        QCOMPARE(_acilanlar[0].ad, ekran_acicilar::ad::kisiForm);
-        const auto* istek = std::any_cast<ekran_acicilar::KisiFormIstegi>(&_acilanlar[0].arguman);
+        QCOMPARE(_acilanlar[0].ad, ad(kisi_rotalari::form));
+        const auto* istek = std::any_cast<KisiFormIstegi>(&_acilanlar[0].arguman);
         QVERIFY(istek);
         QVERIFY(!istek->hedef);
         QVERIFY(istek->iliski.isEmpty());
@@ -288,7 +386,7 @@ private Q_SLOTS:
         QCOMPARE(_acilanlar.size(), 3);
         QList<qint64> acilan;
         for (const auto& a : _acilanlar) {
-            QCOMPARE(a.ad, ekran_acicilar::ad::kisiProfil);
+            QCOMPARE(a.ad, ad(kisi_rotalari::profil));
             QVERIFY(std::any_cast<qint64>(&a.arguman));
             acilan << std::any_cast<qint64>(a.arguman);
         }
@@ -326,7 +424,7 @@ private Q_SLOTS:
         ekranKur();
         QTest::keyClicks(bul<QLineEdit>(QStringLiteral("aramaGirdi")), QStringLiteral("ak ism"));
         QCOMPARE(_ekran->model()->rowCount(), 0);
-        Bicim::i().uygula(*Kayit::ayristir(R"({"ad_sirasi":"soyad_ad"})"));
+        o->bicim->uygula(*Kayit::ayristir(R"({"ad_sirasi":"soyad_ad"})"));
         Ekran::hepsiniYenidenKur();
         QCOMPARE(kimlikler(_ekran->model()), (QList<qint64>{5}));
         QCOMPARE(_ekran->model()->index(0).data().toString(), QStringLiteral("Ak İsmail"));
@@ -334,7 +432,7 @@ private Q_SLOTS:
 
     void misafirAilesiResmi() {
         _durum->yerelAgacKur(agacKaydi(2), std::make_shared<const AgacVeri>(misafir_veri::misafirHam()));
-        _ekran = std::make_unique<KisilerEkrani>(_durum.get());
+        _ekran = std::make_unique<KisilerEkrani>(o->baglam, QStringLiteral("tumu"));
         _ekran->resize(420, 760);
         _ekran->show();
         QVERIFY(QTest::qWaitForWindowExposed(_ekran.get()));
