@@ -490,7 +490,7 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
     d->setSpacing(0);
 
     auto* satir = new QHBoxLayout;
-    auto* avatar = new Avatar(kisi, 30, false, icerik);
+    auto* avatar = new Avatar(*b_.bicim, kisi, 30, false, icerik);
     avatar->setObjectName(QStringLiteral("ozetAvatar"));
     satir->addWidget(avatar, 0, Qt::AlignTop);
     satir->addSpacing(12);

@@ -11,11 +11,12 @@ void kaydet(Rotalar& rotalar) {
     kisiler_ekrani::kaydet(rotalar);
     rotalar.yuvaKaydet(agacSekmesi, std::function<QWidget*(Baglam&)>(
                                         [](Baglam& b) -> QWidget* { return new AgacEkrani(b); }));
-    // The guest form asks to leave through AgacEkrani::misafirdenCikildi; the guest screen that
-    // asked for the tab connects it, as it alone knows how its mode ends.
-    rotalar.yuvaKaydet(misafirAgacSekmesi, std::function<QWidget*(Baglam&)>([](Baglam& b) -> QWidget* {
-                           return new AgacEkrani(b, true);
-                       }));
+    // The guest form's exit ends the guest mode in the way the guest screen that asked knows.
+    rotalar.yuvaKaydet(misafirAgacSekmesi, [](Baglam& b, std::function<void()> cikildi) -> QWidget* {
+        auto* ekran = new AgacEkrani(b, true);
+        if (cikildi) QObject::connect(ekran, &AgacEkrani::misafirdenCikildi, ekran, std::move(cikildi));
+        return ekran;
+    });
 }
 
 }  // namespace agac_rotalari
