@@ -28,8 +28,8 @@ UstBar* ustBar(Baglam& b, const QString& baslik, QWidget* ebeveyn, bool geri, bo
     return bar;
 }
 
-QWidget* avatar(const Kayit& kisi, qreal boyut, QWidget* ebeveyn) {
-    return new Avatar(kisi, boyut, false, ebeveyn);
+QWidget* avatar(Baglam& b, const Kayit& kisi, qreal boyut, QWidget* ebeveyn) {
+    return new Avatar(*b.bicim, kisi, boyut, false, ebeveyn);
 }
 
 QString birlestir(const QStringList& parcalar) {
@@ -51,7 +51,7 @@ MisafirKisiSatiri::MisafirKisiSatiri(Baglam& b, const Kayit& kisi, qreal avatarB
     auto* duzen = new QHBoxLayout(this);
     duzen->setContentsMargins(12, 8, 8, 8);
     duzen->setSpacing(12);
-    duzen->addWidget(misafir_parca::avatar(kisi, avatarBoyut, this));
+    duzen->addWidget(misafir_parca::avatar(_b, kisi, avatarBoyut, this));
     auto* metinler = new QVBoxLayout;
     metinler->setSpacing(2);
     _ad = new QLabel(this);

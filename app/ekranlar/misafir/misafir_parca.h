@@ -18,7 +18,7 @@ namespace misafir_parca {
 UstBar* ustBar(Baglam& b, const QString& baslik, QWidget* ebeveyn, bool geri, bool cikis);
 
 // The person's round picture, `boyut` being half its side.
-QWidget* avatar(const Kayit& kisi, qreal boyut, QWidget* ebeveyn);
+QWidget* avatar(Baglam& b, const Kayit& kisi, qreal boyut, QWidget* ebeveyn);
 
 // Joins the non-empty parts with " · ".
 QString birlestir(const QStringList& parcalar);

@@ -147,7 +147,7 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     auto* bd = new QHBoxLayout(bas);
     bd->setContentsMargins(16, 16, 16, 16);
     bd->setSpacing(14);
-    bd->addWidget(misafir_parca::avatar(kisi, 38, bas), 0, Qt::AlignTop);
+    bd->addWidget(misafir_parca::avatar(_b, kisi, 38, bas), 0, Qt::AlignTop);
     auto* bm = new QVBoxLayout;
     bm->setSpacing(4);
     _ad = etiket(QString(), bas, QStringLiteral("profilAdi"));
