@@ -13,6 +13,11 @@
 
 #include "core/api.h"
 #include "core/api_hata.h"
+#include "core/baglam.h"
+#include "core/rota.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/aileler.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/agac/agac_ekrani.h"
 #include "ekranlar/agac/agac_resmi.h"
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
@@ -239,11 +244,25 @@ void TarneloUygulama::dilDegisti() {
 namespace {
 // Where the screen families meet: which screen fills which place, and the openers by name.
 void ekranlariBagla(Durum* durum) {
-    TarneloUygulama::kabuk = [](Durum* d) { return new Kabuk(d); };
-    auto& sekmeler = kabuk::yapicilar();
-    sekmeler.agac = [](Durum* d) { return new AgacEkrani(d); };
-    sekmeler.kisiler = [](Durum* d) { return new KisilerEkrani(d, QStringLiteral("tumu")); };
-    sekmeler.dahaFazla = [](Durum* d) { return new DahaFazlaEkrani(d); };
+    // The session context of the shell, over the run's services.
+    static Rotalar rotalar;
+    static Baglam baglam;
+    aileler::kaydet(rotalar);
+    using Sekme = std::function<QWidget*(Baglam&)>;
+    rotalar.yuvaKaydet(agac_rotalari::agacSekmesi, Sekme([](Baglam& b) { return new AgacEkrani(b.durum); }));
+    rotalar.yuvaKaydet(agac_rotalari::kisilerSekmesi,
+                       Sekme([](Baglam& b) { return new KisilerEkrani(b.durum, QStringLiteral("tumu")); }));
+    rotalar.yuvaKaydet(hesap_rotalari::dahaFazlaSekmesi, Sekme([](Baglam& b) { return new DahaFazlaEkrani(b.durum); }));
+    TarneloUygulama::kabuk = [](Durum* d) {
+        baglam.api = Api::i();
+        baglam.durum = d;
+        baglam.bicim = &Bicim::i();
+        baglam.sunum = &sunum::al();
+        baglam.gezgin = Gezgin::kok();
+        baglam.platform = platform::al();
+        baglam.rotalar = &rotalar;
+        return new Kabuk(baglam);
+    };
     MisafirEkrani::agacSekmesiYap = [](Durum* d, QWidget* ebeveyn) {
         auto* agac = new AgacEkrani(d, true, ebeveyn);
         QObject::connect(agac, &AgacEkrani::misafirdenCikildi, [] { Misafir::bitir(false); });
