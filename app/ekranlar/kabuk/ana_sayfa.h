@@ -2,35 +2,29 @@
 // The home tab: a summary of the selected tree (counters that lead to the other tabs and
 // lists), prompts for what to do next, the latest memories, the special days of the coming
 // 30 days and the latest changes. It reads the shared state and loads two summaries itself.
+// Built once; counts, the tree and the summaries each update their own part in place.
 
 #include <QCoroTask>
-#include <any>
 #include <functional>
 #include <optional>
 
 #include "core/ekran.h"
 #include "core/kayit.h"
 
-class Durum;
-
-// Views of other families that the home screen embeds, set when they land. Until then their
-// places stay empty (the status strip) or plain (a memory's picture).
-struct AnaSayfaYapicilari {
-    // The family members' status strip at the top of the list. The refresh calls its slot
-    // yukle() when it has one.
-    std::function<QWidget*(Durum*)> durumSerit;
-    // The thumbnail of a memory's first media record, 130 × 88.
-    std::function<QWidget*(const Kayit& medya)> medyaKucuk;
-};
-
-namespace ana_sayfa {
-AnaSayfaYapicilari& yapicilar();
-}  // namespace ana_sayfa
+class Dokunulur;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QHBoxLayout;
+class QVBoxLayout;
+class SayiRozeti;
+struct Baglam;
 
 class AnaSayfa : public Ekran {
     Q_OBJECT
 public:
-    explicit AnaSayfa(Durum* durum, QWidget* ebeveyn = nullptr);
+    explicit AnaSayfa(Baglam& b, QWidget* ebeveyn = nullptr);
 
     // The last loaded summaries: none while the selected tree's is not in.
     const std::optional<Kayit>& ozet() const { return _ozet; }
@@ -47,31 +41,53 @@ Q_SIGNALS:
 
 protected:
     void kur(QWidget* sayfa) override;
+    void guncelle() override;
 
 private:
-    // What a tile, prompt or row does when pressed: a tab, or a screen opened by name.
-    struct Eylem {
-        int sekme = -1;
-        QString ad;
-        std::any arguman;
-    };
-    void _calistir(const Eylem& eylem);
     void _agacKontrol();
     QCoro::Task<void> _yukle();
-    void _mesajlariAc();
+    QCoro::Task<void> _mesajlariAc();
+    QCoro::Task<void> _kisiEkle();
+
+    // The updaters, each over its own part of the built content.
+    void _rozetleriGuncelle();
+    void _yenileGuncelle();
+    void _agacGuncelle();
+    void _ozetGuncelle();
+    void _karolariDoldur();
+    void _gorevleriDoldur();
+    void _anilariDoldur();
+    void _ozelGunleriDoldur();
+    void _degisiklikleriDoldur();
 
     QWidget* _ustBar(QWidget* ebeveyn);
     QWidget* _karolar(QWidget* ebeveyn);
-    void _gorevler(QLayout* duzen, QWidget* ebeveyn);
-    QWidget* _sonAnilar(QWidget* ebeveyn);
-    QWidget* _ozelGunler(QWidget* ebeveyn);
-    QWidget* _sonDegisiklikler(QWidget* ebeveyn);
-    QWidget* _istem(const QString& metin, bool amber, const QString& ad, QWidget* ebeveyn);
+    Dokunulur* _istem(const QString& metin, bool amber, const QString& ad, QWidget* ebeveyn);
 
-    Durum* _durum;
+    Baglam& _b;
     std::optional<Kayit> _ozet;
     Kayit _aniOzet;
     std::optional<qint64> _yukluAgacId;
     QWidget* _durumSerit = nullptr;  // kept across builds
+    std::function<QWidget*(Baglam&, const Kayit&)> _medyaKucuk;
     bool _yenileniyor = false;
+    std::optional<qint64> _profilKisi;  // whose approval the prompt asks for, when shown
+
+    // The content of this build.
+    QToolButton* _yenileDugmesi = nullptr;
+    SayiRozeti* _mesajRozeti = nullptr;
+    SayiRozeti* _bildirimRozeti = nullptr;
+    QScrollArea* _kaydirma = nullptr;
+    QLabel* _agacAdi = nullptr;
+    QVBoxLayout* _profilKutusu = nullptr;
+    QWidget* _ozetYukleniyor = nullptr;
+    QWidget* _ozetIcerik = nullptr;
+    QList<Dokunulur*> _karoListesi;
+    QVBoxLayout* _gorevKutusu = nullptr;
+    QVBoxLayout* _anilarKutusu = nullptr;
+    QScrollArea* _anilarSeridi = nullptr;
+    QHBoxLayout* _anilarSeritDuzeni = nullptr;
+    QVBoxLayout* _ozelGunKutusu = nullptr;
+    QVBoxLayout* _degisiklikKutusu = nullptr;
+    QPushButton* _uyeEkle = nullptr;
 };

@@ -1,42 +1,32 @@
 #pragma once
 // The signed-in application: until the shared state is loaded a gate page (the logo, the load
 // error with a retry, the first tree, a spinner), then five tabs kept alive under the strips
-// (offline, scheduled deletion, phone) with the bottom navigation bar.
+// (offline, scheduled deletion, phone) with the bottom navigation bar. The tabs of other
+// families come from their slots; a slot nobody filled keeps a plain empty page.
 
 #include <QCoroTask>
 #include <QWidget>
-#include <functional>
 
 class AltSekmeCubugu;
-class Durum;
 class KabukSeritleri;
 class QLabel;
+class QPushButton;
 class QStackedWidget;
-
-// The tab screens of other families, made once each when the tabs are first shown. Until one
-// is set, its tab is a plain empty page.
-struct KabukYapicilari {
-    using Yapici = std::function<QWidget*(Durum*)>;
-    Yapici agac;       // "Aile Ağacım": the tree screen in its normal (not guest) form
-    Yapici kisiler;    // "Kişiler": the people list with the filter "tumu"
-    Yapici anilar;     // "Anılar": the memory list
-    Yapici dahaFazla;  // "Daha Fazla"
-    Yapici ilkAgac;    // in place of the whole shell for a user without a tree: the new-tree
-                       // screen in its first-tree form
-};
-
-namespace kabuk {
-// Filled by the start-up before the first shell is made.
-KabukYapicilari& yapicilar();
-}  // namespace kabuk
+struct Baglam;
 
 class Kabuk : public QWidget {
     Q_OBJECT
 public:
     enum class Kapi { Logo, Hata, IlkAgac, Yukleniyor, Sekmeler };
-    enum Sekme { AnaSayfaSekmesi = 0, AgacSekmesi = 1, KisilerSekmesi = 2, AnilarSekmesi = 3, DahaFazlaSekmesi = 4 };
+    enum Sekme {
+        AnaSayfaSekmesi = 0,
+        AgacSekmesi = 1,
+        KisilerSekmesi = 2,
+        AnilarSekmesi = 3,
+        DahaFazlaSekmesi = 4
+    };
 
-    explicit Kabuk(Durum* durum, QWidget* ebeveyn = nullptr);
+    explicit Kabuk(Baglam& b, QWidget* ebeveyn = nullptr);
 
     Kapi kapi() const { return _kapi; }
     int sekme() const { return _sekme; }
@@ -48,17 +38,18 @@ public:
     void sekmeSec(int sira);
 
 private:
-    void _guncelle();
+    void _kapiGuncelle();
     Kapi _kapiBul() const;
     void _sekmeleriKur();
     void _ilkAgacKur();
-    void _cubukGuncelle();
+    void _etiketleriGuncelle();
+    void _rozetGuncelle();
     void _seritleriGuncelle();
     void _sekmeyeGec(int sira);
     void _devamEtti();
     QCoro::Task<void> _silmeIptal();
 
-    Durum* _durum;
+    Baglam& _b;
     Kapi _kapi = Kapi::Yukleniyor;
     int _sekme = AnaSayfaSekmesi;
     bool _mesgul = false;  // the cancellation of a deletion is under way
@@ -67,6 +58,7 @@ private:
     QWidget* _logoSayfasi;
     QWidget* _hataSayfasi;
     QLabel* _hataMetni;
+    QPushButton* _tekrarDene;
     QWidget* _yukleniyorSayfasi;
     QWidget* _ilkAgacSayfasi = nullptr;
     QWidget* _sekmeSayfasi = nullptr;

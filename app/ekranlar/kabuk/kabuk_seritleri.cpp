@@ -1,4 +1,3 @@
-#include "core/bicim.h"
 #include "ekranlar/kabuk/kabuk_seritleri.h"
 
 #include <QHBoxLayout>
@@ -6,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/bicim.h"
 #include "core/dil.h"
 #include "core/durum.h"
 #include "core/tema.h"
@@ -14,26 +14,29 @@
 
 namespace kabuk_seritleri {
 
-QString silmeTarihi(const QString& silmePlanlanan) {
+QString silmeTarihi(const Bicim& bicim, const QString& silmePlanlanan) {
     if (silmePlanlanan.size() < 10) return {};
-    QString tarih = yardimci::tarihYaz(Bicim::i(), silmePlanlanan.left(10), QStringLiteral("tam"));
+    QString tarih = yardimci::tarihYaz(bicim, silmePlanlanan.left(10), QStringLiteral("tam"));
     // "YYYY-MM-DD HH:MM…": hours and minutes, without the seconds.
     if (silmePlanlanan.size() >= 16) tarih += u' ' + silmePlanlanan.mid(11, 5);
     return tarih;
 }
 
-QList<Serit> seritler(const Durum& durum, bool cevrimdisi) {
+QList<Serit> seritler(const Durum& durum, const Bicim& bicim, bool cevrimdisi) {
     QList<Serit> liste;
     if (cevrimdisi)
-        liste.append({Tur::Cevrimdisi, dil::ce(QStringLiteral("Çevrimdışı — son kaydedilen bilgiler gösteriliyor"))});
-    const QString tarih = silmeTarihi(durum.agac().alan("silme_planlanan"));
+        liste.append(
+            {Tur::Cevrimdisi, dil::ce(QStringLiteral("Çevrimdışı — son kaydedilen bilgiler gösteriliyor"))});
+    const QString tarih = silmeTarihi(bicim, durum.agac().alan("silme_planlanan"));
     if (!tarih.isEmpty())
         liste.append({Tur::Silme,
-                      dil::ce(QStringLiteral("Bu ağaç {tarih} tarihinde silinecek."), {{QStringLiteral("tarih"), tarih}}),
+                      dil::ce(QStringLiteral("Bu ağaç {tarih} tarihinde silinecek."),
+                              {{QStringLiteral("tarih"), tarih}}),
                       durum.agac().alan("rol") == u"sahip"});
     if (!durum.telefonOnayli())
-        liste.append({Tur::Telefon, dil::ce(QStringLiteral("Kendi ağacınızda değişiklik yapabilirsiniz. Ailenizle "
-                                                           "paylaşmak için cep telefonunuzu doğrulayın."))});
+        liste.append(
+            {Tur::Telefon, dil::ce(QStringLiteral("Kendi ağacınızda değişiklik yapabilirsiniz. Ailenizle "
+                                                  "paylaşmak için cep telefonunuzu doğrulayın."))});
     return liste;
 }
 
@@ -62,8 +65,8 @@ QLabel* metinEtiketi(const QString& metin, const QFont& yazi, const QColor& renk
     return l;
 }
 
-constexpr char32_t kBulutYok = 0xe2c1;      // cloud_off
-constexpr char32_t kKaliciSil = 0xe92b;     // delete_forever
+constexpr char32_t kBulutYok = 0xe2c1;        // cloud_off
+constexpr char32_t kKaliciSil = 0xe92b;       // delete_forever
 constexpr char32_t kKilitliTelefon = 0xe0dc;  // phonelink_lock
 }  // namespace
 
@@ -72,7 +75,10 @@ KabukSeritleri::KabukSeritleri(QWidget* ebeveyn) : QWidget(ebeveyn), _duzen(new 
     _duzen->setSpacing(0);
 }
 
-void KabukSeritleri::goster(const QList<Serit>& seritler, bool mesgul) {
+bool KabukSeritleri::goster(const QList<Serit>& seritler, bool mesgul) {
+    if (_gosterilen && seritler == *_gosterilen && mesgul == _mesgul) return false;
+    _gosterilen = seritler;
+    _mesgul = mesgul;
     while (QLayoutItem* o = _duzen->takeAt(0)) {
         if (QWidget* w = o->widget()) {
             w->hide();
@@ -86,6 +92,7 @@ void KabukSeritleri::goster(const QList<Serit>& seritler, bool mesgul) {
         w->show();  // now, not on the layout's next turn
     }
     setVisible(!seritler.isEmpty());
+    return true;
 }
 
 QWidget* KabukSeritleri::_seritYap(const Serit& s, bool mesgul) {
@@ -100,41 +107,45 @@ QWidget* KabukSeritleri::_seritYap(const Serit& s, bool mesgul) {
     } else {
         serit = new QFrame(this);
     }
-    const char* ad = s.tur == Tur::Cevrimdisi ? "serit_cevrimdisi" : s.tur == Tur::Silme ? "serit_silme" : "serit_telefon";
+    const char* ad = s.tur == Tur::Cevrimdisi ? "serit_cevrimdisi"
+                     : s.tur == Tur::Silme    ? "serit_silme"
+                                              : "serit_telefon";
     serit->setObjectName(QLatin1String(ad));
     const QColor zemin = s.tur == Tur::Silme ? tema::renk::kirmiziZemin : solukSari;
-    serit->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: none; }").arg(QLatin1String(ad), zemin.name()));
+    serit->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: %2; border: none; }").arg(QLatin1String(ad), zemin.name()));
 
     auto* satir = new QHBoxLayout(serit);
     satir->setContentsMargins(14, 8, 14, 8);
     satir->setSpacing(8);
     switch (s.tur) {
-    case Tur::Cevrimdisi:
-        satir->addWidget(ikonEtiketi(kBulutYok, amber, serit));
-        satir->addWidget(metinEtiketi(s.metin, tema::sans(12.5), amber, serit), 1);
-        break;
-    case Tur::Silme: {
-        satir->addWidget(ikonEtiketi(kKaliciSil, tema::renk::kirmizi, serit));
-        satir->addWidget(metinEtiketi(s.metin, tema::sans(13, 600), tema::renk::kirmizi, serit), 1);
-        if (s.iptalVar) {
-            auto* iptal = new QPushButton(dil::ce(QStringLiteral("Silmeyi iptal et")), serit);
-            iptal->setObjectName(QStringLiteral("silmeyiIptalEt"));
-            tema::turAta(iptal, tema::Tur::MetinDugme);
-            iptal->setEnabled(!mesgul);
-            connect(iptal, &QPushButton::clicked, this, &KabukSeritleri::silmeIptalIstendi);
-            satir->addWidget(iptal);
+        case Tur::Cevrimdisi:
+            satir->addWidget(ikonEtiketi(kBulutYok, amber, serit));
+            satir->addWidget(metinEtiketi(s.metin, tema::sans(12.5), amber, serit), 1);
+            break;
+        case Tur::Silme: {
+            satir->addWidget(ikonEtiketi(kKaliciSil, tema::renk::kirmizi, serit));
+            satir->addWidget(metinEtiketi(s.metin, tema::sans(13, 600), tema::renk::kirmizi, serit), 1);
+            if (s.iptalVar) {
+                auto* iptal = new QPushButton(dil::ce(QStringLiteral("Silmeyi iptal et")), serit);
+                iptal->setObjectName(QStringLiteral("silmeyiIptalEt"));
+                tema::turAta(iptal, tema::Tur::MetinDugme);
+                iptal->setEnabled(!mesgul);
+                connect(iptal, &QPushButton::clicked, this, &KabukSeritleri::silmeIptalIstendi);
+                satir->addWidget(iptal);
+            }
+            break;
         }
-        break;
-    }
-    case Tur::Telefon: {
-        satir->addWidget(ikonEtiketi(kKilitliTelefon, amber, serit));
-        satir->addWidget(metinEtiketi(s.metin, tema::sans(13, 600), amber, serit), 1);
-        auto* simdi = metinEtiketi(dil::ce(QStringLiteral("Şimdi doğrula")), tema::sans(13, 700), tema::renk::yesil, serit);
-        simdi->setObjectName(QStringLiteral("simdiDogrula"));
-        simdi->setWordWrap(false);
-        satir->addWidget(simdi);
-        break;
-    }
+        case Tur::Telefon: {
+            satir->addWidget(ikonEtiketi(kKilitliTelefon, amber, serit));
+            satir->addWidget(metinEtiketi(s.metin, tema::sans(13, 600), amber, serit), 1);
+            auto* simdi = metinEtiketi(dil::ce(QStringLiteral("Şimdi doğrula")), tema::sans(13, 700),
+                                       tema::renk::yesil, serit);
+            simdi->setObjectName(QStringLiteral("simdiDogrula"));
+            simdi->setWordWrap(false);
+            satir->addWidget(simdi);
+            break;
+        }
     }
     return serit;
 }

@@ -5,7 +5,9 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
+class Bicim;
 class Durum;
 class QVBoxLayout;
 
@@ -17,14 +19,16 @@ struct Serit {
     Tur tur;
     QString metin;
     bool iptalVar = false;  // the deletion strip's cancel button, for the tree's owner
+
+    bool operator==(const Serit&) const = default;
 };
 
 // The date and time shown for a scheduled deletion ("5 Mart 2025 14:30"); empty when the
 // value is too short to hold a date, and then there is no strip.
-QString silmeTarihi(const QString& silmePlanlanan);
+QString silmeTarihi(const Bicim& bicim, const QString& silmePlanlanan);
 
 // The strips in the order they are shown: offline, deletion, phone.
-QList<Serit> seritler(const Durum& durum, bool cevrimdisi);
+QList<Serit> seritler(const Durum& durum, const Bicim& bicim, bool cevrimdisi);
 
 }  // namespace kabuk_seritleri
 
@@ -34,7 +38,8 @@ public:
     explicit KabukSeritleri(QWidget* ebeveyn = nullptr);
 
     // Lays out `seritler` in place of what was shown; `mesgul` disables the cancel button.
-    void goster(const QList<kabuk_seritleri::Serit>& seritler, bool mesgul);
+    // False, touching nothing, when that is what is shown already.
+    bool goster(const QList<kabuk_seritleri::Serit>& seritler, bool mesgul);
 
 Q_SIGNALS:
     void silmeIptalIstendi();
@@ -44,4 +49,6 @@ private:
     QWidget* _seritYap(const kabuk_seritleri::Serit& s, bool mesgul);
 
     QVBoxLayout* _duzen;
+    std::optional<QList<kabuk_seritleri::Serit>> _gosterilen;  // none before the first
+    bool _mesgul = false;
 };

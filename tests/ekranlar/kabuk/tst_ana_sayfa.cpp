@@ -1,44 +1,63 @@
 // The home tab over the local service: tiles, prompts, the three sections, the top bar's
 // badges and the inbox's count on close, reloads on a tree change and on memory changes, and
-// the answer of a tree the user has already left.
+// the answer of a tree the user has already left, updates in place (a count keeps the scroll),
+// and the person form's result.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-
-#include "widgets/avatar.h"
 #include <QToolButton>
 
-#include "core/ekran_acicilar.h"
 #include "core/gorev.h"
 #include "core/tema.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/kabuk/ana_sayfa.h"
+#include "ekranlar/kisi/kisi_rotalari.h"
+#include "ekranlar/sosyal/sosyal_rotalari.h"
+#include "widgets/avatar.h"
 #include "widgets/dokunulur.h"
 #include "widgets/sayi_rozeti.h"
 
 namespace {
 QStringList gAcilanlar;
 
-QString argumanMetni(const std::any& a) {
-    if (const auto* id = std::any_cast<qint64>(&a)) return QString::number(*id);
-    if (const auto* s = std::any_cast<QString>(&a)) return *s;
-    return {};
+template <class A>
+QString argumanMetni(const A& a) {
+    if constexpr (std::is_same_v<A, qint64>)
+        return QString::number(a);
+    else if constexpr (std::is_same_v<A, QString>)
+        return a;
+    else
+        return {};
+}
+
+// A fake opener for `r`: notes "<route> <argument>" and gives `sonuc` at once.
+template <class A, class S>
+void sahteKaydet(Rotalar& rotalar, Rota<A, S> r, S sonuc = {}) {
+    rotalar.kaydet(r, Rotalar::Acici<A, S>([ad = QString::fromLatin1(r.ad), sonuc](Baglam&, QWidget*, A a) {
+                       gAcilanlar << ad + u' ' + argumanMetni(a);
+                       return QCoro::Task<S>([](S s) -> QCoro::Task<S> { co_return s; }(sonuc));
+                   }));
 }
 
 QByteArray anilar(int n) {
     QByteArray s = "[";
     for (int i = 1; i <= n; ++i)
-        s += QByteArray(i > 1 ? "," : "") + R"({"id":)" + QByteArray::number(i) + R"(,"baslik":"Anı )" + QByteArray::number(i) +
-             R"(","tarih":"1987-06-01","medya":[]})";
+        s += QByteArray(i > 1 ? "," : "") + R"({"id":)" + QByteArray::number(i) + R"(,"baslik":"Anı )" +
+             QByteArray::number(i) + R"(","tarih":"1987-06-01","medya":[]})";
     return s + "]";
 }
 
 QByteArray ozet(int kisi, int uye, int duzeltme = 0, const QByteArray& ek = {}) {
-    return R"({"ok":true,"ozet":{"kisi":)" + QByteArray::number(kisi) + R"(,"kusak":3,"yasayan":8,"vefat":4,"uye":)" +
-           QByteArray::number(uye) + R"(,"duzeltme_bekleyen":)" + QByteArray::number(duzeltme) + ek + "}}";
+    return R"({"ok":true,"ozet":{"kisi":)" + QByteArray::number(kisi) +
+           R"(,"kusak":3,"yasayan":8,"vefat":4,"uye":)" + QByteArray::number(uye) +
+           R"(,"duzeltme_bekleyen":)" + QByteArray::number(duzeltme) + ek + "}}";
 }
 
 QByteArray aniOzet(int n, int etiket = 0, int soru = 0) {
@@ -68,31 +87,36 @@ class TstAnaSayfa : public QObject {
     AnaSayfa* ana = nullptr;
 
     void kur(int rol = 3) {
-        o->agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"sahip","rol_seviye":)" + QByteArray::number(rol) + "}");
+        o->agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"sahip","rol_seviye":)" +
+                       QByteArray::number(rol) + "}");
         o->yukle();
-        ana = new AnaSayfa(o->durum.get());
+        ana = new AnaSayfa(o->baglam);
         o->gezgin->kokIcerikAyarla(ana);
         o->gezgin->show();
         QTRY_VERIFY(ana->ozet().has_value());
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        tema::uygula(*qApp);
-        namespace ad = ekran_acicilar::ad;
-        for (const QString& n : {ad::kisiProfil, ad::kisiler, ad::uyeler, ad::aniDetay, ad::onaylar, ad::sorular,
-                                 ad::etiketlerim, ad::bildirimler, ad::kisiForm})
-            ekran_acicilar::kaydet(n, [n](QWidget*, const std::any& a) { gAcilanlar << n + u' ' + argumanMetni(a); });
-        // The inbox is a page of its own, closed by the test.
-        ekran_acicilar::kaydet(ad::mesajlar, [](QWidget*, const std::any&) {
-            auto* sayfa = new QWidget;
-            sayfa->setObjectName(QStringLiteral("gelenKutusu"));
-            Gezgin::kok()->push(sayfa);
-        });
-    }
+    void initTestCase() { tema::uygula(*qApp); }
     void init() {
         gAcilanlar.clear();
         o = std::make_unique<Oturum>();
+        Rotalar& r = o->rotalar;
+        sahteKaydet(r, kisi_rotalari::profil);
+        sahteKaydet(r, agac_rotalari::kisiler);
+        sahteKaydet(r, agac_rotalari::uyeler);
+        sahteKaydet(r, ani_rotalari::detay);
+        sahteKaydet(r, kisi_rotalari::onaylar);
+        sahteKaydet(r, sosyal_rotalari::sorular);
+        sahteKaydet(r, ani_rotalari::etiketlerim);
+        sahteKaydet(r, sosyal_rotalari::bildirimler);
+        sahteKaydet(r, kisi_rotalari::form);
+        // The inbox is a page of its own, closed by the test.
+        r.kaydet(sosyal_rotalari::mesajlar, Rotalar::Acici<Yok, Yok>([](Baglam& b, QWidget*, Yok) {
+                     auto* sayfa = new QWidget;
+                     sayfa->setObjectName(QStringLiteral("gelenKutusu"));
+                     return rota::sayfa<Yok>(b, sayfa);
+                 }));
         o->servis.yanitla("ozet", YerelYanit::json(ozet(12, 4)));
         o->servis.yanitla("ani_ozet", YerelYanit::json(aniOzet(2)));
     }
@@ -114,8 +138,9 @@ private Q_SLOTS:
         QFETCH(QString, ucuncu);
         o->servis.yanitla("ani_ozet", YerelYanit::json(aniOzet(anilar)));
         kur();
-        QCOMPARE((QStringList{karo(ana, 1), karo(ana, 2), karo(ana, 3), karo(ana, 4), karo(ana, 5), karo(ana, 6)}),
-                 (QStringList{"12", "3", ucuncu, "8", "4", "4"}));
+        QCOMPARE(
+            (QStringList{karo(ana, 1), karo(ana, 2), karo(ana, 3), karo(ana, 4), karo(ana, 5), karo(ana, 6)}),
+            (QStringList{"12", "3", ucuncu, "8", "4", "4"}));
         QCOMPARE(ana->findChild<QLabel*>(QStringLiteral("anilarBos")) != nullptr, anilar == 0);
         const QString sorgu = o->servis.istekler("ozet").front().deger("agac_id");
         QCOMPARE(sorgu, QStringLiteral("5"));
@@ -148,7 +173,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("aniCevap");
         QTest::addColumn<QStringList>("beklenen");
         QTest::addColumn<bool>("uyeEkle");
-        const QString davet = QStringLiteral("Akrabalarınızı davet edin — her kişi kendi bilgisini onaylasın");
+        const QString davet =
+            QStringLiteral("Akrabalarınızı davet edin — her kişi kendi bilgisini onaylasın");
         const QString basla = QStringLiteral("Anne, baba ve eşinizi ekleyerek başlayın");
         QTest::newRow("hepsi") << 3 << ozet(2, 1, 2) << aniOzet(0, 5, 1)
                                << QStringList{"5 anıda etiketlendiniz — onayınız bekleniyor",
@@ -170,7 +196,7 @@ private Q_SLOTS:
         o->servis.yanitla("ani_ozet", YerelYanit::json(aniCevap));
         kur(rol);
         QCOMPARE(istemMetinleri(ana), beklenen);
-        QCOMPARE(ana->findChild<QPushButton*>(QStringLiteral("uyeEkle")) != nullptr, uyeEkle);
+        QCOMPARE(ana->findChild<QPushButton*>(QStringLiteral("uyeEkle"))->isVisible(), uyeEkle);
         if (QTest::currentDataTag() == QByteArray("hepsi")) {
             resimKaydet(o->gezgin.get(), QStringLiteral("ana_sayfa_istemler"));
             const QStringList hedefler = {"etiketlerim ", "onaylar ", "sorular ", "sekme 1", "uyeler "};
@@ -178,8 +204,10 @@ private Q_SLOTS:
             for (int i = 0; i < 5; ++i) {
                 gAcilanlar.clear();
                 sekme.clear();
-                QTest::mouseClick(ana->findChild<Dokunulur*>(QStringLiteral("gorev_%1").arg(i)), Qt::LeftButton);
-                if (!sekme.isEmpty()) gAcilanlar << QStringLiteral("sekme %1").arg(sekme.front().front().toInt());
+                QTest::mouseClick(ana->findChild<Dokunulur*>(QStringLiteral("gorev_%1").arg(i)),
+                                  Qt::LeftButton);
+                if (!sekme.isEmpty())
+                    gAcilanlar << QStringLiteral("sekme %1").arg(sekme.front().front().toInt());
                 QCOMPARE(gAcilanlar, QStringList{hedefler[i]});
             }
         }
@@ -188,11 +216,17 @@ private Q_SLOTS:
     void profilIstemi_data() {
         QTest::addColumn<QByteArray>("ben");
         QTest::addColumn<bool>("gorunur");
-        QTest::newRow("onay yok") << QByteArray(R"("ben_kisi_id":1,)") + R"("kisiler":[{"id":1,"ad":"Ali"}])" << true;
-        QTest::newRow("bekliyor") << QByteArray(R"("ben_kisi_id":1,"kisiler":[{"id":1,"ad":"Ali","onay_durum":"onay_bekliyor"}])") << true;
-        QTest::newRow("onaylandi") << QByteArray(R"("ben_kisi_id":1,"kisiler":[{"id":1,"ad":"Ali","onay_durum":"onaylandi"}])") << false;
+        QTest::newRow("onay yok") << QByteArray(R"("ben_kisi_id":1,)") + R"("kisiler":[{"id":1,"ad":"Ali"}])"
+                                  << true;
+        QTest::newRow("bekliyor")
+            << QByteArray(R"("ben_kisi_id":1,"kisiler":[{"id":1,"ad":"Ali","onay_durum":"onay_bekliyor"}])")
+            << true;
+        QTest::newRow("onaylandi")
+            << QByteArray(R"("ben_kisi_id":1,"kisiler":[{"id":1,"ad":"Ali","onay_durum":"onaylandi"}])")
+            << false;
         QTest::newRow("kendisi yok") << QByteArray(R"("kisiler":[{"id":1,"ad":"Ali"}])") << false;
-        QTest::newRow("agacta degil") << QByteArray(R"("ben_kisi_id":9,"kisiler":[{"id":1,"ad":"Ali"}])") << false;
+        QTest::newRow("agacta degil")
+            << QByteArray(R"("ben_kisi_id":9,"kisiler":[{"id":1,"ad":"Ali"}])") << false;
     }
     void profilIstemi() {
         QFETCH(QByteArray, ben);
@@ -209,13 +243,15 @@ private Q_SLOTS:
 
     void ozelGunlerVeDegisiklikler() {
         o->servis.yanitla(
-            "ozet", YerelYanit::json(ozet(12, 4, 0,
-                                          R"(,"yaklasan":[{"kisi_id":2,"ad":"Ayşe Yılmaz","tur":"dogum_gunu","yil":45,"gun":0},)"
-                                          R"({"kisi_id":99,"ad":"Hasan Kaya","tur":"vefat","yil":10,"gun":1}],)"
-                                          R"("son_degisiklikler":[{"ozet":"Ayşe eklendi","kullanici":"Ali","zaman":"2020-01-01 10:00:00","varlik":"kisi","varlik_id":2},)"
-                                          R"({"ozet":"Silinen kişi","kullanici":"Ali","zaman":"2020-01-01","varlik":"kisi","varlik_id":999},)"
-                                          R"({"ozet":"Anı","kullanici":"Ali","zaman":"2020-01-01","varlik":"ani","varlik_id":2},)"
-                                          R"({"ozet":"Dördüncü","kullanici":"Ali","zaman":"2020-01-01","varlik":"kisi","varlik_id":3}])")));
+            "ozet",
+            YerelYanit::json(ozet(
+                12, 4, 0,
+                R"(,"yaklasan":[{"kisi_id":2,"ad":"Ayşe Yılmaz","tur":"dogum_gunu","yil":45,"gun":0},)"
+                R"({"kisi_id":99,"ad":"Hasan Kaya","tur":"vefat","yil":10,"gun":1}],)"
+                R"("son_degisiklikler":[{"ozet":"Ayşe eklendi","kullanici":"Ali","zaman":"2020-01-01 10:00:00","varlik":"kisi","varlik_id":2},)"
+                R"({"ozet":"Silinen kişi","kullanici":"Ali","zaman":"2020-01-01","varlik":"kisi","varlik_id":999},)"
+                R"({"ozet":"Anı","kullanici":"Ali","zaman":"2020-01-01","varlik":"ani","varlik_id":2},)"
+                R"({"ozet":"Dördüncü","kullanici":"Ali","zaman":"2020-01-01","varlik":"kisi","varlik_id":3}])")));
         o->servis.yanitla("ani_ozet", YerelYanit::json(aniOzet(3)));
         kur();
         resimKaydet(o->gezgin.get(), QStringLiteral("ana_sayfa"));
@@ -239,13 +275,15 @@ private Q_SLOTS:
         QCOMPARE(metin("degisiklik_0", "degisiklikKim").startsWith(QStringLiteral("Ali · ")), true);
         gAcilanlar.clear();
         for (int i = 0; i < 3; ++i)
-            QTest::mouseClick(ana->findChild<Dokunulur*>(QStringLiteral("degisiklik_%1").arg(i)), Qt::LeftButton);
+            QTest::mouseClick(ana->findChild<Dokunulur*>(QStringLiteral("degisiklik_%1").arg(i)),
+                              Qt::LeftButton);
         QCOMPARE(gAcilanlar, QStringList{"kisi_profil 2"});
 
         gAcilanlar.clear();
         QTest::mouseClick(ana->findChild<Dokunulur*>(QStringLiteral("ani_2")), Qt::LeftButton);
         QCOMPARE(gAcilanlar, QStringList{"ani_detay 2"});
-        QCOMPARE(ana->findChild<Dokunulur*>(QStringLiteral("ani_2"))->findChild<QLabel*>("aniYil")->text(), QStringLiteral("1987"));
+        QCOMPARE(ana->findChild<Dokunulur*>(QStringLiteral("ani_2"))->findChild<QLabel*>("aniYil")->text(),
+                 QStringLiteral("1987"));
     }
 
     // Another tree: the spinner, then that tree's summary; the left tree's late answer is
@@ -259,14 +297,14 @@ private Q_SLOTS:
             return y;
         });
         o->yukle();
-        ana = new AnaSayfa(o->durum.get());
+        ana = new AnaSayfa(o->baglam);
         o->gezgin->kokIcerikAyarla(ana);
         o->gezgin->show();
         QTRY_COMPARE(o->servis.istekler("ozet").size(), 1);
         o->agacYanitla(R"({"id":7,"ad":"Kaya ailesi","rol_seviye":1})");
         gorev::baslat(o->durum->agacSec(7));
         QTRY_COMPARE(ana->yukluAgacId(), std::optional<qint64>(7));
-        QVERIFY(ana->findChild<QWidget*>(QStringLiteral("ozetYukleniyor")));
+        QVERIFY(ana->findChild<QWidget*>(QStringLiteral("ozetYukleniyor"))->isVisible());
         QTRY_COMPARE(karo(ana, 1), QStringLiteral("77"));
         QCOMPARE(o->servis.istekler("ozet").back().deger("agac_id"), QStringLiteral("7"));
         QCOMPARE(o->servis.istekler("ani_ozet").back().deger("agac_id"), QStringLiteral("7"));
@@ -309,6 +347,61 @@ private Q_SLOTS:
         o->gezgin->pop();
         QTRY_COMPARE(o->servis.istekler("mesaj_sayac").size(), sayimlar + 1);
         QTRY_VERIFY(!rozet("mesajlar")->isVisible());
+    }
+
+    // Scrolled to the bottom, a new notification count changes the badge only: the list keeps
+    // its place and nothing is built again.
+    void sayacGelinceKaydirmaYerinde() {
+        QByteArray gunler = R"(,"yaklasan":[)";
+        for (int i = 0; i < 20; ++i)
+            gunler += QByteArray(i ? "," : "") +
+                      R"({"kisi_id":2,"ad":"Ayşe Yılmaz","tur":"dogum_gunu","yil":45,"gun":)" +
+                      QByteArray::number(i) + "}";
+        o->servis.yanitla("ozet", YerelYanit::json(ozet(12, 4, 0, gunler + "]")));
+        kur();
+        auto* cubuk = ana->findChild<QScrollArea*>(QStringLiteral("anaListe"))->verticalScrollBar();
+        QTRY_VERIFY(cubuk->maximum() > 0);
+        cubuk->setValue(cubuk->maximum());
+        const int konum = cubuk->value();
+        QVERIFY(konum > 0);
+        const int kurulum = ana->kurulumSayisi();
+        QWidget* satir = ana->findChild<QWidget*>(QStringLiteral("ozelGun_19"));
+        auto* rozet = ana->findChild<QToolButton*>(QStringLiteral("bildirimler"))->findChild<SayiRozeti*>();
+        QVERIFY(!rozet->isVisible());
+
+        o->servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":true,"okunmamis":6})"));
+        bekle(o->durum->bildirimSay());
+        QVERIFY(rozet->isVisible());
+        QCOMPARE(rozet->text(), QStringLiteral("6"));
+        QCOMPARE(cubuk->value(), konum);
+        QCOMPARE(ana->kurulumSayisi(), kurulum);
+        QCOMPARE(ana->findChild<QWidget*>(QStringLiteral("ozelGun_19")), satir);
+    }
+
+    // "Üye ekle" opens the person form; a saved person reloads the summary, a dismissed form
+    // leaves it.
+    void kisiFormuSonucu_data() {
+        QTest::addColumn<bool>("kaydedildi");
+        QTest::newRow("kaydedildi") << true;
+        QTest::newRow("vazgecildi") << false;
+    }
+    void kisiFormuSonucu() {
+        QFETCH(bool, kaydedildi);
+        sahteKaydet(o->rotalar, kisi_rotalari::form, kaydedildi);
+        kur();
+        const auto once = o->servis.istekler("ozet").size();
+        o->servis.yanitla("ozet", YerelYanit::json(ozet(13, 4)));
+        QTest::mouseClick(ana->findChild<QPushButton*>(QStringLiteral("uyeEkle")), Qt::LeftButton);
+        QCOMPARE(gAcilanlar, QStringList{"kisi_form "});
+        // A later call's round trip: a reload started on the result has reached the service.
+        bekle(o->durum->bildirimSay());
+        if (kaydedildi) {
+            QTRY_COMPARE(o->servis.istekler("ozet").size(), once + 1);
+            QTRY_COMPARE(karo(ana, 1), QStringLiteral("13"));
+        } else {
+            QCOMPARE(o->servis.istekler("ozet").size(), once);
+            QCOMPARE(karo(ana, 1), QStringLiteral("12"));
+        }
     }
 
     void f5Yeniler() {

@@ -1,6 +1,7 @@
 // The shell over the local service: its gates, the strips and their order, the owner's cancel
 // of a deletion, the phone strip, the notification badge, the tab bar's scale exemption, the
-// tabs kept alive and the memory counter on tab changes and on resuming.
+// tabs kept alive and made from their slots, a count change that touches only the badge, and
+// the memory counter on tab changes and on resuming.
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
@@ -9,14 +10,17 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/ekran_acicilar.h"
+#include "core/ekran.h"
 #include "core/gorev.h"
 #include "core/gorunum_ayar.h"
 #include "core/tema.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/kabuk/ana_sayfa.h"
 #include "ekranlar/kabuk/kabuk.h"
+#include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "ekranlar/kabuk/kabuk_seritleri.h"
 #include "widgets/sayi_rozeti.h"
 
@@ -43,34 +47,50 @@ QWidget* seritBul(Kabuk* k, const QString& ad) {
         if (QWidget* w = s->layout()->itemAt(i)->widget(); w->objectName() == ad) return w;
     return nullptr;
 }
+
+// A tab screen of another family, standing in for it.
+class SahteSekme : public Ekran {
+    void kur(QWidget* sayfa) override { new QLabel(QStringLiteral("sekme"), sayfa); }
+};
+using SekmeYapici = std::function<QWidget*(Baglam&)>;
 }  // namespace
 
 class TstKabuk : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Oturum> o;
+    std::unique_ptr<Rotalar> yerelRotalar;  // for a test that decides which slots are filled
     Kabuk* kabuk = nullptr;
 
+    // The shell over a registry holding only these tab makers.
+    void yalnizSekmeler(
+        std::initializer_list<std::pair<const Yuva<QWidget*(Baglam&)>*, SekmeYapici>> sekmeler) {
+        yerelRotalar = std::make_unique<Rotalar>();
+        for (const auto& [yuva, yap] : sekmeler) yerelRotalar->yuvaKaydet(*yuva, yap);
+        o->baglam.rotalar = yerelRotalar.get();
+    }
     void kabukKur() {
-        kabuk = new Kabuk(o->durum.get());
+        kabuk = new Kabuk(o->baglam);
         o->gezgin->kokIcerikAyarla(kabuk);
         o->gezgin->show();
     }
     QToolButton* sekmeDugmesi(const char* ad) { return kabuk->findChild<QToolButton*>(QLatin1String(ad)); }
 
 private Q_SLOTS:
-    void initTestCase() {
-        tema::uygula(*qApp);
-        ekran_acicilar::kaydet(ekran_acicilar::ad::telefonDogrula,
-                               [](QWidget*, const std::any&) { gAcilanlar << QStringLiteral("telefon_dogrula"); });
-    }
+    void initTestCase() { tema::uygula(*qApp); }
     void init() {
         gAcilanlar.clear();
         o = std::make_unique<Oturum>();
+        o->rotalar.kaydet(hesap_rotalari::telefonDogrula,
+                          Rotalar::Acici<Yok, Yok>([](Baglam&, QWidget*, Yok) -> QCoro::Task<Yok> {
+                              gAcilanlar << QStringLiteral("telefon_dogrula");
+                              co_return Yok{};
+                          }));
     }
     void cleanup() {
         kabuk = nullptr;
         o.reset();
+        yerelRotalar.reset();
         gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 
@@ -92,11 +112,14 @@ private Q_SLOTS:
         cevapsiz.cevapsiz = true;
         if (durum == u"me_cevapsiz") o->servis.yanitla("me", cevapsiz);
         if (durum == u"me_hata")
-            o->servis.yanitla("me", YerelYanit::json(R"({"ok":false,"error":"x","message":"Sunucuya ulaşılamadı"})"));
-        if (durum == u"agacsiz") o->servis.yanitla("agac_listesi", YerelYanit::json(R"({"ok":true,"agaclar":[]})"));
+            o->servis.yanitla(
+                "me", YerelYanit::json(R"({"ok":false,"error":"x","message":"Sunucuya ulaşılamadı"})"));
+        if (durum == u"agacsiz")
+            o->servis.yanitla("agac_listesi", YerelYanit::json(R"({"ok":true,"agaclar":[]})"));
         if (durum == u"veri_cevapsiz") o->servis.yanitla("veri", cevapsiz);
         if (durum == u"veri_hata")
-            o->servis.yanitla("veri", YerelYanit::json(R"({"ok":false,"error":"x","message":"Ağaç okunamadı"})"));
+            o->servis.yanitla("veri",
+                              YerelYanit::json(R"({"ok":false,"error":"x","message":"Ağaç okunamadı"})"));
         kabukKur();
         gorev::baslat(o->durum->hepsiniYukle());
         if (durum.endsWith(u"cevapsiz"))
@@ -110,7 +133,8 @@ private Q_SLOTS:
                                          (durum.isEmpty() ? QStringLiteral("hazir") : durum));
         if (!hataMetni.isEmpty()) {
             QCOMPARE(kabuk->findChild<QLabel*>(QStringLiteral("hataMetni"))->text(), hataMetni);
-            o->servis.yanitla("me", YerelYanit::json(R"({"ok":true,"kullanici":{"id":4,"telefon":{"onayli":true}}})"));
+            o->servis.yanitla(
+                "me", YerelYanit::json(R"({"ok":true,"kullanici":{"id":4,"telefon":{"onayli":true}}})"));
             o->veriYanitla(R"({"ok":true,"kisiler":[],"aileler":[],"cocuklar":[]})");
             YerelYanit yavas = YerelYanit::json(R"({"ok":true,"kisiler":[],"aileler":[],"cocuklar":[]})");
             yavas.gecikmeMs = 300;
@@ -133,20 +157,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rol");
         QTest::addColumn<bool>("onayli");
         QTest::addColumn<QStringList>("beklenen");
-        QTest::newRow("hicbiri") << false << "" << "sahip" << true << QStringList();
-        QTest::newRow("dokuz karakter") << false << "2025-03-0" << "sahip" << true << QStringList();
-        QTest::newRow("yalniz tarih, sahip") << false << "2025-03-05" << "sahip" << true
-                                            << QStringList{"serit_silme|Bu ağaç 5 Mart 2025 tarihinde silinecek.|iptal"};
-        QTest::newRow("saatli, uye") << false << "2025-03-05 14:30:00" << "editor" << true
-                                    << QStringList{"serit_silme|Bu ağaç 5 Mart 2025 14:30 tarihinde silinecek."};
-        QTest::newRow("telefon") << false << "" << "sahip" << false
-                                 << QStringList{"serit_telefon|Kendi ağacınızda değişiklik yapabilirsiniz. Ailenizle "
-                                                "paylaşmak için cep telefonunuzu doğrulayın."};
-        QTest::newRow("uclu") << true << "2025-03-05" << "sahip" << false
-                              << QStringList{"serit_cevrimdisi|Çevrimdışı — son kaydedilen bilgiler gösteriliyor",
-                                             "serit_silme|Bu ağaç 5 Mart 2025 tarihinde silinecek.|iptal",
-                                             "serit_telefon|Kendi ağacınızda değişiklik yapabilirsiniz. Ailenizle "
-                                             "paylaşmak için cep telefonunuzu doğrulayın."};
+        QTest::newRow("hicbiri") << false << ""
+                                 << "sahip" << true << QStringList();
+        QTest::newRow("dokuz karakter") << false << "2025-03-0"
+                                        << "sahip" << true << QStringList();
+        QTest::newRow("yalniz tarih, sahip")
+            << false << "2025-03-05"
+            << "sahip" << true << QStringList{"serit_silme|Bu ağaç 5 Mart 2025 tarihinde silinecek.|iptal"};
+        QTest::newRow("saatli, uye") << false << "2025-03-05 14:30:00"
+                                     << "editor" << true
+                                     << QStringList{
+                                            "serit_silme|Bu ağaç 5 Mart 2025 14:30 tarihinde silinecek."};
+        QTest::newRow("telefon") << false << ""
+                                 << "sahip" << false
+                                 << QStringList{
+                                        "serit_telefon|Kendi ağacınızda değişiklik yapabilirsiniz. Ailenizle "
+                                        "paylaşmak için cep telefonunuzu doğrulayın."};
+        QTest::newRow("uclu") << true << "2025-03-05"
+                              << "sahip" << false
+                              << QStringList{
+                                     "serit_cevrimdisi|Çevrimdışı — son kaydedilen bilgiler gösteriliyor",
+                                     "serit_silme|Bu ağaç 5 Mart 2025 tarihinde silinecek.|iptal",
+                                     "serit_telefon|Kendi ağacınızda değişiklik yapabilirsiniz. Ailenizle "
+                                     "paylaşmak için cep telefonunuzu doğrulayın."};
     }
     void seritDizisi() {
         QFETCH(bool, cevrimdisi);
@@ -155,9 +188,9 @@ private Q_SLOTS:
         QFETCH(bool, onayli);
         QFETCH(QStringList, beklenen);
         o->servis.yanitla("me", YerelYanit::json(R"({"ok":true,"kullanici":{"id":4,"telefon":{"onayli":)" +
-                                                  QByteArray(onayli ? "true" : "false") + "}}}"));
-        o->agacYanitla(R"({"id":5,"ad":"Yılmaz","rol":")" + rol.toUtf8() + R"(","rol_seviye":3,"silme_planlanan":")" +
-                       silme.toUtf8() + R"("})");
+                                                 QByteArray(onayli ? "true" : "false") + "}}}"));
+        o->agacYanitla(R"({"id":5,"ad":"Yılmaz","rol":")" + rol.toUtf8() +
+                       R"(","rol_seviye":3,"silme_planlanan":")" + silme.toUtf8() + R"("})");
         kabukKur();
         o->yukle();
         if (cevrimdisi) {
@@ -177,11 +210,13 @@ private Q_SLOTS:
     }
     void silmeIptali() {
         QFETCH(bool, basarili);
-        o->agacYanitla(R"({"id":5,"ad":"Yılmaz","rol":"sahip","rol_seviye":3,"silme_planlanan":"2025-03-05"})");
+        o->agacYanitla(
+            R"({"id":5,"ad":"Yılmaz","rol":"sahip","rol_seviye":3,"silme_planlanan":"2025-03-05"})");
         kabukKur();
         o->yukle();
-        YerelYanit cevap = basarili ? YerelYanit::json(R"({"ok":true})")
-                                    : YerelYanit::json(R"({"ok":false,"error":"yetki","message":"Yetkiniz yok"})");
+        YerelYanit cevap = basarili
+                               ? YerelYanit::json(R"({"ok":true})")
+                               : YerelYanit::json(R"({"ok":false,"error":"yetki","message":"Yetkiniz yok"})");
         cevap.gecikmeMs = 200;
         o->servis.yanitla("agac_silme_iptal", cevap);
         if (basarili) o->agacYanitla(R"({"id":5,"ad":"Yılmaz","rol":"sahip","rol_seviye":3})");
@@ -226,8 +261,8 @@ private Q_SLOTS:
     }
     void bildirimRozeti() {
         QFETCH(int, okunmamis);
-        o->servis.yanitla("bildirimler",
-                          YerelYanit::json(R"({"ok":true,"okunmamis":)" + QByteArray::number(okunmamis) + "}"));
+        o->servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":true,"okunmamis":)" +
+                                                          QByteArray::number(okunmamis) + "}"));
         kabukKur();
         o->yukle();
         QTRY_COMPARE(o->durum->bildirimSayisi(), okunmamis);
@@ -242,7 +277,9 @@ private Q_SLOTS:
         o->servis.yanitla("me", YerelYanit::json(R"({"ok":true,"kullanici":{"id":4}})"));
         kabukKur();
         o->yukle();
-        auto boyut = [](const QWidget* w) { return w->font().pixelSize() > 0 ? w->font().pixelSize() : w->font().pointSizeF(); };
+        auto boyut = [](const QWidget* w) {
+            return w->font().pixelSize() > 0 ? w->font().pixelSize() : w->font().pointSizeF();
+        };
         const double sekmeOnce = boyut(sekmeDugmesi("sekme_ana"));
         auto* seritMetni = seritBul(kabuk, QStringLiteral("serit_telefon"))->findChild<QLabel*>("seritMetni");
         const double seritOnce = boyut(seritMetni);
@@ -306,15 +343,44 @@ private Q_SLOTS:
         QCOMPARE(o->api->aniSayac(), sayac + 1);
     }
 
-    void tabanSekmeleriYapicidan() {
-        kabuk::yapicilar().agac = [](Durum*) {
-            auto* w = new QLabel(QStringLiteral("ağaç"));
-            w->setObjectName(QStringLiteral("agacEkrani"));
-            return w;
-        };
+    // A count change shows on the More tab's badge and makes no tab build again.
+    void sayacYalnizRozeti() {
+        const SekmeYapici sahte = [](Baglam&) { return new SahteSekme; };
+        yalnizSekmeler({{&agac_rotalari::agacSekmesi, sahte},
+                        {&agac_rotalari::kisilerSekmesi, sahte},
+                        {&kabuk_rotalari::anilarSekmesi, sahte},
+                        {&hesap_rotalari::dahaFazlaSekmesi, sahte}});
         kabukKur();
         o->yukle();
-        kabuk::yapicilar().agac = nullptr;
+        QList<Ekran*> sekmeler;
+        QList<int> kurulumlar;
+        for (int i = 0; i < 5; ++i) {
+            auto* e = qobject_cast<Ekran*>(kabuk->sekmeIcerigi(i));
+            QVERIFY(e);
+            sekmeler << e;
+            kurulumlar << e->kurulumSayisi();
+        }
+        QCOMPARE(kurulumlar.front(), 1);  // the home tab, the one on screen
+        o->servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":true,"okunmamis":9})"));
+        bekle(o->durum->bildirimSay());
+        auto* rozet = sekmeDugmesi("sekme_daha")->findChild<SayiRozeti*>();
+        QVERIFY(rozet && rozet->isVisible());
+        QCOMPARE(rozet->text(), QStringLiteral("9"));
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(kabuk->sekmeIcerigi(i), sekmeler[i]);
+            QCOMPARE(sekmeler[i]->kurulumSayisi(), kurulumlar[i]);
+        }
+    }
+
+    // A filled slot gives its tab; one nobody filled keeps the plain page.
+    void tabanSekmeleriYuvadan() {
+        yalnizSekmeler({{&agac_rotalari::agacSekmesi, [](Baglam&) {
+                             auto* w = new QLabel(QStringLiteral("ağaç"));
+                             w->setObjectName(QStringLiteral("agacEkrani"));
+                             return w;
+                         }}});
+        kabukKur();
+        o->yukle();
         QCOMPARE(kabuk->sekmeIcerigi(Kabuk::AgacSekmesi)->objectName(), QStringLiteral("agacEkrani"));
         QCOMPARE(kabuk->sekmeIcerigi(Kabuk::KisilerSekmesi)->objectName(), QStringLiteral("bosSekme"));
     }
