@@ -609,7 +609,7 @@ void AnaSayfa::_ozelGunleriDoldur() {
         sd->setContentsMargins(0, 4, 0, 4);
         sd->setSpacing(10);
         const Kayit kisi = veri && veri->kisiVar(kisiId) ? veri->kisiById(kisiId) : Kayit();
-        sd->addWidget(new Avatar(kisi, 18, false, satir));
+        sd->addWidget(new Avatar(*_b.bicim, kisi, 18, false, satir));
         auto* metinler = new QVBoxLayout;
         metinler->setSpacing(2);
         metinler->addWidget(

@@ -1,8 +1,11 @@
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 
+#include "ekranlar/kabuk/kabuk.h"
+
 namespace kabuk_rotalari {
 
-// The shell and its home tab are made by the start-up, not opened by a route: nothing to add.
-void kaydet(Rotalar&) {}
+void kaydet(Rotalar& rotalar) {
+    rotalar.yuvaKaydet(kabuk, [](Baglam& b) -> QWidget* { return new Kabuk(b); });
+}
 
 }  // namespace kabuk_rotalari
