@@ -13,6 +13,9 @@
 
 #include "core/api.h"
 #include "core/api_hata.h"
+#include "core/baglam.h"
+#include "core/rota.h"
+#include "ekranlar/aileler.h"
 #include "ekranlar/agac/agac_ekrani.h"
 #include "ekranlar/agac/agac_resmi.h"
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
@@ -237,13 +240,30 @@ void TarneloUygulama::dilDegisti() {
 }
 
 namespace {
+// The session context over the services in use, until the start-up hands one to every screen.
+Baglam& gecisBaglami(Durum* durum) {
+    static Rotalar rotalar;
+    static Baglam b;
+    if (!b.rotalar) {
+        aileler::kaydet(rotalar);
+        b.rotalar = &rotalar;
+    }
+    b.api = Api::i();
+    b.durum = durum;
+    b.bicim = &Bicim::i();
+    b.sunum = &sunum::al();
+    b.gezgin = Gezgin::kok();
+    b.platform = platform::al();
+    return b;
+}
+
 // Where the screen families meet: which screen fills which place, and the openers by name.
 void ekranlariBagla(Durum* durum) {
     TarneloUygulama::kabuk = [](Durum* d) { return new Kabuk(d); };
     auto& sekmeler = kabuk::yapicilar();
     sekmeler.agac = [](Durum* d) { return new AgacEkrani(d); };
     sekmeler.kisiler = [](Durum* d) { return new KisilerEkrani(d, QStringLiteral("tumu")); };
-    sekmeler.dahaFazla = [](Durum* d) { return new DahaFazlaEkrani(d); };
+    sekmeler.dahaFazla = [](Durum* d) { return new DahaFazlaEkrani(gecisBaglami(d)); };
     MisafirEkrani::agacSekmesiYap = [](Durum* d, QWidget* ebeveyn) {
         auto* agac = new AgacEkrani(d, true, ebeveyn);
         QObject::connect(agac, &AgacEkrani::misafirdenCikildi, [] { Misafir::bitir(false); });
