@@ -269,7 +269,9 @@ void ekranlariBagla(Durum* durum) {
         QObject::connect(agac, &AgacEkrani::misafirdenCikildi, [] { Misafir::bitir(false); });
         return agac;
     };
-    giris_ekrani::acicilariKaydet();
+    TarneloUygulama::girisEkrani = [durum](std::function<void()> girisSonrasi, bool davetBekliyor) -> QWidget* {
+        return new GirisEkrani(gecisBaglami(durum), std::move(girisSonrasi), davetBekliyor);
+    };
     kesfet_ekrani::acicilariKaydet();
     agac_resmi::acicilariKaydet();
     misafir::acicilariKaydet();

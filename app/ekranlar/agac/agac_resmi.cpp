@@ -15,6 +15,8 @@
 #include "agac/agac_sahnesi.h"
 #include "agac/agac_tuvali.h"
 #include "core/api.h"
+#include "core/baglam.h"
+#include "core/sunum.h"
 #include "core/dil.h"
 #include "core/ekran_acicilar.h"
 #include "core/gorev.h"
@@ -134,7 +136,9 @@ QCoro::Task<void> agaciPaylas(AgacEkrani* e, QString agacAdi) {
             hata = true;
         } else {
             ekran->paylasiliyorAyarla(false);
-            co_await kalvix::paylasSec(ekran, baslik + QStringLiteral(" — Tarnelo"), std::move(*png),
+            // The tree tab has no session context yet: one over the services in use.
+            Baglam b{.api = Api::i(), .sunum = &sunum::al(), .platform = platform::al()};
+            co_await kalvix::paylasSec(b, ekran, baslik + QStringLiteral(" — Tarnelo"), std::move(*png),
                                        QStringLiteral("aile-agaci.png"));
         }
     } catch (...) {
