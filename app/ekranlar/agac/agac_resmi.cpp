@@ -139,7 +139,7 @@ QCoro::Task<void> agaciPaylas(Baglam& b, AgacEkrani* e, QString agacAdi) {
             hata = true;
         } else {
             ekran->paylasiliyorAyarla(false);
-            co_await kalvix::paylasSec(ekran, baslik + QStringLiteral(" — Tarnelo"), std::move(*png),
+            co_await kalvix::paylasSec(b, ekran, baslik + QStringLiteral(" — Tarnelo"), std::move(*png),
                                        QStringLiteral("aile-agaci.png"));
         }
     } catch (...) {

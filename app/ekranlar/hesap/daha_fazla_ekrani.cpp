@@ -1,6 +1,7 @@
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,112 +9,72 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
+#include <vector>
 
 #include "core/api.h"
+#include "core/api_hata.h"
+#include "core/baglam.h"
 #include "core/bekci.h"
 #include "core/dil.h"
 #include "core/dil_secici.h"
 #include "core/durum.h"
-#include "core/ekran_acicilar.h"
 #include "core/gezgin.h"
 #include "core/gorev.h"
 #include "core/push.h"
+#include "core/rota.h"
 #include "core/sunum.h"
 #include "core/tema.h"
-#include "widgets/ust_bar.h"
 #include "core/yardimci_geri.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/ani/ani_rotalari.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
+#include "ekranlar/kesfet/kesfet_rotalari.h"
+#include "ekranlar/kisi/kisi_rotalari.h"
+#include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "main.h"
 #include "platform/platform.h"
 #include "widgets/dokunulur.h"
 #include "widgets/sayi_rozeti.h"
+#include "widgets/ust_bar.h"
 
 namespace {
 
-namespace ac = ekran_acicilar::ad;
 using tema::renk::yesil;
 
-// An entry that opens another screen or runs a flow.
-struct Tanim {
-    QString baslik;
-    QString alt;
-    char32_t ikon = 0;
-    QColor renk = yesil;
+// ---- The entries -------------------------------------------------------------------------
+
+enum class Tur {
+    Profil,      // the user's line
+    Baslik,      // a section heading, after a separator unless it is the first
+    Agaclar,     // one row per tree of the user
+    Satir,       // a pressable row
+    YaziBoyutu,  // the text size choice
+    Surum,       // the version line
 };
 
-// The fixed rows, in Turkish through dil::ce at each build so they follow the language.
-std::optional<Tanim> tanim(const QString& a) {
-    if (a == u"yeniAgac") return Tanim{dil::ce(QStringLiteral("Yeni ağaç oluştur")), {}, tema::glif::ekle};
-    if (a == u"davetBaglantisi") return Tanim{dil::ce(QStringLiteral("Davet bağlantım var")), {}, tema::glif::baglanti};
-    if (a == u"bildirimler") return Tanim{dil::ce(QStringLiteral("Bildirimler")), {}, tema::glif::bildirim};
-    if (a == u"mesajlar") return Tanim{dil::ce(QStringLiteral("Mesajlar")), {}, tema::glif::sohbet};
-    if (a == u"kesfet")
-        return Tanim{dil::ce(QStringLiteral("Keşfet")),
-                     dil::ce(QStringLiteral("Aile oyunu, tanınmış akrabalar, bağlantı bulucu, takvim")), tema::glif::pusula,
-                     tema::renk::pembe};
-    if (a == u"aileAkisi") return Tanim{dil::ce(QStringLiteral("Aile akışı")), {}, tema::glif::akis};
-    if (a == u"etkinlikler") return Tanim{dil::ce(QStringLiteral("Etkinlikler")), {}, tema::glif::etkinlik};
-    if (a == u"oylamalar") return Tanim{dil::ce(QStringLiteral("Oylamalar")), {}, tema::glif::oylama};
-    if (a == u"takvim") return Tanim{dil::ce(QStringLiteral("Aile takvimi")), {}, tema::glif::takvim};
-    if (a == u"uyeler") return Tanim{dil::ce(QStringLiteral("Üyeler ve davetler")), {}, tema::glif::kisiler};
-    if (a == u"onaylar") return Tanim{dil::ce(QStringLiteral("Onaylar ve düzeltmeler")), {}, tema::glif::denetim};
-    if (a == u"sikayetler") return Tanim{dil::ce(QStringLiteral("Şikâyetler")), {}, tema::glif::bayrak};
-    if (a == u"sahiplikDevret")
-        return Tanim{dil::ce(QStringLiteral("Sahipliği devret")),
-                     dil::ce(QStringLiteral("Ağacın sahipliğini bir yöneticiye verin")), tema::glif::devret};
-    if (a == u"gedcom")
-        return Tanim{dil::ce(QStringLiteral("GEDCOM olarak dışa aktar")),
-                     dil::ce(QStringLiteral("Ağacı diğer soy ağacı programlarına taşıyın")), tema::glif::indir};
-    if (a == u"soyPdf")
-        return Tanim{dil::ce(QStringLiteral("e-Devlet soy belgesinden aktar")),
-                     dil::ce(QStringLiteral("Alt-Üst Soy Bilgisi PDF'inden kişileri ve bağları ekleyin")), tema::glif::pdf};
-    if (a == u"eslesmeler") return Tanim{dil::ce(QStringLiteral("Eşleşme istekleri")), {}, tema::glif::eslesme};
-    if (a == u"sorunlar") return Tanim{dil::ce(QStringLiteral("Tutarlılık sorunları")), {}, tema::glif::sorun};
-    if (a == u"yazdir")
-        return Tanim{dil::ce(QStringLiteral("Yazdır")),
-                     dil::ce(QStringLiteral("Soy ağacı posteri, atalar yelpazesi, aile kitabı")), tema::glif::yazdir};
-    if (a == u"okumaPanosu")
-        return Tanim{dil::ce(QStringLiteral("Okuma yardımı panosu")),
-                     dil::ce(QStringLiteral("Osmanlıca ve eski yazılı belgeleri okumaya yardım edin")), tema::glif::kitap};
-    if (a == u"soyadi")
-        return Tanim{dil::ce(QStringLiteral("Soyadı sayfaları")),
-                     dil::ce(QStringLiteral("Bir soyadının ülkeleri, yerleri ve dönemleri (anonim)")), tema::glif::etiket};
-    if (a == u"sorular") return Tanim{dil::ce(QStringLiteral("Aile büyüklerine sor")), {}, tema::glif::soru};
-    if (a == u"etiketlerim") return Tanim{dil::ce(QStringLiteral("Etiketlendiğim anılar")), {}, tema::glif::isaret};
-    if (a == u"aileYolculugu")
-        return Tanim{dil::ce(QStringLiteral("Ailenin yolculuğu")),
-                     dil::ce(QStringLiteral("Doğum, göç ve mezar yerleri; ülkeler ve zaman çizelgesi")), tema::glif::harita};
-    if (a == u"guvenlik")
-        return Tanim{dil::ce(QStringLiteral("Gizlilik ve güvenlik")),
-                     dil::ce(QStringLiteral("Bildirim önizlemesi, engellediklerim, şikâyetlerim")), tema::glif::kilit};
-    if (a == u"web")
-        return Tanim{dil::ce(QStringLiteral("Web sürümünü aç")),
-                     dil::ce(QStringLiteral("Gelişmiş düzenlemeler, kollar, geçmiş")), tema::glif::dunya};
-    if (a == u"gizlilik") return Tanim{dil::ce(QStringLiteral("Gizlilik")), {}, tema::glif::gizlilik};
-    if (a == u"cikis") return Tanim{dil::ce(QStringLiteral("Çıkış yap")), {}, tema::glif::cikis, tema::renk::kirmizi};
-    return std::nullopt;
+struct Giris {
+    const char* anahtar;
+    Tur tur = Tur::Satir;
+    const char* baslik = nullptr;  // Turkish, through dil::ce at each build
+    const char* alt = nullptr;     // Turkish; "" for one the state fills, null for none
+    char32_t ikon = 0;
+    QColor renk = yesil;                      // the icon's; red colours the title too
+    bool (*gorunur)(const Durum&) = nullptr;  // always shown when null
+    void (*eylem)(DahaFazlaEkrani&, Baglam&) = nullptr;
+};
+
+template <const auto& R>
+void git(DahaFazlaEkrani& e, Baglam& b) {
+    rota::git(b, R, &e);
 }
 
-// Entries that open a screen of another family, by the name its opener is registered under.
-const QHash<QString, QString>& acicilar() {
-    static const QHash<QString, QString> tablo{
-        {QStringLiteral("yeniAgac"), ac::yeniAgac},       {QStringLiteral("bildirimler"), ac::bildirimler},
-        {QStringLiteral("mesajlar"), ac::mesajlar},       {QStringLiteral("kesfet"), ac::kesfet},
-        {QStringLiteral("aileAkisi"), ac::aileAkisi},     {QStringLiteral("etkinlikler"), ac::etkinlikler},
-        {QStringLiteral("oylamalar"), ac::oylamalar},     {QStringLiteral("takvim"), ac::takvim},
-        {QStringLiteral("uyeler"), ac::uyeler},           {QStringLiteral("onaylar"), ac::onaylar},
-        {QStringLiteral("sikayetler"), ac::sikayetler},   {QStringLiteral("gedcom"), ac::gedcomDisaAktar},
-        {QStringLiteral("soyPdf"), ac::soyPdf},           {QStringLiteral("eslesmeler"), ac::eslesmeler},
-        {QStringLiteral("sorunlar"), ac::sorunlar},       {QStringLiteral("yazdir"), ac::yazdir},
-        {QStringLiteral("okumaPanosu"), ac::okumaPanosu}, {QStringLiteral("sorular"), ac::sorular},
-        {QStringLiteral("etiketlerim"), ac::etiketlerim}, {QStringLiteral("aileYolculugu"), ac::aileYolculugu},
-        {QStringLiteral("telefon"), ac::telefonDogrula},  {QStringLiteral("guvenlik"), ac::guvenlik},
-    };
-    return tablo;
+// Opens `yol` of the service's site in the browser.
+void sayfaAc(Baglam& b, const QString& yol) {
+    const QString koken = b.api ? b.api->koken() : QStringLiteral(TARNELO_ORIGIN);
+    if (UrlAcici* acici = b.platform.urlAcici) acici->ac(QUrl(koken + yol));
 }
 
 // Whoever may export the tree as GEDCOM: managers, and anyone once its deletion is scheduled.
@@ -121,8 +82,150 @@ bool gedcomDisaAktarabilir(const Durum& d) {
     return d.rolSv() >= 4 || !d.agac().alan("silme_planlanan").isEmpty();
 }
 
+// The menu, in its order; the one place an entry is declared, laid out and run.
+const std::vector<Giris>& tablo() {
+    namespace ag = agac_rotalari;
+    namespace so = sosyal_rotalari;
+    namespace ki = kisi_rotalari;
+    namespace an = ani_rotalari;
+    namespace he = hesap_rotalari;
+    namespace gl = tema::glif;
+    static const std::vector<Giris> t{
+        {.anahtar = "profil", .tur = Tur::Profil},
+        {.anahtar = "baslik_agaclarim", .tur = Tur::Baslik, .baslik = "Ağaçlarım"},
+        {.anahtar = "agaclar", .tur = Tur::Agaclar},
+        {.anahtar = "yeniAgac", .baslik = "Yeni ağaç oluştur", .ikon = gl::ekle, .eylem = git<ag::yeniAgac>},
+        {.anahtar = "davetBaglantisi",
+         .baslik = "Davet bağlantım var",
+         .ikon = gl::baglanti,
+         .eylem = [](DahaFazlaEkrani& e, Baglam&) { gorev::baslat(e.davetKoduGir()); }},
+        {.anahtar = "baslik_aile", .tur = Tur::Baslik, .baslik = "Aile"},
+        {.anahtar = "bildirimler",
+         .baslik = "Bildirimler",
+         .ikon = gl::bildirim,
+         .eylem = git<so::bildirimler>},
+        {.anahtar = "mesajlar", .baslik = "Mesajlar", .ikon = gl::sohbet, .eylem = git<so::mesajlar>},
+        {.anahtar = "kesfet",
+         .baslik = "Keşfet",
+         .alt = "Aile oyunu, tanınmış akrabalar, bağlantı bulucu, takvim",
+         .ikon = gl::pusula,
+         .renk = tema::renk::pembe,
+         .eylem = git<kesfet_rotalari::kesfet>},
+        {.anahtar = "aileAkisi", .baslik = "Aile akışı", .ikon = gl::akis, .eylem = git<so::aileAkisi>},
+        {.anahtar = "etkinlikler",
+         .baslik = "Etkinlikler",
+         .ikon = gl::etkinlik,
+         .eylem = git<so::etkinlikler>},
+        {.anahtar = "oylamalar", .baslik = "Oylamalar", .ikon = gl::oylama, .eylem = git<so::oylamalar>},
+        {.anahtar = "takvim", .baslik = "Aile takvimi", .ikon = gl::takvim, .eylem = git<so::takvim>},
+        {.anahtar = "uyeler", .baslik = "Üyeler ve davetler", .ikon = gl::kisiler, .eylem = git<ag::uyeler>},
+        {.anahtar = "onaylar",
+         .baslik = "Onaylar ve düzeltmeler",
+         .ikon = gl::denetim,
+         .eylem = git<ki::onaylar>},
+        {.anahtar = "sikayetler",
+         .baslik = "Şikâyetler",
+         .ikon = gl::bayrak,
+         .gorunur = [](const Durum& d) { return d.rolSv() >= 4; },
+         .eylem = git<he::sikayetler>},
+        {.anahtar = "sahiplikDevret",
+         .baslik = "Sahipliği devret",
+         .alt = "Ağacın sahipliğini bir yöneticiye verin",
+         .ikon = gl::devret,
+         .gorunur = [](const Durum& d) { return d.agac().alan("rol") == u"sahip"; },
+         .eylem = [](DahaFazlaEkrani& e, Baglam&) { gorev::baslat(e.sahiplikDevret()); }},
+        {.anahtar = "gedcom",
+         .baslik = "GEDCOM olarak dışa aktar",
+         .alt = "Ağacı diğer soy ağacı programlarına taşıyın",
+         .ikon = gl::indir,
+         .gorunur = gedcomDisaAktarabilir,
+         .eylem = git<ag::gedcomDisaAktar>},
+        {.anahtar = "soyPdf",
+         .baslik = "e-Devlet soy belgesinden aktar",
+         .alt = "Alt-Üst Soy Bilgisi PDF'inden kişileri ve bağları ekleyin",
+         .ikon = gl::pdf,
+         .gorunur = [](const Durum& d) { return d.rolSv() >= 2; },
+         .eylem = git<ag::soyPdf>},
+        {.anahtar = "eslesmeler",
+         .baslik = "Eşleşme istekleri",
+         .ikon = gl::eslesme,
+         .eylem = git<ki::eslesmeler>},
+        {.anahtar = "sorunlar",
+         .baslik = "Tutarlılık sorunları",
+         .ikon = gl::sorun,
+         .eylem = git<ki::sorunlar>},
+        {.anahtar = "yazdir",
+         .baslik = "Yazdır",
+         .alt = "Soy ağacı posteri, atalar yelpazesi, aile kitabı",
+         .ikon = gl::yazdir,
+         .eylem = git<ag::yazdir>},
+        {.anahtar = "okumaPanosu",
+         .baslik = "Okuma yardımı panosu",
+         .alt = "Osmanlıca ve eski yazılı belgeleri okumaya yardım edin",
+         .ikon = gl::kitap,
+         .eylem = git<an::okumaPanosu>},
+        {.anahtar = "soyadi",
+         .baslik = "Soyadı sayfaları",
+         .alt = "Bir soyadının ülkeleri, yerleri ve dönemleri (anonim)",
+         .ikon = gl::etiket,
+         .eylem = git<ag::soyadi>},
+        {.anahtar = "sorular", .baslik = "Aile büyüklerine sor", .ikon = gl::soru, .eylem = git<so::sorular>},
+        {.anahtar = "etiketlerim",
+         .baslik = "Etiketlendiğim anılar",
+         .ikon = gl::isaret,
+         .eylem = git<an::etiketlerim>},
+        {.anahtar = "aileYolculugu",
+         .baslik = "Ailenin yolculuğu",
+         .alt = "Doğum, göç ve mezar yerleri; ülkeler ve zaman çizelgesi",
+         .ikon = gl::harita,
+         .eylem = git<ag::aileYolculugu>},
+        {.anahtar = "baslik_ayarlar", .tur = Tur::Baslik, .baslik = "Ayarlar"},
+        {.anahtar = "dil",
+         .baslik = "Dil",
+         .alt = "",
+         .ikon = gl::ceviri,
+         .eylem = [](DahaFazlaEkrani& e, Baglam&) { gorev::baslat(dil_secici::dilSec(&e)); }},
+        {.anahtar = "telefon",
+         .baslik = "Cep telefonu doğrulama",
+         .alt = "",
+         .ikon = gl::kalkan,
+         .eylem = git<he::telefonDogrula>},
+        {.anahtar = "guvenlik",
+         .baslik = "Gizlilik ve güvenlik",
+         .alt = "Bildirim önizlemesi, engellediklerim, şikâyetlerim",
+         .ikon = gl::kilit,
+         .eylem = git<he::guvenlik>},
+        {.anahtar = "yaziBoyutu", .tur = Tur::YaziBoyutu},
+        {.anahtar = "web",
+         .baslik = "Web sürümünü aç",
+         .alt = "Gelişmiş düzenlemeler, kollar, geçmiş",
+         .ikon = gl::dunya,
+         .eylem = [](DahaFazlaEkrani&, Baglam& b) { sayfaAc(b, QStringLiteral("/tarnelo")); }},
+        {.anahtar = "gizlilik",
+         .baslik = "Gizlilik",
+         .ikon = gl::gizlilik,
+         .eylem = [](DahaFazlaEkrani&, Baglam& b) { sayfaAc(b, QStringLiteral("/Privacy-Policy")); }},
+        {.anahtar = "cikis",
+         .baslik = "Çıkış yap",
+         .ikon = gl::cikis,
+         .renk = tema::renk::kirmizi,
+         .eylem = [](DahaFazlaEkrani& e, Baglam&) { gorev::baslat(e.cikisYap()); }},
+        {.anahtar = "surum", .tur = Tur::Surum},
+    };
+    return t;
+}
+
+const Giris* giris(const QString& anahtar) {
+    for (const Giris& g : tablo())
+        if (anahtar == QLatin1String(g.anahtar)) return &g;
+    return nullptr;
+}
+
+// ---- The view kit of the rows ------------------------------------------------------------
+
 QLabel* ikonEtiketi(char32_t ikon, const QColor& renk, QWidget* ebeveyn, int boyut = 24) {
     auto* l = new QLabel(ebeveyn);
+    l->setObjectName(QStringLiteral("ikon"));
     l->setFixedSize(boyut + 8, boyut + 8);
     l->setAlignment(Qt::AlignCenter);
     l->setPixmap(tema::ikonResmi(ikon, boyut, renk));
@@ -230,21 +333,14 @@ constexpr double kOlcekler[] = {1.0, 1.15, 1.3};
 namespace daha_fazla {
 
 QStringList girisler(const Durum& durum) {
-    QStringList g{QStringLiteral("profil"), QStringLiteral("baslik_agaclarim")};
-    for (const Kayit& a : durum.agaclar()) g << QStringLiteral("agac_%1").arg(a.kimlik("id"));
-    g << QStringLiteral("yeniAgac") << QStringLiteral("davetBaglantisi") << QStringLiteral("baslik_aile")
-      << QStringLiteral("bildirimler") << QStringLiteral("mesajlar") << QStringLiteral("kesfet")
-      << QStringLiteral("aileAkisi") << QStringLiteral("etkinlikler") << QStringLiteral("oylamalar")
-      << QStringLiteral("takvim") << QStringLiteral("uyeler") << QStringLiteral("onaylar");
-    if (durum.rolSv() >= 4) g << QStringLiteral("sikayetler");
-    if (durum.agac().alan("rol") == u"sahip") g << QStringLiteral("sahiplikDevret");
-    if (gedcomDisaAktarabilir(durum)) g << QStringLiteral("gedcom");
-    if (durum.rolSv() >= 2) g << QStringLiteral("soyPdf");
-    g << QStringLiteral("eslesmeler") << QStringLiteral("sorunlar") << QStringLiteral("yazdir")
-      << QStringLiteral("okumaPanosu") << QStringLiteral("soyadi") << QStringLiteral("sorular")
-      << QStringLiteral("etiketlerim") << QStringLiteral("aileYolculugu") << QStringLiteral("baslik_ayarlar")
-      << QStringLiteral("dil") << QStringLiteral("telefon") << QStringLiteral("guvenlik") << QStringLiteral("yaziBoyutu")
-      << QStringLiteral("web") << QStringLiteral("gizlilik") << QStringLiteral("cikis") << QStringLiteral("surum");
+    QStringList g;
+    for (const Giris& giris : tablo()) {
+        if (giris.tur == Tur::Agaclar) {
+            for (const Kayit& a : durum.agaclar()) g << QStringLiteral("agac_%1").arg(a.kimlik("id"));
+            continue;
+        }
+        if (!giris.gorunur || giris.gorunur(durum)) g << QLatin1String(giris.anahtar);
+    }
     return g;
 }
 
@@ -261,157 +357,231 @@ QString surumSatiri(const QString& uygulamaSurumu) {
 
 }  // namespace daha_fazla
 
-DahaFazlaEkrani::DahaFazlaEkrani(Durum* durum, QWidget* ebeveyn)
-    : Ekran(ebeveyn), _durum(durum), _kaydirma(kalici(new QScrollArea)) {
+DahaFazlaEkrani::DahaFazlaEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), _b(b), _durum(b.durum) {
     setObjectName(QStringLiteral("dahaFazlaEkrani"));
-    _kaydirma->setObjectName(QStringLiteral("dahaFazlaListe"));
-    _kaydirma->setWidgetResizable(true);
-    _kaydirma->setFrameShape(QFrame::NoFrame);
-    _kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(_durum, &Durum::degisti, this, [this] { yenidenKur(); });
+    const auto baglan = [this](auto sinyal, void (DahaFazlaEkrani::*guncelleyici)()) {
+        connect(_durum, sinyal, this, [this, guncelleyici] {
+            if (kuruldu()) (this->*guncelleyici)();
+        });
+    };
+    baglan(&Durum::kullaniciDegisti, &DahaFazlaEkrani::_kullaniciGuncelle);
+    baglan(&Durum::agaclarDegisti, &DahaFazlaEkrani::_agaclarGuncelle);
+    baglan(&Durum::agacDegisti, &DahaFazlaEkrani::_agacGuncelle);
+    baglan(&Durum::sayaclarDegisti, &DahaFazlaEkrani::_sayacGuncelle);
+    baglan(&Durum::yaziOlcekDegisti, &DahaFazlaEkrani::_olcekGuncelle);
 }
 
 void DahaFazlaEkrani::kur(QWidget* sayfa) {
+    _satirlar.clear();
+    _agacSatirlari.clear();
+    _olcekler.clear();
+    _rozet = nullptr;
+
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
+    duzen->addWidget(new UstBar(dil::ce(QStringLiteral("Daha Fazla")), false, sayfa));
 
-    auto* bar = new UstBar(dil::ce(QStringLiteral("Daha Fazla")), false, sayfa);
-    duzen->addWidget(bar);
-
-    // The list is rebuilt in place: the old one goes later (a press on it may be what changed
-    // the state), and the scroll position stays where the user left it.
-    const int konum = _kaydirma->verticalScrollBar()->value();
-    if (QWidget* eski = _kaydirma->takeWidget()) {
-        eski->hide();
-        eski->deleteLater();
-    }
+    auto* kaydirma = new QScrollArea(sayfa);
+    kaydirma->setObjectName(QStringLiteral("dahaFazlaListe"));
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* liste = new QWidget;
     liste->setObjectName(QStringLiteral("dahaFazlaIcerik"));
     auto* ld = new QVBoxLayout(liste);
     ld->setContentsMargins(0, 8, 0, 16);
     ld->setSpacing(0);
-    for (const QString& anahtar : daha_fazla::girisler(*_durum)) {
-        if (anahtar.startsWith(u"baslik_") && anahtar != u"baslik_agaclarim") ld->addWidget(ayrac(liste));
-        if (anahtar.startsWith(u"agac_")) {
-            const qint64 id = anahtar.mid(5).toLongLong();
-            for (const Kayit& a : _durum->agaclar())
-                if (a.kimlik("id") == id) ld->addWidget(_agacSatiri(a, liste));
-            continue;
+
+    for (const Giris& g : tablo()) {
+        const QString anahtar = QLatin1String(g.anahtar);
+        QWidget* satir = nullptr;
+        switch (g.tur) {
+            case Tur::Profil: {
+                satir = new QWidget(liste);
+                auto* d = new QHBoxLayout(satir);
+                d->setContentsMargins(16, 12, 16, 12);
+                d->setSpacing(14);
+                auto* rozet = new QLabel(satir);
+                rozet->setObjectName(QStringLiteral("profilRozeti"));
+                rozet->setFixedSize(48, 48);
+                rozet->setAlignment(Qt::AlignCenter);
+                rozet->setPixmap(tema::ikonResmi(tema::glif::kisi, 28, tema::renk::beyaz));
+                rozet->setStyleSheet(
+                    QStringLiteral("QLabel#profilRozeti { background: %1; border-radius: 24px; }")
+                        .arg(yesil.name()));
+                d->addWidget(rozet);
+                auto* metinler = new QVBoxLayout;
+                metinler->setSpacing(2);
+                _ad = yazi(QString(), satir);
+                _ad->setObjectName(QStringLiteral("baslik"));
+                _ad->setFont(tema::sans(17, 700));
+                metinler->addWidget(_ad);
+                _agacAdi = yazi(QString(), satir, true);
+                _agacAdi->setObjectName(QStringLiteral("alt"));
+                metinler->addWidget(_agacAdi);
+                d->addLayout(metinler, 1);
+                break;
+            }
+            case Tur::Baslik: {
+                if (anahtar != u"baslik_agaclarim") ld->addWidget(ayrac(liste));
+                auto* l = new QLabel(daha_fazla::baslikMetni(QString::fromUtf8(g.baslik)), liste);
+                QFont f = tema::sans(11.5, 700);
+                f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+                l->setFont(f);
+                l->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::gri.name()));
+                l->setContentsMargins(16, 16, 16, 6);
+                satir = l;
+                break;
+            }
+            case Tur::Agaclar: {
+                _agacKutusu = new QWidget(liste);
+                _agacDuzeni = new QVBoxLayout(_agacKutusu);
+                _agacDuzeni->setContentsMargins(0, 0, 0, 0);
+                _agacDuzeni->setSpacing(0);
+                satir = _agacKutusu;
+                break;
+            }
+            case Tur::YaziBoyutu:
+                satir = _yaziBoyutu(liste);
+                break;
+            case Tur::Surum: {
+                auto* l = new QLabel(daha_fazla::surumSatiri(QCoreApplication::applicationVersion()), liste);
+                l->setTextFormat(Qt::PlainText);
+                l->setAlignment(Qt::AlignCenter);
+                l->setFont(tema::sans(12));
+                l->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::gri.name()));
+                l->setContentsMargins(16, 16, 16, 8);
+                satir = l;
+                break;
+            }
+            case Tur::Satir: {
+                const bool kirmizi = g.renk == tema::renk::kirmizi;
+                QLabel* ikon = ikonEtiketi(g.ikon, g.renk, nullptr);
+                const QString alt = g.alt ? dil::ce(QString::fromUtf8(g.alt)) : QString();
+                auto* s = satirKur(anahtar, ikon, dil::ce(QString::fromUtf8(g.baslik)), alt,
+                                   kirmizi ? g.renk : yesil, liste);
+                if (anahtar == u"bildirimler") {
+                    _rozet = new SayiRozeti(ikon);
+                    _rozet->setObjectName(QStringLiteral("bildirimRozeti"));
+                }
+                connect(s, &Dokunulur::tiklandi, this, [this, anahtar] { calistir(anahtar); });
+                satir = s;
+                break;
+            }
         }
-        ld->addWidget(_satir(anahtar, liste));
+        satir->setObjectName(anahtar);
+        _satirlar.insert(anahtar, satir);
+        ld->addWidget(satir);
     }
     ld->addStretch();
-    _kaydirma->setWidget(liste);
-    duzen->addWidget(_kaydirma, 1);
-    QTimer::singleShot(0, _kaydirma, [k = QPointer<QScrollArea>(_kaydirma), konum] {
-        if (k) k->verticalScrollBar()->setValue(konum);
-    });
+    kaydirma->setWidget(liste);
+    duzen->addWidget(kaydirma, 1);
 }
 
-QWidget* DahaFazlaEkrani::_satir(const QString& anahtar, QWidget* ebeveyn) {
-    if (anahtar == u"profil") {
-        auto* s = new QWidget(ebeveyn);
-        s->setObjectName(anahtar);
-        auto* d = new QHBoxLayout(s);
-        d->setContentsMargins(16, 12, 16, 12);
-        d->setSpacing(14);
-        auto* rozet = new QLabel(s);
-        rozet->setObjectName(QStringLiteral("profilRozeti"));
-        rozet->setFixedSize(48, 48);
-        rozet->setAlignment(Qt::AlignCenter);
-        rozet->setPixmap(tema::ikonResmi(tema::glif::kisi, 28, tema::renk::beyaz));
-        rozet->setStyleSheet(QStringLiteral("QLabel#profilRozeti { background: %1; border-radius: 24px; }").arg(yesil.name()));
-        d->addWidget(rozet);
-        auto* metinler = new QVBoxLayout;
-        metinler->setSpacing(2);
-        auto* ad = yazi(_durum->kullanici().alan("ad"), s);
-        ad->setObjectName(QStringLiteral("baslik"));
-        ad->setFont(tema::sans(17, 700));
-        metinler->addWidget(ad);
-        auto* agac = yazi(_durum->agac().alan("ad") + QStringLiteral(" · ") + _durum->agac().alan("rol_etiket"), s, true);
-        agac->setObjectName(QStringLiteral("alt"));
-        metinler->addWidget(agac);
-        d->addLayout(metinler, 1);
-        return s;
-    }
-    if (anahtar.startsWith(u"baslik_")) {
-        const QString metin = anahtar == u"baslik_agaclarim" ? daha_fazla::baslikMetni(QStringLiteral("Ağaçlarım"))
-                              : anahtar == u"baslik_aile"    ? daha_fazla::baslikMetni(QStringLiteral("Aile"))
-                                                             : daha_fazla::baslikMetni(QStringLiteral("Ayarlar"));
-        auto* l = new QLabel(metin, ebeveyn);
-        l->setObjectName(anahtar);
-        QFont f = tema::sans(11.5, 700);
-        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-        l->setFont(f);
-        l->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::gri.name()));
-        l->setContentsMargins(16, 16, 16, 6);
-        return l;
-    }
-    if (anahtar == u"surum") {
-        auto* l = new QLabel(daha_fazla::surumSatiri(QCoreApplication::applicationVersion()), ebeveyn);
-        l->setObjectName(anahtar);
-        l->setTextFormat(Qt::PlainText);
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(tema::sans(12));
-        l->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::gri.name()));
-        l->setContentsMargins(16, 16, 16, 8);
-        return l;
-    }
-    if (anahtar == u"yaziBoyutu") return _yaziBoyutu(ebeveyn);
-
-    Dokunulur* s = nullptr;
-    if (anahtar == u"dil") {
+void DahaFazlaEkrani::guncelle() {
+    _kullaniciGuncelle();
+    _agaclarGuncelle();
+    _sayacGuncelle();
+    _olcekGuncelle();
+    if (QWidget* dil = _satirlar.value(QStringLiteral("dil"))) {
         QString ad = Dil::i()->kod();
-        for (const DilBilgisi& b : Dil::i()->diller())
-            if (b.kod == Dil::i()->kod()) ad = b.ad;
-        s = satirKur(anahtar, ikonEtiketi(tema::glif::ceviri, yesil, nullptr), dil::ce(QStringLiteral("Dil")), ad, yesil,
-                     ebeveyn);
-    } else if (anahtar == u"telefon") {
-        const bool onayli = _durum->telefonOnayli();
-        QLabel* alt = nullptr;
-        s = satirKur(anahtar,
-                     onayli ? ikonEtiketi(tema::glif::kalkan, yesil, nullptr)
-                            : ikonEtiketi(tema::glif::telefonKilit, tema::renk::kirmizi, nullptr),
-                     dil::ce(QStringLiteral("Cep telefonu doğrulama")),
-                     onayli ? _durum->kullanici()["telefon"].alan("maske")
-                            : dil::ce(QStringLiteral("Doğrulanmadı — paylaşım kapalı, kendi ağacınızda çalışabilirsiniz.")),
-                     yesil, ebeveyn, &alt);
-        if (!onayli && alt) alt->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::kirmizi.name()));
-    } else if (const auto t = tanim(anahtar)) {
-        QWidget* ikon = ikonEtiketi(t->ikon, t->renk, nullptr);
-        if (anahtar == u"bildirimler") {
-            auto* rozet = new SayiRozeti(ikon);
-            rozet->setObjectName(QStringLiteral("bildirimRozeti"));
-            rozet->sayiAta(_durum->bildirimSayisi());
-        }
-        s = satirKur(anahtar, ikon, t->baslik, t->alt.isEmpty() ? QString() : t->alt,
-                     t->renk == tema::renk::kirmizi ? t->renk : yesil, ebeveyn);
+        for (const DilBilgisi& d : Dil::i()->diller())
+            if (d.kod == Dil::i()->kod()) ad = d.ad;
+        if (auto* alt = dil->findChild<QLabel*>(QStringLiteral("alt"))) alt->setText(ad);
     }
-    if (!s) return new QWidget(ebeveyn);
-    connect(s, &Dokunulur::tiklandi, this, [this, anahtar] { _calistir(anahtar); });
-    return s;
 }
 
-QWidget* DahaFazlaEkrani::_agacSatiri(const Kayit& agac, QWidget* ebeveyn) {
+void DahaFazlaEkrani::calistir(const QString& anahtar) {
+    if (const Giris* g = giris(anahtar); g && g->eylem) g->eylem(*this, _b);
+}
+
+void DahaFazlaEkrani::_kullaniciGuncelle() {
+    _ad->setText(_durum->kullanici().alan("ad"));
+    if (QWidget* telefon = _satirlar.value(QStringLiteral("telefon"))) {
+        const bool onayli = _durum->telefonOnayli();
+        if (auto* ikon = telefon->findChild<QLabel*>(QStringLiteral("ikon")))
+            ikon->setPixmap(onayli ? tema::ikonResmi(tema::glif::kalkan, 24, yesil)
+                                   : tema::ikonResmi(tema::glif::telefonKilit, 24, tema::renk::kirmizi));
+        if (auto* alt = telefon->findChild<QLabel*>(QStringLiteral("alt"))) {
+            alt->setText(onayli ? _durum->kullanici()["telefon"].alan("maske")
+                                : dil::ce(QStringLiteral(
+                                      "Doğrulanmadı — paylaşım kapalı, kendi ağacınızda çalışabilirsiniz.")));
+            alt->setStyleSheet(onayli ? QString()
+                                      : QStringLiteral("color: %1;").arg(tema::renk::kirmizi.name()));
+        }
+    }
+    _gorunurlukGuncelle();
+}
+
+void DahaFazlaEkrani::_agacGuncelle() {
+    _agacAdi->setText(_durum->agac().alan("ad") + QStringLiteral(" · ") + _durum->agac().alan("rol_etiket"));
+    for (const Kayit& a : _durum->agaclar()) {
+        const qint64 id = a.kimlik("id");
+        Dokunulur* s = _agacSatirlari.value(id);
+        if (!s) continue;
+        const bool secili = _durum->agacId() == id;
+        s->setProperty("secili", secili);
+        if (auto* ikon = s->findChild<QLabel*>(QStringLiteral("ikon")))
+            ikon->setPixmap(tema::ikonResmi(secili ? tema::glif::secili : tema::glif::secilmemis, 24,
+                                            secili ? yesil : tema::renk::gri));
+    }
+    _gorunurlukGuncelle();
+}
+
+void DahaFazlaEkrani::_agaclarGuncelle() {
+    // The rows of trees still listed stay (with their focus); the others go later, since a
+    // press on one may be what changed the list.
+    auto eski = std::exchange(_agacSatirlari, {});
+    while (QLayoutItem* o = _agacDuzeni->takeAt(0)) delete o;
+    for (const Kayit& a : _durum->agaclar()) {
+        const qint64 id = a.kimlik("id");
+        Dokunulur* s = eski.take(id);
+        if (!s) s = _agacSatiri(a);
+        s->setAccessibleName(a.alan("ad"));
+        if (auto* baslik = s->findChild<QLabel*>(QStringLiteral("baslik"))) baslik->setText(a.alan("ad"));
+        if (auto* alt = s->findChild<QLabel*>(QStringLiteral("alt")))
+            alt->setText(dil::ce(QStringLiteral("{n} kişi · {rol}"),
+                                 {{QStringLiteral("n"), QString::number(a.kimlik("kisi_sayisi"))},
+                                  {QStringLiteral("rol"), a.alan("rol_etiket")}}));
+        _agacDuzeni->addWidget(s);
+        s->show();
+        _agacSatirlari.insert(id, s);
+    }
+    for (const auto& s : std::as_const(eski)) {
+        if (!s) continue;
+        s->hide();
+        s->deleteLater();
+    }
+    _agacGuncelle();
+}
+
+void DahaFazlaEkrani::_sayacGuncelle() {
+    if (_rozet) _rozet->sayiAta(_durum->bildirimSayisi());
+}
+
+void DahaFazlaEkrani::_olcekGuncelle() {
+    for (int i = 0; i < _olcekler.size(); ++i)
+        _olcekler[i]->setChecked(std::abs(_durum->yaziOlcek() - kOlcekler[i]) < 0.001);
+}
+
+void DahaFazlaEkrani::_gorunurlukGuncelle() {
+    for (const Giris& g : tablo())
+        if (g.gorunur)
+            if (QWidget* s = _satirlar.value(QLatin1String(g.anahtar))) s->setVisible(g.gorunur(*_durum));
+}
+
+Dokunulur* DahaFazlaEkrani::_agacSatiri(const Kayit& agac) {
     const qint64 id = agac.kimlik("id");
-    const bool secili = _durum->agacId() == id;
     auto* s = satirKur(QStringLiteral("agac_%1").arg(id),
-                       ikonEtiketi(secili ? tema::glif::secili : tema::glif::secilmemis,
-                                   secili ? yesil : tema::renk::gri, nullptr),
-                       agac.alan("ad"),
-                       dil::ce(QStringLiteral("{n} kişi · {rol}"), {{QStringLiteral("n"), QString::number(agac.kimlik("kisi_sayisi"))},
-                                                                  {QStringLiteral("rol"), agac.alan("rol_etiket")}}),
-                       yesil, ebeveyn);
-    s->setProperty("secili", secili);
-    s->setAccessibleName(agac.alan("ad"));
+                       ikonEtiketi(tema::glif::secilmemis, tema::renk::gri, nullptr), QString(),
+                       QStringLiteral(""), yesil, _agacKutusu);
     connect(s, &Dokunulur::tiklandi, this, [this, id] { gorev::baslat(_agacSec(id)); });
     return s;
 }
 
 QWidget* DahaFazlaEkrani::_yaziBoyutu(QWidget* ebeveyn) {
     auto* s = new QWidget(ebeveyn);
-    s->setObjectName(QStringLiteral("yaziBoyutu"));
     auto* d = new QVBoxLayout(s);
     d->setContentsMargins(16, 8, 16, 8);
     d->setSpacing(8);
@@ -430,32 +600,14 @@ QWidget* DahaFazlaEkrani::_yaziBoyutu(QWidget* ebeveyn) {
     for (int i = 0; i < 3; ++i) {
         auto* p = new OlcekParcasi(adlar[i], s);
         p->setObjectName(QStringLiteral("olcek_%1").arg(i));
-        p->setChecked(std::abs(_durum->yaziOlcek() - kOlcekler[i]) < 0.001);
         const double deger = kOlcekler[i];
-        connect(p, &QAbstractButton::clicked, this, [this, deger] { gorev::baslat(_durum->yaziOlcekAyarla(deger)); });
+        connect(p, &QAbstractButton::clicked, this,
+                [this, deger] { gorev::baslat(_durum->yaziOlcekAyarla(deger)); });
         parcalar->addWidget(p);
+        _olcekler.append(p);
     }
     d->addLayout(parcalar);
     return s;
-}
-
-void DahaFazlaEkrani::_calistir(const QString& anahtar) {
-    if (anahtar == u"davetBaglantisi") return gorev::baslat(davetKoduGir());
-    if (anahtar == u"sahiplikDevret") return gorev::baslat(sahiplikDevret());
-    if (anahtar == u"cikis") return gorev::baslat(cikisYap());
-    if (anahtar == u"dil") return gorev::baslat(dil_secici::dilSec(this));
-    if (anahtar == u"web") return _sayfaAc(QStringLiteral("/tarnelo"));
-    if (anahtar == u"gizlilik") return _sayfaAc(QStringLiteral("/Privacy-Policy"));
-    if (anahtar == u"soyadi") {
-        ekran_acicilar::ac(ac::soyadi, this, QString());
-        return;
-    }
-    if (const auto it = acicilar().constFind(anahtar); it != acicilar().constEnd()) ekran_acicilar::ac(*it, this);
-}
-
-void DahaFazlaEkrani::_sayfaAc(const QString& yol) {
-    const QString koken = Api::i() ? Api::i()->koken() : QStringLiteral(TARNELO_ORIGIN);
-    if (UrlAcici* acici = platform::al().urlAcici) acici->ac(QUrl(koken + yol));
 }
 
 QCoro::Task<void> DahaFazlaEkrani::_agacSec(qint64 id) {
@@ -463,7 +615,7 @@ QCoro::Task<void> DahaFazlaEkrani::_agacSec(qint64 id) {
     try {
         co_await _durum->agacSec(id);
     } catch (...) {
-        if (self) yardimci::hataGoster(self.get(), std::current_exception());
+        if (self) yardimci::hataGoster(_b, this, std::current_exception());
     }
 }
 
@@ -480,7 +632,8 @@ QWidget* sahiplikSecici(const std::vector<Kayit>& adaylar, int enFazlaYukseklik)
     d->setSpacing(8);
     auto* tutamak = new QFrame(icerik);
     tutamak->setFixedSize(40, 4);
-    tutamak->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(tema::renk::kenar.name()));
+    tutamak->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 2px;").arg(tema::renk::kenar.name()));
     d->addWidget(tutamak, 0, Qt::AlignHCenter);
     auto* baslik = new QLabel(dil::ce(QStringLiteral("Sahipliği kime devredeceksiniz?")), icerik);
     const auto stil = tema::stil(tema::Rol::BaslikBuyuk);
@@ -497,8 +650,9 @@ QWidget* sahiplikSecici(const std::vector<Kayit>& adaylar, int enFazlaYukseklik)
     ld->setContentsMargins(0, 0, 0, 0);
     ld->setSpacing(0);
     for (int i = 0; i < int(adaylar.size()); ++i) {
-        auto* s = satirKur(QStringLiteral("aday_%1").arg(i), ikonEtiketi(tema::glif::yonetici, yesil, nullptr),
-                           adaylar[i].alan("ad"), adaylar[i].alan("rol_etiket"), yesil, liste);
+        auto* s =
+            satirKur(QStringLiteral("aday_%1").arg(i), ikonEtiketi(tema::glif::yonetici, yesil, nullptr),
+                     adaylar[i].alan("ad"), adaylar[i].alan("rol_etiket"), yesil, liste);
         QObject::connect(s, &Dokunulur::tiklandi, s, [s, i] { Gezgin::kapat(s, i); });
         ld->addWidget(s);
     }
@@ -509,9 +663,10 @@ QWidget* sahiplikSecici(const std::vector<Kayit>& adaylar, int enFazlaYukseklik)
 }
 
 QString onayMetni(const QString& agac, const QString& ad) {
-    return dil::ce(QStringLiteral("\"{agac}\" ağacının sahipliği {ad} kişisine devredilecek. Siz yönetici olarak "
-                                  "kalırsınız ve bu işlemi kendiniz geri alamazsınız."),
-                   {{QStringLiteral("agac"), agac}, {QStringLiteral("ad"), ad}});
+    return dil::ce(
+        QStringLiteral("\"{agac}\" ağacının sahipliği {ad} kişisine devredilecek. Siz yönetici olarak "
+                       "kalırsınız ve bu işlemi kendiniz geri alamazsınız."),
+        {{QStringLiteral("agac"), agac}, {QStringLiteral("ad"), ad}});
 }
 
 }  // namespace
@@ -519,7 +674,7 @@ QString onayMetni(const QString& agac, const QString& ad) {
 QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
     auto self = Bekci(this);
     const auto agacId = _durum->agacId();
-    Api* api = Api::i();
+    Api* api = _b.api;
     if (!agacId || !api) co_return;
     const QString agacAdi = _durum->agac().alan("ad");
 
@@ -527,25 +682,28 @@ QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
     try {
         Sorgu sorgu;
         sorgu.append({QStringLiteral("agac_id"), *agacId});
-        const Kayit cevap = co_await api->get(QStringLiteral("uyeler"), sorgu);
+        const Kayit cevap = co_await api->get(QStringLiteral("uyeler"), sorgu, this);
         if (!self) co_return;
         for (const Kayit& u : cevap["uyeler"].ogeler())
-            if (u.alan("rol") == QLatin1String("yonetici") && !u.bayrak("ben") && u.kimlik("kullanici_id") != 0) adaylar.push_back(u);
+            if (u.alan("rol") == QLatin1String("yonetici") && !u.bayrak("ben") &&
+                u.kimlik("kullanici_id") != 0)
+                adaylar.push_back(u);
     } catch (...) {
-        if (self) yardimci::hataGoster(self.get(), std::current_exception());
+        if (self) yardimci::hataGoster(_b, this, std::current_exception());
         co_return;
     }
     if (adaylar.empty()) {
-        yardimci::mesaj(this,
-                        dil::ce(QStringLiteral("Sahiplik yalnız bu ağacın yöneticilerinden birine devredilebilir. Önce bir "
-                                               "üyeyi yönetici yapın.")),
+        yardimci::mesaj(_b,
+                        dil::ce(QStringLiteral(
+                            "Sahiplik yalnız bu ağacın yöneticilerinden birine devredilebilir. Önce bir "
+                            "üyeyi yönetici yapın.")),
                         true);
         co_return;
     }
 
     // The sheet's own frame adds its margins; the whole stays within 85 % of the window.
     const int enFazla = std::max(160, int(window()->height() * 0.85) - 32);
-    const QVariant secim = co_await sunum::al().altPanel(sahiplikSecici(adaylar, enFazla));
+    const QVariant secim = co_await _b.sunum->altPanel(sahiplikSecici(adaylar, enFazla));
     if (!self) co_return;
     bool sayi = false;
     const int sira = secim.toInt(&sayi);
@@ -553,8 +711,8 @@ QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
     const Kayit uye = adaylar[size_t(sira)];
 
     const QString govdeMetni = onayMetni(agacAdi, uye.alan("ad"));
-    const bool evet = co_await yardimci::onaySor(this, dil::ce(QStringLiteral("Sahipliği devret")), govdeMetni,
-                                                 dil::ce(QStringLiteral("Devret")), true);
+    const bool evet = co_await yardimci::onaySor(_b, this, dil::ce(QStringLiteral("Sahipliği devret")),
+                                                 govdeMetni, dil::ce(QStringLiteral("Devret")), true);
     if (!evet || !self) co_return;
 
     try {
@@ -567,12 +725,12 @@ QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
         if (!self) co_return;
         // The reload keeps its failure as the state's error rather than throwing it.
         if (const auto& hata = _durum->hata()) {
-            yardimci::hataGoster(this, ApiHata(QStringLiteral("hata"), *hata));
+            yardimci::hataGoster(_b, this, ApiHata(QStringLiteral("hata"), *hata));
             co_return;
         }
-        yardimci::mesaj(this, dil::ce(QStringLiteral("Sahiplik devredildi.")));
+        yardimci::mesaj(_b, dil::ce(QStringLiteral("Sahiplik devredildi.")));
     } catch (...) {
-        if (self) yardimci::hataGoster(self.get(), std::current_exception());
+        if (self) yardimci::hataGoster(_b, this, std::current_exception());
     }
 }
 
@@ -617,7 +775,7 @@ QWidget* davetIcerigi() {
 
 QCoro::Task<void> DahaFazlaEkrani::davetKoduGir() {
     auto self = Bekci(this);
-    const QVariant sonuc = co_await sunum::al().diyalog(davetIcerigi());
+    const QVariant sonuc = co_await _b.sunum->diyalog(davetIcerigi());
     if (!self || sonuc.typeId() != QMetaType::QString) co_return;
     davetAc(sonuc.toString());
 }
@@ -628,21 +786,22 @@ void DahaFazlaEkrani::davetAc(const QString& metin) {
     const std::optional<QString> token =
         !temiz.isEmpty() && adres.isValid() ? uygulama::davetTokeni(adres) : std::nullopt;
     if (!token) {
-        yardimci::mesaj(this, dil::ce(QStringLiteral("Geçerli bir davet bağlantısı değil.")), true);
+        yardimci::mesaj(_b, dil::ce(QStringLiteral("Geçerli bir davet bağlantısı değil.")), true);
         return;
     }
-    ekran_acicilar::ac(ac::davet, this, *token);
+    rota::git(_b, agac_rotalari::davet, this, *token);
 }
 
 // ---- Sign-out ----------------------------------------------------------------------------
 
 QCoro::Task<void> DahaFazlaEkrani::cikisYap() {
     auto self = Bekci(this);
-    const bool evet = co_await yardimci::onaySor(this, dil::ce(QStringLiteral("Çıkış yap")),
-                                                 dil::ce(QStringLiteral("Bu cihazdaki oturumunuz kapatılacak.")),
-                                                 dil::ce(QStringLiteral("Çıkış")), false);
-    if (!evet) co_return;
-    Api* api = Api::i();
+    const bool evet =
+        co_await yardimci::onaySor(_b, this, dil::ce(QStringLiteral("Çıkış yap")),
+                                   dil::ce(QStringLiteral("Bu cihazdaki oturumunuz kapatılacak.")),
+                                   dil::ce(QStringLiteral("Çıkış")), false);
+    if (!evet || !self) co_return;
+    Api* api = _b.api;
     Durum* durum = _durum;
     if (api) co_await api->cikis(Push::i().pushToken);
     if (!self) co_return;

@@ -1,17 +1,27 @@
 #pragma once
 // The "more" tab: the user's line, the switch between their trees, the way to every further
-// screen, the settings of language, phone, privacy and text size, and signing out. It keeps
-// nothing of its own and redraws from Durum whenever that changes.
+// screen, the settings of language, phone, privacy and text size, and signing out. Its entries
+// are one table (daha_fazla_ekrani.cpp) that both lays the menu out and runs it; the tab is
+// built once and follows the state in place: the user, the tree list, the selected tree and
+// the unread counts each update only what shows them.
 
 #include <QCoroTask>
+#include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include "core/ekran.h"
 
+struct Baglam;
 class Durum;
-class QScrollArea;
+class Dokunulur;
+class Kayit;
+class QAbstractButton;
+class QLabel;
+class QVBoxLayout;
+class SayiRozeti;
 
 namespace daha_fazla {
 
@@ -32,26 +42,42 @@ QString surumSatiri(const QString& uygulamaSurumu);
 class DahaFazlaEkrani : public Ekran {
     Q_OBJECT
 public:
-    explicit DahaFazlaEkrani(Durum* durum, QWidget* ebeveyn = nullptr);
+    explicit DahaFazlaEkrani(Baglam& b, QWidget* ebeveyn = nullptr);
 
     // The three flows, each guarded against the tab closing while it waits.
     QCoro::Task<void> sahiplikDevret();
     QCoro::Task<void> davetKoduGir();
     QCoro::Task<void> cikisYap();
-    // The pasted text's invitation: DavetEkrani with its token, or the refusal.
+    // The pasted text's invitation: the invitation screen with its token, or the refusal.
     void davetAc(const QString& metin);
+    // What a press on the entry `anahtar` does (nothing for a key of no pressable entry).
+    void calistir(const QString& anahtar);
 
 protected:
     void kur(QWidget* sayfa) override;
+    void guncelle() override;
 
 private:
-    QWidget* _satir(const QString& anahtar, QWidget* ebeveyn);
-    QWidget* _agacSatiri(const class Kayit& agac, QWidget* ebeveyn);
+    void _kullaniciGuncelle();
+    void _agacGuncelle();
+    void _agaclarGuncelle();
+    void _sayacGuncelle();
+    void _olcekGuncelle();
+    void _gorunurlukGuncelle();
+    Dokunulur* _agacSatiri(const Kayit& agac);
     QWidget* _yaziBoyutu(QWidget* ebeveyn);
-    void _calistir(const QString& anahtar);
     QCoro::Task<void> _agacSec(qint64 id);
-    void _sayfaAc(const QString& yol);
 
+    Baglam& _b;
     Durum* _durum;
-    QScrollArea* _kaydirma;
+
+    // Of the current build; set by kur().
+    QHash<QString, QWidget*> _satirlar;  // the table's rows by key
+    QLabel* _ad = nullptr;
+    QLabel* _agacAdi = nullptr;
+    QWidget* _agacKutusu = nullptr;
+    QVBoxLayout* _agacDuzeni = nullptr;
+    QHash<qint64, QPointer<Dokunulur>> _agacSatirlari;
+    SayiRozeti* _rozet = nullptr;
+    QList<QAbstractButton*> _olcekler;
 };

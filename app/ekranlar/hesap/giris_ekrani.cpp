@@ -7,19 +7,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <exception>
 
 #include "core/api.h"
+#include "core/baglam.h"
 #include "core/bekci.h"
 #include "core/dil.h"
 #include "core/dil_secici.h"
-#include "core/ekran_acicilar.h"
 #include "core/gorev.h"
+#include "core/gorunum_ayar.h"
+#include "core/rota.h"
 #include "core/tema.h"
 #include "core/yardimci_geri.h"
-#include "main.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
+#include "ekranlar/misafir/misafir_rotalari.h"
 #include "widgets/donen_halka.h"
 #include "widgets/telefon_girdi.h"
 #include "widgets/tn_girdi.h"
@@ -62,8 +64,8 @@ TnGirdi* girdi(const char* ad) {
 
 }  // namespace
 
-GirisEkrani::GirisEkrani(std::function<void()> girisSonrasi, bool davetBekliyor, QWidget* ebeveyn)
-    : Ekran(ebeveyn), _girisSonrasi(std::move(girisSonrasi)), _davetBekliyor(davetBekliyor) {
+GirisEkrani::GirisEkrani(Baglam& b, std::function<void()> girisSonrasi, bool davetBekliyor, QWidget* ebeveyn)
+    : Ekran(ebeveyn), _b(b), _girisSonrasi(std::move(girisSonrasi)), _davetBekliyor(davetBekliyor) {
     setObjectName(QStringLiteral("girisEkrani"));
 
     _eposta = kalici(girdi("eposta"));
@@ -78,7 +80,7 @@ GirisEkrani::GirisEkrani(std::function<void()> girisSonrasi, bool davetBekliyor,
     _goz->setObjectName(QStringLiteral("sifreGoz"));
     connect(_goz, &QAction::triggered, this, [this] {
         _sifreGizli = !_sifreGizli;
-        yenidenKur();
+        _gozGuncelle();
     });
     connect(_sifre, &QLineEdit::returnPressed, this, &GirisEkrani::_epostaGonder);
 
@@ -182,86 +184,43 @@ void GirisEkrani::kur(QWidget* sayfa) {
         {kEposta, dil::ce(QStringLiteral("E-posta")), tema::glif::eposta, "modEposta"},
         {kTelefon, dil::ce(QStringLiteral("Cep telefonu")), tema::glif::cepTelefonu, "modTelefon"},
     };
-    for (const auto& s : segmentler) {
-        auto* b = new QPushButton(tema::ikon(s.glif, _mod == s.mod ? tema::renk::yesil : tema::renk::gri),
-                                  s.metin, secici);
+    for (int i = 0; i < 2; ++i) {
+        const auto& s = segmentler[i];
+        auto* b = new QPushButton(s.metin, secici);
         b->setObjectName(QLatin1String(s.ad));
+        b->setProperty("glif", uint(s.glif));
         b->setCheckable(true);
-        b->setChecked(_mod == s.mod);
         b->setCursor(Qt::PointingHandCursor);
         const QString mod = s.mod;
         connect(b, &QPushButton::clicked, this, [this, mod] { _modSec(mod); });
         sd->addWidget(b, 1);
+        _modDugmeleri[i] = b;
     }
     d->addWidget(secici);
 
-    // 4. The inputs of the road.
-    if (_mod == kEposta && !_istem) {
-        _eposta->etiketAta(dil::ce(QStringLiteral("E-posta")));
-        _sifre->etiketAta(dil::ce(QStringLiteral("Şifre")));
-        _sifre->setEchoMode(_sifreGizli ? QLineEdit::Password : QLineEdit::Normal);
-        _goz->setIcon(tema::ikon(_sifreGizli ? tema::glif::goz : tema::glif::gizle, tema::renk::gri));
-        _goz->setToolTip(_sifreGizli ? dil::ce(QStringLiteral("Şifreyi göster"))
-                                     : dil::ce(QStringLiteral("Şifreyi gizle")));
-        _goz->setText(_goz->toolTip());
-        d->addWidget(_eposta);
-        d->addWidget(_sifre);
-    } else if (_mod == kEposta) {
-        d->addWidget(yazi(*_istem, kolon, "istem"));  // the panel's words, as sent
-        _mfaKod->etiketAta(dil::ce(QStringLiteral("Doğrulama kodu")));
-        d->addWidget(_mfaKod);
-    } else {
-        if (!_kodGiden) {
-            d->addWidget(_telefonGirdisi());
-        } else {
-            d->addWidget(
-                yazi(dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), *_kodGiden}}),
-                     kolon, "kodGonderildi"));
-            _smsKod->etiketAta(dil::ce(QStringLiteral("SMS ile gelen kod")));
-            d->addWidget(_smsKod);
-            auto* degistir = dugme(dil::ce(QStringLiteral("Numarayı değiştir")), tema::Tur::MetinDugme, kolon,
-                                   "numarayiDegistir");
-            connect(degistir, &QPushButton::clicked, this, [this] {
-                _kodGiden.reset();
-                yenidenKur();
-            });
-            d->addWidget(degistir, 0, Qt::AlignLeading);
-        }
-        d->addWidget(
-            notYazisi(dil::ce(QStringLiteral("Telefonla giriş, cep telefonunu daha önce doğrulamış hesaplar "
-                                             "içindir. İlk kez giriyorsanız e-posta ile girip telefonunuzu "
-                                             "doğrulayın.")),
-                      kolon, "telefonNotu"));
-    }
-    if (!(_mod == kTelefon && !_kodGiden) && _telefonAlani) {
-        // Not shown now: the next time it is shown, it is a new, empty field.
-        _telefonAlani->deleteLater();
-        _telefonAlani = nullptr;
-    }
+    // 4. The inputs of the road, laid out by _yolGuncelle.
+    _yol = new QWidget(kolon);
+    _yol->setObjectName(QStringLiteral("girisYolu"));
+    _yolDuzeni = new QVBoxLayout(_yol);
+    _yolDuzeni->setContentsMargins(0, 0, 0, 0);
+    _yolDuzeni->setSpacing(12);
+    d->addWidget(_yol);
 
-    // 5. Submit.
-    QString etiket;
-    if (_mod == kEposta)
-        etiket = _istem ? dil::ce(QStringLiteral("Doğrula")) : dil::ce(QStringLiteral("Giriş yap"));
-    else
-        etiket = _kodGiden ? dil::ce(QStringLiteral("Giriş yap")) : dil::ce(QStringLiteral("Kod gönder"));
-    auto* gonder = dugme(_mesgul ? QString() : etiket, tema::Tur::DoluDugme, kolon, "gonderDugmesi");
-    gonder->setAccessibleName(etiket);
-    gonder->setMinimumHeight(48);
-    gonder->setEnabled(!_mesgul);
-    if (_mesgul) {
-        auto* ic = new QHBoxLayout(gonder);
-        ic->setContentsMargins(0, 0, 0, 0);
-        ic->addWidget(new DonenHalka(20, tema::renk::yesil, gonder), 0, Qt::AlignCenter);
-    }
-    connect(gonder, &QPushButton::clicked, this, [this] {
+    // 5. Submit; its label and spinner follow the road and the busy state.
+    _gonder = dugme(QString(), tema::Tur::DoluDugme, kolon, "gonderDugmesi");
+    _gonder->setMinimumHeight(48);
+    auto* ic = new QHBoxLayout(_gonder);
+    ic->setContentsMargins(0, 0, 0, 0);
+    _halka = new DonenHalka(20, tema::renk::yesil, _gonder);
+    ic->addWidget(_halka, 0, Qt::AlignCenter);
+    connect(_gonder, &QPushButton::clicked, this, [this] {
         if (_mod == kEposta)
             _epostaGonder();
         else
             _telefonGonder();
     });
     d->addSpacing(4);
-    d->addWidget(gonder);
+    d->addWidget(_gonder);
 
     // 6. "ya da".
     auto* ayrac = new QHBoxLayout;
@@ -282,8 +241,8 @@ void GirisEkrani::kur(QWidget* sayfa) {
     // 7. Guest mode.
     auto* misafir = dugme(dil::ce(QStringLiteral("Misafir olarak göz at")), tema::Tur::CizgiliDugme, kolon,
                           "misafirDugmesi");
-    misafir->setEnabled(!_mesgul);
-    connect(misafir, &QPushButton::clicked, this, &GirisEkrani::_misafirAc);
+    connect(misafir, &QPushButton::clicked, this, [this] { gorev::baslat(_misafirAc()); });
+    _misafir = misafir;
     d->addWidget(misafir);
     d->addWidget(notYazisi(dil::ce(QStringLiteral("Kayıt olmadan örnek bir aile ağacını inceleyin.")), kolon,
                            "misafirNotu"));
@@ -292,11 +251,11 @@ void GirisEkrani::kur(QWidget* sayfa) {
     auto* satir = new QHBoxLayout;
     auto* kayit =
         dugme(dil::ce(QStringLiteral("Hesap oluştur")), tema::Tur::MetinDugme, kolon, "hesapOlustur");
-    kayit->setEnabled(!_mesgul);
-    connect(kayit, &QPushButton::clicked, this, &GirisEkrani::_kayitAc);
+    connect(kayit, &QPushButton::clicked, this, [this] { gorev::baslat(_kayitAc()); });
+    _kayit = kayit;
     auto* unuttum =
         dugme(dil::ce(QStringLiteral("Şifremi unuttum")), tema::Tur::MetinDugme, kolon, "sifremiUnuttum");
-    connect(unuttum, &QPushButton::clicked, this, &GirisEkrani::_sifremiUnuttum);
+    connect(unuttum, &QPushButton::clicked, this, [this] { gorev::baslat(_sifremiUnuttum()); });
     satir->addWidget(kayit);
     satir->addStretch(1);
     satir->addWidget(unuttum);
@@ -323,22 +282,110 @@ void GirisEkrani::kur(QWidget* sayfa) {
     bd->addWidget(dilDugmesi);
     izgara->addWidget(bar, 0, 0, Qt::AlignTop);
     bar->raise();
+}
 
-    // A build must not throw the user back to the top of a scrolled column.
-    QScrollBar* dikey = kaydirma->verticalScrollBar();
-    const int konum = _kaydirma;
-    connect(dikey, &QScrollBar::rangeChanged, dikey, [dikey, konum](int, int enFazla) {
-        if (konum <= enFazla) dikey->setValue(konum);
-    });
-    _dikey = dikey;
-    connect(dikey, &QScrollBar::valueChanged, this, [this, dikey](int v) {
-        if (dikey == _dikey) _kaydirma = v;  // an old page going away says nothing
-    });
+void GirisEkrani::guncelle() {
+    _yolGuncelle();
+    _dugmelerGuncelle();
+    _gozGuncelle();
+}
+
+void GirisEkrani::_yolGuncelle() {
+    // The kept inputs step out before the rest of the old step goes (later: a press on it may
+    // be what changed the step).
+    for (QWidget* k : {static_cast<QWidget*>(_eposta), static_cast<QWidget*>(_sifre),
+                       static_cast<QWidget*>(_mfaKod), static_cast<QWidget*>(_smsKod)})
+        if (k->parentWidget() == _yol) k->setParent(nullptr);
+    const bool telefonAlaniGorunur = _mod == kTelefon && !_kodGiden;
+    if (_telefonAlani) {
+        _telefonAlani->setParent(nullptr);
+        if (!telefonAlaniGorunur) {
+            // Not shown now: the next time it is shown, it is a new, empty field.
+            _telefonAlani->deleteLater();
+            _telefonAlani = nullptr;
+        }
+    }
+    while (QLayoutItem* o = _yolDuzeni->takeAt(0)) delete o;
+    for (QWidget* w : _yol->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        w->hide();
+        w->setParent(nullptr);
+        w->deleteLater();
+    }
+
+    QList<QWidget*> yerlesenler;
+    const auto ekle = [&](QWidget* w, Qt::Alignment hiza = {}) {
+        _yolDuzeni->addWidget(w, 0, hiza);
+        yerlesenler << w;
+    };
+    if (_mod == kEposta && !_istem) {
+        _eposta->etiketAta(dil::ce(QStringLiteral("E-posta")));
+        _sifre->etiketAta(dil::ce(QStringLiteral("Şifre")));
+        ekle(_eposta);
+        ekle(_sifre);
+    } else if (_mod == kEposta) {
+        ekle(yazi(*_istem, _yol, "istem"));  // the panel's words, as sent
+        _mfaKod->etiketAta(dil::ce(QStringLiteral("Doğrulama kodu")));
+        ekle(_mfaKod);
+    } else {
+        if (!_kodGiden) {
+            ekle(_telefonGirdisi());
+        } else {
+            ekle(yazi(dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), *_kodGiden}}),
+                      _yol, "kodGonderildi"));
+            _smsKod->etiketAta(dil::ce(QStringLiteral("SMS ile gelen kod")));
+            ekle(_smsKod);
+            auto* degistir = dugme(dil::ce(QStringLiteral("Numarayı değiştir")), tema::Tur::MetinDugme, _yol,
+                                   "numarayiDegistir");
+            connect(degistir, &QPushButton::clicked, this, [this] {
+                _kodGiden.reset();
+                _yolGuncelle();
+                _dugmelerGuncelle();
+            });
+            ekle(degistir, Qt::AlignLeading);
+        }
+        ekle(notYazisi(dil::ce(QStringLiteral("Telefonla giriş, cep telefonunu daha önce doğrulamış hesaplar "
+                                              "içindir. İlk kez giriyorsanız e-posta ile girip telefonunuzu "
+                                              "doğrulayın.")),
+                       _yol, "telefonNotu"));
+    }
+    for (QWidget* w : yerlesenler) w->show();
+    gorunum_ayar::olcekUygula(_yol);
+}
+
+void GirisEkrani::_dugmelerGuncelle() {
+    const QString modlar[] = {kEposta, kTelefon};
+    for (int i = 0; i < 2; ++i) {
+        QPushButton* b = _modDugmeleri[i];
+        const bool secili = _mod == modlar[i];
+        b->setChecked(secili);
+        b->setIcon(
+            tema::ikon(char32_t(b->property("glif").toUInt()), secili ? tema::renk::yesil : tema::renk::gri));
+    }
+    QString etiket;
+    if (_mod == kEposta)
+        etiket = _istem ? dil::ce(QStringLiteral("Doğrula")) : dil::ce(QStringLiteral("Giriş yap"));
+    else
+        etiket = _kodGiden ? dil::ce(QStringLiteral("Giriş yap")) : dil::ce(QStringLiteral("Kod gönder"));
+    _gonder->setText(_mesgul ? QString() : etiket);
+    _gonder->setAccessibleName(etiket);
+    _gonder->setEnabled(!_mesgul);
+    _halka->setVisible(_mesgul);
+    _misafir->setEnabled(!_mesgul);
+    _kayit->setEnabled(!_mesgul);
+}
+
+void GirisEkrani::_gozGuncelle() {
+    _sifre->setEchoMode(_sifreGizli ? QLineEdit::Password : QLineEdit::Normal);
+    _goz->setIcon(tema::ikon(_sifreGizli ? tema::glif::goz : tema::glif::gizle, tema::renk::gri));
+    _goz->setToolTip(_sifreGizli ? dil::ce(QStringLiteral("Şifreyi göster"))
+                                 : dil::ce(QStringLiteral("Şifreyi gizle")));
+    _goz->setText(_goz->toolTip());
 }
 
 void GirisEkrani::_modSec(const QString& mod) {
     _mod = mod;
-    yenidenKur();
+    _yolGuncelle();
+    _dugmelerGuncelle();
 }
 
 void GirisEkrani::_calistir(Is is) {
@@ -348,14 +395,16 @@ void GirisEkrani::_calistir(Is is) {
 
 QCoro::Task<void> GirisEkrani::_kos(Is is) {
     auto self = Bekci(this);
-    MesgulTutucu mesgul(this, _mesgul, [this] { yenidenKur(); });
+    MesgulTutucu mesgul(this, _mesgul, [this] {
+        if (kuruldu()) _dugmelerGuncelle();
+    });
     std::exception_ptr hata;
     try {
         co_await is();
     } catch (...) {
         hata = std::current_exception();
     }
-    if (hata && self) yardimci::hataGoster(this, hata);
+    if (hata && self) yardimci::hataGoster(_b, this, hata);
 }
 
 void GirisEkrani::_epostaGonder() {
@@ -365,21 +414,22 @@ void GirisEkrani::_epostaGonder() {
         const QString sifre = _sifre->text();
         _calistir([this, sonra, eposta, sifre]() -> QCoro::Task<void> {
             auto self = Bekci(this);
-            const std::optional<QString> istem = co_await Api::i()->girisYap(eposta, sifre);
+            const std::optional<QString> istem = co_await _b.api->girisYap(eposta, sifre);
             if (!istem) {
                 if (sonra) sonra();
                 co_return;
             }
             if (!self) co_return;
             _istem = istem;
-            yenidenKur();
+            _yolGuncelle();
+            _dugmelerGuncelle();
             _mfaKod->setFocus();
         });
         return;
     }
     const QString kod = _mfaKod->text().trimmed();
-    _calistir([sonra, kod]() -> QCoro::Task<void> {
-        co_await Api::i()->mfaDogrula(kod);
+    _calistir([api = _b.api, sonra, kod]() -> QCoro::Task<void> {
+        co_await api->mfaDogrula(kod);
         if (sonra) sonra();
     });
 }
@@ -389,8 +439,8 @@ void GirisEkrani::_telefonGonder() {
     if (_kodGiden) {
         const QString numara = *_kodGiden;
         const QString kod = _smsKod->text().trimmed();
-        _calistir([sonra, numara, kod]() -> QCoro::Task<void> {
-            co_await Api::i()->telefonGiris(numara, kod);
+        _calistir([api = _b.api, sonra, numara, kod]() -> QCoro::Task<void> {
+            co_await api->telefonGiris(numara, kod);
             if (sonra) sonra();
         });
         return;
@@ -398,48 +448,41 @@ void GirisEkrani::_telefonGonder() {
     const QString numara = _telefon;
     _calistir([this, numara]() -> QCoro::Task<void> {
         if (numara.isEmpty()) {
-            yardimci::mesaj(this, dil::ce(QStringLiteral("Telefon numaranızı yazın.")), true);
+            yardimci::mesaj(_b, dil::ce(QStringLiteral("Telefon numaranızı yazın.")), true);
             co_return;
         }
         auto self = Bekci(this);
-        const QString maske = co_await Api::i()->telefonKodIste(numara);
+        const QString maske = co_await _b.api->telefonKodIste(numara);
         if (!self) co_return;
         _kodGiden = numara;
-        yenidenKur();
+        _yolGuncelle();
+        _dugmelerGuncelle();
         _smsKod->setFocus();
-        yardimci::mesaj(this,
+        yardimci::mesaj(_b,
                         dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), maske}}));
     });
 }
 
-void GirisEkrani::_kayitAc() {
-    QPointer<GirisEkrani> self(this);
+QCoro::Task<void> GirisEkrani::_kayitAc() {
+    auto self = Bekci(this);
     auto sonra = _girisSonrasi;
-    ekran_acicilar::ac(ekran_acicilar::ad::kayit, this,
-                       std::function<void(bool)>([self, sonra](bool girisYapildi) {
-                           // The registration stored the session itself.
-                           if (girisYapildi && self && sonra) sonra();
-                       }));
+    const bool girisYapildi = co_await rota::ac(_b, hesap_rotalari::kayit, this);
+    // The registration stored the session itself.
+    if (girisYapildi && self && sonra) sonra();
 }
 
-void GirisEkrani::_misafirAc() {
-    QPointer<GirisEkrani> self(this);
-    ekran_acicilar::ac(ekran_acicilar::ad::misafir, this, std::function<void(bool)>([self](bool kayitAc) {
-                           if (kayitAc && self) self->_kayitAc();
-                       }));
+QCoro::Task<void> GirisEkrani::_misafirAc() {
+    auto self = Bekci(this);
+    const bool kayitAc = co_await rota::ac(_b, misafir_rotalari::misafir, this);
+    if (kayitAc && self) co_await self->_kayitAc();
 }
 
-void GirisEkrani::_sifremiUnuttum() {
-    QPointer<GirisEkrani> self(this);
-    ekran_acicilar::ac(
-        ekran_acicilar::ad::sifremiUnuttum, this,
-        ekran_acicilar::SifremiUnuttumIstegi{_eposta->text().trimmed(), [self](const QString& eposta) {
-                                                 if (self) self->_eposta->setText(eposta);
-                                             }});
+QCoro::Task<void> GirisEkrani::_sifremiUnuttum() {
+    auto self = Bekci(this);
+    // Named, not a temporary: a temporary aggregate handed to a coroutine is destroyed twice
+    // by this compiler.
+    SifremiUnuttumIstegi istek;
+    istek.eposta = _eposta->text().trimmed();
+    const QString eposta = co_await rota::ac(_b, hesap_rotalari::sifremiUnuttum, this, istek);
+    if (self && !eposta.isEmpty()) _eposta->setText(eposta);
 }
-
-namespace giris_ekrani {
-void acicilariKaydet() {
-    // Registered as a slot by the account family.
-}
-}  // namespace giris_ekrani

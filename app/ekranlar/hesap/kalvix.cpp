@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include "core/baglam.h"
 #include "core/dil.h"
 #include "core/gezgin.h"
 #include "core/sunum.h"
@@ -26,8 +27,8 @@ namespace {
 const QString kMessenger = QStringLiteral("kalvix");
 const QString kDiger = QStringLiteral("diger");
 
-bool acmayiDene(const QUrl& adres, const QStringList& semalar = {}) {
-    UrlAcici* acici = platform::al().urlAcici;
+bool acmayiDene(Baglam& b, const QUrl& adres, const QStringList& semalar = {}) {
+    UrlAcici* acici = b.platform.urlAcici;
     if (!acici) return false;
     try {
         if (!semalar.isEmpty() && !acici->isleyiciVar(adres.scheme())) return false;
@@ -64,7 +65,8 @@ QWidget* paylasRozeti() {
     rozet->setFixedSize(40, 40);
     rozet->setAlignment(Qt::AlignCenter);
     rozet->setPixmap(tema::ikonResmi(tema::glif::paylas, 22, tema::renk::yesil));
-    rozet->setStyleSheet(QStringLiteral("background: %1; border-radius: 20px;").arg(tema::renk::acikYesil.name()));
+    rozet->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 20px;").arg(tema::renk::acikYesil.name()));
     return rozet;
 }
 
@@ -77,7 +79,8 @@ QWidget* seciciIcerigi() {
 
     auto* tutamak = new QFrame;
     tutamak->setFixedSize(40, 4);
-    tutamak->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(tema::renk::kenar.name()));
+    tutamak->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 2px;").arg(tema::renk::kenar.name()));
     duzen->addWidget(tutamak, 0, Qt::AlignHCenter);
 
     auto* baslik = new QLabel(dil::ce(QStringLiteral("Paylaş")));
@@ -85,14 +88,16 @@ QWidget* seciciIcerigi() {
     baslik->setFont(bStil.yazi);
     duzen->addWidget(baslik);
 
-    auto* not_ = new QLabel(dil::ce(QStringLiteral("Paylaştığınız resimdeki adları ve fotoğrafları alıcılar görebilir.")));
+    auto* not_ = new QLabel(
+        dil::ce(QStringLiteral("Paylaştığınız resimdeki adları ve fotoğrafları alıcılar görebilir.")));
     not_->setWordWrap(true);
     tema::turAta(not_, tema::Tur::IkincilMetin);
     duzen->addWidget(not_);
 
     duzen->addWidget(secimSatiri("kalvixSecimi", new KalvixLogo(40),
                                  dil::ce(QStringLiteral("Kalvix ile arkadaşlarına gönder")), kMessenger));
-    duzen->addWidget(secimSatiri("digerSecimi", paylasRozeti(), dil::ce(QStringLiteral("Diğer uygulamalar")), kDiger));
+    duzen->addWidget(
+        secimSatiri("digerSecimi", paylasRozeti(), dil::ce(QStringLiteral("Diğer uygulamalar")), kDiger));
     return icerik;
 }
 
@@ -110,18 +115,19 @@ void bosalt(const QString& klasor) {
 }
 
 // The system's share road; false when any step failed.
-QCoro::Task<bool> sistemePaylas(QString metin, std::optional<QByteArray> bayt, QString dosyaAdi) {
+QCoro::Task<bool> sistemePaylas(Paylasim* paylasim, QString metin, std::optional<QByteArray> bayt,
+                                QString dosyaAdi) {
     PaylasimIcerigi icerik;
     icerik.metin = metin;
     if (bayt) {
         const QString klasor = ozel_dosya::klasor(kPaylasKlasoru);
         if (klasor.isEmpty()) co_return false;
         bosalt(klasor);
-        const auto yol = ozel_dosya::kaydet(dosyaAdi.isEmpty() ? kVarsayilanAd : dosyaAdi, *bayt, kPaylasKlasoru);
+        const auto yol =
+            ozel_dosya::kaydet(dosyaAdi.isEmpty() ? kVarsayilanAd : dosyaAdi, *bayt, kPaylasKlasoru);
         if (!yol) co_return false;
         icerik.dosyalar << *yol;
     }
-    Paylasim* paylasim = platform::al().paylasim;
     if (!paylasim) co_return false;
     co_await paylasim->paylas(icerik);
     co_return true;
@@ -144,31 +150,32 @@ QUrl magazaSayfasi() {
     return adres;
 }
 
-bool kalvixUygulamaAc() {
+bool kalvixUygulamaAc(Baglam& b) {
     // The messenger's site opened in its own program, not the browser, has no counterpart on
     // this desktop (only browsers claim https addresses), so that step never opens anything
     // and the store link comes first.
-    if (acmayiDene(magazaBaglantisi(), {magazaBaglantisi().scheme()})) return true;
-    return kalvixIndir();
+    if (acmayiDene(b, magazaBaglantisi(), {magazaBaglantisi().scheme()})) return true;
+    return kalvixIndir(b);
 }
 
-bool kalvixIndir() { return acmayiDene(magazaSayfasi()); }
+bool kalvixIndir(Baglam& b) { return acmayiDene(b, magazaSayfasi()); }
 
-QCoro::Task<void> paylasSec(QWidget* baglam, QString metin, std::optional<QByteArray> bayt, QString dosyaAdi,
-                            QString) {
-    QPointer<QWidget> acik(baglam);
+QCoro::Task<void> paylasSec(Baglam& b, QWidget* soran, QString metin, std::optional<QByteArray> bayt,
+                            QString dosyaAdi, QString) {
+    QPointer<QWidget> acik(soran);
     try {
-        const QVariant secim = co_await sunum::al().altPanel(seciciIcerigi());
+        if (!b.sunum) co_return;
+        const QVariant secim = co_await b.sunum->altPanel(seciciIcerigi());
         if (!acik) co_return;
         const QString s = secim.toString();
         if (s != kMessenger && s != kDiger) co_return;
         bool oldu = false;
         try {
-            oldu = co_await sistemePaylas(metin, std::move(bayt), dosyaAdi);
+            oldu = co_await sistemePaylas(b.platform.paylasim, metin, std::move(bayt), dosyaAdi);
         } catch (...) {
             oldu = false;
         }
-        if (!oldu && acik) yardimci::mesaj(acik, dil::ce(QStringLiteral("Paylaşılamadı.")), true);
+        if (!oldu && acik) yardimci::mesaj(b, dil::ce(QStringLiteral("Paylaşılamadı.")), true);
     } catch (...) {
         // Raises nothing: a caller that is not awaiting must never see an error.
     }

@@ -3,18 +3,27 @@
 // ownership transfer and signing out.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/dil.h"
-#include "core/ekran_acicilar.h"
+#include "core/gercek_sunum.h"
 #include "core/gorunum_ayar.h"
 #include "core/tema.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
+#include "ekranlar/kesfet/kesfet_rotalari.h"
+#include "ekranlar/kisi/kisi_rotalari.h"
+#include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "widgets/dokunulur.h"
 #include "widgets/sayi_rozeti.h"
 
@@ -24,10 +33,38 @@ QStringList gAcilanlar;
 
 const QString kToken = QString(48, u'a').replace(3, 5, QStringLiteral("0f9e1"));
 
-QString argumanMetni(const std::any& a) {
-    if (const auto* id = std::any_cast<qint64>(&a)) return QString::number(*id);
-    if (const auto* s = std::any_cast<QString>(&a)) return *s;
+template <class A>
+QString argumanMetni(const A& a) {
+    if constexpr (std::is_same_v<A, QString>) return a;
     return {};
+}
+
+// A fake opener for `r` that records "<route> <argument>" and gives nothing.
+template <class A, class S>
+void kaydedici(Rotalar& rotalar, Rota<A, S> r) {
+    rotalar.kaydet(r, typename Rotalar::template Acici<A, S>([r](Baglam&, QWidget*, A a) -> QCoro::Task<S> {
+                       gAcilanlar << QLatin1String(r.ad) + u' ' + argumanMetni(a);
+                       co_return S{};
+                   }));
+}
+
+// Every opener the tab reaches, faked; oylamalar stays unregistered, as in this build.
+void sahteAcicilar(Rotalar& r) {
+    namespace ag = agac_rotalari;
+    namespace so = sosyal_rotalari;
+    namespace ki = kisi_rotalari;
+    namespace an = ani_rotalari;
+    namespace he = hesap_rotalari;
+    for (const auto& rota : {ag::yeniAgac,    ag::uyeler,      ag::gedcomDisaAktar,
+                             ag::soyPdf,      ag::yazdir,      ag::aileYolculugu,
+                             so::bildirimler, so::mesajlar,    so::aileAkisi,
+                             so::etkinlikler, so::takvim,      so::sorular,
+                             ki::onaylar,     ki::eslesmeler,  ki::sorunlar,
+                             an::okumaPanosu, an::etiketlerim, he::telefonDogrula,
+                             he::guvenlik,    he::sikayetler,  kesfet_rotalari::kesfet})
+        kaydedici(r, rota);
+    kaydedici(r, ag::soyadi);
+    kaydedici(r, ag::davet);
 }
 
 QString altMetin(QWidget* satir) {
@@ -43,32 +80,29 @@ class TstDahaFazlaEkrani : public QObject {
     std::unique_ptr<Oturum> o;
     DahaFazlaEkrani* ekran = nullptr;
 
-    void kur(const QByteArray& agac = R"({"id":5,"ad":"Yılmaz ailesi","rol":"sahip","rol_etiket":"Sahip","rol_seviye":3})") {
+    void kur(const QByteArray& agac =
+                 R"({"id":5,"ad":"Yılmaz ailesi","rol":"sahip","rol_etiket":"Sahip","rol_seviye":3})") {
         o->agacYanitla(agac);
         o->yukle();
-        ekran = new DahaFazlaEkrani(o->durum.get());
+        ekran = new DahaFazlaEkrani(o->baglam);
         o->gezgin->kokIcerikAyarla(ekran);
         o->gezgin->show();
         QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
     }
+    // A row that stands on screen; a hidden one counts as absent.
     template <class T = QWidget>
     T* bul(const QString& ad) const {
-        return ekran->findChild<T*>(ad);
+        T* w = ekran->findChild<T*>(ad);
+        return w && w->isVisibleTo(ekran) ? w : nullptr;
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        tema::uygula(*qApp);
-        namespace ad = ekran_acicilar::ad;
-        for (const QString& n : {ad::yeniAgac, ad::bildirimler, ad::mesajlar, ad::aileAkisi, ad::etkinlikler, ad::uyeler, ad::onaylar, ad::sikayetler, ad::gedcomDisaAktar, ad::soyPdf,
-                                 ad::eslesmeler, ad::sorunlar, ad::yazdir, ad::okumaPanosu, ad::soyadi, ad::sorular,
-                                 ad::etiketlerim, ad::aileYolculugu, ad::telefonDogrula, ad::guvenlik, ad::davet})
-            ekran_acicilar::kaydet(n, [n](QWidget*, const std::any& a) { gAcilanlar << n + u' ' + argumanMetni(a); });
-    }
+    void initTestCase() { tema::uygula(*qApp); }
     void init() {
         gAcilanlar.clear();
         Dil::i()->sifirla();
         o = std::make_unique<Oturum>();
+        sahteAcicilar(o->rotalar);
     }
     void cleanup() {
         ekran = nullptr;
@@ -81,14 +115,19 @@ private Q_SLOTS:
     // screen in the same order.
     void tamListe() {
         kur(R"({"id":5,"ad":"Yılmaz ailesi","rol":"sahip","rol_etiket":"Sahip","rol_seviye":4})");
-        const QStringList beklenen{
-            "profil",      "baslik_agaclarim", "agac_5",     "agac_7",         "yeniAgac",  "davetBaglantisi",
-            "baslik_aile", "bildirimler",      "mesajlar",   "kesfet",         "aileAkisi", "etkinlikler",
-            "oylamalar",   "takvim",           "uyeler",     "onaylar",        "sikayetler", "sahiplikDevret",
-            "gedcom",      "soyPdf",           "eslesmeler", "sorunlar",       "yazdir",    "okumaPanosu",
-            "soyadi",      "sorular",          "etiketlerim", "aileYolculugu", "baslik_ayarlar", "dil",
-            "telefon",     "guvenlik",         "yaziBoyutu", "web",            "gizlilik",  "cikis",
-            "surum"};
+        const QStringList beklenen{"profil",        "baslik_agaclarim", "agac_5",
+                                   "agac_7",        "yeniAgac",         "davetBaglantisi",
+                                   "baslik_aile",   "bildirimler",      "mesajlar",
+                                   "kesfet",        "aileAkisi",        "etkinlikler",
+                                   "oylamalar",     "takvim",           "uyeler",
+                                   "onaylar",       "sikayetler",       "sahiplikDevret",
+                                   "gedcom",        "soyPdf",           "eslesmeler",
+                                   "sorunlar",      "yazdir",           "okumaPanosu",
+                                   "soyadi",        "sorular",          "etiketlerim",
+                                   "aileYolculugu", "baslik_ayarlar",   "dil",
+                                   "telefon",       "guvenlik",         "yaziBoyutu",
+                                   "web",           "gizlilik",         "cikis",
+                                   "surum"};
         QCOMPARE(daha_fazla::girisler(*o->durum), beklenen);
         int y = -1;
         for (const QString& a : beklenen) {
@@ -107,19 +146,21 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("agac");
         QTest::addColumn<QStringList>("gorunen");
         QTest::addColumn<QStringList>("gizli");
-        QTest::newRow("level 3, not scheduled") << QByteArray(R"({"id":5,"rol":"editor","rol_seviye":3,"silme_planlanan":""})")
-                                                << QStringList{"soyPdf"} << QStringList{"sikayetler", "gedcom", "sahiplikDevret"};
+        QTest::newRow("level 3, not scheduled")
+            << QByteArray(R"({"id":5,"rol":"editor","rol_seviye":3,"silme_planlanan":""})")
+            << QStringList{"soyPdf"} << QStringList{"sikayetler", "gedcom", "sahiplikDevret"};
         QTest::newRow("level 3, deletion scheduled")
             << QByteArray(R"({"id":5,"rol":"editor","rol_seviye":3,"silme_planlanan":"2025-04-01 10:00"})")
             << QStringList{"gedcom"} << QStringList{"sikayetler"};
         QTest::newRow("level 4") << QByteArray(R"({"id":5,"rol":"yonetici","rol_seviye":4})")
-                                 << QStringList{"sikayetler", "gedcom", "soyPdf"} << QStringList{"sahiplikDevret"};
-        QTest::newRow("level 2") << QByteArray(R"({"id":5,"rol":"katki","rol_seviye":2})") << QStringList{"soyPdf"}
-                                 << QStringList{"sikayetler", "gedcom"};
+                                 << QStringList{"sikayetler", "gedcom", "soyPdf"}
+                                 << QStringList{"sahiplikDevret"};
+        QTest::newRow("level 2") << QByteArray(R"({"id":5,"rol":"katki","rol_seviye":2})")
+                                 << QStringList{"soyPdf"} << QStringList{"sikayetler", "gedcom"};
         QTest::newRow("level 1") << QByteArray(R"({"id":5,"rol":"izleyici","rol_seviye":1})") << QStringList{}
                                  << QStringList{"soyPdf", "sikayetler", "gedcom"};
-        QTest::newRow("owner") << QByteArray(R"({"id":5,"rol":"sahip","rol_seviye":3})") << QStringList{"sahiplikDevret"}
-                               << QStringList{"sikayetler"};
+        QTest::newRow("owner") << QByteArray(R"({"id":5,"rol":"sahip","rol_seviye":3})")
+                               << QStringList{"sahiplikDevret"} << QStringList{"sikayetler"};
     }
     void kosullar() {
         QFETCH(QByteArray, agac);
@@ -138,9 +179,11 @@ private Q_SLOTS:
     }
 
     void satirlar() {
-        o->servis.yanitla("agac_listesi",
-                          YerelYanit::json(R"({"ok":true,"agaclar":[{"id":5,"ad":"Yılmaz","kisi_sayisi":12,"rol_etiket":"Sahip"},)"
-                                           R"({"id":7,"ad":"Kaya","kisi_sayisi":3,"rol_etiket":"Editör"}]})"));
+        o->servis.yanitla(
+            "agac_listesi",
+            YerelYanit::json(
+                R"({"ok":true,"agaclar":[{"id":5,"ad":"Yılmaz","kisi_sayisi":12,"rol_etiket":"Sahip"},)"
+                R"({"id":7,"ad":"Kaya","kisi_sayisi":3,"rol_etiket":"Editör"}]})"));
         o->servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":true,"okunmamis":3})"));
         kur();
         QTRY_COMPARE(o->durum->bildirimSayisi(), 3);
@@ -200,7 +243,8 @@ private Q_SLOTS:
     // "Büyük" is stored as 1.15 and, through the root's link, every screen's text grows.
     void yaziBoyutu() {
         kur();
-        QObject::connect(o->durum.get(), &Durum::yaziOlcekDegisti, ekran, [](double x) { gorunum_ayar::yaziOlcekAyarla(x); });
+        QObject::connect(o->durum.get(), &Durum::yaziOlcekDegisti, ekran,
+                         [](double x) { gorunum_ayar::yaziOlcekAyarla(x); });
         auto* etiket = bul("bildirimler")->findChild<QLabel*>("baslik");
         const qreal once = QFontInfo(etiket->font()).pixelSize();
         QVERIFY(bul<QAbstractButton>("olcek_0")->isChecked());
@@ -220,19 +264,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dil");
         QTest::addColumn<QString>("telefonAlt");
         QTest::addColumn<QString>("dilAlt");
-        QTest::newRow("verified, listed language")
-            << true << "tr" << "+90 5** *** ** 12" << "Türkçe";
+        QTest::newRow("verified, listed language") << true << "tr"
+                                                   << "+90 5** *** ** 12"
+                                                   << "Türkçe";
         QTest::newRow("unverified, unlisted language")
-            << false << "xq" << "Doğrulanmadı — paylaşım kapalı, kendi ağacınızda çalışabilirsiniz." << "xq";
+            << false << "xq"
+            << "Doğrulanmadı — paylaşım kapalı, kendi ağacınızda çalışabilirsiniz."
+            << "xq";
     }
     void telefonVeDil() {
         QFETCH(bool, onayli);
         QFETCH(QString, dil);
         QFETCH(QString, telefonAlt);
         QFETCH(QString, dilAlt);
-        o->servis.yanitla("me", YerelYanit::json(R"({"ok":true,"kullanici":{"id":4,"ad":"Ali","telefon":{"onayli":)" +
-                                                 QByteArray(onayli ? "true" : "false") +
-                                                 R"(,"maske":"+90 5** *** ** 12"}}})"));
+        o->servis.yanitla(
+            "me",
+            YerelYanit::json(R"({"ok":true,"kullanici":{"id":4,"ad":"Ali","telefon":{"onayli":)" +
+                             QByteArray(onayli ? "true" : "false") + R"(,"maske":"+90 5** *** ** 12"}}})"));
         kur();
         if (dil != u"tr") bekle(Dil::i()->sec(dil));
         Ekran::hepsiniYenidenKur();
@@ -246,8 +294,10 @@ private Q_SLOTS:
 
     void girisler_acar() {
         kur(R"({"id":5,"rol":"sahip","rol_seviye":5})");
-        for (const char* a : {"yeniAgac", "uyeler", "gedcom", "soyadi", "guvenlik"}) QTest::mouseClick(bul(a), Qt::LeftButton);
-        QCOMPARE(gAcilanlar, (QStringList{"yeni_agac ", "uyeler ", "gedcom_disa_aktar ", "soyadi ", "guvenlik "}));
+        for (const char* a : {"yeniAgac", "uyeler", "gedcom", "soyadi", "guvenlik"})
+            QTest::mouseClick(bul(a), Qt::LeftButton);
+        QCOMPARE(gAcilanlar,
+                 (QStringList{"yeni_agac ", "uyeler ", "gedcom_disa_aktar ", "soyadi ", "guvenlik "}));
         QTest::mouseClick(bul("web"), Qt::LeftButton);
         QTest::mouseClick(bul("gizlilik"), Qt::LeftButton);
         QCOMPARE(o->platform.urlAcici.istekler.size(), 2);
@@ -270,9 +320,11 @@ private Q_SLOTS:
         QTest::newRow("47 hex digits") << "https://tarnelo.invalid/katil?davet=" + t.left(47) << "";
         QTest::newRow("capital hex digits") << "https://tarnelo.invalid/katil?davet=" + t.toUpper() << "";
         QTest::newRow("only t") << "https://tarnelo.invalid/katil?t=" + t << t;
-        QTest::newRow("bad davet, good t") << "https://tarnelo.invalid/katil?davet=" + t.left(47) + "&t=" + t << "";
+        QTest::newRow("bad davet, good t")
+            << "https://tarnelo.invalid/katil?davet=" + t.left(47) + "&t=" + t << "";
         QTest::newRow("surrounding blanks") << "  https://tarnelo.invalid/katil?davet=" + t + "  " << t;
-        QTest::newRow("blank") << "   " << "";
+        QTest::newRow("blank") << "   "
+                               << "";
         QTest::newRow("not an address") << "davet=" + t << "";
     }
     void davet() {
@@ -283,7 +335,8 @@ private Q_SLOTS:
         QTest::mouseClick(bul("davetBaglantisi"), Qt::LeftButton);
         QTRY_VERIFY(o->sunum.gunluk().size() >= (token.isEmpty() ? 2 : 1));
         if (token.isEmpty()) {
-            QCOMPARE(o->sunum.gunluk(), (QStringList{"diyalog: davetBaglantisi", "mesaj hata: Geçerli bir davet bağlantısı değil."}));
+            QCOMPARE(o->sunum.gunluk(), (QStringList{"diyalog: davetBaglantisi",
+                                                     "mesaj hata: Geçerli bir davet bağlantısı değil."}));
             QVERIFY(gAcilanlar.isEmpty());
         } else {
             QCOMPARE(o->sunum.gunluk(), QStringList{"diyalog: davetBaglantisi"});
@@ -296,7 +349,8 @@ private Q_SLOTS:
     void davetDiyalogu() {
         kur();
         o->sunum.cevaplar.clear();
-        KayitliSunum::Kurulu gercek(nullptr);
+        GercekSunum gercek(o->gezgin.get());
+        o->baglam.sunum = &gercek;
         for (const char* dugme : {"vazgec", "ac"}) {
             QTest::mouseClick(bul("davetBaglantisi"), Qt::LeftButton);
             QTRY_COMPARE(o->gezgin->katmanlar().size(), 1);
@@ -314,19 +368,23 @@ private Q_SLOTS:
         QTest::addColumn<QVariantList>("cevaplar");  // the sheet's, then the confirmation's
         QTest::addColumn<QStringList>("gunluk");
         QTest::addColumn<bool>("gonderildi");
-        const QByteArray yalniz = R"([{"rol":"yonetici","ben":true,"kullanici_id":5,"ad":"Ben"},{"rol":"editor","kullanici_id":6,"ad":"Ece"}])";
-        const QByteArray ali = R"([{"rol":"yonetici","ben":true,"kullanici_id":5,"ad":"Ben"},{"rol":"editor","kullanici_id":6,"ad":"Ece"},)"
-                               R"({"rol":"yonetici","ad":"Hesapsız"},{"rol":"yonetici","kullanici_id":8,"ad":"Ali","rol_etiket":"Yönetici"}])";
+        const QByteArray yalniz =
+            R"([{"rol":"yonetici","ben":true,"kullanici_id":5,"ad":"Ben"},{"rol":"editor","kullanici_id":6,"ad":"Ece"}])";
+        const QByteArray ali =
+            R"([{"rol":"yonetici","ben":true,"kullanici_id":5,"ad":"Ben"},{"rol":"editor","kullanici_id":6,"ad":"Ece"},)"
+            R"({"rol":"yonetici","ad":"Hesapsız"},{"rol":"yonetici","kullanici_id":8,"ad":"Ali","rol_etiket":"Yönetici"}])";
         QTest::newRow("lone owner") << yalniz << QVariantList{}
                                     << QStringList{"mesaj hata: Sahiplik yalnız bu ağacın yöneticilerinden birine devredilebilir. "
                                                    "Önce bir üyeyi yönetici yapın."}
                                     << false;
-        QTest::newRow("sheet dismissed") << ali << QVariantList{} << QStringList{"altPanel: sahiplikSecici"} << false;
-        QTest::newRow("confirmation declined") << ali << QVariantList{0, false}
-                                               << QStringList{"altPanel: sahiplikSecici", "onaySor tehlike: Sahipliği devret / Devret"}
-                                               << false;
+        QTest::newRow("sheet dismissed")
+            << ali << QVariantList{} << QStringList{"altPanel: sahiplikSecici"} << false;
+        QTest::newRow("confirmation declined")
+            << ali << QVariantList{0, false}
+            << QStringList{"altPanel: sahiplikSecici", "onaySor tehlike: Sahipliği devret / Devret"} << false;
         QTest::newRow("handed over") << ali << QVariantList{0, true}
-                                     << QStringList{"altPanel: sahiplikSecici", "onaySor tehlike: Sahipliği devret / Devret",
+                                     << QStringList{"altPanel: sahiplikSecici",
+                                                    "onaySor tehlike: Sahipliği devret / Devret",
                                                     "mesaj: Sahiplik devredildi."}
                                      << true;
     }
@@ -345,7 +403,8 @@ private Q_SLOTS:
         const auto postlar = o->servis.istekler("sahiplik_devret");
         QCOMPARE(postlar.size(), gonderildi ? 1 : 0);
         if (cevaplar.size() == 2) {
-            QVERIFY(o->sunum.gosterilenler[1].metin.startsWith(QStringLiteral("\"Aile\" ağacının sahipliği Ali kişisine")));
+            QVERIFY(o->sunum.gosterilenler[1].metin.startsWith(
+                QStringLiteral("\"Aile\" ağacının sahipliği Ali kişisine")));
             QVERIFY(o->sunum.gosterilenler[1].tehlike);
         }
         if (gonderildi) {
@@ -367,11 +426,14 @@ private Q_SLOTS:
     // The sheet offers the administrators with an account, never the user, in their order.
     void sahiplikAdaylari() {
         kur(R"({"id":5,"ad":"Aile","rol":"sahip","rol_seviye":5})");
-        o->servis.yanitla("uyeler", YerelYanit::json(
-                                        R"({"ok":true,"uyeler":[{"rol":"yonetici","ben":true,"kullanici_id":5,"ad":"Ben"},)"
-                                        R"({"rol":"yonetici","kullanici_id":9,"ad":"Zeynep"},{"rol":"yonetici","ad":"Hesapsız"},)"
-                                        R"({"rol":"yonetici","kullanici_id":8,"ad":"Ali","rol_etiket":"Yönetici"}]})"));
-        KayitliSunum::Kurulu gercek(nullptr);
+        o->servis.yanitla(
+            "uyeler",
+            YerelYanit::json(
+                R"({"ok":true,"uyeler":[{"rol":"yonetici","ben":true,"kullanici_id":5,"ad":"Ben"},)"
+                R"({"rol":"yonetici","kullanici_id":9,"ad":"Zeynep"},{"rol":"yonetici","ad":"Hesapsız"},)"
+                R"({"rol":"yonetici","kullanici_id":8,"ad":"Ali","rol_etiket":"Yönetici"}]})"));
+        GercekSunum gercek(o->gezgin.get());
+        o->baglam.sunum = &gercek;
         QTest::mouseClick(bul("sahiplikDevret"), Qt::LeftButton);
         QTRY_COMPARE(o->gezgin->katmanlar().size(), 1);
         QWidget* icerik = o->gezgin->katmanlar().first()->icerik();
@@ -424,6 +486,116 @@ private Q_SLOTS:
             QVERIFY(o->servis.istekler().isEmpty());
         }
         o->api->onYetkisiz = nullptr;
+    }
+    // A new count and a new role reach the built tab in place: the scroll stays, nothing is
+    // built again.
+    void yerindeGuncelleme() {
+        kur(R"({"id":5,"ad":"Yılmaz ailesi","rol":"editor","rol_seviye":3})");
+        QScrollBar* dikey = ekran->findChild<QScrollArea*>("dahaFazlaListe")->verticalScrollBar();
+        QTRY_VERIFY(dikey->maximum() > 200);
+        dikey->setValue(200);
+        const int kurulum = ekran->kurulumSayisi();
+        QVERIFY(!bul("sikayetler"));
+
+        o->servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":true,"okunmamis":7})"));
+        bekle(o->durum->bildirimSay());
+        QCOMPARE(ekran->findChild<SayiRozeti*>("bildirimRozeti")->sayi(), 7);
+        QCoreApplication::processEvents();
+        QCOMPARE(dikey->value(), 200);
+        QCOMPARE(ekran->kurulumSayisi(), kurulum);
+
+        o->agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"yonetici","rol_seviye":4})");
+        bekle(o->durum->agacYukle());
+        QVERIFY(bul("sikayetler"));
+        QVERIFY(bul("gedcom"));
+        QCoreApplication::processEvents();
+        QCOMPARE(dikey->value(), 200);
+        QCOMPARE(ekran->kurulumSayisi(), kurulum);
+    }
+
+    // What each entry opens: the route (by its name and argument), what the presenter showed,
+    // the page of the site, or the language window.
+    void eylemler_data() {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("acilan");
+        QTest::addColumn<QStringList>("gunluk");
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<QString>("pencere");
+        const QStringList yok;
+        const struct {
+            const char* anahtar;
+            const char* acilan;
+        } rotalar[] = {
+            {"yeniAgac", "yeni_agac "},
+            {"bildirimler", "bildirimler "},
+            {"mesajlar", "mesajlar "},
+            {"kesfet", "kesfet "},
+            {"aileAkisi", "aile_akisi "},
+            {"etkinlikler", "etkinlikler "},
+            {"takvim", "takvim "},
+            {"uyeler", "uyeler "},
+            {"onaylar", "onaylar "},
+            {"sikayetler", "sikayetler "},
+            {"gedcom", "gedcom_disa_aktar "},
+            {"soyPdf", "soy_pdf "},
+            {"eslesmeler", "eslesmeler "},
+            {"sorunlar", "sorunlar "},
+            {"yazdir", "yazdir "},
+            {"okumaPanosu", "okuma_panosu "},
+            {"soyadi", "soyadi "},
+            {"sorular", "sorular "},
+            {"etiketlerim", "etiketlerim "},
+            {"aileYolculugu", "aile_yolculugu "},
+            {"telefon", "telefon_dogrula "},
+            {"guvenlik", "guvenlik "},
+        };
+        for (const auto& r : rotalar)
+            QTest::newRow(r.anahtar) << r.anahtar << r.acilan << yok << ""
+                                     << "";
+        QTest::newRow("oylamalar") << "oylamalar"
+                                   << "" << QStringList{"mesaj: Bu bölüm bu sürümde henüz yok."} << ""
+                                   << "";
+        QTest::newRow("davetBaglantisi") << "davetBaglantisi"
+                                         << "" << QStringList{"diyalog: davetBaglantisi"} << ""
+                                         << "";
+        QTest::newRow("sahiplikDevret")
+            << "sahiplikDevret" << ""
+            << QStringList{"mesaj hata: Sahiplik yalnız bu ağacın yöneticilerinden birine devredilebilir. Önce bir "
+                           "üyeyi yönetici yapın."}
+            << "" << "";
+        QTest::newRow("cikis") << "cikis"
+                               << "" << QStringList{"onaySor: Çıkış yap / Çıkış"} << ""
+                               << "";
+        QTest::newRow("web") << "web"
+                             << "" << yok << "/tarnelo"
+                             << "";
+        QTest::newRow("gizlilik") << "gizlilik"
+                                  << "" << yok << "/Privacy-Policy"
+                                  << "";
+        QTest::newRow("dil") << "dil"
+                             << "" << yok << ""
+                             << "dilSecimi";
+    }
+    void eylemler() {
+        QFETCH(QString, anahtar);
+        QFETCH(QString, acilan);
+        QFETCH(QStringList, gunluk);
+        QFETCH(QString, adres);
+        QFETCH(QString, pencere);
+        kur(R"({"id":5,"rol":"sahip","rol_seviye":5})");
+        o->servis.yanitla("uyeler", YerelYanit::json(R"({"ok":true,"uyeler":[]})"));
+        QVERIFY(daha_fazla::girisler(*o->durum).contains(anahtar));
+        QTest::mouseClick(bul(anahtar), Qt::LeftButton);
+        QTRY_COMPARE(o->sunum.gunluk(), gunluk);
+        QCOMPARE(gAcilanlar, acilan.isEmpty() ? QStringList{} : QStringList{acilan});
+        QCOMPARE(o->platform.urlAcici.istekler.size(), adres.isEmpty() ? 0 : 1);
+        if (!adres.isEmpty())
+            QCOMPARE(o->platform.urlAcici.istekler[0].adres, QUrl(o->servis.koken() + adres));
+        QWidget* acik = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !w->objectName().isEmpty() && w->objectName() == pencere) acik = w;
+        QCOMPARE(acik != nullptr, !pencere.isEmpty());
+        if (auto* d = qobject_cast<QDialog*>(acik)) d->reject();
     }
 };
 

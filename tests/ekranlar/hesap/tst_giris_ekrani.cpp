@@ -2,6 +2,7 @@
 // busy rules, each failure as shown, the invitation box, and the screens it opens by name.
 
 #include <QApplication>
+#include <QCoroSignal>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,10 +12,11 @@
 #include <memory>
 
 #include "core/api.h"
+#include "core/baglam.h"
 #include "core/dil.h"
 #include "core/durum.h"
-#include "core/ekran_acicilar.h"
 #include "core/gezgin.h"
+#include "core/rota.h"
 #include "core/tema.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
@@ -22,7 +24,10 @@
 #include "destek/ornek_hesap.h"
 #include "destek/resim.h"
 #include "destek/yerel_servis.h"
+#include "ekranlar/aileler.h"
 #include "ekranlar/hesap/giris_ekrani.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
+#include "ekranlar/misafir/misafir_rotalari.h"
 #include "main.h"
 #include "widgets/tn_girdi.h"
 
@@ -49,6 +54,13 @@ YerelYanit kopuk() {
     return y;
 }
 
+// The answer a fake opener waits for: what the page it stands for gives when it closes.
+class Cevap : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void verildi(QVariant sonuc);
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<Betik>)
@@ -64,11 +76,45 @@ class GirisEkraniTesti : public QObject {
     int girisSayisi = 0;
     QList<std::any> acilanlar;  // arguments the fake openers were given
     QStringList acilanAdlar;
+    QList<QPointer<Cevap>> cevaplar;  // one per opening, answered by the test
+    Rotalar rotalar;
+    Baglam b;
+
+    // A fake opener of `r`: records the opening and gives what the test answers.
+    template <class A, class S>
+    void sahte(Rota<A, S> r) {
+        rotalar.kaydet(r, Rotalar::Acici<A, S>([this, r](Baglam&, QWidget*, A arguman) -> QCoro::Task<S> {
+                           acilanAdlar << QLatin1String(r.ad);
+                           acilanlar << std::any(arguman);
+                           QPointer<Cevap> cevap = new Cevap;
+                           cevaplar << cevap;
+                           const QVariant sonuc = co_await qCoro(cevap.data(), &Cevap::verildi);
+                           if (cevap) cevap->deleteLater();
+                           co_return sonuc.value<S>();
+                       }));
+    }
+    void cevapla(const QVariant& sonuc) {
+        QVERIFY(!cevaplar.isEmpty() && cevaplar.last());
+        Q_EMIT cevaplar.takeLast()->verildi(sonuc);
+        QCoreApplication::processEvents();
+    }
+    void baglamKur() {
+        b = Baglam{};
+        b.api = o->api.get();
+        b.durum = o->durum.get();
+        b.bicim = o->bicim.get();
+        b.sunum = sunucu.get();
+        b.gezgin = gezgin.get();
+        b.platform = platform::al();
+        b.rotalar = &rotalar;
+    }
 
     GirisEkrani* ekranKur(bool davet = false) {
         gezgin = std::make_unique<Gezgin>();
         gezgin->resize(480, 940);
-        ekran = new GirisEkrani([this] { ++girisSayisi; }, davet);
+        baglamKur();
+        ekran = new GirisEkrani(
+            b, [this] { ++girisSayisi; }, davet);
         gezgin->kokIcerikAyarla(ekran);
         gezgin->show();
         if (!QTest::qWaitForWindowExposed(gezgin.get())) return nullptr;
@@ -103,13 +149,6 @@ private Q_SLOTS:
         tema::uygula(*qApp);
         Gezgin::mesajSuresiMs = 60000;
         Katman::yukselmeSuresiMs = 0;
-        for (const QString& ad :
-             {ekran_acicilar::ad::kayit, ekran_acicilar::ad::misafir, ekran_acicilar::ad::sifremiUnuttum}) {
-            ekran_acicilar::kaydet(ad, [this, ad](QWidget*, const std::any& arguman) {
-                acilanAdlar << ad;
-                acilanlar << arguman;
-            });
-        }
     }
     void init() {
         Dil::i()->sifirla();
@@ -119,11 +158,17 @@ private Q_SLOTS:
         girisSayisi = 0;
         acilanlar.clear();
         acilanAdlar.clear();
+        cevaplar.clear();
+        rotalar = Rotalar();
+        sahte(hesap_rotalari::kayit);
+        sahte(hesap_rotalari::sifremiUnuttum);
+        sahte(misafir_rotalari::misafir);
     }
     void cleanup() {
         gezgin.reset();
         ekran = nullptr;
         QCoreApplication::processEvents();
+        acilanlar.clear();
         kurulu.reset();
         o.reset();
     }
@@ -186,7 +231,10 @@ private Q_SLOTS:
     // switch, one request per double click, then the session is stored and the shell shown.
     void ikinciFaktorKoktenKabuga() {
         ornekHesapYanitla(o->servis);
-        giris_ekrani::acicilariKaydet();
+        baglamKur();
+        uygulama::TarneloUygulama::girisEkrani = [this](std::function<void()> sonra, bool davet) -> QWidget* {
+            return new GirisEkrani(b, std::move(sonra), davet);
+        };
         uygulama::TarneloUygulama::kabuk = [](Durum*) {
             auto* s = new QLabel;
             s->setObjectName("kabuk");
@@ -458,39 +506,61 @@ private Q_SLOTS:
         }
     }
 
-    // Registration, guest mode and the forgotten password open through their names.
+    // Registration, guest mode and the forgotten password open through their routes.
     void acilanEkranlar() {
+        const QString misafir = QLatin1String(misafir_rotalari::misafir.ad);
+        const QString kayit = QLatin1String(hesap_rotalari::kayit.ad);
         QVERIFY(ekranKur());
         tikla("misafirDugmesi");
-        QCOMPARE(acilanAdlar, QStringList{ekran_acicilar::ad::misafir});
-        const auto cikis = std::any_cast<std::function<void(bool)>>(acilanlar[0]);
-        cikis(false);
+        QCOMPARE(acilanAdlar, QStringList{misafir});
+        cevapla(false);
         QCOMPARE(acilanAdlar.size(), 1);
-        cikis(true);  // leaving the guest mode for registration
-        QCOMPARE(acilanAdlar.last(), ekran_acicilar::ad::kayit);
+        tikla("misafirDugmesi");
+        cevapla(true);  // leaving the guest mode for registration
+        QCOMPARE(acilanAdlar.last(), kayit);
 
-        const auto kayitBitti = std::any_cast<std::function<void(bool)>>(acilanlar.last());
-        kayitBitti(false);
+        cevapla(false);
         QCOMPARE(girisSayisi, 0);
-        kayitBitti(true);
+        tikla("hesapOlustur");
+        QCOMPARE(acilanAdlar.last(), kayit);
+        cevapla(true);
         QCOMPARE(girisSayisi, 1);
 
         yaz("eposta", " eski@ornek.org ");
         tikla("sifremiUnuttum");
-        QCOMPARE(acilanAdlar.last(), ekran_acicilar::ad::sifremiUnuttum);
-        const auto istek = std::any_cast<ekran_acicilar::SifremiUnuttumIstegi>(acilanlar.last());
+        QCOMPARE(acilanAdlar.last(), QLatin1String(hesap_rotalari::sifremiUnuttum.ad));
+        const auto istek = std::any_cast<SifremiUnuttumIstegi>(acilanlar.last());
         QCOMPARE(istek.eposta, QString("eski@ornek.org"));
         QCOMPARE(bul<QLineEdit>("eposta")->text(), QString(" eski@ornek.org "));
-        istek.gonderildi("yeni@ornek.org");
+        cevapla(QString("yeni@ornek.org"));
+        QCOMPARE(bul<QLineEdit>("eposta")->text(), QString("yeni@ornek.org"));
+        tikla("sifremiUnuttum");
+        cevapla(QString());  // nothing was sent
         QCOMPARE(bul<QLineEdit>("eposta")->text(), QString("yeni@ornek.org"));
 
         // Once the screen is gone, a late result does nothing.
+        tikla("hesapOlustur");
+        tikla("sifremiUnuttum");
+        tikla("misafirDugmesi");
+        const int acilis = int(acilanAdlar.size());
         gezgin.reset();
         ekran = nullptr;
-        kayitBitti(true);
-        istek.gonderildi("x@y.z");
-        cikis(true);
+        cevapla(true);
+        cevapla(QString("x@y.z"));
+        cevapla(true);
         QCOMPARE(girisSayisi, 1);
+        QCOMPARE(int(acilanAdlar.size()), acilis);
+    }
+
+    // Registration and the forgotten password have not landed in this build: the user is told.
+    void olmayanEkranlar() {
+        rotalar = Rotalar();
+        aileler::kaydet(rotalar);
+        QVERIFY(ekranKur());
+        tikla("hesapOlustur");
+        tikla("sifremiUnuttum");
+        QTRY_COMPARE(sunucu->gunluk(), QStringList(2, "mesaj: Bu bölüm bu sürümde henüz yok."));
+        QCOMPARE(girisSayisi, 0);
     }
 
     void resimler() {

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/baglam.h"
 #include "core/dil.h"
+#include "core/gercek_sunum.h"
 #include "core/gezgin.h"
 #include "core/tema.h"
 #include "destek/bekle.h"
@@ -36,6 +38,7 @@ class KalvixTesti : public QObject {
     std::unique_ptr<SahtePlatform> platform_;
     std::unique_ptr<KayitliSunum> sunum_;
     std::unique_ptr<KayitliSunum::Kurulu> kurulu_;
+    Baglam b_;  // the fakes' plug-ins and presenter
 
     QString paylasKlasoru() const { return ozel_dosya::klasor() + u'/' + kalvix::kPaylasKlasoru; }
 
@@ -51,6 +54,9 @@ private Q_SLOTS:
         platform_->kur();
         sunum_ = std::make_unique<KayitliSunum>();
         kurulu_ = std::make_unique<KayitliSunum::Kurulu>(sunum_.get());
+        b_ = Baglam{};
+        b_.platform = platform::al();
+        b_.sunum = sunum_.get();
         QDir(paylasKlasoru()).removeRecursively();
     }
     void cleanup() {
@@ -65,11 +71,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("cagrilar");
         QTest::addColumn<bool>("sonuc");
         const QString magaza = QStringLiteral("market://launch?id=com.kalvix");
-        const QString sayfa = QStringLiteral("https://" TARNELO_MAGAZA_HOST "/store/apps/details?id=com.kalvix");
-        QTest::newRow("nothing claims the store link: the store page") << QStringList{} << true << QStringList{sayfa} << true;
+        const QString sayfa =
+            QStringLiteral("https://" TARNELO_MAGAZA_HOST "/store/apps/details?id=com.kalvix");
+        QTest::newRow("nothing claims the store link: the store page")
+            << QStringList{} << true << QStringList{sayfa} << true;
         QTest::newRow("store link handled") << QStringList{"market"} << true << QStringList{magaza} << true;
-        QTest::newRow("store link fails, page fails") << QStringList{"market"} << false << QStringList{magaza, sayfa}
-                                                      << false;
+        QTest::newRow("store link fails, page fails")
+            << QStringList{"market"} << false << QStringList{magaza, sayfa} << false;
         QTest::newRow("nothing opens") << QStringList{} << false << QStringList{sayfa} << false;
     }
     void acmaSirasi() {
@@ -79,7 +87,7 @@ private Q_SLOTS:
         QFETCH(bool, sonuc);
         platform_->urlAcici.isleyiciler = isleyiciler;
         platform_->urlAcici.cevap = cevap;
-        QCOMPARE(kalvix::kalvixUygulamaAc(), sonuc);
+        QCOMPARE(kalvix::kalvixUygulamaAc(b_), sonuc);
         QCOMPARE(adresler(platform_->urlAcici), cagrilar);
         // The custom scheme is allowed only for the store link itself.
         for (const auto& i : platform_->urlAcici.istekler)
@@ -88,9 +96,9 @@ private Q_SLOTS:
 
     void indirmeSayfasi() {
         platform_->urlAcici.cevap = false;
-        QVERIFY(!kalvix::kalvixIndir());
+        QVERIFY(!kalvix::kalvixIndir(b_));
         platform_->urlAcici.cevap = true;
-        QVERIFY(kalvix::kalvixIndir());
+        QVERIFY(kalvix::kalvixIndir(b_));
         QCOMPARE(adresler(platform_->urlAcici).last(),
                  QStringLiteral("https://" TARNELO_MAGAZA_HOST "/store/apps/details?id=com.kalvix"));
     }
@@ -104,8 +112,8 @@ private Q_SLOTS:
         QFETCH(QString, secim);
         QWidget arayan;
         sunum_->cevaplar << secim;
-        bekle(kalvix::paylasSec(&arayan, QStringLiteral("Aile Ağacım — Tarnelo"),
-                                QByteArray("png"), QStringLiteral("aile-agaci.png")));
+        bekle(kalvix::paylasSec(b_, &arayan, QStringLiteral("Aile Ağacım — Tarnelo"), QByteArray("png"),
+                                QStringLiteral("aile-agaci.png")));
         QCOMPARE(sunum_->gunluk(), QStringList{"altPanel: paylasSecici"});
         QCOMPARE(platform_->paylasim.paylasimlar.size(), 1);
         const PaylasimIcerigi& p = platform_->paylasim.paylasimlar.first();
@@ -121,8 +129,8 @@ private Q_SLOTS:
     void sonPaylasimKalir() {
         QWidget arayan;
         sunum_->cevaplar << QStringLiteral("diger") << QStringLiteral("kalvix");
-        bekle(kalvix::paylasSec(&arayan, {}, QByteArray("a"), QStringLiteral("a.png")));
-        bekle(kalvix::paylasSec(&arayan, {}, QByteArray("b"), QStringLiteral("b.png")));
+        bekle(kalvix::paylasSec(b_, &arayan, {}, QByteArray("a"), QStringLiteral("a.png")));
+        bekle(kalvix::paylasSec(b_, &arayan, {}, QByteArray("b"), QStringLiteral("b.png")));
         QCOMPARE(QDir(paylasKlasoru()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"b.png"});
         QCOMPARE(platform_->paylasim.paylasimlar.size(), 2);
@@ -132,7 +140,8 @@ private Q_SLOTS:
     void yalnizMetinKlasorAcmaz() {
         QWidget arayan;
         sunum_->cevaplar << QStringLiteral("diger");
-        bekle(kalvix::paylasSec(&arayan, QStringLiteral("merhaba"), std::nullopt, {}, QStringLiteral("text/plain")));
+        bekle(kalvix::paylasSec(b_, &arayan, QStringLiteral("merhaba"), std::nullopt, {},
+                                QStringLiteral("text/plain")));
         QVERIFY(!QFileInfo::exists(paylasKlasoru()));
         QCOMPARE(platform_->paylasim.paylasimlar.size(), 1);
         QCOMPARE(platform_->paylasim.paylasimlar.first().metin, QStringLiteral("merhaba"));
@@ -148,7 +157,7 @@ private Q_SLOTS:
         QFETCH(QVariant, cevap);
         QWidget arayan;
         sunum_->cevaplar << cevap;
-        bekle(kalvix::paylasSec(&arayan, QStringLiteral("x"), QByteArray("x")));
+        bekle(kalvix::paylasSec(b_, &arayan, QStringLiteral("x"), QByteArray("x")));
         QCOMPARE(sunum_->gunluk(), QStringList{"altPanel: paylasSecici"});
         QVERIFY(platform_->paylasim.paylasimlar.isEmpty());
         QVERIFY(!QFileInfo::exists(paylasKlasoru()));
@@ -161,12 +170,12 @@ private Q_SLOTS:
     }
     void basarisizlik() {
         QFETCH(int, neden);
-        if (neden == 0) platform::kur({});
+        if (neden == 0) b_.platform = {};
         QFile engel(paylasKlasoru());
         if (neden == 1) QVERIFY(engel.open(QIODevice::WriteOnly));
         QWidget arayan;
         sunum_->cevaplar << QStringLiteral("kalvix");
-        bekle(kalvix::paylasSec(&arayan, {}, QByteArray("x")));
+        bekle(kalvix::paylasSec(b_, &arayan, {}, QByteArray("x")));
         QCOMPARE(sunum_->gunluk(), (QStringList{"altPanel: paylasSecici", "mesaj hata: Paylaşılamadı."}));
         QVERIFY(platform_->paylasim.paylasimlar.isEmpty());
         engel.remove();
@@ -177,10 +186,12 @@ private Q_SLOTS:
         kurulu_.reset();
         Katman::yukselmeSuresiMs = 0;
         Gezgin gezgin;
+        GercekSunum gercek(&gezgin);
+        b_.sunum = &gercek;
         gezgin.resize(420, 640);
         gezgin.kokIcerikAyarla(new QWidget);
         gezgin.show();
-        auto gorev = kalvix::paylasSec(&gezgin, QStringLiteral("t"), QByteArray("png"));
+        auto gorev = kalvix::paylasSec(b_, &gezgin, QStringLiteral("t"), QByteArray("png"));
         QTRY_COMPARE(gezgin.katmanlar().size(), 1);
         QWidget* icerik = gezgin.katmanlar().first()->icerik();
         QCOMPARE(icerik->objectName(), QStringLiteral("paylasSecici"));
@@ -203,13 +214,15 @@ private Q_SLOTS:
     void arayanKapandi() {
         kurulu_.reset();
         Katman::yukselmeSuresiMs = 0;
-        platform::kur({});  // a share would fail and want to say so
+        b_.platform = {};  // a share would fail and want to say so
         Gezgin gezgin;
+        GercekSunum gercek(&gezgin);
+        b_.sunum = &gercek;
         gezgin.resize(420, 640);
         gezgin.kokIcerikAyarla(new QWidget);
         gezgin.show();
         auto* arayan = new QWidget(gezgin.kokIcerik());
-        auto gorev = kalvix::paylasSec(arayan, {}, QByteArray("x"));
+        auto gorev = kalvix::paylasSec(b_, arayan, {}, QByteArray("x"));
         QTRY_COMPARE(gezgin.katmanlar().size(), 1);
         delete arayan;
         gezgin.katmanlar().first()->icerik()->findChild<QPushButton*>(QStringLiteral("digerSecimi"))->click();
