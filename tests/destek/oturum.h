@@ -18,7 +18,6 @@
 struct Oturum : IstemciDuzeni {
     SahtePlatform platform;
     KayitliSunum sunum;
-    KayitliSunum::Kurulu sunumKurulu{&sunum};
     Rotalar rotalar;
     std::unique_ptr<Gezgin> gezgin;  // last but one, so its screens go before the state they show
     // The session context the program builds, over all of the above, every family registered.

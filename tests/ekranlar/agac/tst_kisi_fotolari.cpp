@@ -199,6 +199,7 @@ private Q_SLOTS:
         bekle(api->tokenAyarla(QStringLiteral("gizli")));
         dizin = std::make_unique<QTemporaryDir>();
         gorseller = std::make_unique<GorselDeposu>(dizin->path());
+        gorseller->apiAyarla(api.get());
         GorselDeposu::kur(gorseller.get());
         veri = std::make_shared<const AgacVeri>(aile(baska->koken() + QStringLiteral("/dis.png")));
         durum = std::make_unique<Durum>(nullptr, &tercihler, &bicim);
@@ -294,7 +295,6 @@ private Q_SLOTS:
     void ozetAvatarVeRozet() {
         fotolariYanitla();
         TutanSunum sunum;
-        KayitliSunum::Kurulu kurulu(&sunum);
         Baglam b = baglam(sunum);
         AgacEkrani ekran(b);
         ekran.resize(700, 500);

@@ -27,6 +27,7 @@
 #include "ekranlar/aileler.h"
 #include "ekranlar/hesap/giris_ekrani.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
+#include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "ekranlar/misafir/misafir_rotalari.h"
 #include "main.h"
 #include "widgets/tn_girdi.h"
@@ -70,7 +71,6 @@ class GirisEkraniTesti : public QObject {
 
     std::unique_ptr<IstemciDuzeni> o;
     std::unique_ptr<KayitliSunum> sunucu;
-    std::unique_ptr<KayitliSunum::Kurulu> kurulu;
     std::unique_ptr<Gezgin> gezgin;
     GirisEkrani* ekran = nullptr;
     int girisSayisi = 0;
@@ -105,7 +105,6 @@ class GirisEkraniTesti : public QObject {
         b.bicim = o->bicim.get();
         b.sunum = sunucu.get();
         b.gezgin = gezgin.get();
-        b.platform = platform::al();
         b.rotalar = &rotalar;
     }
 
@@ -154,7 +153,6 @@ private Q_SLOTS:
         Dil::i()->sifirla();
         o = std::make_unique<IstemciDuzeni>();
         sunucu = std::make_unique<KayitliSunum>();
-        kurulu = std::make_unique<KayitliSunum::Kurulu>(sunucu.get());
         girisSayisi = 0;
         acilanlar.clear();
         acilanAdlar.clear();
@@ -169,7 +167,6 @@ private Q_SLOTS:
         ekran = nullptr;
         QCoreApplication::processEvents();
         acilanlar.clear();
-        kurulu.reset();
         o.reset();
     }
 
@@ -232,15 +229,15 @@ private Q_SLOTS:
     void ikinciFaktorKoktenKabuga() {
         ornekHesapYanitla(o->servis);
         baglamKur();
-        uygulama::TarneloUygulama::girisEkrani = [this](std::function<void()> sonra, bool davet) -> QWidget* {
+        rotalar.yuvaKaydet(hesap_rotalari::girisEkrani, [](Baglam& b, std::function<void()> sonra, bool davet) -> QWidget* {
             return new GirisEkrani(b, std::move(sonra), davet);
-        };
-        uygulama::TarneloUygulama::kabuk = [](Durum*) {
+        });
+        rotalar.yuvaKaydet(kabuk_rotalari::kabuk, [](Baglam&) -> QWidget* {
             auto* s = new QLabel;
             s->setObjectName("kabuk");
             return s;
-        };
-        auto kok = std::make_unique<uygulama::TarneloUygulama>(o->api.get(), o->durum.get());
+        });
+        auto kok = std::make_unique<uygulama::TarneloUygulama>(b);
         kok->resize(480, 940);
         kok->show();
         QVERIFY(QTest::qWaitForWindowExposed(kok.get()));
@@ -287,8 +284,6 @@ private Q_SLOTS:
         QTRY_COMPARE(yuklendi.size(), 1);  // the follow-up load ran, on the signed-in session
         QCOMPARE(o->servis.istekler("me")[0].baslik("Authorization"), QByteArray("Bearer oturum-tok"));
         kok.reset();
-        uygulama::TarneloUygulama::girisEkrani = nullptr;
-        uygulama::TarneloUygulama::kabuk = nullptr;
     }
 
     // Answers that arrive after the screen closed touch nothing; a finished sign-in still

@@ -37,7 +37,6 @@ class KalvixTesti : public QObject {
     QTemporaryDir onbellek_;
     std::unique_ptr<SahtePlatform> platform_;
     std::unique_ptr<KayitliSunum> sunum_;
-    std::unique_ptr<KayitliSunum::Kurulu> kurulu_;
     Baglam b_;  // the fakes' plug-ins and presenter
 
     QString paylasKlasoru() const { return ozel_dosya::klasor() + u'/' + kalvix::kPaylasKlasoru; }
@@ -51,16 +50,13 @@ private Q_SLOTS:
     }
     void init() {
         platform_ = std::make_unique<SahtePlatform>();
-        platform_->kur();
         sunum_ = std::make_unique<KayitliSunum>();
-        kurulu_ = std::make_unique<KayitliSunum::Kurulu>(sunum_.get());
         b_ = Baglam{};
-        b_.platform = platform::al();
+        b_.platform = platform_->eklentiler();
         b_.sunum = sunum_.get();
         QDir(paylasKlasoru()).removeRecursively();
     }
     void cleanup() {
-        kurulu_.reset();
         sunum_.reset();
         platform_.reset();
     }
@@ -183,7 +179,6 @@ private Q_SLOTS:
 
     // The real sheet: its texts, and a press on an entry shares.
     void gercekPanel() {
-        kurulu_.reset();
         Katman::yukselmeSuresiMs = 0;
         Gezgin gezgin;
         GercekSunum gercek(&gezgin);
@@ -212,7 +207,6 @@ private Q_SLOTS:
 
     // A caller that closes while the sheet is open gets nothing: no share, no message.
     void arayanKapandi() {
-        kurulu_.reset();
         Katman::yukselmeSuresiMs = 0;
         b_.platform = {};  // a share would fail and want to say so
         Gezgin gezgin;
