@@ -33,19 +33,21 @@ Hedef hedef(Rota<A, S> r, A arguman = {}) {
 std::optional<Hedef> coz(const QString& metin) {
     const QStringList parcalar = metin.split(u'/');
     const QString tur = parcalar.value(0);
-    const std::optional<qint64> id = parcalar.size() >= 2 ? kimlikOku(parcalar.at(1)) : std::nullopt;
+    const std::optional<qint64> okunan = parcalar.size() >= 2 ? kimlikOku(parcalar.at(1)) : std::nullopt;
+    const bool idVar = okunan.has_value();
+    const qint64 id = okunan.value_or(0);
 
     // Kinds that open one record need its id.
-    if (tur == u"kisi") return id ? std::optional(hedef(kisi_rotalari::profil, *id)) : std::nullopt;
-    if (tur == u"ani") return id ? std::optional(hedef(ani_rotalari::detay, *id)) : std::nullopt;
-    if (tur == u"tebrik") return id ? std::optional(hedef(sosyal_rotalari::tebrik, *id)) : std::nullopt;
+    if (tur == u"kisi") return idVar ? std::optional(hedef(kisi_rotalari::profil, id)) : std::nullopt;
+    if (tur == u"ani") return idVar ? std::optional(hedef(ani_rotalari::detay, id)) : std::nullopt;
+    if (tur == u"tebrik") return idVar ? std::optional(hedef(sosyal_rotalari::tebrik, id)) : std::nullopt;
     // Kinds with a list to fall back on.
     if (tur == u"mesaj") {
-        if (id) return hedef(sosyal_rotalari::sohbet, SohbetIstegi{*id, QString()});
+        if (idVar) return hedef(sosyal_rotalari::sohbet, SohbetIstegi{id, QString()});
         return hedef(sosyal_rotalari::mesajlar);
     }
     if (tur == u"etkinlik") {
-        if (id) return hedef(sosyal_rotalari::etkinlikDetay, *id);
+        if (idVar) return hedef(sosyal_rotalari::etkinlikDetay, id);
         return hedef(sosyal_rotalari::etkinlikler);
     }
     // Kinds that open one screen whatever id comes with them.
