@@ -13,6 +13,7 @@
 
 #include "core/api.h"
 #include "core/api_hata.h"
+#include "core/baglanti_kurallari.h"
 #include "core/bekci.h"
 #include "core/bicim.h"
 #include "core/dil.h"
@@ -41,10 +42,6 @@
 namespace uygulama {
 
 namespace {
-bool hexMi(const QString& s, int uzunluk) {
-    static const QRegularExpression desen(QStringLiteral("^[0-9a-f]+$"));
-    return s.size() == uzunluk && desen.match(s).hasMatch();
-}
 
 // A page standing in for a screen whose family has not registered it.
 QWidget* duzSayfa() {
@@ -74,17 +71,6 @@ struct Calisma : QObject {
 QPointer<Calisma> calisma;
 }  // namespace
 
-std::optional<QString> davetTokeni(const QUrl& baglanti) {
-    const QUrlQuery sorgu(baglanti);
-    // A present but malformed `davet` is not replaced by `t`.
-    const QString token = sorgu.hasQueryItem(QStringLiteral("davet"))
-                              ? sorgu.queryItemValue(QStringLiteral("davet"), QUrl::FullyDecoded)
-                              : sorgu.queryItemValue(QStringLiteral("t"), QUrl::FullyDecoded);
-    if (!hexMi(token, 48)) return std::nullopt;
-    return token;
-}
-
-bool googleKoduGecerli(const QString& kod) { return hexMi(kod, 64); }
 
 QString qtCeviriAdi(const QString& dilKodu, const std::function<bool(const QString&)>& varMi) {
     const QString kod = dilKodu.toLower();
@@ -187,14 +173,14 @@ void TarneloUygulama::baglantiIsle(const QUrl& baglanti) {
     if (baglanti.scheme() == QStringLiteral("tarnelo") && baglanti.host() == QStringLiteral("giris")) {
         if (girisYapildi_) return;
         const QString kod = QUrlQuery(baglanti).queryItemValue(QStringLiteral("kod"), QUrl::FullyDecoded);
-        if (googleKoduGecerli(kod)) {
+        if (baglanti_kurallari::googleKoduGecerli(kod)) {
             gorev::baslat(googleTamamla(kod));
         } else {
             yardimci::mesaj(b_, dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
         }
         return;
     }
-    const auto token = davetTokeni(baglanti);
+    const auto token = baglanti_kurallari::davetTokeni(baglanti);
     if (!token) return;
     if (girisYapildi_) {
         rota::git(b_, agac_rotalari::davet, this, *token);

@@ -23,11 +23,6 @@ QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function
 // Releases the services that live for the whole run (after the root view is gone).
 void kapat();
 
-// The invitation token a link carries: `davet`, or `t` only when `davet` is missing; exactly
-// 48 lower-case hexadecimal digits, else none.
-std::optional<QString> davetTokeni(const QUrl& baglanti);
-// Whether a Google completion code has the one accepted form (64 lower-case hex digits).
-bool googleKoduGecerli(const QString& kod);
 // The name of Qt's own translation for a language code ("pt" → "pt_BR", "zh-hant" → "zh_TW");
 // `varMi` tells whether Qt ships a translation of that name. English when it does not.
 QString qtCeviriAdi(const QString& dilKodu, const std::function<bool(const QString&)>& varMi);

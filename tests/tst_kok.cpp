@@ -6,6 +6,7 @@
 #include "core/api.h"
 #include "core/durum.h"
 #include "core/baglam.h"
+#include "core/baglanti_kurallari.h"
 #include "core/gezgin.h"
 #include "core/rota.h"
 #include "destek/bekle.h"
@@ -93,7 +94,7 @@ private Q_SLOTS:
     void davetTokeni() {
         QFETCH(QString, adres);
         QFETCH(QString, token);
-        QCOMPARE(uygulama::davetTokeni(QUrl(adres)).value_or(QString()), token);
+        QCOMPARE(baglanti_kurallari::davetTokeni(QUrl(adres)).value_or(QString()), token);
     }
 
     void qtCeviriAdi_data() {

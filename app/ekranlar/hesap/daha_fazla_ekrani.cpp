@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/api.h"
+#include "core/baglanti_kurallari.h"
 #include "core/api_hata.h"
 #include "core/baglam.h"
 #include "core/bekci.h"
@@ -34,7 +35,6 @@
 #include "ekranlar/kesfet/kesfet_rotalari.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
-#include "main.h"
 #include "platform/platform.h"
 #include "widgets/dokunulur.h"
 #include "widgets/sayi_rozeti.h"
@@ -784,7 +784,7 @@ void DahaFazlaEkrani::davetAc(const QString& metin) {
     const QString temiz = metin.trimmed();
     const QUrl adres(temiz, QUrl::StrictMode);
     const std::optional<QString> token =
-        !temiz.isEmpty() && adres.isValid() ? uygulama::davetTokeni(adres) : std::nullopt;
+        !temiz.isEmpty() && adres.isValid() ? baglanti_kurallari::davetTokeni(adres) : std::nullopt;
     if (!token) {
         yardimci::mesaj(_b, dil::ce(QStringLiteral("Geçerli bir davet bağlantısı değil.")), true);
         return;
