@@ -32,6 +32,7 @@
 #include "widgets/avatar.h"
 #include "widgets/bolum.h"
 #include "widgets/dokunulur.h"
+#include "widgets/kaydirma_tutucu.h"
 #include "widgets/sayi_rozeti.h"
 #include "widgets/tn_logo.h"
 #include "widgets/ust_bar.h"
@@ -191,7 +192,9 @@ QCoro::Task<void> AnaSayfa::_mesajlariAc() {
 QCoro::Task<void> AnaSayfa::_kisiEkle() {
     auto self = Bekci(this);
     // A new person: no record, no target, no relation, every mode off.
-    const bool kaydedildi = co_await rota::ac(_b, kisi_rotalari::form, this, KisiFormIstegi{});
+    // A named request: GCC 12 destroys a temporary argument of an awaited call twice.
+    KisiFormIstegi istek;
+    const bool kaydedildi = co_await rota::ac(_b, kisi_rotalari::form, this, istek);
     if (!self || !kaydedildi) co_return;
     // The counters and the latest changes now miss the saved person.
     co_await _yukle();
@@ -394,6 +397,7 @@ void AnaSayfa::_ozetGuncelle() {
     _ozetYukleniyor->setVisible(!_ozet);
     _ozetIcerik->setVisible(_ozet.has_value());
     if (!_ozet) return;
+    KaydirmaTutucu tut(_kaydirma);
     _karolariDoldur();
     _gorevleriDoldur();
     _anilariDoldur();

@@ -2,6 +2,7 @@
 // badges and the inbox's count on close, reloads on a tree change and on memory changes, and
 // the answer of a tree the user has already left, updates in place (a count keeps the scroll),
 // and the person form's result.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/gorunum_ayar.h"
 #include "core/gorev.h"
 #include "core/tema.h"
 #include "destek/oturum.h"
@@ -376,6 +378,43 @@ private Q_SLOTS:
         QCOMPARE(cubuk->value(), konum);
         QCOMPARE(ana->kurulumSayisi(), kurulum);
         QCOMPARE(ana->findChild<QWidget*>(QStringLiteral("ozelGun_19")), satir);
+    }
+
+    // The refresh (F5) lays the sections out again inside their own containers: scrolled to
+    // the bottom, the view stays where it was once the new answers are in, also at a text scale
+    // where the rows wrap.
+    void yenileyinceKaydirmaYerinde_data() {
+        QTest::addColumn<double>("olcek");
+        QTest::newRow("1.0") << 1.0;
+        QTest::newRow("1.3") << 1.3;
+    }
+    void yenileyinceKaydirmaYerinde() {
+        QFETCH(double, olcek);
+        gorunum_ayar::yaziOlcekAyarla(olcek);
+        auto geri = qScopeGuard([] { gorunum_ayar::yaziOlcekAyarla(1.0); });
+        QByteArray ek = R"(,"yaklasan":[)";
+        for (int i = 0; i < 20; ++i)
+            ek += QByteArray(i ? "," : "") + R"({"kisi_id":2,"ad":"Ayşe Yılmaz","tur":"dogum_gunu","yil":45,"gun":)" +
+                  QByteArray::number(i) + "}";
+        ek += R"(],"son_degisiklikler":[)";
+        for (int i = 0; i < 6; ++i)
+            ek += QByteArray(i ? "," : "") +
+                  R"({"varlik":"kisi","varlik_id":2,"kisi_id":2,"ozet":"Ayşe Yılmaz için doğum yeri ve meslek bilgisi güncellendi","zaman":"2026-12-20 10:00:00"})";
+        o->servis.yanitla("ozet", YerelYanit::json(ozet(12, 4, 0, ek + "]")));
+        kur();
+        auto* cubuk = ana->findChild<QScrollArea*>(QStringLiteral("anaListe"))->verticalScrollBar();
+        QTRY_VERIFY(cubuk->maximum() > 0);
+        QTest::qWait(50);
+        cubuk->setValue(cubuk->maximum());
+        const int konum = cubuk->value();
+        QVERIFY(konum > 0);
+        const int kurulum = ana->kurulumSayisi();
+        QTest::keyClick(ana, Qt::Key_F5);
+        QTRY_COMPARE(o->servis.istekler("ozet").size(), 2);
+        QTRY_VERIFY(ana->findChild<QAbstractButton*>(QStringLiteral("yenile"))->isEnabled());
+        QTest::qWait(50);
+        QCOMPARE(cubuk->value(), konum);
+        QCOMPARE(ana->kurulumSayisi(), kurulum);
     }
 
     // "Üye ekle" opens the person form; a saved person reloads the summary, a dismissed form

@@ -1,0 +1,22 @@
+#pragma once
+// Keeps a scroll area where it is while an update lays part of its content out again. New
+// word-wrapped rows first take a height from their size hint, so the content can be shorter for
+// one layout pass; without this, the view is pulled up to the shorter end and stays there.
+//
+//     { KaydirmaTutucu tut(_kaydirma); _bolumuDoldur(); }
+
+#include <QPointer>
+#include <QScrollArea>
+
+class KaydirmaTutucu {
+public:
+    explicit KaydirmaTutucu(QScrollArea* alan);
+    ~KaydirmaTutucu();
+    KaydirmaTutucu(const KaydirmaTutucu&) = delete;
+    KaydirmaTutucu& operator=(const KaydirmaTutucu&) = delete;
+
+private:
+    QPointer<QScrollArea> _alan;
+    int _dikey = 0;
+    int _yatay = 0;
+};
