@@ -13,6 +13,7 @@
 #include "destek/agac_ornekleri.h"
 #include "destek/bekle.h"
 #include "destek/oturum.h"
+#include "destek/rota_kaydi.h"
 #include "destek/resim.h"
 #include "ekranlar/agac/agac_ekrani.h"
 #include "ekranlar/agac/agac_rotalari.h"
@@ -30,21 +31,6 @@ Kayit agacKaydi(int rol, const char* ad = "Ak ailesi") {
     return k;
 }
 
-struct Acilan {
-    QString ad;
-    std::any arguman;
-};
-
-// Each route the tab opens, recorded in `acilanlar` in place of its screen.
-template <class A, class S>
-void kaydetVeTut(Rotalar& rotalar, Rota<A, S> rota, QList<Acilan>& acilanlar) {
-    rotalar.kaydet(rota,
-                   typename Rotalar::template Acici<A, S>(
-                       [&acilanlar, rota](Baglam&, QWidget*, A arguman) -> QCoro::Task<S> {
-                           acilanlar.append({QString::fromLatin1(rota.ad), std::any(std::move(arguman))});
-                           co_return S{};
-                       }));
-}
 QString ad(const auto& rota) { return QString::fromLatin1(rota.ad); }
 }  // namespace
 
@@ -53,7 +39,7 @@ class TstAgacEkrani : public QObject {
 
     std::unique_ptr<Oturum> o;
     std::unique_ptr<AgacEkrani> ekran;
-    QList<Acilan> acilanlar;
+    QList<AcilanRota> acilanlar;
 
     // Builds the tab over `veri` and shows it with a canvas of exactly `tuvalBoyu`.
     void ac(std::shared_ptr<const AgacVeri> veri, const Kayit& agac, QSize tuvalBoyu, bool misafir = false) {
@@ -87,11 +73,11 @@ private Q_SLOTS:
     void init() {
         o = std::make_unique<Oturum>();
         acilanlar.clear();
-        kaydetVeTut(o->rotalar, misafir_rotalari::kilit, acilanlar);
-        kaydetVeTut(o->rotalar, misafir_rotalari::profil, acilanlar);
-        kaydetVeTut(o->rotalar, kisi_rotalari::profil, acilanlar);
-        kaydetVeTut(o->rotalar, kisi_rotalari::form, acilanlar);
-        kaydetVeTut(o->rotalar, agac_rotalari::agacResmi, acilanlar);
+        rotaKaydet(o->rotalar, misafir_rotalari::kilit, acilanlar);
+        rotaKaydet(o->rotalar, misafir_rotalari::profil, acilanlar);
+        rotaKaydet(o->rotalar, kisi_rotalari::profil, acilanlar);
+        rotaKaydet(o->rotalar, kisi_rotalari::form, acilanlar);
+        rotaKaydet(o->rotalar, agac_rotalari::agacResmi, acilanlar);
     }
     void cleanup() {
         ekran.reset();

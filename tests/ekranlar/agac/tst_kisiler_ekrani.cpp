@@ -17,6 +17,7 @@
 #include "core/tema.h"
 #include "destek/bekle.h"
 #include "destek/oturum.h"
+#include "destek/rota_kaydi.h"
 #include "destek/resim.h"
 #include "ekranlar/agac/kisi_listesi.h"
 #include "ekranlar/agac/kisiler_ekrani.h"
@@ -53,21 +54,6 @@ QList<qint64> kimlikler(const KisiListesiModeli* m) {
     return s;
 }
 
-struct Acilan {
-    QString ad;
-    std::any arguman;
-};
-
-// Each route the tab opens, recorded in `acilanlar` in place of its screen.
-template <class A, class S>
-void kaydetVeTut(Rotalar& rotalar, Rota<A, S> rota, QList<Acilan>& acilanlar) {
-    rotalar.kaydet(rota,
-                   typename Rotalar::template Acici<A, S>(
-                       [&acilanlar, rota](Baglam&, QWidget*, A arguman) -> QCoro::Task<S> {
-                           acilanlar.append({QString::fromLatin1(rota.ad), std::any(std::move(arguman))});
-                           co_return S{};
-                       }));
-}
 QString ad(const auto& rota) { return QString::fromLatin1(rota.ad); }
 
 // `n` people, all of surname Zorlu, for a list longer than its view.
@@ -87,7 +73,7 @@ class TstKisilerEkrani : public QObject {
     std::unique_ptr<Oturum> o;
     Durum* _durum = nullptr;
     std::unique_ptr<KisilerEkrani> _ekran;
-    QList<Acilan> _acilanlar;
+    QList<AcilanRota> _acilanlar;
 
     void ekranKur(const QString& filtre = QStringLiteral("tumu"), int rol = 3) {
         _durum->yerelAgacKur(agacKaydi(rol), veriOf(kAgac));
@@ -109,8 +95,8 @@ private Q_SLOTS:
         o = std::make_unique<Oturum>();
         _durum = o->durum.get();
         _acilanlar.clear();
-        kaydetVeTut(o->rotalar, kisi_rotalari::profil, _acilanlar);
-        kaydetVeTut(o->rotalar, kisi_rotalari::form, _acilanlar);
+        rotaKaydet(o->rotalar, kisi_rotalari::profil, _acilanlar);
+        rotaKaydet(o->rotalar, kisi_rotalari::form, _acilanlar);
     }
     void cleanup() {
         _ekran.reset();

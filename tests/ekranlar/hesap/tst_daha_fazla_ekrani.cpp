@@ -16,6 +16,7 @@
 #include "core/gorunum_ayar.h"
 #include "core/tema.h"
 #include "destek/oturum.h"
+#include "destek/rota_kaydi.h"
 #include "destek/resim.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/ani/ani_rotalari.h"
@@ -33,19 +34,9 @@ QStringList gAcilanlar;
 
 const QString kToken = QString(48, u'a').replace(3, 5, QStringLiteral("0f9e1"));
 
-template <class A>
-QString argumanMetni(const A& a) {
-    if constexpr (std::is_same_v<A, QString>) return a;
-    return {};
-}
-
-// A fake opener for `r` that records "<route> <argument>" and gives nothing.
 template <class A, class S>
 void kaydedici(Rotalar& rotalar, Rota<A, S> r) {
-    rotalar.kaydet(r, typename Rotalar::template Acici<A, S>([r](Baglam&, QWidget*, A a) -> QCoro::Task<S> {
-                       gAcilanlar << QLatin1String(r.ad) + u' ' + argumanMetni(a);
-                       co_return S{};
-                   }));
+    rotaKaydet(rotalar, r, gAcilanlar);
 }
 
 // Every opener the tab reaches, faked; oylamalar stays unregistered, as in this build.

@@ -16,6 +16,7 @@
 #include "core/gorev.h"
 #include "core/tema.h"
 #include "destek/oturum.h"
+#include "destek/rota_kaydi.h"
 #include "destek/resim.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/ani/ani_rotalari.h"
@@ -29,23 +30,10 @@
 namespace {
 QStringList gAcilanlar;
 
-template <class A>
-QString argumanMetni(const A& a) {
-    if constexpr (std::is_same_v<A, qint64>)
-        return QString::number(a);
-    else if constexpr (std::is_same_v<A, QString>)
-        return a;
-    else
-        return {};
-}
-
 // A fake opener for `r`: notes "<route> <argument>" and gives `sonuc` at once.
 template <class A, class S>
 void sahteKaydet(Rotalar& rotalar, Rota<A, S> r, S sonuc = {}) {
-    rotalar.kaydet(r, Rotalar::Acici<A, S>([ad = QString::fromLatin1(r.ad), sonuc](Baglam&, QWidget*, A a) {
-                       gAcilanlar << ad + u' ' + argumanMetni(a);
-                       return QCoro::Task<S>([](S s) -> QCoro::Task<S> { co_return s; }(sonuc));
-                   }));
+    rotaKaydet(rotalar, r, gAcilanlar, sonuc);
 }
 
 QByteArray anilar(int n) {
