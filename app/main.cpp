@@ -71,7 +71,6 @@ struct Calisma : QObject {
 QPointer<Calisma> calisma;
 }  // namespace
 
-
 QString qtCeviriAdi(const QString& dilKodu, const std::function<bool(const QString&)>& varMi) {
     const QString kod = dilKodu.toLower();
     if (kod == QStringLiteral("zh-hant")) return QStringLiteral("zh_TW");
@@ -109,7 +108,8 @@ TarneloUygulama::TarneloUygulama(Baglam& b, QWidget* ebeveyn)
     Push::i().onTap = [self = QPointer<TarneloUygulama>(this)](const QString& hedef) {
         if (self) yonlendir::hedefeGit(self->b_, self, hedef);
     };
-    Push::i().onMesaj = [self = QPointer<TarneloUygulama>(this)](const QString& baslik, const QString& govde) {
+    Push::i().onMesaj = [self = QPointer<TarneloUygulama>(this)](const QString& baslik,
+                                                                 const QString& govde) {
         if (!self) return;
         if (self->b_.durum) gorev::baslat(self->b_.durum->bildirimSay());
         yardimci::mesaj(self->b_, govde.isEmpty() ? baslik : baslik + u'\n' + govde);
@@ -176,7 +176,8 @@ void TarneloUygulama::baglantiIsle(const QUrl& baglanti) {
         if (baglanti_kurallari::googleKoduGecerli(kod)) {
             gorev::baslat(googleTamamla(kod));
         } else {
-            yardimci::mesaj(b_, dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
+            yardimci::mesaj(b_,
+                            dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
         }
         return;
     }
@@ -227,7 +228,8 @@ void TarneloUygulama::dilDegisti() {
             delete std::exchange(qtCevirisi_, nullptr);
         }
     }
-    QLocale::setDefault(QLocale(kod == QStringLiteral("zh-hant") ? QStringLiteral("zh_TW") : kod.section(u'-', 0, 0)));
+    QLocale::setDefault(
+        QLocale(kod == QStringLiteral("zh-hant") ? QStringLiteral("zh_TW") : kod.section(u'-', 0, 0)));
     Ekran::hepsiniYenidenKur();
 }
 

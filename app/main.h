@@ -1,16 +1,15 @@
 #pragma once
 // Start-up of the application and its root view, the sign-in gate.
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
-#include <QCoroTask>
 #include <functional>
 #include <optional>
 
-#include "tarnelo_eklentisi.h"
-
 #include "core/baglam.h"
+#include "tarnelo_eklentisi.h"
 
 class Gezgin;
 class QTranslator;

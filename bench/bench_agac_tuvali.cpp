@@ -73,7 +73,8 @@ void BM_Isabet(benchmark::State& state, const std::string& ad) {
             const QRectF k = s->kartAlani(size_t(r.sayi(kartlar.size())));
             noktalar.emplace_back(k.left() + double(r.sayi(168)), k.top() + double(r.sayi(66)));
         } else {
-            noktalar.emplace_back(double(r.sayi(quint64(s->boyut().width()))), double(r.sayi(quint64(s->boyut().height()))));
+            noktalar.emplace_back(double(r.sayi(quint64(s->boyut().width()))),
+                                  double(r.sayi(quint64(s->boyut().height()))));
         }
     }
     int isabet = 0;
@@ -92,10 +93,11 @@ int main(int argc, char** argv) {
     QApplication uygulama(argc, argv);
     for (const std::string ad : {"L1_43690", "L1_100000"}) {
         for (double olcek : {1.0, 0.2, 0.15})
-            benchmark::RegisterBenchmark(("Kare/" + ad + "/olcek:" + std::to_string(olcek).substr(0, 4)).c_str(),
-                                         BM_Kare, ad, olcek)
+            benchmark::RegisterBenchmark(
+                ("Kare/" + ad + "/olcek:" + std::to_string(olcek).substr(0, 4)).c_str(), BM_Kare, ad, olcek)
                 ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Isabet_10000/" + ad).c_str(), BM_Isabet, ad)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Isabet_10000/" + ad).c_str(), BM_Isabet, ad)
+            ->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -48,8 +48,8 @@ void BM_SayacDegisimi(benchmark::State& state) {
     o.gezgin->kokIcerikAyarla(kabuk);
     o.gezgin->show();
     o.yukle();
-    for (int sekme : {Kabuk::AgacSekmesi, Kabuk::KisilerSekmesi, Kabuk::AnilarSekmesi, Kabuk::DahaFazlaSekmesi,
-                      Kabuk::AnaSayfaSekmesi}) {
+    for (int sekme : {Kabuk::AgacSekmesi, Kabuk::KisilerSekmesi, Kabuk::AnilarSekmesi,
+                      Kabuk::DahaFazlaSekmesi, Kabuk::AnaSayfaSekmesi}) {
         kabuk->sekmeSec(sekme);
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }

@@ -23,16 +23,17 @@ const Bicim& bicim() {
     return b;
 }
 
-
 // The shared generator names everyone "Kişi n Soyad m"; real names with Turkish letters,
 // nicknames, maiden names and death states make the keys and the search realistic.
-const char* const kAdlar[] = {"Ayşe", "Mehmet", "Fatma", "Mustafa", "Emine", "Ahmet", "Hatice", "Ali",
-                              "Zeynep", "Hüseyin", "Elif", "Hasan", "Şule", "İbrahim", "Özlem", "İsmail",
-                              "Gül", "Ömer", "Çiğdem", "Yusuf", "Ümran", "Osman", "Sevgi", "Murat"};
-const char* const kSoyadlar[] = {"Yılmaz", "Kaya", "Demir", "Şahin", "Çelik", "Yıldız", "Yıldırım", "Öztürk",
-                                 "Aydın", "Özdemir", "Arslan", "Doğan", "Kılıç", "Aslan", "Çetin", "Kara",
-                                 "Koç", "Kurt", "Özkan", "Şimşek", "Polat", "Öz", "Erdoğan", "Güneş",
-                                 "Akın", "Ünal", "Bulut", "Keskin", "Ağaoğlu", "İnce", "Zorlu", "Ekinci"};
+const char* const kAdlar[] = {"Ayşe",   "Mehmet",  "Fatma",  "Mustafa", "Emine", "Ahmet",
+                              "Hatice", "Ali",     "Zeynep", "Hüseyin", "Elif",  "Hasan",
+                              "Şule",   "İbrahim", "Özlem",  "İsmail",  "Gül",   "Ömer",
+                              "Çiğdem", "Yusuf",   "Ümran",  "Osman",   "Sevgi", "Murat"};
+const char* const kSoyadlar[] = {"Yılmaz",  "Kaya",    "Demir",   "Şahin",  "Çelik", "Yıldız", "Yıldırım",
+                                 "Öztürk",  "Aydın",   "Özdemir", "Arslan", "Doğan", "Kılıç",  "Aslan",
+                                 "Çetin",   "Kara",    "Koç",     "Kurt",   "Özkan", "Şimşek", "Polat",
+                                 "Öz",      "Erdoğan", "Güneş",   "Akın",   "Ünal",  "Bulut",  "Keskin",
+                                 "Ağaoğlu", "İnce",    "Zorlu",   "Ekinci"};
 
 std::shared_ptr<const AgacVeri> agac(int n) {
     static std::map<int, std::shared_ptr<const AgacVeri>> onbellek;
@@ -44,7 +45,8 @@ std::shared_ptr<const AgacVeri> agac(int n) {
         k.ata("ad", QString::fromUtf8(kAdlar[r.sayi(std::size(kAdlar))]));
         k.ata("soyad", QString::fromUtf8(kSoyadlar[r.sayi(std::size(kSoyadlar))]));
         if (r.olasilik(0.05)) k.ata("lakap", QStringLiteral("Tonton"));
-        if (r.olasilik(0.2)) k.ata("kizlik_soyadi", QString::fromUtf8(kSoyadlar[r.sayi(std::size(kSoyadlar))]));
+        if (r.olasilik(0.2))
+            k.ata("kizlik_soyadi", QString::fromUtf8(kSoyadlar[r.sayi(std::size(kSoyadlar))]));
         if (r.olasilik(0.3)) k.ata("vefat_durum", "vefat");
         if (r.olasilik(0.1)) k.ata("bagli", true);
     }

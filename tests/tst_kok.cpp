@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "core/api.h"
-#include "core/durum.h"
 #include "core/baglam.h"
 #include "core/baglanti_kurallari.h"
+#include "core/durum.h"
 #include "core/gezgin.h"
 #include "core/rota.h"
 #include "destek/bekle.h"
@@ -63,11 +63,12 @@ private Q_SLOTS:
                                s->setObjectName("kabuk");
                                return s;
                            }));
-        rotalar.kaydet(agac_rotalari::davet,
-                       Rotalar::Acici<QString, Yok>([this](Baglam&, QWidget*, QString token) -> QCoro::Task<Yok> {
-                           acilanDavetler << token;
-                           co_return Yok{};
-                       }));
+        rotalar.kaydet(
+            agac_rotalari::davet,
+            Rotalar::Acici<QString, Yok>([this](Baglam&, QWidget*, QString token) -> QCoro::Task<Yok> {
+                acilanDavetler << token;
+                co_return Yok{};
+            }));
     }
     void init() {
         o = std::make_unique<IstemciDuzeni>();
@@ -89,7 +90,8 @@ private Q_SLOTS:
         QTest::newRow("malformed davet is not replaced by t")
             << "x://y?davet=" + hex48a.left(47) + "&t=" + hex48b << "";
         QTest::newRow("upper case") << "x://y?davet=" + hex48a.toUpper() << "";
-        QTest::newRow("none") << "x://y?a=1" << "";
+        QTest::newRow("none") << "x://y?a=1"
+                              << "";
     }
     void davetTokeni() {
         QFETCH(QString, adres);
@@ -100,11 +102,16 @@ private Q_SLOTS:
     void qtCeviriAdi_data() {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("ad");
-        QTest::newRow("pt-br") << "pt-br" << "pt_BR";
-        QTest::newRow("zh") << "zh" << "zh_CN";
-        QTest::newRow("zh-hant") << "zh-hant" << "zh_TW";
-        QTest::newRow("de-at") << "de-at" << "de";
-        QTest::newRow("unsupported") << "yo" << "en";
+        QTest::newRow("pt-br") << "pt-br"
+                               << "pt_BR";
+        QTest::newRow("zh") << "zh"
+                            << "zh_CN";
+        QTest::newRow("zh-hant") << "zh-hant"
+                                 << "zh_TW";
+        QTest::newRow("de-at") << "de-at"
+                               << "de";
+        QTest::newRow("unsupported") << "yo"
+                                     << "en";
     }
     void qtCeviriAdi() {
         QFETCH(QString, kod);

@@ -21,6 +21,7 @@ struct Yanit {
 
 // Awaits `yanit`, aborting it once `sure` has passed, or as soon as `sahip` (when given) is
 // destroyed; the reply is deleteLater()-ed.
-QCoro::Task<Yanit> bekle(QNetworkReply* yanit, std::chrono::milliseconds sure, const QObject* sahip = nullptr);
+QCoro::Task<Yanit> bekle(QNetworkReply* yanit, std::chrono::milliseconds sure,
+                         const QObject* sahip = nullptr);
 
 }  // namespace ag_yaniti

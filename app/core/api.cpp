@@ -1,10 +1,9 @@
 #include "core/api.h"
 
-#include <QPointer>
-
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QUrl>
 
 #include "core/dil.h"
@@ -26,8 +25,7 @@ std::optional<QString> sorguDegeri(const QVariant& deger) {
 
 }  // namespace
 
-Api::Api(QString koken, QNetworkAccessManager* ag, GuvenliDepo* depo, Tercihler* tercihler,
-         QObject* ebeveyn)
+Api::Api(QString koken, QNetworkAccessManager* ag, GuvenliDepo* depo, Tercihler* tercihler, QObject* ebeveyn)
     : QObject(ebeveyn), koken_(std::move(koken)), ag_(ag), depo_(depo), tercihler_(tercihler) {
     while (koken_.endsWith(u'/')) koken_.chop(1);
 }
@@ -35,25 +33,55 @@ Api::Api(QString koken, QNetworkAccessManager* ag, GuvenliDepo* depo, Tercihler*
 Api::~Api() = default;
 
 const QStringList& Api::cevrimdisiEylemler() {
-    static const QStringList liste = {
-        "me", "agac_listesi", "agac_getir", "veri", "kisi_getir", "akrabalik", "ara", "ozet",
-        "uyeler", "davet_listesi", "davet_bilgi", "duzeltme_listesi", "gecmis", "kol_listesi",
-        "cop_kutusu", "ani_listesi", "ani_getir", "soru_listesi", "ani_ozet", "etiketlerim",
-        "ani_cop", "bildirimler", "uluslar_secenekler", "goc_haritasi", "akis", "duyurular",
-        "etkinlikler", "etkinlik_getir", "oylamalar", "takvim", "durumlar", "durum_gorenler",
-        "mesaj_kutusu", "mesaj_sayac", "mesajlar", "mesaj_kisiler", "mesaj_hedef"};
+    static const QStringList liste = {"me",
+                                      "agac_listesi",
+                                      "agac_getir",
+                                      "veri",
+                                      "kisi_getir",
+                                      "akrabalik",
+                                      "ara",
+                                      "ozet",
+                                      "uyeler",
+                                      "davet_listesi",
+                                      "davet_bilgi",
+                                      "duzeltme_listesi",
+                                      "gecmis",
+                                      "kol_listesi",
+                                      "cop_kutusu",
+                                      "ani_listesi",
+                                      "ani_getir",
+                                      "soru_listesi",
+                                      "ani_ozet",
+                                      "etiketlerim",
+                                      "ani_cop",
+                                      "bildirimler",
+                                      "uluslar_secenekler",
+                                      "goc_haritasi",
+                                      "akis",
+                                      "duyurular",
+                                      "etkinlikler",
+                                      "etkinlik_getir",
+                                      "oylamalar",
+                                      "takvim",
+                                      "durumlar",
+                                      "durum_gorenler",
+                                      "mesaj_kutusu",
+                                      "mesaj_sayac",
+                                      "mesajlar",
+                                      "mesaj_kisiler",
+                                      "mesaj_hedef"};
     return liste;
 }
 
 const QStringList& Api::saklanmayanEylemler() {
-    static const QStringList liste = {"davet_bilgi", "ara", "durum_gorenler",
+    static const QStringList liste = {"davet_bilgi", "ara",      "durum_gorenler",
                                       "mesaj_sayac", "mesajlar", "mesaj_hedef"};
     return liste;
 }
 
 const QStringList& Api::aniEylemleri() {
-    static const QStringList liste = {"ani_ekle", "ani_guncelle", "ani_sil", "ani_geri_al",
-                                      "etiket_karar", "yorum_ekle", "yorum_sil", "begen"};
+    static const QStringList liste = {"ani_ekle",     "ani_guncelle", "ani_sil",   "ani_geri_al",
+                                      "etiket_karar", "yorum_ekle",   "yorum_sil", "begen"};
     return liste;
 }
 
@@ -104,7 +132,8 @@ bool Api::kokendeMi(const QUrl& adres) const {
         return false;
     if (koken.scheme() == u"https") return true;
     // The token travels in plain http only to this machine (local runs and tests).
-    return koken.scheme() == u"http" && (koken.host() == u"localhost" || QHostAddress(koken.host()).isLoopback());
+    return koken.scheme() == u"http" &&
+           (koken.host() == u"localhost" || QHostAddress(koken.host()).isLoopback());
 }
 
 QNetworkRequest Api::_istek(const QString& sorgu) const { return QNetworkRequest(ucNokta(sorgu)); }
@@ -124,8 +153,10 @@ QCoro::Task<void> Api::tokenAyarla(std::optional<QString> token) {
     token_ = token;
     if (!depo_) co_return;
     try {
-        if (token) co_await depo_->yaz(kTokenAnahtari, *token);
-        else co_await depo_->sil(kTokenAnahtari);
+        if (token)
+            co_await depo_->yaz(kTokenAnahtari, *token);
+        else
+            co_await depo_->sil(kTokenAnahtari);
     } catch (...) {
         // A store that cannot keep the token still leaves this run signed in or out as asked.
     }

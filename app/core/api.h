@@ -3,13 +3,13 @@
 // writes through post; every failure is thrown as ApiHata.
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QCoroTask>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -126,16 +126,19 @@ public:
     // that cannot be read raises DosyaHatasi before anything is sent.
 
     // One file part under `alanAdi` and the text fields, as multipart to `action`.
-    QCoro::Task<Kayit> dosyaGonder(QString action, QString alanAdi, QString dosyaYolu, FormAlanlari alanlar = {});
+    QCoro::Task<Kayit> dosyaGonder(QString action, QString alanAdi, QString dosyaYolu,
+                                   FormAlanlari alanlar = {});
     // A person's photo (`foto_yukle`).
     QCoro::Task<Kayit> fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu);
     // Both multipart uploads: `sure` runs until the answer starts; `baglantiHatasi` is the
     // text shown when no answer came.
-    QCoro::Task<Kayit> _cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu, FormAlanlari alanlar,
-                                         std::chrono::milliseconds sure, QString baglantiHatasi);
+    QCoro::Task<Kayit> _cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu,
+                                         FormAlanlari alanlar, std::chrono::milliseconds sure,
+                                         QString baglantiHatasi);
     // A memory's media file in the service's chunks, one chunk in memory at a time; `ilerleme`
     // gets the share sent (0..1] after each accepted chunk. Returns the stored `medya` record.
-    QCoro::Task<Kayit> medyaYukle(qint64 agacId, QString dosyaYolu, std::function<void(double)> ilerleme = {});
+    QCoro::Task<Kayit> medyaYukle(qint64 agacId, QString dosyaYolu,
+                                  std::function<void(double)> ilerleme = {});
     // The raw bytes of a GEDCOM export (`gedcom_disa_aktar` with `sorgu`).
     QCoro::Task<QByteArray> hamGet(Sorgu sorgu = {});
 

@@ -1,7 +1,6 @@
 #include "core/durum.h"
 
 #include <QPointer>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>

@@ -3,8 +3,8 @@
 // selected tree with its data, the unread counts and the text scale. Screens read it and
 // ask it to reload; they keep no copy of the tree. The guest mode holds one of its own.
 
-#include <QObject>
 #include <QCoroTask>
+#include <QObject>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,10 +56,10 @@ Q_SIGNALS:
     // Split by what changed, so a screen listens only to what it shows. `degisti` follows every
     // one of them, for code that shows a bit of everything.
     void kullaniciDegisti();
-    void agaclarDegisti();      // the tree list
-    void agacDegisti();         // the selected tree, its record or its data
-    void sayaclarDegisti();     // the unread counts
-    void yuklemeDegisti();      // loading started or ended, or the error changed
+    void agaclarDegisti();   // the tree list
+    void agacDegisti();      // the selected tree, its record or its data
+    void sayaclarDegisti();  // the unread counts
+    void yuklemeDegisti();   // loading started or ended, or the error changed
     void degisti();
     void yaziOlcekDegisti(double olcek);
 

@@ -80,7 +80,8 @@ void Ekran::_icerikKur() {
     kur(sayfa);
     _yigin->addWidget(sayfa);
     for (const auto& k : _kalicilar)
-        if (k && sayfa->isAncestorOf(k) && !(k->isHidden() && k->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+        if (k && sayfa->isAncestorOf(k) &&
+            !(k->isHidden() && k->testAttribute(Qt::WA_WState_ExplicitShowHide)))
             k->show();
     gorunum_ayar::olcekUygula(sayfa);
     guncelle();

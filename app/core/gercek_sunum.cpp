@@ -91,7 +91,7 @@ void GercekSunum::mesaj(const QString& metin, bool hata) {
 QCoro::Task<bool> GercekSunum::onaySor(QString baslik, QString metin, QString evet, bool tehlike) {
     const QVariant sonuc = co_await diyalog(onayIcerigi(baslik, metin, evet, tehlike));
     // Anything but the confirming button, a dismissal included, is a no.
-    co_return sonuc.typeId() == QMetaType::Bool && sonuc.toBool();
+    co_return sonuc.typeId() == QMetaType::Bool&& sonuc.toBool();
 }
 
 QCoro::Task<> GercekSunum::bilgi(QString baslik, QString metin) {

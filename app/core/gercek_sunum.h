@@ -2,9 +2,9 @@
 // The presenter drawn with our own widgets over the session's navigator. With no navigator
 // alive it shows nothing: confirmations answer false, dialogs null.
 
-#include "core/sunum.h"
-
 #include <QPointer>
+
+#include "core/sunum.h"
 
 class Gezgin;
 class QPushButton;

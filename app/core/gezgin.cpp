@@ -241,7 +241,8 @@ void Gezgin::_mesajYerlestir() {
     // Above an open sheet, so it never hides the sheet's buttons.
     int alt = height() - 24;
     for (auto* k : katmanlar())
-        if (k->isVisible() && k->tur() == Katman::Tur::AltPanel) alt = std::min(alt, k->panel()->geometry().top() - 12);
+        if (k->isVisible() && k->tur() == Katman::Tur::AltPanel)
+            alt = std::min(alt, k->panel()->geometry().top() - 12);
     _mesaj->setGeometry((width() - gen) / 2, std::max(0, alt - yuk), gen, yuk);
 }
 

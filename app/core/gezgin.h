@@ -20,7 +20,6 @@ class Bekleme;
 class QStackedWidget;
 class QToolButton;
 
-
 class Gezgin : public QWidget {
     Q_OBJECT
 public:

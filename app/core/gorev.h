@@ -2,14 +2,14 @@
 // Coroutines that nobody awaits: started here, they may fail without ending the program.
 
 #include <QCoroTask>
-
-#include "core/api_hata.h"
 #include <concepts>
 #include <exception>
 #include <optional>
 #include <tuple>
 #include <typeinfo>
 #include <utility>
+
+#include "core/api_hata.h"
 
 namespace gorev {
 
@@ -74,9 +74,7 @@ void baslat(QCoro::Task<T>&& is) {
 
 // Runs `f()` (which returns a task), keeping `f` alive until it ends.
 template <class F>
-    requires std::invocable<F&>
-void baslat(F f) {
-    detay::cagir(std::move(f));
-}
+requires std::invocable<F&>
+void baslat(F f) { detay::cagir(std::move(f)); }
 
 }  // namespace gorev

@@ -51,10 +51,12 @@ QDateTime simdi() {
 }
 
 QStringList aylar() {
-    return {dil::ce(QStringLiteral("Ocak")),  dil::ce(QStringLiteral("Şubat")),   dil::ce(QStringLiteral("Mart")),
-            dil::ce(QStringLiteral("Nisan")), dil::ce(QStringLiteral("Mayıs")),   dil::ce(QStringLiteral("Haziran")),
-            dil::ce(QStringLiteral("Temmuz")), dil::ce(QStringLiteral("Ağustos")), dil::ce(QStringLiteral("Eylül")),
-            dil::ce(QStringLiteral("Ekim")),  dil::ce(QStringLiteral("Kasım")),   dil::ce(QStringLiteral("Aralık"))};
+    return {dil::ce(QStringLiteral("Ocak")),   dil::ce(QStringLiteral("Şubat")),
+            dil::ce(QStringLiteral("Mart")),   dil::ce(QStringLiteral("Nisan")),
+            dil::ce(QStringLiteral("Mayıs")),  dil::ce(QStringLiteral("Haziran")),
+            dil::ce(QStringLiteral("Temmuz")), dil::ce(QStringLiteral("Ağustos")),
+            dil::ce(QStringLiteral("Eylül")),  dil::ce(QStringLiteral("Ekim")),
+            dil::ce(QStringLiteral("Kasım")),  dil::ce(QStringLiteral("Aralık"))};
 }
 
 QString tarihYaz(const Bicim& bicimler, const QString& tarih, const QString& hassasiyet) {
@@ -70,11 +72,14 @@ QString tarihYaz(const Bicim& bicimler, const QString& tarih, const QString& has
     if (hassasiyet == u"yil") return yil;
     if (hassasiyet == u"ay") {
         if (!ayGecerli) return yil;
-        return dil::ce(QStringLiteral("{ay} {yil}"), {{QStringLiteral("ay"), ayAdi}, {QStringLiteral("yil"), yil}});
+        return dil::ce(QStringLiteral("{ay} {yil}"),
+                       {{QStringLiteral("ay"), ayAdi}, {QStringLiteral("yil"), yil}});
     }
-    if (hassasiyet == u"yaklasik") return dil::ce(QStringLiteral("yaklaşık {yil}"), {{QStringLiteral("yil"), yil}});
+    if (hassasiyet == u"yaklasik")
+        return dil::ce(QStringLiteral("yaklaşık {yil}"), {{QStringLiteral("yil"), yil}});
     if (hassasiyet == u"once") return dil::ce(QStringLiteral("{yil} öncesi"), {{QStringLiteral("yil"), yil}});
-    if (hassasiyet == u"sonra") return dil::ce(QStringLiteral("{yil} sonrası"), {{QStringLiteral("yil"), yil}});
+    if (hassasiyet == u"sonra")
+        return dil::ce(QStringLiteral("{yil} sonrası"), {{QStringLiteral("yil"), yil}});
 
     QString bicim = bicimler.tarihBicimi();
     if (bicim.isEmpty() && !ayGecerli) bicim = QStringLiteral("gg.aa.yyyy");
@@ -86,8 +91,8 @@ QString tarihYaz(const Bicim& bicimler, const QString& tarih, const QString& has
         return bicim;
     }
     return dil::ce(QStringLiteral("{gun} {ay} {yil}"), {{QStringLiteral("gun"), QString::number(gun)},
-                                                         {QStringLiteral("ay"), ayAdi},
-                                                         {QStringLiteral("yil"), yil}});
+                                                        {QStringLiteral("ay"), ayAdi},
+                                                        {QStringLiteral("yil"), yil}});
 }
 
 QString tarihGirdi(const QString& tarih, const QString& hassasiyet) {
@@ -141,7 +146,8 @@ QString yillar(const Kayit& kisi) {
 
     const QString vefatTarih = kisi.alan("vefat_tarih");
     const QString soru = QStringLiteral("?");
-    return (dogum.isEmpty() ? soru : dogum) + tire + u' ' + (vefatTarih.isEmpty() ? soru : vefatTarih.left(4));
+    return (dogum.isEmpty() ? soru : dogum) + tire + u' ' +
+           (vefatTarih.isEmpty() ? soru : vefatTarih.left(4));
 }
 
 QString adSoyad(const Bicim& bicim, const Kayit& kisi) {

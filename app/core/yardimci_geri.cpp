@@ -9,13 +9,13 @@
 
 #include "core/api.h"
 #include "core/baglam.h"
-#include "core/rota.h"
-#include "ekranlar/hesap/hesap_rotalari.h"
 #include "core/dil.h"
 #include "core/gezgin.h"
 #include "core/gorev.h"
+#include "core/rota.h"
 #include "core/sunum.h"
 #include "core/tema.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
 
 namespace yardimci {
 
@@ -27,11 +27,12 @@ void mesaj(Baglam& b, const QString& metin, bool hata) {
     if (b.sunum) b.sunum->mesaj(metin, hata);
 }
 
-QCoro::Task<bool> onaySor(Baglam& b, QWidget* soran, QString baslik, QString metin, QString evet, bool tehlike) {
+QCoro::Task<bool> onaySor(Baglam& b, QWidget* soran, QString baslik, QString metin, QString evet,
+                          bool tehlike) {
     QPointer<QWidget> acik(soran);
     if (!b.sunum || !acik) co_return false;
     const bool evetDendi = co_await b.sunum->onaySor(baslik, metin, evet, tehlike);
-    co_return evetDendi && acik;
+    co_return evetDendi&& acik;
 }
 
 void hataGoster(Baglam& b, QWidget* soran, const std::exception& hata) {
@@ -140,21 +141,24 @@ YenidenDogrulaIcerigi::YenidenDogrulaIcerigi(Baglam& b, QWidget* ebeveyn)
 
     connect(vazgec_, &QPushButton::clicked, this, [this] { Gezgin::kapat(this, false); });
     connect(kodGonder_, &QPushButton::clicked, this, [this] { gorev::baslat(calistir(Adim::KodGonder)); });
-    connect(yenidenGonder_, &QPushButton::clicked, this, [this] { gorev::baslat(calistir(Adim::YenidenGonder)); });
+    connect(yenidenGonder_, &QPushButton::clicked, this,
+            [this] { gorev::baslat(calistir(Adim::YenidenGonder)); });
     connect(dogrula_, &QPushButton::clicked, this, [this] { gorev::baslat(calistir(Adim::Dogrula)); });
     guncelle();
 }
 
 void YenidenDogrulaIcerigi::guncelle() {
     const bool istendi = maske_.has_value();
-    gonderildi_->setText(dil::ce(QStringLiteral("Kod {tel} numarasına gönderildi."), {{"tel", maske_.value_or(QString())}}));
+    gonderildi_->setText(
+        dil::ce(QStringLiteral("Kod {tel} numarasına gönderildi."), {{"tel", maske_.value_or(QString())}}));
     gonderildi_->setVisible(istendi);
     kod_->setVisible(istendi);
     kodGonder_->setVisible(!istendi);
     yenidenGonder_->setVisible(istendi);
     dogrula_->setVisible(istendi);
-    for (QWidget* w : {static_cast<QWidget*>(kod_), static_cast<QWidget*>(vazgec_), static_cast<QWidget*>(kodGonder_),
-                       static_cast<QWidget*>(yenidenGonder_), static_cast<QWidget*>(dogrula_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(kod_), static_cast<QWidget*>(vazgec_), static_cast<QWidget*>(kodGonder_),
+          static_cast<QWidget*>(yenidenGonder_), static_cast<QWidget*>(dogrula_)})
         w->setEnabled(!mesgul_);
 }
 

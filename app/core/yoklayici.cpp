@@ -57,7 +57,8 @@ void Yoklayici::_gozden() {
 
 bool Yoklayici::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == _sahip && (olay->type() == QEvent::Show || olay->type() == QEvent::Hide))
-        QMetaObject::invokeMethod(this, [this] { _gozden(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { _gozden(); }, Qt::QueuedConnection);
     return false;
 }
 

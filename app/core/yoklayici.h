@@ -16,8 +16,8 @@ class Yoklayici : public QObject {
     Q_OBJECT
 public:
     struct Secenek {
-        bool gizlikenDur = true;    // pause while `sahip` is not visible
-        bool pasifkenDur = true;    // pause while the application's window is not active
+        bool gizlikenDur = true;  // pause while `sahip` is not visible
+        bool pasifkenDur = true;  // pause while the application's window is not active
     };
 
     Yoklayici(QWidget* sahip, std::chrono::milliseconds aralik, std::function<QCoro::Task<void>()> is,

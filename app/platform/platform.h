@@ -3,11 +3,11 @@
 // implementations (platform::gercekKur) and hands them to the session context; tests hand it
 // recording fakes (tests/destek/sahte_platform.h). Screens reach them through the context.
 
+#include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QCoroTask>
 #include <optional>
 
 class QImage;
@@ -40,7 +40,7 @@ public:
 };
 
 struct DosyaFiltresi {
-    QString ad;            // "GEDCOM"
+    QString ad;             // "GEDCOM"
     QStringList uzantilar;  // {"ged"}
 };
 

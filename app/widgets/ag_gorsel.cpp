@@ -127,8 +127,8 @@ void ciz(QPainter& p, const QRectF& alan, Hal hal, const QImage& resim, Qt::Aspe
         return;
     }
     const QSizeF boyut = QSizeF(resim.size()).scaled(alan.size(), sigdir);
-    const QRectF hedef(alan.center().x() - boyut.width() / 2, alan.center().y() - boyut.height() / 2, boyut.width(),
-                       boyut.height());
+    const QRectF hedef(alan.center().x() - boyut.width() / 2, alan.center().y() - boyut.height() / 2,
+                       boyut.width(), boyut.height());
     p.save();
     p.setClipRect(alan, Qt::IntersectClip);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -153,7 +153,8 @@ AgGorsel::AgGorsel(QString yol, Qt::AspectRatioMode sigdir, int genislik, int yu
 
 QSize AgGorsel::sizeHint() const {
     const QSize dogal = resim_.isNull() ? QSize(64, 64) : resim_.size();
-    return {boyut_.width() > 0 ? boyut_.width() : dogal.width(), boyut_.height() > 0 ? boyut_.height() : dogal.height()};
+    return {boyut_.width() > 0 ? boyut_.width() : dogal.width(),
+            boyut_.height() > 0 ? boyut_.height() : dogal.height()};
 }
 
 void AgGorsel::paintEvent(QPaintEvent*) {

@@ -1,4 +1,3 @@
-#include "core/bicim.h"
 #include "widgets/avatar.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -7,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/bicim.h"
 #include "core/tema.h"
 #include "core/yardimci.h"
 

@@ -59,13 +59,15 @@ private Q_SLOTS:
         QTest::addColumn<double>("kapali");
         QTest::addColumn<Parcalar>("beklenen");
         QTest::newRow("son parça b'de kesilir") << QPointF(0, 0) << QPointF(23, 0) << 4.0 << 4.0
-                                               << Parcalar{{0, 0, 4, 0}, {8, 0, 12, 0}, {16, 0, 20, 0}};
-        QTest::newRow("desenden kısa") << QPointF(0, 0) << QPointF(5, 0) << 6.0 << 4.0 << Parcalar{{0, 0, 5, 0}};
+                                                << Parcalar{{0, 0, 4, 0}, {8, 0, 12, 0}, {16, 0, 20, 0}};
+        QTest::newRow("desenden kısa")
+            << QPointF(0, 0) << QPointF(5, 0) << 6.0 << 4.0 << Parcalar{{0, 0, 5, 0}};
         QTest::newRow("uzunluk sıfır") << QPointF(3, 3) << QPointF(3, 3) << 4.0 << 4.0 << Parcalar{};
-        QTest::newRow("yukarı, kısa son parça") << QPointF(10, 23) << QPointF(10, 0) << 6.0 << 4.0
-                                                << Parcalar{{10, 23, 10, 17}, {10, 13, 10, 7}, {10, 3, 10, 0}};
-        QTest::newRow("boşlukta biter") << QPointF(0, 0) << QPointF(20, 0) << 6.0 << 4.0
-                                        << Parcalar{{0, 0, 6, 0}, {10, 0, 16, 0}};
+        QTest::newRow("yukarı, kısa son parça")
+            << QPointF(10, 23) << QPointF(10, 0) << 6.0 << 4.0
+            << Parcalar{{10, 23, 10, 17}, {10, 13, 10, 7}, {10, 3, 10, 0}};
+        QTest::newRow("boşlukta biter")
+            << QPointF(0, 0) << QPointF(20, 0) << 6.0 << 4.0 << Parcalar{{0, 0, 6, 0}, {10, 0, 16, 0}};
         QTest::newRow("kısa çizgi, uzun boşluk") << QPointF(0, 0) << QPointF(0, 13) << 2.0 << 4.0
                                                  << Parcalar{{0, 0, 0, 2}, {0, 6, 0, 8}, {0, 12, 0, 13}};
     }
@@ -137,19 +139,22 @@ private Q_SLOTS:
         QTest::addColumn<QRgb>("adRengi");
         QTest::addColumn<bool>("yaprak");
         const QRgb metin = 0xFF1F2A22;
-        QTest::newRow("sade") << false << false << false << false << QRgb(0xFFFFFDF8) << QRgb(0xFFE3DCCB) << 1.2 << metin << true;
-        QTest::newRow("seçili") << true << false << false << false << QRgb(0xFFFFFDF8) << QRgb(0xFF2F4A35) << 2.4 << metin << true;
-        QTest::newRow("seçili + fark") << true << true << false << false << QRgb(0xFFFFF5F5) << QRgb(0xFF2F4A35) << 2.4
-                                       << QRgb(0xFFDC2626) << true;
-        QTest::newRow("fark + kendisi") << false << true << true << false << QRgb(0xFFFFF5F5) << QRgb(0xFFDC2626) << 2.2
-                                        << QRgb(0xFFDC2626) << true;
-        QTest::newRow("fark + vefat") << false << true << false << true << QRgb(0xFFFFF5F5) << QRgb(0xFFDC2626) << 2.2
-                                      << QRgb(0xFFDC2626) << false;
-        QTest::newRow("kendisi, vefat") << false << false << true << true << QRgb(0xFFF7F4EE) << QRgb(0xFFC9A227) << 2.0
-                                        << metin << false;
-        QTest::newRow("seçili kendisi") << true << false << true << false << QRgb(0xFFFFFDF8) << QRgb(0xFF2F4A35) << 2.4
-                                        << metin << true;
-        QTest::newRow("vefat") << false << false << false << true << QRgb(0xFFF7F4EE) << QRgb(0xFFE3DCCB) << 1.2 << metin << false;
+        QTest::newRow("sade") << false << false << false << false << QRgb(0xFFFFFDF8) << QRgb(0xFFE3DCCB)
+                              << 1.2 << metin << true;
+        QTest::newRow("seçili") << true << false << false << false << QRgb(0xFFFFFDF8) << QRgb(0xFF2F4A35)
+                                << 2.4 << metin << true;
+        QTest::newRow("seçili + fark") << true << true << false << false << QRgb(0xFFFFF5F5)
+                                       << QRgb(0xFF2F4A35) << 2.4 << QRgb(0xFFDC2626) << true;
+        QTest::newRow("fark + kendisi") << false << true << true << false << QRgb(0xFFFFF5F5)
+                                        << QRgb(0xFFDC2626) << 2.2 << QRgb(0xFFDC2626) << true;
+        QTest::newRow("fark + vefat") << false << true << false << true << QRgb(0xFFFFF5F5)
+                                      << QRgb(0xFFDC2626) << 2.2 << QRgb(0xFFDC2626) << false;
+        QTest::newRow("kendisi, vefat") << false << false << true << true << QRgb(0xFFF7F4EE)
+                                        << QRgb(0xFFC9A227) << 2.0 << metin << false;
+        QTest::newRow("seçili kendisi")
+            << true << false << true << false << QRgb(0xFFFFFDF8) << QRgb(0xFF2F4A35) << 2.4 << metin << true;
+        QTest::newRow("vefat") << false << false << false << true << QRgb(0xFFF7F4EE) << QRgb(0xFFE3DCCB)
+                               << 1.2 << metin << false;
     }
     void kartStili() {
         QFETCH(bool, secili);
@@ -246,8 +251,8 @@ private Q_SLOTS:
         QCOMPARE(kisi({93 + 140 + 167, 30 + 65}), qint64(1));
         QCOMPARE(kisi({295 + 140 + 84, 30 + 33}), qint64(2));
         QCOMPARE(kisi({388 + 140 + 10, 136 + 30 + 10}), qint64(4));
-        QCOMPARE(kisi({93 + 140 + 169, 30 + 33}), qint64(-1));   // in the gap between 1 and 2
-        QCOMPARE(kisi({93 + 140 + 84, 30 + 67}), qint64(-1));    // just below card 1
+        QCOMPARE(kisi({93 + 140 + 169, 30 + 33}), qint64(-1));  // in the gap between 1 and 2
+        QCOMPARE(kisi({93 + 140 + 84, 30 + 67}), qint64(-1));   // just below card 1
         QCOMPARE(kisi({10, 10}), qint64(-1));
         QCOMPARE(kisi({900, 500}), qint64(-1));
     }

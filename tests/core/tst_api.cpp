@@ -129,13 +129,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mesaj");
         for (const bool yazma : {false, true}) {
             const char* y = yazma ? "post: " : "get: ";
-            QTest::addRow("%s500 with ok true", y) << yazma << 500 << QByteArray(R"({"ok":true})") << "" << "";
-            QTest::addRow("%snot an object", y) << yazma << 200 << QByteArray("[1]") << "hata" << "Beklenmeyen yanıt.";
-            QTest::addRow("%snot JSON", y) << yazma << 200 << QByteArray("<html>") << "hata" << "Sunucudan geçersiz yanıt.";
-            QTest::addRow("%sok as text", y) << yazma << 200 << QByteArray(R"({"ok":"true"})") << "hata" << "İşlem başarısız.";
+            QTest::addRow("%s500 with ok true", y) << yazma << 500 << QByteArray(R"({"ok":true})") << ""
+                                                   << "";
+            QTest::addRow("%snot an object", y) << yazma << 200 << QByteArray("[1]") << "hata"
+                                                << "Beklenmeyen yanıt.";
+            QTest::addRow("%snot JSON", y) << yazma << 200 << QByteArray("<html>") << "hata"
+                                           << "Sunucudan geçersiz yanıt.";
+            QTest::addRow("%sok as text", y) << yazma << 200 << QByteArray(R"({"ok":"true"})") << "hata"
+                                             << "İşlem başarısız.";
             QTest::addRow("%srefused with code", y)
                 << yazma << 200 << QByteArray(R"({"ok":false,"error":"yetki_yok","message":"Yetkiniz yok."})")
-                << "yetki_yok" << "Yetkiniz yok.";
+                << "yetki_yok"
+                << "Yetkiniz yok.";
         }
     }
     void zarf() {
@@ -238,12 +243,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("davranis");
         QTest::addColumn<QString>("kod");  // empty: success
         QTest::addColumn<QString>("mesaj");
-        QTest::newRow("read never answered") << false << false << "cevapsiz" << "baglanti" << kOkumaHatasi;
-        QTest::newRow("write never answered") << true << false << "cevapsiz" << "baglanti" << kYazmaHatasi;
-        QTest::newRow("read cut off") << false << false << "kopar" << "baglanti" << kOkumaHatasi;
-        QTest::newRow("write cut off") << true << false << "kopar" << "baglanti" << kYazmaHatasi;
-        QTest::newRow("read late, cached copy") << false << true << "cevapsiz" << "" << "";
-        QTest::newRow("slow write within deadline") << true << false << "yavas" << "" << "";
+        QTest::newRow("read never answered") << false << false << "cevapsiz"
+                                             << "baglanti" << kOkumaHatasi;
+        QTest::newRow("write never answered") << true << false << "cevapsiz"
+                                              << "baglanti" << kYazmaHatasi;
+        QTest::newRow("read cut off") << false << false << "kopar"
+                                      << "baglanti" << kOkumaHatasi;
+        QTest::newRow("write cut off") << true << false << "kopar"
+                                       << "baglanti" << kYazmaHatasi;
+        QTest::newRow("read late, cached copy") << false << true << "cevapsiz"
+                                                << ""
+                                                << "";
+        QTest::newRow("slow write within deadline") << true << false << "yavas"
+                                                    << ""
+                                                    << "";
     }
     void sureler() {
         QFETCH(bool, yazma);
@@ -340,11 +353,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("koken");
         QTest::addColumn<QString>("adres");
         QTest::addColumn<bool>("gider");
-        QTest::newRow("https origin") << "https://tarnelo.example" << "https://tarnelo.example/api/x" << true;
-        QTest::newRow("other host") << "https://tarnelo.example" << "https://baska.example/api/x" << false;
-        QTest::newRow("other port") << "https://tarnelo.example" << "https://tarnelo.example:8443/x" << false;
-        QTest::newRow("plain http elsewhere") << "http://tarnelo.example" << "http://tarnelo.example/x" << false;
-        QTest::newRow("loopback http") << "http://127.0.0.1:9" << "http://127.0.0.1:9/x" << true;
+        QTest::newRow("https origin") << "https://tarnelo.example"
+                                      << "https://tarnelo.example/api/x" << true;
+        QTest::newRow("other host") << "https://tarnelo.example"
+                                    << "https://baska.example/api/x" << false;
+        QTest::newRow("other port") << "https://tarnelo.example"
+                                    << "https://tarnelo.example:8443/x" << false;
+        QTest::newRow("plain http elsewhere") << "http://tarnelo.example"
+                                              << "http://tarnelo.example/x" << false;
+        QTest::newRow("loopback http") << "http://127.0.0.1:9"
+                                       << "http://127.0.0.1:9/x" << true;
     }
     void tokenYalnizGuvenliKokene() {
         QFETCH(QString, koken);

@@ -138,9 +138,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("birinci");
         QTest::addColumn<QByteArray>("ikinci");
         QTest::addColumn<QString>("hata");  // "" for none
-        QTest::newRow("both answer") << QByteArray(R"({"ok":true,"n":1})") << QByteArray(R"({"ok":true,"n":2})") << "";
-        QTest::newRow("second fails") << QByteArray(R"({"ok":true,"n":1})")
-                                      << QByteArray(R"({"ok":false,"message":"iki"})") << "iki";
+        QTest::newRow("both answer") << QByteArray(R"({"ok":true,"n":1})")
+                                     << QByteArray(R"({"ok":true,"n":2})") << "";
+        QTest::newRow("second fails")
+            << QByteArray(R"({"ok":true,"n":1})") << QByteArray(R"({"ok":false,"message":"iki"})") << "iki";
         QTest::newRow("both fail: the first wins") << QByteArray(R"({"ok":false,"message":"bir"})")
                                                    << QByteArray(R"({"ok":false,"message":"iki"})") << "bir";
     }
@@ -153,7 +154,8 @@ private Q_SLOTS:
         o->servis.yanitla("bir", yavas);
         o->servis.yanitla("iki", YerelYanit::json(ikinci));
         try {
-            auto [a, b] = bekle(gorev::hepsi(o->api->get(QStringLiteral("bir")), o->api->get(QStringLiteral("iki"))));
+            auto [a, b] =
+                bekle(gorev::hepsi(o->api->get(QStringLiteral("bir")), o->api->get(QStringLiteral("iki"))));
             QVERIFY(hata.isEmpty());
             QCOMPARE(a.kimlik("n"), 1);
             QCOMPARE(b.kimlik("n"), 2);

@@ -1,5 +1,7 @@
 // The root navigator: results of pages and layers, every way of closing them, and coroutines
 // of views that outlive their view.
+#include <QApplication>
+#include <QCoroTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,8 +10,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QApplication>
-#include <QCoroTimer>
 #include <stdexcept>
 
 #include "core/bekci.h"
@@ -94,14 +94,22 @@ private slots:
         QCOMPARE(_g->ust(), s);
         QTRY_VERIFY(s->isVisible());
 
-        if (nasil == "pop") _g->pop(true);
-        else if (nasil == "kapat") QVERIFY(Gezgin::kapat(s->findChild<QLineEdit*>(), 5));
-        else if (nasil == "esc") QTest::keyClick(s->findChild<QLineEdit*>(), Qt::Key_Escape);
-        else if (nasil == "geri") geri->click();
-        else if (nasil == "sil") delete s;
-        else if (nasil == "ilkine") _g->ilkineDon();
-        else if (nasil == "replace") (void)topla(_g->replace(sayfa(QStringLiteral("b"))));
-        else if (nasil == "gezginSil") _g.reset();
+        if (nasil == "pop")
+            _g->pop(true);
+        else if (nasil == "kapat")
+            QVERIFY(Gezgin::kapat(s->findChild<QLineEdit*>(), 5));
+        else if (nasil == "esc")
+            QTest::keyClick(s->findChild<QLineEdit*>(), Qt::Key_Escape);
+        else if (nasil == "geri")
+            geri->click();
+        else if (nasil == "sil")
+            delete s;
+        else if (nasil == "ilkine")
+            _g->ilkineDon();
+        else if (nasil == "replace")
+            (void)topla(_g->replace(sayfa(QStringLiteral("b"))));
+        else if (nasil == "gezginSil")
+            _g.reset();
 
         QVERIFY(!sonuc->geldi());  // resumed from the event loop, never inside the call
         QTRY_VERIFY(sonuc->geldi());
@@ -229,12 +237,18 @@ private slots:
         for (bool alt : {true, false}) {
             const char* t = alt ? "panel " : "diyalog ";
             QTest::newRow(QByteArray(t) + "Esc") << alt << "esc" << true << true << true << QVariant();
-            QTest::newRow(QByteArray(t) + "Esc kapatmaz") << alt << "esc" << true << false << false << QVariant();
-            QTest::newRow(QByteArray(t) + "dışarı tık") << alt << "disari" << true << true << true << QVariant();
-            QTest::newRow(QByteArray(t) + "dışarı tık kapatmaz") << alt << "disari" << false << true << false << QVariant();
-            QTest::newRow(QByteArray(t) + "içeri tık") << alt << "iceri" << true << true << false << QVariant();
-            QTest::newRow(QByteArray(t) + "sonuçla") << alt << "kapat" << false << false << true << QVariant(7);
-            QTest::newRow(QByteArray(t) + "içerik silindi") << alt << "sil" << false << false << true << QVariant();
+            QTest::newRow(QByteArray(t) + "Esc kapatmaz")
+                << alt << "esc" << true << false << false << QVariant();
+            QTest::newRow(QByteArray(t) + "dışarı tık")
+                << alt << "disari" << true << true << true << QVariant();
+            QTest::newRow(QByteArray(t) + "dışarı tık kapatmaz")
+                << alt << "disari" << false << true << false << QVariant();
+            QTest::newRow(QByteArray(t) + "içeri tık")
+                << alt << "iceri" << true << true << false << QVariant();
+            QTest::newRow(QByteArray(t) + "sonuçla")
+                << alt << "kapat" << false << false << true << QVariant(7);
+            QTest::newRow(QByteArray(t) + "içerik silindi")
+                << alt << "sil" << false << false << true << QVariant();
         }
     }
     void katmanKapanisi() {
@@ -255,14 +269,21 @@ private slots:
         Katman* k = _g->katmanlar().first();
         QCOMPARE(k->tur(), altPanel ? Katman::Tur::AltPanel : Katman::Tur::Diyalog);
         QTRY_VERIFY(dugme->isVisible());
-        if (altPanel) QCOMPARE(k->panel()->geometry().bottom(), k->rect().bottom());
-        else QCOMPARE(k->panel()->geometry().center().y(), k->rect().center().y());
+        if (altPanel)
+            QCOMPARE(k->panel()->geometry().bottom(), k->rect().bottom());
+        else
+            QCOMPARE(k->panel()->geometry().center().y(), k->rect().center().y());
 
-        if (nasil == "esc") QTest::keyClick(dugme, Qt::Key_Escape);
-        else if (nasil == "disari") QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(5, 5));
-        else if (nasil == "iceri") QTest::mouseClick(k, Qt::LeftButton, {}, k->panel()->geometry().center());
-        else if (nasil == "kapat") Gezgin::kapat(dugme, 7);
-        else if (nasil == "sil") delete icerik;
+        if (nasil == "esc")
+            QTest::keyClick(dugme, Qt::Key_Escape);
+        else if (nasil == "disari")
+            QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(5, 5));
+        else if (nasil == "iceri")
+            QTest::mouseClick(k, Qt::LeftButton, {}, k->panel()->geometry().center());
+        else if (nasil == "kapat")
+            Gezgin::kapat(dugme, 7);
+        else if (nasil == "sil")
+            delete icerik;
 
         if (kapanir) {
             QTRY_VERIFY(sonuc->geldi());
@@ -314,7 +335,9 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY2(QApplication::focusWidget() == bir || QApplication::focusWidget() == iki,
-                     qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "yok"));
+                     qPrintable(QApplication::focusWidget()
+                                    ? QApplication::focusWidget()->metaObject()->className()
+                                    : "yok"));
         }
         Gezgin::kapat(bir);
         QTRY_COMPARE(QApplication::focusWidget(), alttaki);

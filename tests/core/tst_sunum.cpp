@@ -15,8 +15,8 @@ namespace {
 
 // A small flow in the way screens will use the presenter: ask, then act and report.
 QCoro::Task<bool> silAkisi(Sunum& sunum, QString ad) {
-    const bool evet = co_await sunum.onaySor(QStringLiteral("Kişiyi sil"), ad + QStringLiteral(" silinsin mi?"),
-                                                   QStringLiteral("Sil"), true);
+    const bool evet = co_await sunum.onaySor(
+        QStringLiteral("Kişiyi sil"), ad + QStringLiteral(" silinsin mi?"), QStringLiteral("Sil"), true);
     if (!evet) co_return false;
     const QVariant neden = co_await sunum.altPanel(new QLabel(QStringLiteral("neden")));
     if (neden.toString().isEmpty()) {
@@ -71,11 +71,16 @@ private slots:
         auto sonuc = topla(_s.onaySor(QStringLiteral("Başlık"), QStringLiteral("Metin")));
         QTRY_VERIFY(dugme("onayla") && dugme("onayla")->isVisible());
         Katman* k = _g->katmanlar().last();
-        if (nasil == "onayla") QTest::mouseClick(dugme("onayla"), Qt::LeftButton);
-        else if (nasil == "vazgec") QTest::mouseClick(dugme("vazgec"), Qt::LeftButton);
-        else if (nasil == "disari") QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(3, 3));
-        else if (nasil == "esc") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else if (nasil == "enter") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (nasil == "onayla")
+            QTest::mouseClick(dugme("onayla"), Qt::LeftButton);
+        else if (nasil == "vazgec")
+            QTest::mouseClick(dugme("vazgec"), Qt::LeftButton);
+        else if (nasil == "disari")
+            QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(3, 3));
+        else if (nasil == "esc")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else if (nasil == "enter")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(sonuc->geldi());
         QCOMPARE(sonuc->deger, beklenen);
         QVERIFY(_g->katmanlar().isEmpty());
@@ -94,7 +99,8 @@ private slots:
         QFETCH(bool, tehlike);
         QFETCH(QString, yazi);
         QFETCH(QColor, renk);
-        (void)topla(_s.onaySor(QStringLiteral("Üyeyi çıkar"), QStringLiteral("Emin misiniz?"), evet, tehlike));
+        (void)topla(
+            _s.onaySor(QStringLiteral("Üyeyi çıkar"), QStringLiteral("Emin misiniz?"), evet, tehlike));
         QTRY_VERIFY(dugme("onayla") && dugme("onayla")->isVisible());
         QCOMPARE(dugme("onayla")->text(), yazi);
         QCOMPARE(dugme("vazgec")->text(), QStringLiteral("Vazgeç"));
@@ -107,7 +113,8 @@ private slots:
     }
 
     void bilgi() {
-        auto sonuc = topla(_s.bilgi(QStringLiteral("İçe aktarma tamamlandı"), QStringLiteral("12 kişi aktarıldı")));
+        auto sonuc =
+            topla(_s.bilgi(QStringLiteral("İçe aktarma tamamlandı"), QStringLiteral("12 kişi aktarıldı")));
         QTRY_VERIFY(dugme("tamam") && dugme("tamam")->isVisible());
         QCOMPARE(dugme("tamam")->text(), QStringLiteral("Tamam"));
         QTest::mouseClick(dugme("tamam"), Qt::LeftButton);
@@ -151,13 +158,16 @@ private slots:
         QTest::addColumn<QVariantList>("cevaplar");
         QTest::addColumn<bool>("beklenen");
         QTest::addColumn<QStringList>("gunluk");
-        QTest::newRow("vazgeçti") << QVariantList{false} << false << QStringList{"onaySor tehlike: Kişiyi sil / Sil"};
-        QTest::newRow("cevapsız") << QVariantList{} << false << QStringList{"onaySor tehlike: Kişiyi sil / Sil"};
+        QTest::newRow("vazgeçti") << QVariantList{false} << false
+                                  << QStringList{"onaySor tehlike: Kişiyi sil / Sil"};
+        QTest::newRow("cevapsız") << QVariantList{} << false
+                                  << QStringList{"onaySor tehlike: Kişiyi sil / Sil"};
         QTest::newRow("sildi") << QVariantList{true, QStringLiteral("yanlış kayıt")} << true
-                               << QStringList{"onaySor tehlike: Kişiyi sil / Sil", "altPanel: ", "mesaj: Silindi."};
-        QTest::newRow("panel kapandı") << QVariantList{true} << false
-                                       << QStringList{"onaySor tehlike: Kişiyi sil / Sil", "altPanel: ",
-                                                      "mesaj hata: Bir hata oluştu."};
+                               << QStringList{"onaySor tehlike: Kişiyi sil / Sil",
+                                              "altPanel: ", "mesaj: Silindi."};
+        QTest::newRow("panel kapandı")
+            << QVariantList{true} << false
+            << QStringList{"onaySor tehlike: Kişiyi sil / Sil", "altPanel: ", "mesaj hata: Bir hata oluştu."};
     }
     void sahteSiraylaKaydeder() {
         QFETCH(QVariantList, cevaplar);

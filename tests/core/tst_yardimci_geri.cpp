@@ -13,17 +13,17 @@
 #include "core/baglam.h"
 #include "core/dil.h"
 #include "core/gercek_sunum.h"
-#include "core/gorev.h"
-#include "core/rota.h"
-#include "ekranlar/hesap/hesap_rotalari.h"
 #include "core/gezgin.h"
+#include "core/gorev.h"
 #include "core/mesaj_cubugu.h"
+#include "core/rota.h"
 #include "core/tema.h"
 #include "core/yardimci_geri.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"
 #include "destek/yerel_servis.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
 
 class YardimciGeriTesti : public QObject {
     Q_OBJECT
@@ -44,7 +44,8 @@ class YardimciGeriTesti : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         tema::uygula(*qApp);
-        rotalar.kaydet(hesap_rotalari::telefonDogrula, Rotalar::Acici<Yok, Yok>([this](Baglam&, QWidget*, Yok) -> QCoro::Task<Yok> {
+        rotalar.kaydet(hesap_rotalari::telefonDogrula,
+                       Rotalar::Acici<Yok, Yok>([this](Baglam&, QWidget*, Yok) -> QCoro::Task<Yok> {
                            ++telefonAcildi;
                            co_return Yok{};
                        }));
@@ -63,20 +64,23 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("cevap");  // the fake's answer to the first dialog
         QTest::addColumn<QStringList>("gunluk");
         QTest::addColumn<int>("telefon");
-        QTest::newRow("service message") << 0 << "yetki" << QVariant() << QStringList{"mesaj hata: Yetkiniz yok."} << 0;
-        QTest::newRow("not an ApiHata") << 1 << "" << QVariant() << QStringList{"mesaj hata: Bir hata oluştu."} << 0;
-        QTest::newRow("not even an exception") << 2 << "" << QVariant() << QStringList{"mesaj hata: Bir hata oluştu."}
-                                               << 0;
-        QTest::newRow("phone, Vazgeç") << 0 << "telefon_onayi_gerekli" << QVariant(false)
-                                       << QStringList{"onaySor: Cep telefonu doğrulaması gerekli / Telefonumu doğrula"}
-                                       << 0;
-        QTest::newRow("phone, verify") << 0 << "telefon_onayi_gerekli" << QVariant(true)
-                                       << QStringList{"onaySor: Cep telefonu doğrulaması gerekli / Telefonumu doğrula"}
-                                       << 1;
-        QTest::newRow("re-verification") << 0 << "yeniden_dogrulama" << QVariant() << QStringList{"diyalog: yenidenDogrula"}
-                                         << 0;
+        QTest::newRow("service message")
+            << 0 << "yetki" << QVariant() << QStringList{"mesaj hata: Yetkiniz yok."} << 0;
+        QTest::newRow("not an ApiHata")
+            << 1 << "" << QVariant() << QStringList{"mesaj hata: Bir hata oluştu."} << 0;
+        QTest::newRow("not even an exception")
+            << 2 << "" << QVariant() << QStringList{"mesaj hata: Bir hata oluştu."} << 0;
+        QTest::newRow("phone, Vazgeç")
+            << 0 << "telefon_onayi_gerekli" << QVariant(false)
+            << QStringList{"onaySor: Cep telefonu doğrulaması gerekli / Telefonumu doğrula"} << 0;
+        QTest::newRow("phone, verify")
+            << 0 << "telefon_onayi_gerekli" << QVariant(true)
+            << QStringList{"onaySor: Cep telefonu doğrulaması gerekli / Telefonumu doğrula"} << 1;
+        QTest::newRow("re-verification")
+            << 0 << "yeniden_dogrulama" << QVariant() << QStringList{"diyalog: yenidenDogrula"} << 0;
         QTest::newRow("re-verified") << 0 << "yeniden_dogrulama" << QVariant(true)
-                                     << QStringList{"diyalog: yenidenDogrula", "mesaj: Doğrulandı. İşlemi yeniden deneyin."}
+                                     << QStringList{"diyalog: yenidenDogrula",
+                                                    "mesaj: Doğrulandı. İşlemi yeniden deneyin."}
                                      << 0;
     }
     void hataGosterir() {
@@ -184,7 +188,8 @@ private Q_SLOTS:
         QVERIFY(!bitti);
         QTest::mouseClick(d->kodGonder(), Qt::LeftButton);
         QTRY_COMPARE(d->gonderildi()->text(), QStringLiteral("Kod +90 *** 12 numarasına gönderildi."));
-        gezgin.grab().save(qEnvironmentVariable("TARNELO_BUILD", ".") + QStringLiteral("/gorseller/yeniden_dogrula.png"));
+        gezgin.grab().save(qEnvironmentVariable("TARNELO_BUILD", ".") +
+                           QStringLiteral("/gorseller/yeniden_dogrula.png"));
         QTest::keyClicks(d->kod(), QStringLiteral("123456"));
         QTest::mouseClick(d->dogrula(), Qt::LeftButton);
         QTRY_VERIFY(bitti);

@@ -15,7 +15,7 @@ public:
         QString tur;     // "mesaj", "onaySor", "bilgi", "diyalog", "altPanel"
         QString baslik;  // the title; for a dialog or sheet the content's object name
         QString metin;
-        QString evet;    // the confirming button's text as asked ("" for the default)
+        QString evet;          // the confirming button's text as asked ("" for the default)
         bool hata = false;     // a red message bar
         bool tehlike = false;  // a red confirming button
     };
@@ -30,7 +30,8 @@ public:
     QStringList gunluk() const;
 
     void mesaj(const QString& metin, bool hata = false) override;
-    QCoro::Task<bool> onaySor(QString baslik, QString metin, QString evet = {}, bool tehlike = false) override;
+    QCoro::Task<bool> onaySor(QString baslik, QString metin, QString evet = {},
+                              bool tehlike = false) override;
     QCoro::Task<> bilgi(QString baslik, QString metin) override;
     QCoro::Task<QVariant> diyalog(QWidget* icerik, KatmanSecenek secenek = {}) override;
     QCoro::Task<QVariant> altPanel(QWidget* icerik, KatmanSecenek secenek = {}) override;

@@ -7,8 +7,8 @@
 
 #include "core/baglam.h"
 #include "core/gezgin.h"
-#include "core/rota.h"
 #include "core/katman.h"
+#include "core/rota.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"
@@ -27,11 +27,15 @@ struct Oturum : IstemciDuzeni {
     // to 3 with 1 as the user's own.
     Oturum() {
         Katman::yukselmeSuresiMs = 0;
-        servis.yanitla("me", YerelYanit::json(R"({"ok":true,"kullanici":{"id":4,"ad":"Ali","telefon":{"onayli":true}}})"));
-        servis.yanitla("agac_listesi", YerelYanit::json(R"({"ok":true,"agaclar":[{"id":5,"ad":"Yılmaz"},{"id":7,"ad":"Kaya"}]})"));
+        servis.yanitla("me", YerelYanit::json(
+                                 R"({"ok":true,"kullanici":{"id":4,"ad":"Ali","telefon":{"onayli":true}}})"));
+        servis.yanitla(
+            "agac_listesi",
+            YerelYanit::json(R"({"ok":true,"agaclar":[{"id":5,"ad":"Yılmaz"},{"id":7,"ad":"Kaya"}]})"));
         agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"sahip","rol_seviye":3})");
-        veriYanitla(R"({"ok":true,"ben_kisi_id":1,"kisiler":[{"id":1,"ad":"Ali","soyad":"Yılmaz","onay_durum":"onaylandi"},)"
-                    R"({"id":2,"ad":"Ayşe","soyad":"Yılmaz"},{"id":3,"ad":"Can","soyad":"Yılmaz"}],"aileler":[],"cocuklar":[]})");
+        veriYanitla(
+            R"({"ok":true,"ben_kisi_id":1,"kisiler":[{"id":1,"ad":"Ali","soyad":"Yılmaz","onay_durum":"onaylandi"},)"
+            R"({"id":2,"ad":"Ayşe","soyad":"Yılmaz"},{"id":3,"ad":"Can","soyad":"Yılmaz"}],"aileler":[],"cocuklar":[]})");
         servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":true,"okunmamis":0})"));
         servis.yanitla("mesaj_sayac", YerelYanit::json(R"({"ok":true,"okunmamis":0})"));
         gezgin = std::make_unique<Gezgin>();

@@ -13,16 +13,26 @@ QString anahtar(const QString& yol, const QString& eylem) { return yol + u'\n' +
 
 QByteArray nedenMetni(int durum) {
     switch (durum) {
-    case 200: return "OK";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+        case 200:
+            return "OK";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
     }
 }
 }  // namespace
@@ -124,20 +134,34 @@ void YerelServis::yaz(QTcpSocket* soket, const YerelYanit& yanit) {
 bool YerelServis::handleRequest(const QHttpServerRequest& istek, QTcpSocket* soket) {
     YerelIstek kayit;
     switch (istek.method()) {
-    case QHttpServerRequest::Method::Get: kayit.yontem = "GET"; break;
-    case QHttpServerRequest::Method::Post: kayit.yontem = "POST"; break;
-    case QHttpServerRequest::Method::Put: kayit.yontem = "PUT"; break;
-    case QHttpServerRequest::Method::Delete: kayit.yontem = "DELETE"; break;
-    case QHttpServerRequest::Method::Head: kayit.yontem = "HEAD"; break;
-    default: kayit.yontem = "OTHER"; break;
+        case QHttpServerRequest::Method::Get:
+            kayit.yontem = "GET";
+            break;
+        case QHttpServerRequest::Method::Post:
+            kayit.yontem = "POST";
+            break;
+        case QHttpServerRequest::Method::Put:
+            kayit.yontem = "PUT";
+            break;
+        case QHttpServerRequest::Method::Delete:
+            kayit.yontem = "DELETE";
+            break;
+        case QHttpServerRequest::Method::Head:
+            kayit.yontem = "HEAD";
+            break;
+        default:
+            kayit.yontem = "OTHER";
+            break;
     }
     kayit.yol = istek.url().path();
     kayit.sorgu = istek.url().query(QUrl::FullyEncoded);
     if (!kayit.sorgu.isEmpty()) {
         for (const QString& parca : kayit.sorgu.split(u'&')) {
             const qsizetype esit = parca.indexOf(u'=');
-            if (esit < 0) kayit.sorguOgeleri.append({parca, QString()});
-            else kayit.sorguOgeleri.append({parca.left(esit), parca.mid(esit + 1)});
+            if (esit < 0)
+                kayit.sorguOgeleri.append({parca, QString()});
+            else
+                kayit.sorguOgeleri.append({parca.left(esit), parca.mid(esit + 1)});
         }
     }
     for (const auto& [ad, deger] : istek.headers()) kayit.basliklar.append({ad, deger});
@@ -152,8 +176,10 @@ bool YerelServis::handleRequest(const QHttpServerRequest& istek, QTcpSocket* sok
     auto gonder = [this, s, yanit] {
         if (!s) return;
         if (int& n = bekleyen_[s.data()]; n > 0) --n;
-        if (yanit.kopar) s->abort();
-        else yaz(s, yanit);
+        if (yanit.kopar)
+            s->abort();
+        else
+            yaz(s, yanit);
     };
     if (yanit.cevapsiz || yanit.gecikmeMs > 0) {
         if (bekleyen_[soket]++ == 0) {
@@ -164,7 +190,9 @@ bool YerelServis::handleRequest(const QHttpServerRequest& istek, QTcpSocket* sok
         }
     }
     if (yanit.cevapsiz) return true;
-    if (yanit.gecikmeMs > 0) QTimer::singleShot(yanit.gecikmeMs, this, gonder);
-    else gonder();
+    if (yanit.gecikmeMs > 0)
+        QTimer::singleShot(yanit.gecikmeMs, this, gonder);
+    else
+        gonder();
     return true;
 }

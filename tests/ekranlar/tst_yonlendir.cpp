@@ -72,29 +72,52 @@ private Q_SLOTS:
     void hedefler_data() {
         QTest::addColumn<QString>("hedef");
         QTest::addColumn<QString>("acilan");  // "" for nothing
-        QTest::newRow("kisi/42") << "kisi/42" << "kisi_profil 42";
-        QTest::newRow("kisi") << "kisi" << "";
-        QTest::newRow("kisi/x") << "kisi/x" << "";
-        QTest::newRow("kisi/ 7") << "kisi/ 7" << "";
-        QTest::newRow("Kisi/42") << "Kisi/42" << "";
-        QTest::newRow("bos") << "" << "";
-        QTest::newRow("bilinmeyen") << "haber/3" << "";
-        QTest::newRow("ani/9") << "ani/9" << "ani_detay 9";
-        QTest::newRow("ani") << "ani" << "";
-        QTest::newRow("tebrik/12") << "tebrik/12" << "tebrik 12";
-        QTest::newRow("tebrik") << "tebrik" << "";
-        QTest::newRow("mesaj") << "mesaj" << "mesajlar ";
-        QTest::newRow("mesaj/7") << "mesaj/7" << "sohbet 7,''";
-        QTest::newRow("mesaj/x") << "mesaj/x" << "mesajlar ";
-        QTest::newRow("etkinlik/3/x") << "etkinlik/3/x" << "etkinlik_detay 3";
-        QTest::newRow("etkinlik/x") << "etkinlik/x" << "etkinlikler ";
-        QTest::newRow("soru/5") << "soru/5" << "sorular ";
-        QTest::newRow("onaylar") << "onaylar" << "onaylar ";
-        QTest::newRow("uyeler/2") << "uyeler/2" << "uyeler ";
-        QTest::newRow("guvenlik") << "guvenlik" << "guvenlik ";
-        QTest::newRow("akis") << "akis" << "aile_akisi ";
-        QTest::newRow("eslesmeler") << "eslesmeler" << "eslesmeler ";
-        QTest::newRow("farklar/1") << "farklar/1" << "farklar ";
+        QTest::newRow("kisi/42") << "kisi/42"
+                                 << "kisi_profil 42";
+        QTest::newRow("kisi") << "kisi"
+                              << "";
+        QTest::newRow("kisi/x") << "kisi/x"
+                                << "";
+        QTest::newRow("kisi/ 7") << "kisi/ 7"
+                                 << "";
+        QTest::newRow("Kisi/42") << "Kisi/42"
+                                 << "";
+        QTest::newRow("bos") << ""
+                             << "";
+        QTest::newRow("bilinmeyen") << "haber/3"
+                                    << "";
+        QTest::newRow("ani/9") << "ani/9"
+                               << "ani_detay 9";
+        QTest::newRow("ani") << "ani"
+                             << "";
+        QTest::newRow("tebrik/12") << "tebrik/12"
+                                   << "tebrik 12";
+        QTest::newRow("tebrik") << "tebrik"
+                                << "";
+        QTest::newRow("mesaj") << "mesaj"
+                               << "mesajlar ";
+        QTest::newRow("mesaj/7") << "mesaj/7"
+                                 << "sohbet 7,''";
+        QTest::newRow("mesaj/x") << "mesaj/x"
+                                 << "mesajlar ";
+        QTest::newRow("etkinlik/3/x") << "etkinlik/3/x"
+                                      << "etkinlik_detay 3";
+        QTest::newRow("etkinlik/x") << "etkinlik/x"
+                                    << "etkinlikler ";
+        QTest::newRow("soru/5") << "soru/5"
+                                << "sorular ";
+        QTest::newRow("onaylar") << "onaylar"
+                                 << "onaylar ";
+        QTest::newRow("uyeler/2") << "uyeler/2"
+                                  << "uyeler ";
+        QTest::newRow("guvenlik") << "guvenlik"
+                                  << "guvenlik ";
+        QTest::newRow("akis") << "akis"
+                              << "aile_akisi ";
+        QTest::newRow("eslesmeler") << "eslesmeler"
+                                    << "eslesmeler ";
+        QTest::newRow("farklar/1") << "farklar/1"
+                                   << "farklar ";
     }
     void hedefler() {
         QFETCH(QString, hedef);

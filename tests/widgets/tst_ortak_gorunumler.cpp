@@ -90,22 +90,25 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("renk");
         QTest::addColumn<uint>("ikon");
         using namespace tema;
-        QTest::newRow("linked, approved") << QByteArray(R"({"bagli":true,"onay_durum":"onaylandi"})")
-                                          << "Kişi tarafından onaylandı" << renk::acikYesil << renk::yesil
-                                          << uint(glif::dogrulandi);
-        QTest::newRow("linked, correction") << QByteArray(R"({"bagli":true,"onay_durum":"duzeltme_istendi"})")
-                                            << "Düzeltme istendi" << renk::kirmiziZemin << renk::kirmizi << 0u;
-        QTest::newRow("linked, other") << QByteArray(R"({"bagli":true,"onay_durum":"onay_bekliyor"})")
-                                       << "Kişi onayı bekliyor" << renk::altinZemin << renk::altin << uint(glif::saat);
-        QTest::newRow("linked, none") << QByteArray(R"({"bagli":true})") << "Kişi onayı bekliyor" << renk::altinZemin
-                                      << renk::altin << uint(glif::saat);
-        QTest::newRow("not linked, approved") << QByteArray(R"({"bagli":false,"onay_durum":"onaylandi"})")
-                                              << "Kendisi onayladı" << renk::acikYesil << renk::yesil
-                                              << uint(glif::dogrulandi);
-        QTest::newRow("not linked, waiting") << QByteArray(R"({"onay_durum":"onay_bekliyor"})") << "Onay bekleniyor"
-                                             << renk::altinZemin << renk::altin << uint(glif::saat);
-        QTest::newRow("bagli 1 is not true") << QByteArray(R"({"bagli":1,"onay_durum":"duzeltme_istendi"})") << ""
-                                             << QColor() << QColor() << 0u;
+        QTest::newRow("linked, approved")
+            << QByteArray(R"({"bagli":true,"onay_durum":"onaylandi"})") << "Kişi tarafından onaylandı"
+            << renk::acikYesil << renk::yesil << uint(glif::dogrulandi);
+        QTest::newRow("linked, correction")
+            << QByteArray(R"({"bagli":true,"onay_durum":"duzeltme_istendi"})") << "Düzeltme istendi"
+            << renk::kirmiziZemin << renk::kirmizi << 0u;
+        QTest::newRow("linked, other")
+            << QByteArray(R"({"bagli":true,"onay_durum":"onay_bekliyor"})") << "Kişi onayı bekliyor"
+            << renk::altinZemin << renk::altin << uint(glif::saat);
+        QTest::newRow("linked, none") << QByteArray(R"({"bagli":true})") << "Kişi onayı bekliyor"
+                                      << renk::altinZemin << renk::altin << uint(glif::saat);
+        QTest::newRow("not linked, approved")
+            << QByteArray(R"({"bagli":false,"onay_durum":"onaylandi"})") << "Kendisi onayladı"
+            << renk::acikYesil << renk::yesil << uint(glif::dogrulandi);
+        QTest::newRow("not linked, waiting")
+            << QByteArray(R"({"onay_durum":"onay_bekliyor"})") << "Onay bekleniyor" << renk::altinZemin
+            << renk::altin << uint(glif::saat);
+        QTest::newRow("bagli 1 is not true") << QByteArray(R"({"bagli":1,"onay_durum":"duzeltme_istendi"})")
+                                             << "" << QColor() << QColor() << 0u;
         QTest::newRow("not linked, none") << QByteArray(R"({})") << "" << QColor() << QColor() << 0u;
     }
     void onayRozeti() {
@@ -128,7 +131,9 @@ private Q_SLOTS:
         QImage resim(r->size(), QImage::Format_ARGB32);
         resim.fill(Qt::transparent);
         r->render(&resim, QPoint(), QRegion(), QWidget::DrawChildren);
-        resim.save(gorselYolu(QStringLiteral("rozet_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(','))));
+        resim.save(
+            gorselYolu(QStringLiteral("rozet_%1.png")
+                           .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(','))));
         // The pill: its background in the middle of the left edge area, transparent corners.
         QCOMPARE(resim.pixelColor(4, resim.height() / 2), zemin);
         QCOMPARE(resim.pixelColor(0, 0).alpha(), 0);
@@ -147,7 +152,8 @@ private Q_SLOTS:
         QWidget pano;
         pano.setAutoFillBackground(true);
         auto* duzen = new QVBoxLayout(&pano);
-        auto* eylemsiz = new Bolum(QStringLiteral("Aile bilgileri"), new QLabel(QStringLiteral("İçerik satırı")));
+        auto* eylemsiz =
+            new Bolum(QStringLiteral("Aile bilgileri"), new QLabel(QStringLiteral("İçerik satırı")));
         auto* eylemli = new Bolum(QStringLiteral("Anılar"), new QLabel(QStringLiteral("Üç anı")),
                                   new QPushButton(QStringLiteral("Tümü")));
         auto* bos = new BosDurum(tema::glif::kitap, QStringLiteral("Henüz anı yok."),
@@ -164,7 +170,8 @@ private Q_SLOTS:
         QCOMPARE(eylemsiz->baslik()->width(), eylemsiz->contentsRect().width() - 2 * Bolum::kIcBosluk);
         QVERIFY(eylemli->baslik()->width() <
                 eylemli->contentsRect().width() - 2 * Bolum::kIcBosluk - eylemli->eylem()->width() + 1);
-        QCOMPARE(eylemli->eylem()->property(tema::turOzelligi).toString(), tema::turAdi(tema::Tur::MetinDugme));
+        QCOMPARE(eylemli->eylem()->property(tema::turOzelligi).toString(),
+                 tema::turAdi(tema::Tur::MetinDugme));
         QCOMPARE(eylemli->icerik()->y() - eylemli->baslik()->geometry().bottom() - 1, Bolum::kAralik);
         QCOMPARE(eylemsiz->baslik()->font().weight(), QFont::Bold);
         QCOMPARE(eylemsiz->baslik()->font().family(), tema::serifAile());
@@ -175,7 +182,8 @@ private Q_SLOTS:
         bool ada = false;
         for (int y = 0; y < ikon.height() && !ada; ++y)
             for (int x = 0; x < ikon.width() && !ada; ++x)
-                ada = ikon.pixelColor(x, y).alpha() == 255 && ikon.pixelColor(x, y).rgb() == tema::renk::ada.rgb();
+                ada = ikon.pixelColor(x, y).alpha() == 255 &&
+                      ikon.pixelColor(x, y).rgb() == tema::renk::ada.rgb();
         QVERIFY(ada);
     }
 
@@ -186,8 +194,8 @@ private Q_SLOTS:
         const QByteArray ikisi = R"({"foto":"/k.jpg","foto_buyuk":"/b.jpg"})";
         QTest::newRow("40 takes the small one") << ikisi << 40.0 << "/k.jpg";
         QTest::newRow("41 takes the large one") << ikisi << 41.0 << "/b.jpg";
-        QTest::newRow("41 without a large one") << QByteArray(R"({"foto":"/k.jpg","foto_buyuk":null})") << 41.0
-                                                << "/k.jpg";
+        QTest::newRow("41 without a large one")
+            << QByteArray(R"({"foto":"/k.jpg","foto_buyuk":null})") << 41.0 << "/k.jpg";
         QTest::newRow("20 without a small one") << QByteArray(R"({"foto_buyuk":"/b.jpg"})") << 20.0 << "";
         QTest::newRow("no person") << QByteArray("null") << 60.0 << "";
     }
@@ -213,8 +221,10 @@ private Q_SLOTS:
         pano.setAutoFillBackground(true);
         auto* duzen = new QHBoxLayout(&pano);
         auto* canli = new Avatar(*o->bicim, kisi(R"({"ad":"Ayşe","foto":"/f/a.png"})"), 30);
-        auto* vefat = new Avatar(*o->bicim, kisi(R"({"ad":"Ali","foto":"/f/a.png","vefat_durum":"vefat"})"), 30);
-        auto* bas = new Avatar(*o->bicim, kisi(R"({"ad":"ismail","soyad":"yılmaz","vefat_durum":"vefat"})"), 30);
+        auto* vefat =
+            new Avatar(*o->bicim, kisi(R"({"ad":"Ali","foto":"/f/a.png","vefat_durum":"vefat"})"), 30);
+        auto* bas =
+            new Avatar(*o->bicim, kisi(R"({"ad":"ismail","soyad":"yılmaz","vefat_durum":"vefat"})"), 30);
         auto* kimse = new Avatar(*o->bicim, Kayit(), 30, true);
         auto* kirik = new Avatar(*o->bicim, kisi(R"({"ad":"Can","foto":"/f/yok.png"})"), 30, true);
         for (auto* a : {canli, vefat, bas, kimse, kirik}) duzen->addWidget(a);
@@ -233,8 +243,8 @@ private Q_SLOTS:
         QCOMPARE(c.pixelColor(30, 30), QColor(200, 100, 0));
         QCOMPARE(v.pixelColor(30, 30), QColor(140, 120, 100));
         QCOMPARE(c.pixelColor(30, 1), QColor(Qt::white));  // the border
-        QCOMPARE(c.pixelColor(4, 4).alpha(), 0);    // outside the circle
-        QCOMPARE(k.pixelColor(4, 4).alpha(), 255);  // inside the rounded square's corner
+        QCOMPARE(c.pixelColor(4, 4).alpha(), 0);           // outside the circle
+        QCOMPARE(k.pixelColor(4, 4).alpha(), 255);         // inside the rounded square's corner
         QCOMPARE(bas->basHarfler(), QStringLiteral("IY"));
         QCOMPARE(kimse->basHarfler(), QStringLiteral("?"));
         // The initials of the deceased stay green on sand.
@@ -260,7 +270,8 @@ private Q_SLOTS:
         auto* a1 = new AgGorsel(QStringLiteral("/m/a.png"), Qt::KeepAspectRatioByExpanding, 80, 60);
         auto* a2 = new AgGorsel(QStringLiteral("/m/a.png"), Qt::KeepAspectRatio, 80, 60);
         auto* d = new AgGorsel(disari, Qt::KeepAspectRatioByExpanding, 80, 60);
-        auto* yukleniyor = new AgGorsel(QStringLiteral("/m/yavas.png"), Qt::KeepAspectRatioByExpanding, 80, 60);
+        auto* yukleniyor =
+            new AgGorsel(QStringLiteral("/m/yavas.png"), Qt::KeepAspectRatioByExpanding, 80, 60);
         YerelYanit yavas;
         yavas.cevapsiz = true;
         o->servis.yanitla("", yavas, QStringLiteral("/m/yavas.png"));

@@ -31,7 +31,8 @@ inline constexpr Rota<> aileYolculugu{"aile_yolculugu"};
 // as the shell's tabs; the tree tab in its guest form for the guest screen.
 inline constexpr Yuva<QWidget*(Baglam&)> agacSekmesi{"agac_sekmesi"};
 inline constexpr Yuva<QWidget*(Baglam&)> kisilerSekmesi{"kisiler_sekmesi"};
-inline constexpr Yuva<QWidget*(Baglam&, std::function<void()> cikildi)> misafirAgacSekmesi{"misafir_agac_sekmesi"};
+inline constexpr Yuva<QWidget*(Baglam&, std::function<void()> cikildi)> misafirAgacSekmesi{
+    "misafir_agac_sekmesi"};
 
 void kaydet(Rotalar& rotalar);
 }  // namespace agac_rotalari

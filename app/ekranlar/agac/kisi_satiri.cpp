@@ -27,7 +27,8 @@ QSizeF rozetBoyutu(const QString& metin) {
     return {m.horizontalAdvance(metin) + 2 * kRozetYatay, m.height() + 2 * kRozetDikey};
 }
 
-void rozetCiz(QPainter& p, const QRectF& alan, const QString& metin, const QColor& zemin, const QColor& renk) {
+void rozetCiz(QPainter& p, const QRectF& alan, const QString& metin, const QColor& zemin,
+              const QColor& renk) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -45,7 +46,8 @@ void rozetCiz(QPainter& p, const QRectF& alan, const QString& metin, const QColo
 using namespace kisi_satiri;
 
 QSize KisiSatiri::sizeHint(const QStyleOptionViewItem& secenek, const QModelIndex&) const {
-    const qreal metin = QFontMetricsF(baslikYazisi()).height() + kMetinArasi + QFontMetricsF(altYazi()).height();
+    const qreal metin =
+        QFontMetricsF(baslikYazisi()).height() + kMetinArasi + QFontMetricsF(altYazi()).height();
     return {secenek.rect.width(), int(std::ceil(std::max(kYukseklik, metin + 2 * 12)))};
 }
 
@@ -64,8 +66,8 @@ void KisiSatiri::paint(QPainter* p, const QStyleOptionViewItem& secenek, const Q
     }
 
     const qreal orta = satir.top() + satir.height() / 2.0;
-    const QRectF avatar = ayna(QRectF(satir.left() + kKenarBosluk, orta - kAvatarBoyut, 2 * kAvatarBoyut,
-                                      2 * kAvatarBoyut));
+    const QRectF avatar =
+        ayna(QRectF(satir.left() + kKenarBosluk, orta - kAvatarBoyut, 2 * kAvatarBoyut, 2 * kAvatarBoyut));
     avatar::ciz(*p, avatar.center(), kAvatarBoyut, i.data(KisiListesiModeli::BasHarfRol).toString(),
                 i.data(KisiListesiModeli::FotoRol).value<QPixmap>());
 
@@ -111,7 +113,8 @@ void KisiSatiri::paint(QPainter* p, const QStyleOptionViewItem& secenek, const Q
     }
 
     if (i.row() + 1 < i.model()->rowCount()) {
-        const QRectF ayrac = ayna(QRectF(satir.left() + kAyracGirinti, satir.bottom(), satir.width() - kAyracGirinti, 1));
+        const QRectF ayrac =
+            ayna(QRectF(satir.left() + kAyracGirinti, satir.bottom(), satir.width() - kAyracGirinti, 1));
         p->fillRect(ayrac, tema::renk::kenar);
     }
     p->restore();

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core/api.h"
-#include "core/baglanti_kurallari.h"
 #include "core/api_hata.h"
 #include "core/baglam.h"
+#include "core/baglanti_kurallari.h"
 #include "core/bekci.h"
 #include "core/dil.h"
 #include "core/dil_secici.h"

@@ -16,7 +16,7 @@ struct KisiFormIstegi {
 };
 
 namespace kisi_rotalari {
-inline constexpr Rota<qint64> profil{"kisi_profil"};          // the person's id
+inline constexpr Rota<qint64> profil{"kisi_profil"};            // the person's id
 inline constexpr Rota<KisiFormIstegi, bool> form{"kisi_form"};  // true: saved
 inline constexpr Rota<> eslesmeler{"eslesmeler"};
 inline constexpr Rota<> farklar{"farklar"};

@@ -18,7 +18,7 @@ inline constexpr Rota<SohbetIstegi> sohbet{"sohbet"};
 inline constexpr Rota<> bildirimler{"bildirimler"};
 inline constexpr Rota<> sorular{"sorular"};
 inline constexpr Rota<> aileAkisi{"aile_akisi"};
-inline constexpr Rota<qint64> tebrik{"tebrik"};                // the newborn's person id
+inline constexpr Rota<qint64> tebrik{"tebrik"};                 // the newborn's person id
 inline constexpr Rota<qint64> etkinlikDetay{"etkinlik_detay"};  // the event's id
 inline constexpr Rota<> etkinlikler{"etkinlikler"};
 inline constexpr Rota<> oylamalar{"oylamalar"};

@@ -229,9 +229,10 @@ private Q_SLOTS:
     void ikinciFaktorKoktenKabuga() {
         ornekHesapYanitla(o->servis);
         baglamKur();
-        rotalar.yuvaKaydet(hesap_rotalari::girisEkrani, [](Baglam& b, std::function<void()> sonra, bool davet) -> QWidget* {
-            return new GirisEkrani(b, std::move(sonra), davet);
-        });
+        rotalar.yuvaKaydet(hesap_rotalari::girisEkrani,
+                           [](Baglam& b, std::function<void()> sonra, bool davet) -> QWidget* {
+                               return new GirisEkrani(b, std::move(sonra), davet);
+                           });
         rotalar.yuvaKaydet(kabuk_rotalari::kabuk, [](Baglam&) -> QWidget* {
             auto* s = new QLabel;
             s->setObjectName("kabuk");

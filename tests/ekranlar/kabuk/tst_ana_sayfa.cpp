@@ -12,12 +12,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/gorunum_ayar.h"
 #include "core/gorev.h"
+#include "core/gorunum_ayar.h"
 #include "core/tema.h"
 #include "destek/oturum.h"
-#include "destek/rota_kaydi.h"
 #include "destek/resim.h"
+#include "destek/rota_kaydi.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/kabuk/ana_sayfa.h"
@@ -382,12 +382,14 @@ private Q_SLOTS:
         auto geri = qScopeGuard([] { gorunum_ayar::yaziOlcekAyarla(1.0); });
         QByteArray ek = R"(,"yaklasan":[)";
         for (int i = 0; i < 20; ++i)
-            ek += QByteArray(i ? "," : "") + R"({"kisi_id":2,"ad":"Ayşe Yılmaz","tur":"dogum_gunu","yil":45,"gun":)" +
+            ek += QByteArray(i ? "," : "") +
+                  R"({"kisi_id":2,"ad":"Ayşe Yılmaz","tur":"dogum_gunu","yil":45,"gun":)" +
                   QByteArray::number(i) + "}";
         ek += R"(],"son_degisiklikler":[)";
         for (int i = 0; i < 6; ++i)
-            ek += QByteArray(i ? "," : "") +
-                  R"({"varlik":"kisi","varlik_id":2,"kisi_id":2,"ozet":"Ayşe Yılmaz için doğum yeri ve meslek bilgisi güncellendi","zaman":"2026-12-20 10:00:00"})";
+            ek +=
+                QByteArray(i ? "," : "") +
+                R"({"varlik":"kisi","varlik_id":2,"kisi_id":2,"ozet":"Ayşe Yılmaz için doğum yeri ve meslek bilgisi güncellendi","zaman":"2026-12-20 10:00:00"})";
         o->servis.yanitla("ozet", YerelYanit::json(ozet(12, 4, 0, ek + "]")));
         kur();
         auto* cubuk = ana->findChild<QScrollArea*>(QStringLiteral("anaListe"))->verticalScrollBar();
