@@ -13,6 +13,7 @@
 #include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"
 #include "destek/ornek_hesap.h"
+#include "destek/oturum.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
@@ -118,6 +119,20 @@ private Q_SLOTS:
         QFETCH(QString, ad);
         const QStringList qtVar{"pt_BR", "zh_CN", "zh_TW", "de"};
         QCOMPARE(uygulama::qtCeviriAdi(kod, [&](const QString& a) { return qtVar.contains(a); }), ad);
+    }
+
+    // The program's own registration fills both places of the gate: the sign-in screen and the
+    // shell, each made over the session's context.
+    void kapininYerleriDolu() {
+        Oturum oturum;
+        QVERIFY(oturum.rotalar.yuva(hesap_rotalari::girisEkrani));
+        QVERIFY(oturum.rotalar.yuva(kabuk_rotalari::kabuk));
+        auto kok = std::make_unique<TarneloUygulama>(oturum.baglam);
+        QCOMPARE(kok->gezgin()->kokIcerik()->metaObject()->className(), "GirisEkrani");
+        bekle(oturum.api->tokenAyarla(QStringLiteral("T")));
+        kok->girisYapildiBildir();
+        QCOMPARE(kok->gezgin()->kokIcerik()->metaObject()->className(), "Kabuk");
+        QVERIFY(QTest::qWaitFor([&] { return !oturum.durum->yukleniyor(); }));
     }
 
     void tokenKapiyiSecer() {

@@ -1,12 +1,16 @@
 #include "ekranlar/hesap/hesap_rotalari.h"
 
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
+#include "ekranlar/hesap/giris_ekrani.h"
 
 namespace hesap_rotalari {
 
 void kaydet(Rotalar& rotalar) {
-    rotalar.yuvaKaydet(dahaFazlaSekmesi, std::function<QWidget*(Baglam&)>(
-                                             [](Baglam& b) -> QWidget* { return new DahaFazlaEkrani(b); }));
+    rotalar.yuvaKaydet(girisEkrani,
+                       [](Baglam& b, std::function<void()> girisSonrasi, bool davetBekliyor) -> QWidget* {
+                           return new GirisEkrani(b, std::move(girisSonrasi), davetBekliyor);
+                       });
+    rotalar.yuvaKaydet(dahaFazlaSekmesi, [](Baglam& b) -> QWidget* { return new DahaFazlaEkrani(b); });
 }
 
 }  // namespace hesap_rotalari
