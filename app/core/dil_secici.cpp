@@ -1,7 +1,6 @@
 #include "core/dil_secici.h"
 
 #include <QCoroSignal>
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +11,10 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/baglam.h"
 #include "core/dil.h"
+#include "core/gezgin.h"
+#include "core/sunum.h"
 
 namespace {
 // The green of the application's accents.
@@ -98,52 +100,37 @@ void DilSecici::_suz(const QString& metin) {
 
 namespace dil_secici {
 
-QCoro::Task<void> dilSec(QWidget* baglam) {
-    // Parentless, so that it is never destroyed under this coroutine's feet; it closes with
-    // its context instead.
-    QPointer<QDialog> pencere = new QDialog;
-    pencere->setObjectName(QStringLiteral("dilSecimi"));
-    pencere->setWindowTitle(dil::ce(QStringLiteral("Dil")));
-    pencere->setWindowModality(Qt::ApplicationModal);
-    auto* icerik = new DilSecici(pencere);
-    auto* duzen = new QVBoxLayout(pencere);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->addWidget(icerik);
-
-    const QWidget* ust = baglam ? baglam->window() : nullptr;
-    const QRect alan = ust ? ust->geometry() : QRect(QPoint(0, 0), pencere->screen()->availableSize());
-    const int yukseklik = alan.height() * 8 / 10;
-    pencere->setGeometry(alan.x(), alan.y() + alan.height() - yukseklik, alan.width(), yukseklik);
-    if (baglam) QObject::connect(baglam, &QObject::destroyed, pencere, &QDialog::reject);
-
-    auto secilen = std::make_shared<QString>();
-    QObject::connect(icerik, &DilSecici::secildi, pencere, [secilen, p = pencere.data()](const QString& kod) {
-        *secilen = kod;
-        p->accept();
-    });
-    pencere->open();
-    co_await qCoro(pencere.data(), &QDialog::finished);
-    if (pencere) pencere->deleteLater();
-    if (secilen->isEmpty()) co_return;
-    co_await Dil::i()->sec(*secilen);
+QCoro::Task<void> dilSec(Baglam& b, QWidget* soran) {
+    QPointer<QWidget> acik(soran);
+    if (!b.sunum || !acik) co_return;
+    auto* icerik = new DilSecici;
+    icerik->setObjectName(QStringLiteral("dilSecimi"));
+    icerik->setFixedHeight(acik->window()->height() * 8 / 10);
+    QObject::connect(icerik, &DilSecici::secildi, icerik, [icerik](const QString& kod) { Gezgin::kapat(icerik, kod); });
+    // The question goes with the screen that asked it.
+    QObject::connect(acik.data(), &QObject::destroyed, icerik, [icerik] { Gezgin::kapat(icerik); });
+    const QVariant secim = co_await b.sunum->altPanel(icerik);
+    const QString kod = secim.typeId() == QMetaType::QString ? secim.toString() : QString();
+    if (!acik || kod.isEmpty()) co_return;
+    co_await Dil::i()->sec(kod);
 }
 
 }  // namespace dil_secici
 
-DilDugmesi::DilDugmesi(QWidget* ebeveyn) : QToolButton(ebeveyn) {
+DilDugmesi::DilDugmesi(Baglam& b, QWidget* ebeveyn) : QToolButton(ebeveyn), _b(b) {
     setObjectName(QStringLiteral("dilDugmesi"));
     setIcon(simge(kDilGlifi, kYesil));
     setAutoRaise(true);
     _metinleriKur();
     connect(Dil::i(), &Dil::degisti, this, &DilDugmesi::_metinleriKur);
     connect(this, &QToolButton::clicked, this, [this] {
-        [](QPointer<DilDugmesi> dugme) -> QCoro::Task<void> {
+        [](Baglam& b, QPointer<DilDugmesi> dugme) -> QCoro::Task<void> {
             try {
-                co_await dil_secici::dilSec(dugme);
+                co_await dil_secici::dilSec(b, dugme);
             } catch (...) {
                 // A failed choice leaves the language as it was.
             }
-        }(this);
+        }(_b, this);
     });
 }
 

@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class QListWidget;
+struct Baglam;
 
 // The picker's content, a plain widget so that a sheet can host it: a search field above the
 // offered languages, the current one checked.
@@ -28,16 +29,19 @@ private:
 };
 
 namespace dil_secici {
-// Shows the picker over `baglam`'s window; the chosen language is applied and its pack
-// awaited (also when it is the current one). Closing it otherwise changes nothing.
-QCoro::Task<void> dilSec(QWidget* baglam);
+// Shows the picker as a sheet of the session's presenter, 80 % of `soran`'s window high; the
+// chosen language is applied and its pack awaited (also when it is the current one). Closed
+// otherwise, or when `soran` goes meanwhile, it changes nothing.
+QCoro::Task<void> dilSec(Baglam& b, QWidget* soran);
 }  // namespace dil_secici
 
 class DilDugmesi : public QToolButton {
     Q_OBJECT
 public:
-    explicit DilDugmesi(QWidget* ebeveyn = nullptr);
+    explicit DilDugmesi(Baglam& b, QWidget* ebeveyn = nullptr);
 
 private:
     void _metinleriKur();
+
+    Baglam& _b;
 };

@@ -15,6 +15,9 @@
 //         return rota::sayfa<bool>(b, new KisiProfilEkrani(b, id));
 //     });
 //     const bool kaydedildi = co_await rota::ac(b, kisi_rotalari::form, this, istek);
+//
+// Pass a request struct as a named local: g++ 12 destroys a temporary argument of an awaited
+// call twice.
 
 #include <QCoroTask>
 #include <QHash>

@@ -11,7 +11,11 @@
 #include <memory>
 
 #include "core/dil.h"
+#include "core/baglam.h"
 #include "core/dil_secici.h"
+#include "core/gercek_sunum.h"
+#include "core/gezgin.h"
+#include "core/katman.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/yerel_servis.h"
@@ -31,10 +35,10 @@ void paketleriKoy(YerelServis& servis, QHash<QString, YerelYanit> yanitlar) {
     });
 }
 
-QDialog* acikSecici() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == u"dilSecimi" && w->isVisible()) return qobject_cast<QDialog*>(w);
-    }
+// The picker's sheet open over `gezgin`, or null.
+QWidget* acikSecici(Gezgin& gezgin) {
+    for (auto* k : gezgin.katmanlar())
+        if (k->icerik() && k->icerik()->objectName() == u"dilSecimi" && k->isVisible()) return k->icerik();
     return nullptr;
 }
 }  // namespace
@@ -230,11 +234,14 @@ private Q_SLOTS:
         bekle(d->baslat(QLocale("tr_TR")));
         QTRY_COMPARE(o->servis.istekler().size(), 1);
 
-        QWidget pencere;
+        Gezgin pencere;
         pencere.resize(800, 600);
         pencere.show();
-        auto secim = dil_secici::dilSec(&pencere);
-        QDialog* sayfa = acikSecici();
+        GercekSunum sunum(&pencere);
+        Baglam b;
+        b.sunum = &sunum;
+        auto secim = dil_secici::dilSec(b, pencere.kokIcerik());
+        QWidget* sayfa = acikSecici(pencere);
         QVERIFY(sayfa);
         QCOMPARE(sayfa->height(), 480);
         auto* arama = sayfa->findChild<QLineEdit*>("dilArama");
@@ -255,7 +262,7 @@ private Q_SLOTS:
         QListWidgetItem* tr = liste->item(0);
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(tr).center());
         bekle(std::move(secim));
-        QVERIFY(!acikSecici());
+        QVERIFY(!acikSecici(pencere));
         QCOMPARE(d->kod(), QString("tr"));
         QCOMPARE(o->tercihler.metin("tn_dil"), QString("tr"));
         QCOMPARE(o->servis.istekler().size(), 2);
@@ -263,18 +270,47 @@ private Q_SLOTS:
     }
 
     void seciciKapanincaDegismez() {
-        QWidget pencere;
+        Gezgin pencere;
+        pencere.resize(800, 600);
         pencere.show();
-        auto secim = dil_secici::dilSec(&pencere);
-        QVERIFY(acikSecici());
-        QTest::keyClick(acikSecici(), Qt::Key_Escape);
+        GercekSunum sunum(&pencere);
+        Baglam b;
+        b.sunum = &sunum;
+        auto secim = dil_secici::dilSec(b, pencere.kokIcerik());
+        QVERIFY(acikSecici(pencere));
+        QTest::keyClick(acikSecici(pencere), Qt::Key_Escape);
         bekle(std::move(secim));
         QVERIFY(!o->tercihler.metin("tn_dil"));
         QVERIFY(o->servis.istekler().isEmpty());
     }
 
+    // The asker going while the sheet is open closes it, and nothing is chosen.
+    void soranGidinceKapanir() {
+        Gezgin pencere;
+        pencere.resize(800, 600);
+        pencere.show();
+        GercekSunum sunum(&pencere);
+        Baglam b;
+        b.sunum = &sunum;
+        auto* soran = new QWidget(pencere.kokIcerik());
+        auto secim = dil_secici::dilSec(b, soran);
+        QVERIFY(acikSecici(pencere));
+        delete soran;
+        bekle(std::move(secim));
+        QTRY_VERIFY(!acikSecici(pencere));
+        QVERIFY(!o->tercihler.metin("tn_dil"));
+    }
+
     void dugme() {
-        DilDugmesi dugme;
+        Gezgin pencere;
+        pencere.resize(800, 600);
+        pencere.show();
+        GercekSunum sunum(&pencere);
+        Baglam b;
+        b.sunum = &sunum;
+        auto* dugmeSahibi = new QWidget;
+        pencere.kokIcerikAyarla(dugmeSahibi);
+        DilDugmesi& dugme = *new DilDugmesi(b, dugmeSahibi);
         QCOMPARE(dugme.toolTip(), QString("Dil"));
         d->baglan(o->servis.koken(), nullptr, &o->tercihler);
         bekle(d->sec("en"));
@@ -282,9 +318,9 @@ private Q_SLOTS:
         QCOMPARE(dugme.accessibleName(), QString("Language"));
         dugme.show();
         QTest::mouseClick(&dugme, Qt::LeftButton);
-        QTRY_VERIFY(acikSecici());
-        acikSecici()->reject();
-        QTRY_VERIFY(!acikSecici());
+        QTRY_VERIFY(acikSecici(pencere));
+        Gezgin::kapat(acikSecici(pencere));
+        QTRY_VERIFY(!acikSecici(pencere));
     }
 };
 

@@ -184,7 +184,7 @@ const std::vector<Giris>& tablo() {
          .baslik = "Dil",
          .alt = "",
          .ikon = gl::ceviri,
-         .eylem = [](DahaFazlaEkrani& e, Baglam&) { gorev::baslat(dil_secici::dilSec(&e)); }},
+         .eylem = [](DahaFazlaEkrani& e, Baglam& b) { gorev::baslat(dil_secici::dilSec(b, &e)); }},
         {.anahtar = "telefon",
          .baslik = "Cep telefonu doğrulama",
          .alt = "",

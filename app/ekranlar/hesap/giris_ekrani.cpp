@@ -277,7 +277,7 @@ void GirisEkrani::kur(QWidget* sayfa) {
     auto* bd = new QHBoxLayout(bar);
     bd->setContentsMargins(8, 8, 8, 8);
     bd->addStretch(1);
-    auto* dilDugmesi = new DilDugmesi(bar);
+    auto* dilDugmesi = new DilDugmesi(_b, bar);
     dilDugmesi->setIconSize(QSize(24, 24));
     bd->addWidget(dilDugmesi);
     izgara->addWidget(bar, 0, 0, Qt::AlignTop);

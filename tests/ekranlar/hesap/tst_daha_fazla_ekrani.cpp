@@ -564,8 +564,8 @@ private Q_SLOTS:
                                   << "" << yok << "/Privacy-Policy"
                                   << "";
         QTest::newRow("dil") << "dil"
-                             << "" << yok << ""
-                             << "dilSecimi";
+                             << "" << QStringList{"altPanel: dilSecimi"} << ""
+                             << "";
     }
     void eylemler() {
         QFETCH(QString, anahtar);
