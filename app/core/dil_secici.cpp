@@ -33,7 +33,7 @@ QIcon simge(QChar glif, const QColor& renk) {
     return QIcon(resim);
 }
 
-const QChar kDilGlifi(0xe894);   // "language"
+const QChar kDilGlifi(0xe894);    // "language"
 const QChar kAramaGlifi(0xe8b6);  // "search"
 const QChar kOnayGlifi(0xe5ca);   // "check"
 }  // namespace
@@ -44,7 +44,8 @@ DilSecici::DilSecici(QWidget* ebeveyn) : QWidget(ebeveyn) {
     arama_->setObjectName(QStringLiteral("dilArama"));
     arama_->setPlaceholderText(dil::ce(QStringLiteral("Dil ara…")));
     arama_->setAccessibleName(arama_->placeholderText());
-    arama_->addAction(simge(kAramaGlifi, palette().color(QPalette::PlaceholderText)), QLineEdit::LeadingPosition);
+    arama_->addAction(simge(kAramaGlifi, palette().color(QPalette::PlaceholderText)),
+                      QLineEdit::LeadingPosition);
     liste_ = new QListWidget(this);
     liste_->setObjectName(QStringLiteral("dilListesi"));
     liste_->setAccessibleName(dil::ce(QStringLiteral("Dil")));
@@ -92,8 +93,8 @@ void DilSecici::_suz(const QString& metin) {
     const QString suzgec = metin.trimmed().toLower();
     const auto& diller = Dil::i()->diller();
     for (int i = 0; i < liste_->count() && i < diller.size(); ++i) {
-        const bool gorunur = suzgec.isEmpty() || diller[i].ad.toLower().contains(suzgec) ||
-                             diller[i].kod.contains(suzgec);
+        const bool gorunur =
+            suzgec.isEmpty() || diller[i].ad.toLower().contains(suzgec) || diller[i].kod.contains(suzgec);
         liste_->setRowHidden(i, !gorunur);
     }
 }
@@ -106,7 +107,8 @@ QCoro::Task<void> dilSec(Baglam& b, QWidget* soran) {
     auto* icerik = new DilSecici;
     icerik->setObjectName(QStringLiteral("dilSecimi"));
     icerik->setFixedHeight(acik->window()->height() * 8 / 10);
-    QObject::connect(icerik, &DilSecici::secildi, icerik, [icerik](const QString& kod) { Gezgin::kapat(icerik, kod); });
+    QObject::connect(icerik, &DilSecici::secildi, icerik,
+                     [icerik](const QString& kod) { Gezgin::kapat(icerik, kod); });
     // The question goes with the screen that asked it.
     QObject::connect(acik.data(), &QObject::destroyed, icerik, [icerik] { Gezgin::kapat(icerik); });
     const QVariant secim = co_await b.sunum->altPanel(icerik);

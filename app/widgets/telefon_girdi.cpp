@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/dil.h"
+#include "core/gorev.h"
 #include "widgets/ulke_secici.h"
 
 using namespace Qt::StringLiterals;
@@ -473,10 +475,11 @@ private:
 
 }  // namespace
 
-TelefonGirdi::TelefonGirdi(const QString& sahibinNumarasi, Bildirim onChanged, Gonderim onSubmit,
-                           const telefon_girdi::Baslangic& baslangic, QWidget* ebeveyn)
+TelefonGirdi::TelefonGirdi(Sunum& sunum, const QString& sahibinNumarasi, Bildirim onChanged,
+                           Gonderim onSubmit, const telefon_girdi::Baslangic& baslangic, QWidget* ebeveyn)
     : QWidget(ebeveyn),
       _ulke(&telefon_girdi::baslangicUlkesi(baslangic.dilKodu, baslangic.yerel)),
+      _sunum(sunum),
       _onChanged(std::move(onChanged)),
       _onSubmit(std::move(onSubmit)) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -528,10 +531,12 @@ void TelefonGirdi::metinleriKur() {
 void TelefonGirdi::ulkeGoster() { static_cast<UlkeButonu*>(_buton)->ulkeKoy(*_ulke); }
 
 void TelefonGirdi::sec() {
-    ulke_secici::ac(this, [this](int sira) {
-        _ulke = &telefon_girdi::ulkeTablosu()[sira];
-        ulkeGoster();
-        _bildir();
+    gorev::baslat([self = QPointer<TelefonGirdi>(this)]() -> QCoro::Task<void> {
+        const std::optional<int> sira = co_await ulke_secici::sec(self->_sunum, self);
+        if (!self || !sira) co_return;
+        self->_ulke = &telefon_girdi::ulkeTablosu()[*sira];
+        self->ulkeGoster();
+        self->_bildir();
     });
 }
 

@@ -58,6 +58,8 @@ struct Baslangic {
 
 }  // namespace telefon_girdi
 
+class Sunum;
+
 class TelefonGirdi : public QWidget {
     Q_OBJECT
 public:
@@ -70,7 +72,8 @@ public:
     // longer sees. Otherwise nothing is reported until the user types or picks a country.
     // `onChanged` then receives telefon_girdi::numara at every change of the text and after
     // every pick, the same country included; `onSubmit` runs on Enter in the number field.
-    TelefonGirdi(const QString& sahibinNumarasi, Bildirim onChanged, Gonderim onSubmit = {},
+    // The country picker opens as a sheet of `sunum`.
+    TelefonGirdi(Sunum& sunum, const QString& sahibinNumarasi, Bildirim onChanged, Gonderim onSubmit = {},
                  const telefon_girdi::Baslangic& baslangic = {}, QWidget* ebeveyn = nullptr);
 
     const telefon_girdi::Ulke& ulke() const { return *_ulke; }
@@ -84,6 +87,7 @@ private:
     void ulkeGoster();
 
     const telefon_girdi::Ulke* _ulke;
+    Sunum& _sunum;
     Bildirim _onChanged;
     Gonderim _onSubmit;
     QWidget* _buton;

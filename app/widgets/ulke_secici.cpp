@@ -2,16 +2,18 @@
 
 #include <QAbstractListModel>
 #include <QApplication>
-#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "core/dil.h"
+#include "core/gezgin.h"
+#include "core/sunum.h"
 #include "widgets/telefon_girdi.h"
 
 using namespace Qt::StringLiterals;
@@ -116,63 +118,6 @@ QIcon aramaSimgesi() {
     return QIcon(resim);
 }
 
-// A modal panel rising from the window's bottom edge over a dimmed window.
-class AltPanel : public QDialog {
-public:
-    AltPanel(QWidget* sahip, QWidget* icerik) : QDialog(sahip, Qt::Dialog | Qt::FramelessWindowHint) {
-        setObjectName(u"altPanel"_s);
-        setAttribute(Qt::WA_TranslucentBackground);
-        setWindowModality(Qt::WindowModal);
-        _pencere = sahip->window();
-
-        _panel = new QWidget(this);
-        _panel->setObjectName(u"ulkePaneli"_s);
-        _panel->setAttribute(Qt::WA_StyledBackground);
-        _panel->setStyleSheet(
-            u"#ulkePaneli { background: white; border-top-left-radius: 16px; border-top-right-radius: 16px; }"_s);
-        auto* tutamak = new QWidget(_panel);
-        tutamak->setAttribute(Qt::WA_StyledBackground);
-        tutamak->setFixedSize(32, 4);
-        tutamak->setStyleSheet(u"background: #BDBDBD; border-radius: 2px;"_s);
-        auto* panelDuzeni = new QVBoxLayout(_panel);
-        panelDuzeni->setContentsMargins(0, 12, 0, 0);
-        panelDuzeni->setSpacing(12);
-        panelDuzeni->addWidget(tutamak, 0, Qt::AlignHCenter);
-        panelDuzeni->addWidget(icerik, 1);
-
-        auto* duzen = new QVBoxLayout(this);
-        duzen->setContentsMargins(0, 0, 0, 0);
-        duzen->addStretch(1);
-        duzen->addWidget(_panel, 0, Qt::AlignHCenter);
-
-        yerlestir();
-        _pencere->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override {
-        if (nesne == _pencere && (olay->type() == QEvent::Resize || olay->type() == QEvent::Move))
-            yerlestir();
-        return QDialog::eventFilter(nesne, olay);
-    }
-
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0, 0, 0, 80)); }
-
-    void mousePressEvent(QMouseEvent* olay) override {
-        if (!_panel->geometry().contains(olay->position().toPoint())) reject();
-    }
-
-private:
-    void yerlestir() {
-        const QRect alan(_pencere->mapToGlobal(QPoint(0, 0)), _pencere->size());
-        setGeometry(alan);
-        _panel->setFixedSize(std::min(alan.width(), 640), alan.height() * 8 / 10);
-    }
-
-    QWidget* _pencere;
-    QWidget* _panel;
-};
-
 }  // namespace
 
 UlkeSecici::UlkeSecici(QWidget* ebeveyn) : QWidget(ebeveyn) {
@@ -243,19 +188,18 @@ void UlkeSecici::satirSec(int satir) {
 
 namespace ulke_secici {
 
-QDialog* ac(QWidget* sahip, std::function<void(int sira)> secildi) {
+QCoro::Task<std::optional<int>> sec(Sunum& sunum, QWidget* sahip) {
+    QPointer<QWidget> acik(sahip);
+    if (!acik) co_return std::nullopt;
     auto* secici = new UlkeSecici;
-    auto* panel = new AltPanel(sahip, secici);
-    QObject::connect(
-        secici, &UlkeSecici::secildi, panel,
-        [panel, secildi = std::move(secildi)](int sira) {
-            panel->accept();
-            secildi(sira);
-        },
-        Qt::SingleShotConnection);
-    QObject::connect(panel, &QDialog::finished, panel, &QObject::deleteLater);
-    panel->open();
-    return panel;
+    secici->setFixedHeight(acik->window()->height() * 8 / 10);
+    QObject::connect(secici, &UlkeSecici::secildi, secici,
+                     [secici](int sira) { Gezgin::kapat(secici, sira); });
+    // The sheet goes with the field that opened it.
+    QObject::connect(acik.data(), &QObject::destroyed, secici, [secici] { Gezgin::kapat(secici); });
+    const QVariant secim = co_await sunum.altPanel(secici);
+    if (!acik || secim.typeId() != QMetaType::Int) co_return std::nullopt;
+    co_return secim.toInt();
 }
 
 }  // namespace ulke_secici

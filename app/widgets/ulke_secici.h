@@ -1,10 +1,11 @@
 #pragma once
 // The searchable country list of the phone field, and the sheet that shows it.
 
+#include <QCoroTask>
 #include <QWidget>
-#include <functional>
+#include <optional>
 
-class QDialog;
+class Sunum;
 class QLineEdit;
 class QListView;
 class UlkeModeli;
@@ -35,9 +36,9 @@ private:
 
 namespace ulke_secici {
 
-// Shows the picker in a modal sheet rising from the bottom of `sahip`'s window, 80 % of its
-// height; Esc or a click outside closes it without a choice. `secildi` runs once, with the
-// chosen row, and never after `sahip` is gone (the sheet closes with it).
-QDialog* ac(QWidget* sahip, std::function<void(int sira)> secildi);
+// Shows the picker as a sheet of `sunum` rising from the window's bottom edge, 80 % of
+// `sahip`'s window high; Esc or a click outside closes it without a choice. Gives the chosen
+// row, none when closed so or when `sahip` went meanwhile (the sheet closes with it).
+QCoro::Task<std::optional<int>> sec(Sunum& sunum, QWidget* sahip);
 
 }  // namespace ulke_secici

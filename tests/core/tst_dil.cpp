@@ -10,8 +10,8 @@
 #include <QTest>
 #include <memory>
 
-#include "core/dil.h"
 #include "core/baglam.h"
+#include "core/dil.h"
 #include "core/dil_secici.h"
 #include "core/gercek_sunum.h"
 #include "core/gezgin.h"
@@ -63,10 +63,14 @@ private Q_SLOTS:
     void anahtar_data() {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("anahtar");
-        QTest::newRow("empty") << "" << "tn.811c9dc5";
-        QTest::newRow("ascii") << "Tamam" << "tn.f976bce7";
-        QTest::newRow("Turkish letters") << "Bir hata oluştu." << "tn.9dfc2797";
-        QTest::newRow("placeholder") << "Bu ağaç {tarih} tarihinde silinecek." << "tn.be628050";
+        QTest::newRow("empty") << ""
+                               << "tn.811c9dc5";
+        QTest::newRow("ascii") << "Tamam"
+                               << "tn.f976bce7";
+        QTest::newRow("Turkish letters") << "Bir hata oluştu."
+                                         << "tn.9dfc2797";
+        QTest::newRow("placeholder") << "Bu ağaç {tarih} tarihinde silinecek."
+                                     << "tn.be628050";
     }
     void anahtar() {
         QFETCH(QString, metin);
@@ -83,18 +87,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("beklenen");
         const QString silinecek = QStringLiteral("Bu ağaç {tarih} tarihinde silinecek.");
         const dil::Degerler tarih = {{"tarih", "1.2.2025"}};
-        QTest::newRow("Turkish, filled") << "tr" << silinecek << tarih << "Bu ağaç 1.2.2025 tarihinde silinecek.";
-        QTest::newRow("pack, same value") << "en" << silinecek << tarih << "This tree will be deleted on 1.2.2025.";
-        QTest::newRow("empty pack text is missing") << "en" << "Tamam" << dil::Degerler{} << "Tamam";
+        QTest::newRow("Turkish, filled")
+            << "tr" << silinecek << tarih << "Bu ağaç 1.2.2025 tarihinde silinecek.";
+        QTest::newRow("pack, same value")
+            << "en" << silinecek << tarih << "This tree will be deleted on 1.2.2025.";
+        QTest::newRow("empty pack text is missing") << "en"
+                                                    << "Tamam" << dil::Degerler{} << "Tamam";
         QTest::newRow("base under the pack")
-            << "en" << "Sunucudan geçersiz yanıt." << dil::Degerler{} << "Invalid response from the server.";
+            << "en"
+            << "Sunucudan geçersiz yanıt." << dil::Degerler{} << "Invalid response from the server.";
         QTest::newRow("pack over the base")
-            << "en" << "Beklenmeyen yanıt." << dil::Degerler{} << "Unexpected answer.";
+            << "en"
+            << "Beklenmeyen yanıt." << dil::Degerler{} << "Unexpected answer.";
         QTest::newRow("none fills empty, unknown stays")
-            << "tr" << "{a} {b}" << dil::Degerler{{"a", QString()}} << " {b}";
+            << "tr"
+            << "{a} {b}" << dil::Degerler{{"a", QString()}} << " {b}";
         QTest::newRow("another language without a pack: base")
-            << "de" << "Sunucudan geçersiz yanıt." << dil::Degerler{} << "Invalid response from the server.";
-        QTest::newRow("Turkish ignores the pack") << "tr" << "Beklenmeyen yanıt." << dil::Degerler{} << "Beklenmeyen yanıt.";
+            << "de"
+            << "Sunucudan geçersiz yanıt." << dil::Degerler{} << "Invalid response from the server.";
+        QTest::newRow("Turkish ignores the pack")
+            << "tr"
+            << "Beklenmeyen yanıt." << dil::Degerler{} << "Beklenmeyen yanıt.";
     }
     void cevir() {
         QFETCH(QString, kod);
@@ -113,12 +126,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("yerel");
         QTest::addColumn<QString>("saklanan");
         QTest::addColumn<QString>("kod");
-        QTest::newRow("Taiwan") << "zh_TW" << "" << "zh-hant";
-        QTest::newRow("stored zh in Hong Kong") << "zh_HK" << "zh" << "zh-hant";
-        QTest::newRow("mainland Chinese") << "zh_CN" << "" << "zh";
-        QTest::newRow("C locale") << "C" << "" << "en";
-        QTest::newRow("stored wins") << "tr_TR" << "de" << "de";
-        QTest::newRow("system Turkish") << "tr_TR" << "" << "tr";
+        QTest::newRow("Taiwan") << "zh_TW"
+                                << ""
+                                << "zh-hant";
+        QTest::newRow("stored zh in Hong Kong") << "zh_HK"
+                                                << "zh"
+                                                << "zh-hant";
+        QTest::newRow("mainland Chinese") << "zh_CN"
+                                          << ""
+                                          << "zh";
+        QTest::newRow("C locale") << "C"
+                                  << ""
+                                  << "en";
+        QTest::newRow("stored wins") << "tr_TR"
+                                     << "de"
+                                     << "de";
+        QTest::newRow("system Turkish") << "tr_TR"
+                                        << ""
+                                        << "tr";
     }
     void baslat() {
         QFETCH(QString, yerel);
@@ -139,7 +164,9 @@ private Q_SLOTS:
     void saklananListe_data() {
         QTest::addColumn<QString>("liste");
         QTest::addColumn<int>("sayi");
-        QTest::newRow("list") << R"([{"kod":"tr","ad":"Türkçe"},{"kod":"xx","ad":"X","rtl":true},{"kod":"de","ad":"Deutsch"}])" << 3;
+        QTest::newRow("list")
+            << R"([{"kod":"tr","ad":"Türkçe"},{"kod":"xx","ad":"X","rtl":true},{"kod":"de","ad":"Deutsch"}])"
+            << 3;
         QTest::newRow("empty list keeps built-in") << "[]" << 2;
         QTest::newRow("not JSON keeps built-in") << "[{" << 2;
     }

@@ -1,7 +1,6 @@
 // The phone field: the country table, what the field reports, the country picker.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
@@ -10,6 +9,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "core/gercek_sunum.h"
+#include "core/gezgin.h"
+#include "core/katman.h"
 #include "widgets/telefon_girdi.h"
 #include "widgets/ulke_secici.h"
 
@@ -39,7 +41,8 @@ QStringList adlar(const QList<int>& siralar) {
 
 // An owner as the phone screens are: it keeps the reported number and builds the field anew.
 struct Sahip {
-    QWidget pencere;
+    Gezgin pencere;
+    GercekSunum sunum{&pencere};
     QString numara;
     QStringList bildirimler;
     int gonderim = 0;
@@ -48,29 +51,38 @@ struct Sahip {
     explicit Sahip(const telefon_girdi::Baslangic& baslangic = {u"tr"_s, u"tr_TR"_s},
                    bool gonderimVar = true) {
         pencere.resize(420, 640);
-        (new QVBoxLayout(&pencere))->addStretch(1);
+        auto* kok = new QWidget;
+        (new QVBoxLayout(kok))->addStretch(1);
+        pencere.kokIcerikAyarla(kok);
         kur(baslangic, gonderimVar);
         pencere.show();
+        pencere.activateWindow();
+        if (!QTest::qWaitForWindowActive(&pencere)) qWarning("the window did not become active");
     }
     void kur(const telefon_girdi::Baslangic& baslangic = {u"tr"_s, u"tr_TR"_s}, bool gonderimVar = true) {
         delete girdi;
         girdi = new TelefonGirdi(
-            numara,
+            sunum, numara,
             [this](const QString& n) {
                 numara = n;
                 bildirimler << n;
             },
             gonderimVar ? TelefonGirdi::Gonderim([this] { ++gonderim; }) : TelefonGirdi::Gonderim(),
             baslangic);
-        static_cast<QVBoxLayout*>(pencere.layout())->insertWidget(0, girdi);
+        static_cast<QVBoxLayout*>(pencere.kokIcerik()->layout())->insertWidget(0, girdi);
     }
     QLineEdit* alan() const { return girdi->findChild<QLineEdit*>(u"numaraAlani"_s); }
     QAbstractButton* buton() const { return girdi->findChild<QAbstractButton*>(u"ulkeButonu"_s); }
-    QDialog* panel() const { return girdi->findChild<QDialog*>(u"altPanel"_s); }
-    QDialog* panelAc() {
+    // The country sheet open over the window, or null.
+    Katman* panel() const {
+        for (auto* k : pencere.katmanlar())
+            if (k->tur() == Katman::Tur::AltPanel && k->findChild<UlkeSecici*>()) return k;
+        return nullptr;
+    }
+    Katman* panelAc() {
         QTest::mouseClick(buton(), Qt::LeftButton);
-        QDialog* p = panel();
-        if (p && !QTest::qWaitForWindowExposed(p)) return nullptr;
+        Katman* p = panel();
+        if (p && !p->isVisible()) return nullptr;
         return p;
     }
 };
@@ -292,9 +304,10 @@ private Q_SLOTS:
         const qsizetype once = sahip.bildirimler.size();
 
         // The same country again: reported again.
-        QDialog* panel = sahip.panelAc();
+        Katman* panel = sahip.panelAc();
         QVERIFY(panel);
-        QVERIFY(panel->isModal() || panel->windowModality() != Qt::NonModal);
+        // Modal: the layer covers the whole window, so nothing beneath takes a click.
+        QCOMPARE(panel->geometry(), sahip.pencere.rect());
         auto* arama = panel->findChild<QLineEdit*>(u"ulkeArama"_s);
         QVERIFY(arama);
         QTRY_VERIFY(arama->hasFocus());
@@ -302,7 +315,7 @@ private Q_SLOTS:
         QCOMPARE(liste->model()->rowCount(), 244);
         QCOMPARE(liste->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), u"Turkey +90"_s);
         satiraTikla(liste, 0);
-        QCOMPARE(sahip.bildirimler.size(), once + 1);
+        QTRY_COMPARE(sahip.bildirimler.size(), once + 1);
         QCOMPARE(sahip.numara, u"+90532"_s);
         QTRY_VERIFY(!sahip.panel());
 
@@ -314,7 +327,7 @@ private Q_SLOTS:
         yaz(arama, u"+44"_s);
         QCOMPARE(liste->model()->rowCount(), 4);
         satiraTikla(liste, 3);
-        QCOMPARE(sahip.girdi->ulke().iso, u"GB"_s);
+        QTRY_COMPARE(sahip.girdi->ulke().iso, u"GB"_s);
         QCOMPARE(sahip.alan()->text(), u"0532"_s);
         QCOMPARE(sahip.numara, u"+440532"_s);
         QCOMPARE(sahip.bildirimler.size(), once + 2);
@@ -329,7 +342,7 @@ private Q_SLOTS:
         QTest::keyClick(arama, Qt::Key_Down);
         QTest::keyClick(arama, Qt::Key_Down);
         QTest::keyClick(arama, Qt::Key_Return);
-        QCOMPARE(sahip.girdi->ulke().iso, u"DE"_s);
+        QTRY_COMPARE(sahip.girdi->ulke().iso, u"DE"_s);
         QCOMPARE(sahip.numara, u"+490532"_s);
         QCOMPARE(sahip.bildirimler.size(), once + 3);
     }
@@ -339,21 +352,33 @@ private Q_SLOTS:
         yaz(sahip.alan(), u"1"_s);
         const QStringList once = sahip.bildirimler;
 
-        QDialog* panel = sahip.panelAc();
+        Katman* panel = sahip.panelAc();
         QVERIFY(panel);
         QTest::keyClick(panel->findChild<QLineEdit*>(u"ulkeArama"_s), Qt::Key_Escape);
         QTRY_VERIFY(!sahip.panel());
 
         panel = sahip.panelAc();
         QVERIFY(panel);
-        auto* icerik = panel->findChild<QWidget*>(u"ulkePaneli"_s);
+        QWidget* icerik = panel->panel();
+        QTRY_COMPARE(icerik->geometry().bottom(), panel->rect().bottom());
         QVERIFY(icerik->geometry().top() > 10);  // rises from the bottom, window shows above it
-        QCOMPARE(icerik->geometry().bottom(), panel->rect().bottom());
         QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(panel->width() / 2, 5));
         QTRY_VERIFY(!sahip.panel());
 
         QCOMPARE(sahip.bildirimler, once);
         QCOMPARE(sahip.girdi->ulke().iso, u"TR"_s);
+    }
+
+    // The field goes while its sheet is open (the screen made it anew): the sheet closes with it
+    // and nothing is reported.
+    void alanGidinceKapanir() {
+        Sahip sahip;
+        const QStringList once = sahip.bildirimler;
+        QVERIFY(sahip.panelAc());
+        sahip.kur();
+        QTRY_VERIFY(!sahip.panel());
+        QTest::qWait(20);
+        QCOMPARE(sahip.bildirimler, once);
     }
 
     void enterGonderir() {
@@ -382,7 +407,7 @@ private Q_SLOTS:
         QVERIFY(renkli);
         QVERIFY(sahip.girdi->grab().save(ekranYolu(u"telefon_girdi.png"_s)));
 
-        QDialog* panel = sahip.panelAc();
+        Katman* panel = sahip.panelAc();
         QVERIFY(panel);
         yaz(panel->findChild<QLineEdit*>(u"ulkeArama"_s), u"a"_s);
         QImage resim = sahip.pencere.grab().toImage();

@@ -100,8 +100,8 @@ QWidget* GirisEkrani::_telefonGirdisi() {
     }
     // A fresh field starts empty, and clears the number held from the last one with it.
     _telefonAlani = kalici(new TelefonGirdi(
-        _telefon, [this](const QString& numara) { _telefon = numara; }, [this] { _telefonGonder(); },
-        telefon_girdi::Baslangic{Dil::i()->kod()}));
+        *_b.sunum, _telefon, [this](const QString& numara) { _telefon = numara; },
+        [this] { _telefonGonder(); }, telefon_girdi::Baslangic{Dil::i()->kod()}));
     _telefonAlani->setObjectName(QStringLiteral("telefonAlani"));
     return _telefonAlani;
 }
