@@ -8,6 +8,7 @@
 #include "core/api.h"
 #include "core/api_hata.h"
 #include "core/bicim.h"
+#include "core/gorev.h"
 #include "platform/platform.h"
 
 namespace {
@@ -81,24 +82,10 @@ QCoro::Task<void> Durum::agacYukle() {
     }
     const qint64 istenen = *agacId_;
     const Sorgu sorgu{{QStringLiteral("agac_id"), istenen}};
-    // Both reads are under way before either is awaited.
-    auto agacIstegi = api_->get(QStringLiteral("agac_getir"), sorgu);
-    auto veriIstegi = api_->get(QStringLiteral("veri"), sorgu);
     QPointer<Durum> self(this);
-    std::exception_ptr ilkHata;
-    Kayit agacCevap, veriCevap;
-    try {
-        agacCevap = co_await std::move(agacIstegi);
-    } catch (...) {
-        ilkHata = std::current_exception();
-    }
-    try {
-        veriCevap = co_await std::move(veriIstegi);
-    } catch (...) {
-        if (!ilkHata) ilkHata = std::current_exception();
-    }
+    auto [agacCevap, veriCevap] = co_await gorev::hepsi(api_->get(QStringLiteral("agac_getir"), sorgu),
+                                                        api_->get(QStringLiteral("veri"), sorgu));
     if (!self) co_return;
-    if (ilkHata) std::rethrow_exception(ilkHata);
 
     // The user moved to another tree meanwhile: this answer no longer belongs on screen.
     if (agacId_ != istenen) co_return;
