@@ -2,7 +2,6 @@
 // refresh against the local service, and the picker.
 
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,13 +9,10 @@
 #include <QTest>
 #include <memory>
 
-#include "core/baglam.h"
 #include "core/dil.h"
 #include "core/dil_secici.h"
-#include "core/gercek_sunum.h"
-#include "core/gezgin.h"
-#include "core/katman.h"
 #include "destek/bekle.h"
+#include "destek/gercek_pencere.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/yerel_servis.h"
 
@@ -261,12 +257,9 @@ private Q_SLOTS:
         bekle(d->baslat(QLocale("tr_TR")));
         QTRY_COMPARE(o->servis.istekler().size(), 1);
 
-        Gezgin pencere;
-        pencere.resize(800, 600);
-        pencere.show();
-        GercekSunum sunum(&pencere);
-        Baglam b;
-        b.sunum = &sunum;
+        GercekPencere gp;
+        Gezgin& pencere = gp.gezgin;
+        Baglam& b = gp.baglam;
         auto secim = dil_secici::dilSec(b, pencere.kokIcerik());
         QWidget* sayfa = acikSecici(pencere);
         QVERIFY(sayfa);
@@ -297,12 +290,9 @@ private Q_SLOTS:
     }
 
     void seciciKapanincaDegismez() {
-        Gezgin pencere;
-        pencere.resize(800, 600);
-        pencere.show();
-        GercekSunum sunum(&pencere);
-        Baglam b;
-        b.sunum = &sunum;
+        GercekPencere gp;
+        Gezgin& pencere = gp.gezgin;
+        Baglam& b = gp.baglam;
         auto secim = dil_secici::dilSec(b, pencere.kokIcerik());
         QVERIFY(acikSecici(pencere));
         QTest::keyClick(acikSecici(pencere), Qt::Key_Escape);
@@ -313,12 +303,9 @@ private Q_SLOTS:
 
     // The asker going while the sheet is open closes it, and nothing is chosen.
     void soranGidinceKapanir() {
-        Gezgin pencere;
-        pencere.resize(800, 600);
-        pencere.show();
-        GercekSunum sunum(&pencere);
-        Baglam b;
-        b.sunum = &sunum;
+        GercekPencere gp;
+        Gezgin& pencere = gp.gezgin;
+        Baglam& b = gp.baglam;
         auto* soran = new QWidget(pencere.kokIcerik());
         auto secim = dil_secici::dilSec(b, soran);
         QVERIFY(acikSecici(pencere));
@@ -329,12 +316,9 @@ private Q_SLOTS:
     }
 
     void dugme() {
-        Gezgin pencere;
-        pencere.resize(800, 600);
-        pencere.show();
-        GercekSunum sunum(&pencere);
-        Baglam b;
-        b.sunum = &sunum;
+        GercekPencere gp;
+        Gezgin& pencere = gp.gezgin;
+        Baglam& b = gp.baglam;
         auto* dugmeSahibi = new QWidget;
         pencere.kokIcerikAyarla(dugmeSahibi);
         DilDugmesi& dugme = *new DilDugmesi(b, dugmeSahibi);

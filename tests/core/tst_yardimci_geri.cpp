@@ -20,6 +20,7 @@
 #include "core/tema.h"
 #include "core/yardimci_geri.h"
 #include "destek/bekle.h"
+#include "destek/gercek_pencere.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"
 #include "destek/yerel_servis.h"
@@ -164,13 +165,11 @@ private Q_SLOTS:
 
     void yenidenDogrulamaDiyalogda() {
         // Over the real navigator: the dialog closes with true on success, then the note.
-        Gezgin gezgin;
-        gezgin.resize(600, 500);
+        GercekPencere gp({600, 500});
+        Gezgin& gezgin = gp.gezgin;
         auto* ekran = new QWidget;
         gezgin.kokIcerikAyarla(ekran);
-        gezgin.show();
-        GercekSunum gercek(&gezgin);
-        baglam(&gercek);
+        baglam(&gp.sunum);
         o->servis.yanitla("hassas_kod_iste", YerelYanit::json(R"({"ok":true,"maske":"+90 *** 12"})"));
         o->servis.yanitla("hassas_dogrula", YerelYanit::json(R"({"ok":true})"));
         bool bitti = false, sonuc = false;
@@ -203,11 +202,9 @@ private Q_SLOTS:
     // answered "Telefonumu doğrula" after its screen went opens nothing; a call whose owner
     // went shows nothing at all.
     void soranGidinceHicbirSeyIzlemez() {
-        Gezgin gezgin;
-        gezgin.resize(600, 500);
-        gezgin.show();
-        GercekSunum gercek(&gezgin);
-        baglam(&gercek);
+        GercekPencere gp({600, 500});
+        Gezgin& gezgin = gp.gezgin;
+        baglam(&gp.sunum);
         auto* ekran = new QWidget;
         bool bitti = false;
         gorev::baslat([&]() -> QCoro::Task<> {
@@ -231,13 +228,11 @@ private Q_SLOTS:
     void mesajCubuguSuresi() {
         const int eski = Gezgin::mesajSuresiMs;
         Gezgin::mesajSuresiMs = 300;
-        Gezgin gezgin;
-        gezgin.resize(400, 300);
-        gezgin.show();
+        GercekPencere gp({400, 300});
+        Gezgin& gezgin = gp.gezgin;
         QWidget* ekran = new QWidget;
         gezgin.kokIcerikAyarla(ekran);
-        GercekSunum gercek(&gezgin);
-        baglam(&gercek);
+        baglam(&gp.sunum);
         yardimci::hataGoster(b, ekran, std::make_exception_ptr(std::runtime_error("x")));
         QPointer<MesajCubugu> ilk = gezgin.mesajCubugu();
         QVERIFY(ilk);

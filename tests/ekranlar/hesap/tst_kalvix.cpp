@@ -15,6 +15,7 @@
 #include "core/tema.h"
 #include "destek/bekle.h"
 #include "destek/dosya_modu.h"
+#include "destek/gercek_pencere.h"
 #include "destek/kayitli_sunum.h"
 #include "destek/resim.h"
 #include "destek/sahte_platform.h"
@@ -179,13 +180,10 @@ private Q_SLOTS:
 
     // The real sheet: its texts, and a press on an entry shares.
     void gercekPanel() {
-        Katman::yukselmeSuresiMs = 0;
-        Gezgin gezgin;
-        GercekSunum gercek(&gezgin);
-        b_.sunum = &gercek;
-        gezgin.resize(420, 640);
+        GercekPencere gp({420, 640});
+        Gezgin& gezgin = gp.gezgin;
+        b_.sunum = &gp.sunum;
         gezgin.kokIcerikAyarla(new QWidget);
-        gezgin.show();
         auto gorev = kalvix::paylasSec(b_, &gezgin, QStringLiteral("t"), QByteArray("png"));
         QTRY_COMPARE(gezgin.katmanlar().size(), 1);
         QWidget* icerik = gezgin.katmanlar().first()->icerik();
