@@ -42,7 +42,6 @@ void Ekran::hepsiniYenidenKur() {
 }
 
 void Ekran::_temizle() {
-    QWidget* odak = QApplication::focusWidget();
     for (const auto& k : _kalicilar) {
         if (!k) continue;
         // Out of the old page before it goes, so it survives it; the new build places it.
@@ -59,7 +58,6 @@ void Ekran::_temizle() {
     };
     birak(_icerik);
     for (auto& h : _halSayfalari) birak(h);
-    Q_UNUSED(odak);
 }
 
 void Ekran::yenidenKur() {
