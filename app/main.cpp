@@ -129,13 +129,13 @@ TarneloUygulama::~TarneloUygulama() {
 void TarneloUygulama::kur() {
     QWidget* icerik = nullptr;
     if (girisYapildi_) {
-        const auto kabuk = b_.rotalar ? b_.rotalar->yuva(kabuk_rotalari::kabuk) : nullptr;
+        const auto kabuk = rota::yuva(b_, kabuk_rotalari::kabuk);
         icerik = kabuk ? kabuk(b_) : duzSayfa();
     } else {
         auto sonra = [self = QPointer<TarneloUygulama>(this)] {
             if (self) self->girisYapildiBildir();
         };
-        const auto giris = b_.rotalar ? b_.rotalar->yuva(hesap_rotalari::girisEkrani) : nullptr;
+        const auto giris = rota::yuva(b_, hesap_rotalari::girisEkrani);
         icerik = giris ? giris(b_, sonra, bekleyenDavet_.has_value()) : duzSayfa();
     }
     gezgin_->kokIcerikAyarla(icerik);

@@ -100,6 +100,12 @@ namespace rota {
 // Tells the user that a screen is not in this build.
 void yokDe(Baglam& b);
 
+// The maker another family registered for `y`; empty when none did (or there is no registry).
+template <class F>
+std::function<F> yuva(const Baglam& b, const Yuva<F>& y) {
+    return b.rotalar ? b.rotalar->yuva(y) : std::function<F>();
+}
+
 // Opens `r` with `arguman` from the view `kimden` and gives the page's result.
 template <class A, class S>
 QCoro::Task<S> ac(Baglam& b, Rota<A, S> r, QWidget* kimden, A arguman = {}) {

@@ -327,13 +327,13 @@ void AgacEkrani::ciplerGuncelle() {
 }
 
 bool AgacEkrani::duzenAdimi(qint64 kok) {
-    veri_ = b_.durum->veri();
+    const auto veri = b_.durum->veri();
     gorunumBoyutu_ = tuval_->size();
     ++duzenSayisi_;
-    sonDuzen_ = std::make_shared<const Duzen>(duzenHesapla(*veri_, kok, kusakSayisi_));
-    kaynak_ = DuzenKaynagi{veri_, kok, kusakSayisi_};
+    sonDuzen_ = std::make_shared<const Duzen>(duzenHesapla(*veri, kok, kusakSayisi_));
+    kaynak_ = DuzenKaynagi{veri, kok, kusakSayisi_};
     const QString imza = QStringLiteral("%1:%2:%3")
-                             .arg(qsizetype(veri_->kisiler().size()))
+                             .arg(qsizetype(veri->kisiler().size()))
                              .arg(sonDuzen_->konumlar.size())
                              .arg(kok);
     const bool degisti = imza_ && *imza_ != imza;
@@ -343,7 +343,7 @@ bool AgacEkrani::duzenAdimi(qint64 kok) {
 }
 
 void AgacEkrani::sahneKur() {
-    auto sahne = std::make_shared<AgacSahnesi>(sonDuzen_, veri_, *b_.bicim);
+    auto sahne = std::make_shared<AgacSahnesi>(sonDuzen_, kaynak_->veri, *b_.bicim);
     sahne->seciliAyarla(secili_);
     tuval_->sahneAyarla(std::move(sahne));
 }

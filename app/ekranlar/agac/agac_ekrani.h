@@ -113,7 +113,6 @@ private:
     std::optional<qint64> secili_;
     QSizeF gorunumBoyutu_;
     std::shared_ptr<const agac_duzen::Duzen> sonDuzen_;
-    std::shared_ptr<const AgacVeri> veri_;  // the data of sonDuzen_
     bool gorunumBekliyor_ = true;
     std::optional<QString> imza_;
     bool paylasiliyor_ = false;

@@ -152,11 +152,10 @@ QCoro::Task<void> agaciPaylas(Baglam& b, AgacEkrani* e, QString agacAdi) {
 
 void kaydet(Rotalar& rotalar) {
     rotalar.kaydet(agac_rotalari::agacResmi,
-                   Rotalar::Acici<AgacResmiIstegi, Yok>(
-                       [](Baglam& b, QWidget*, AgacResmiIstegi istek) -> QCoro::Task<Yok> {
-                           if (istek.ekran) co_await agaciPaylas(b, istek.ekran, istek.agacAdi);
-                           co_return Yok{};
-                       }));
+                   [](Baglam& b, QWidget*, AgacResmiIstegi istek) -> QCoro::Task<Yok> {
+                       if (istek.ekran) co_await agaciPaylas(b, istek.ekran, istek.agacAdi);
+                       co_return Yok{};
+                   });
 }
 
 }  // namespace agac_resmi

@@ -9,8 +9,7 @@ namespace agac_rotalari {
 void kaydet(Rotalar& rotalar) {
     agac_resmi::kaydet(rotalar);
     kisiler_ekrani::kaydet(rotalar);
-    rotalar.yuvaKaydet(agacSekmesi, std::function<QWidget*(Baglam&)>(
-                                        [](Baglam& b) -> QWidget* { return new AgacEkrani(b); }));
+    rotalar.yuvaKaydet(agacSekmesi, [](Baglam& b) -> QWidget* { return new AgacEkrani(b); });
     // The guest form's exit ends the guest mode in the way the guest screen that asked knows.
     rotalar.yuvaKaydet(misafirAgacSekmesi, [](Baglam& b, std::function<void()> cikildi) -> QWidget* {
         auto* ekran = new AgacEkrani(b, true);

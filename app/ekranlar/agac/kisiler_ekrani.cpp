@@ -331,15 +331,12 @@ void KisilerEkrani::ekleGuncelle() {
 namespace kisiler_ekrani {
 
 void kaydet(Rotalar& rotalar) {
-    rotalar.kaydet(agac_rotalari::kisiler,
-                   Rotalar::Acici<QString, Yok>([](Baglam& b, QWidget*, QString filtre) {
-                       const QString anahtar = filtre.isEmpty() ? QStringLiteral("tumu") : filtre;
-                       return rota::sayfa<Yok>(b, new KisilerEkrani(b, anahtar));
-                   }));
+    rotalar.kaydet(agac_rotalari::kisiler, [](Baglam& b, QWidget*, QString filtre) {
+        const QString anahtar = filtre.isEmpty() ? QStringLiteral("tumu") : filtre;
+        return rota::sayfa<Yok>(b, new KisilerEkrani(b, anahtar));
+    });
     rotalar.yuvaKaydet(agac_rotalari::kisilerSekmesi,
-                       std::function<QWidget*(Baglam&)>([](Baglam& b) -> QWidget* {
-                           return new KisilerEkrani(b, QStringLiteral("tumu"));
-                       }));
+                       [](Baglam& b) -> QWidget* { return new KisilerEkrani(b, QStringLiteral("tumu")); });
 }
 
 }  // namespace kisiler_ekrani

@@ -357,10 +357,10 @@ QString surumSatiri(const QString& uygulamaSurumu) {
 
 }  // namespace daha_fazla
 
-DahaFazlaEkrani::DahaFazlaEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), _b(b), _durum(b.durum) {
+DahaFazlaEkrani::DahaFazlaEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), _b(b) {
     setObjectName(QStringLiteral("dahaFazlaEkrani"));
     const auto baglan = [this](auto sinyal, void (DahaFazlaEkrani::*guncelleyici)()) {
-        connect(_durum, sinyal, this, [this, guncelleyici] {
+        connect(_b.durum, sinyal, this, [this, guncelleyici] {
             if (kuruldu()) (this->*guncelleyici)();
         });
     };
@@ -497,14 +497,14 @@ void DahaFazlaEkrani::calistir(const QString& anahtar) {
 }
 
 void DahaFazlaEkrani::_kullaniciGuncelle() {
-    _ad->setText(_durum->kullanici().alan("ad"));
+    _ad->setText(_b.durum->kullanici().alan("ad"));
     if (QWidget* telefon = _satirlar.value(QStringLiteral("telefon"))) {
-        const bool onayli = _durum->telefonOnayli();
+        const bool onayli = _b.durum->telefonOnayli();
         if (auto* ikon = telefon->findChild<QLabel*>(QStringLiteral("ikon")))
             ikon->setPixmap(onayli ? tema::ikonResmi(tema::glif::kalkan, 24, yesil)
                                    : tema::ikonResmi(tema::glif::telefonKilit, 24, tema::renk::kirmizi));
         if (auto* alt = telefon->findChild<QLabel*>(QStringLiteral("alt"))) {
-            alt->setText(onayli ? _durum->kullanici()["telefon"].alan("maske")
+            alt->setText(onayli ? _b.durum->kullanici()["telefon"].alan("maske")
                                 : dil::ce(QStringLiteral(
                                       "Doğrulanmadı — paylaşım kapalı, kendi ağacınızda çalışabilirsiniz.")));
             alt->setStyleSheet(onayli ? QString()
@@ -515,12 +515,13 @@ void DahaFazlaEkrani::_kullaniciGuncelle() {
 }
 
 void DahaFazlaEkrani::_agacGuncelle() {
-    _agacAdi->setText(_durum->agac().alan("ad") + QStringLiteral(" · ") + _durum->agac().alan("rol_etiket"));
-    for (const Kayit& a : _durum->agaclar()) {
+    _agacAdi->setText(_b.durum->agac().alan("ad") + QStringLiteral(" · ") +
+                      _b.durum->agac().alan("rol_etiket"));
+    for (const Kayit& a : _b.durum->agaclar()) {
         const qint64 id = a.kimlik("id");
         Dokunulur* s = _agacSatirlari.value(id);
         if (!s) continue;
-        const bool secili = _durum->agacId() == id;
+        const bool secili = _b.durum->agacId() == id;
         s->setProperty("secili", secili);
         if (auto* ikon = s->findChild<QLabel*>(QStringLiteral("ikon")))
             ikon->setPixmap(tema::ikonResmi(secili ? tema::glif::secili : tema::glif::secilmemis, 24,
@@ -534,7 +535,7 @@ void DahaFazlaEkrani::_agaclarGuncelle() {
     // press on one may be what changed the list.
     auto eski = std::exchange(_agacSatirlari, {});
     while (QLayoutItem* o = _agacDuzeni->takeAt(0)) delete o;
-    for (const Kayit& a : _durum->agaclar()) {
+    for (const Kayit& a : _b.durum->agaclar()) {
         const qint64 id = a.kimlik("id");
         Dokunulur* s = eski.take(id);
         if (!s) s = _agacSatiri(a);
@@ -557,18 +558,18 @@ void DahaFazlaEkrani::_agaclarGuncelle() {
 }
 
 void DahaFazlaEkrani::_sayacGuncelle() {
-    if (_rozet) _rozet->sayiAta(_durum->bildirimSayisi());
+    if (_rozet) _rozet->sayiAta(_b.durum->bildirimSayisi());
 }
 
 void DahaFazlaEkrani::_olcekGuncelle() {
     for (int i = 0; i < _olcekler.size(); ++i)
-        _olcekler[i]->setChecked(std::abs(_durum->yaziOlcek() - kOlcekler[i]) < 0.001);
+        _olcekler[i]->setChecked(std::abs(_b.durum->yaziOlcek() - kOlcekler[i]) < 0.001);
 }
 
 void DahaFazlaEkrani::_gorunurlukGuncelle() {
     for (const Giris& g : tablo())
         if (g.gorunur)
-            if (QWidget* s = _satirlar.value(QLatin1String(g.anahtar))) s->setVisible(g.gorunur(*_durum));
+            if (QWidget* s = _satirlar.value(QLatin1String(g.anahtar))) s->setVisible(g.gorunur(*_b.durum));
 }
 
 Dokunulur* DahaFazlaEkrani::_agacSatiri(const Kayit& agac) {
@@ -602,7 +603,7 @@ QWidget* DahaFazlaEkrani::_yaziBoyutu(QWidget* ebeveyn) {
         p->setObjectName(QStringLiteral("olcek_%1").arg(i));
         const double deger = kOlcekler[i];
         connect(p, &QAbstractButton::clicked, this,
-                [this, deger] { gorev::baslat(_durum->yaziOlcekAyarla(deger)); });
+                [this, deger] { gorev::baslat(_b.durum->yaziOlcekAyarla(deger)); });
         parcalar->addWidget(p);
         _olcekler.append(p);
     }
@@ -613,7 +614,7 @@ QWidget* DahaFazlaEkrani::_yaziBoyutu(QWidget* ebeveyn) {
 QCoro::Task<void> DahaFazlaEkrani::_agacSec(qint64 id) {
     auto self = Bekci(this);
     try {
-        co_await _durum->agacSec(id);
+        co_await _b.durum->agacSec(id);
     } catch (...) {
         if (self) yardimci::hataGoster(_b, this, std::current_exception());
     }
@@ -673,10 +674,10 @@ QString onayMetni(const QString& agac, const QString& ad) {
 
 QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
     auto self = Bekci(this);
-    const auto agacId = _durum->agacId();
+    const auto agacId = _b.durum->agacId();
     Api* api = _b.api;
     if (!agacId || !api) co_return;
-    const QString agacAdi = _durum->agac().alan("ad");
+    const QString agacAdi = _b.durum->agac().alan("ad");
 
     std::vector<Kayit> adaylar;
     try {
@@ -722,10 +723,10 @@ QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
         // Confirmed by the user: the transfer runs to its end even if the tab goes meanwhile.
         co_await api->post(QStringLiteral("sahiplik_devret"), govde);
         if (!self) co_return;
-        co_await _durum->hepsiniYukle();
+        co_await _b.durum->hepsiniYukle();
         if (!self) co_return;
         // The reload keeps its failure as the state's error rather than throwing it.
-        if (const auto& hata = _durum->hata()) {
+        if (const auto& hata = _b.durum->hata()) {
             yardimci::hataGoster(_b, this, ApiHata(QStringLiteral("hata"), *hata));
             co_return;
         }
@@ -803,7 +804,7 @@ QCoro::Task<void> DahaFazlaEkrani::cikisYap() {
                                    dil::ce(QStringLiteral("Çıkış")), false);
     if (!evet || !self) co_return;
     Api* api = _b.api;
-    Durum* durum = _durum;
+    Durum* durum = _b.durum;
     if (api) co_await api->cikis(Push::i().pushToken);
     if (!self) co_return;
     // The root view goes back to sign-in and takes this tab with it: nothing of it is touched

@@ -69,7 +69,6 @@ private:
     QCoro::Task<void> _agacSec(qint64 id);
 
     Baglam& _b;
-    Durum* _durum;
 
     // Of the current build; set by kur().
     QHash<QString, QWidget*> _satirlar;  // the table's rows by key

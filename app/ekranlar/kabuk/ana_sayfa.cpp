@@ -117,18 +117,20 @@ qint64 sayi(const Kayit& k, std::string_view anahtar) { return k.kimlik(anahtar)
 
 AnaSayfa::AnaSayfa(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), _b(b) {
     setObjectName(QStringLiteral("anaSayfa"));
-    if (_b.rotalar) {
-        if (const auto yap = _b.rotalar->yuva(kabuk_rotalari::durumSerit))
-            if (QWidget* serit = yap(_b)) _durumSerit = kalici(serit);
-        _medyaKucuk = _b.rotalar->yuva(kabuk_rotalari::medyaKucuk);
-    }
+    if (const auto yap = rota::yuva(_b, kabuk_rotalari::durumSerit))
+        if (QWidget* serit = yap(_b)) _durumSerit = kalici(serit);
+    _medyaKucuk = rota::yuva(_b, kabuk_rotalari::medyaKucuk);
     if (_b.api)
         connect(_b.api, &Api::aniDegisti, this, [this] {
             if (_yukluAgacId) gorev::baslat(_yukle());
         });
     connect(_b.durum, &Durum::sayaclarDegisti, this, &AnaSayfa::_rozetleriGuncelle);
     connect(_b.durum, &Durum::agacDegisti, this, &AnaSayfa::_agacKontrol);
-    connect(_b.durum, &Durum::agaclarDegisti, this, &AnaSayfa::_agacKontrol);
+    // A new tree list matters only when it moved the selection (the tree's own signal covers the
+    // rest), so a full load fills the sections once.
+    connect(_b.durum, &Durum::agaclarDegisti, this, [this] {
+        if (_yukluAgacId != _b.durum->agacId()) _agacKontrol();
+    });
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WindowShortcut);
     connect(f5, &QShortcut::activated, this, [this] { gorev::baslat(yenile()); });

@@ -56,8 +56,7 @@ QWidget* bosSekme() {
 
 // What the slot `yuva` makes, or null when no family filled it.
 QWidget* yuvadan(Baglam& b, const Yuva<QWidget*(Baglam&)>& yuva) {
-    if (!b.rotalar) return nullptr;
-    const auto yap = b.rotalar->yuva(yuva);
+    const auto yap = rota::yuva(b, yuva);
     return yap ? yap(b) : nullptr;
 }
 

@@ -5,8 +5,7 @@
 namespace kesfet_rotalari {
 
 void kaydet(Rotalar& rotalar) {
-    rotalar.kaydet<Yok, Yok>(kesfet,
-                             [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new KesfetEkrani); });
+    rotalar.kaydet(kesfet, [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new KesfetEkrani); });
 }
 
 }  // namespace kesfet_rotalari

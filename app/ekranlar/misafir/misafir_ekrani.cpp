@@ -57,12 +57,10 @@ MisafirEkrani::MisafirEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), _b(b
     _sekmeler = kalici(new QStackedWidget);
     _sekmeler->setObjectName(QStringLiteral("misafirSekmeleri"));
     QWidget* agac = nullptr;
-    if (_b.rotalar) {
-        if (auto yap = _b.rotalar->yuva(agac_rotalari::misafirAgacSekmesi)) {
-            agac = yap(_b, [self = QPointer<MisafirEkrani>(this)] {
-                if (self) misafir::bitir(self->_b, false);
-            });
-        }
+    if (auto yap = rota::yuva(_b, agac_rotalari::misafirAgacSekmesi)) {
+        agac = yap(_b, [self = QPointer<MisafirEkrani>(this)] {
+            if (self) misafir::bitir(self->_b, false);
+        });
     }
     if (!agac) agac = new QWidget;
     agac->setObjectName(agac->objectName().isEmpty() ? QStringLiteral("misafirAgac") : agac->objectName());

@@ -9,18 +9,18 @@
 namespace misafir_rotalari {
 
 void kaydet(Rotalar& rotalar) {
-    rotalar.kaydet<Yok, bool>(misafir, [](Baglam& b, QWidget*, Yok) -> QCoro::Task<bool> {
+    rotalar.kaydet(misafir, [](Baglam& b, QWidget*, Yok) -> QCoro::Task<bool> {
         QPointer<MisafirOturumu> oturum = new MisafirOturumu(b);
         const bool kayit = co_await rota::sayfa<bool>(b, new MisafirEkrani(oturum->baglam()));
         // Posted after the guest pages' own deletion, so the session outlives every one of them.
         if (oturum) oturum->deleteLater();
         co_return kayit;
     });
-    rotalar.kaydet<QString, Yok>(kilit, [](Baglam& b, QWidget* kimden, QString ozellik) -> QCoro::Task<Yok> {
+    rotalar.kaydet(kilit, [](Baglam& b, QWidget* kimden, QString ozellik) -> QCoro::Task<Yok> {
         co_await misafir::kilit(b, kimden, std::move(ozellik));
         co_return Yok{};
     });
-    rotalar.kaydet<qint64, Yok>(profil, [](Baglam& b, QWidget*, qint64 id) -> QCoro::Task<Yok> {
+    rotalar.kaydet(profil, [](Baglam& b, QWidget*, qint64 id) -> QCoro::Task<Yok> {
         if (MisafirOturumu::of(b)) {
             co_await rota::sayfa<Yok>(b, new MisafirProfilEkrani(b, id));
             co_return Yok{};
