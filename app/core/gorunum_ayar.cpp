@@ -1,6 +1,8 @@
 #include "core/gorunum_ayar.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
@@ -73,6 +75,27 @@ void uygula(QWidget* w, const Hal& ebeveyn) {
         if (auto* cw = qobject_cast<QWidget*>(c)) uygula(cw, cw->isWindow() ? Hal{QApplication::font(cw), gOlcek} : hal);
 }
 
+// Widgets an update adds to a screen already on show (a row, a chip, an empty state) follow
+// the live scale on their own, before they are first shown: no updater has to remember it.
+class YeniGelenler : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::Polish && nesne->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(nesne);
+            if (!w->isWindow() && w->parentWidget()) uygula(w, ebeveynHali(w));
+        }
+        return false;
+    }
+};
+
+void yeniGelenleriIzle() {
+    static QPointer<YeniGelenler> izleyici;
+    if (izleyici || !qApp) return;
+    izleyici = new YeniGelenler(qApp);
+    qApp->installEventFilter(izleyici);
+}
+
 }  // namespace
 
 void yonAyarla(Qt::LayoutDirection yon) { QApplication::setLayoutDirection(yon); }
@@ -80,12 +103,14 @@ void yonAyarla(Qt::LayoutDirection yon) { QApplication::setLayoutDirection(yon);
 void yaziOlcekAyarla(double olcek) {
     if (!(olcek > 0)) return;
     gOlcek = olcek;
+    yeniGelenleriIzle();
     for (auto* w : QApplication::topLevelWidgets()) uygula(w, {QApplication::font(w), gOlcek});
 }
 
 double yaziOlcek() { return gOlcek; }
 
 void olcekSiniri(QWidget* w, double enFazla) {
+    yeniGelenleriIzle();
     w->setProperty(kSinir, enFazla);
     olcekUygula(w);
 }

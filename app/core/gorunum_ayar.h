@@ -19,7 +19,8 @@ double yaziOlcek();
 void olcekSiniri(QWidget* w, double enFazla);
 
 // Applies the live scale to `kok` and what it holds. Code sets fonts in unscaled sizes; the
-// navigator and the screen frame call this after every push and build, so new widgets follow.
+// navigator and the screen frame call this after every push and build, and a widget added later
+// to a page follows by itself before it is first shown.
 void olcekUygula(QWidget* kok);
 
 }  // namespace gorunum_ayar

@@ -210,6 +210,17 @@ private slots:
         QCOMPARE(punto(e->adGirdi), _taban * 1.3);
         QCOMPARE(punto(etiket(e, "sekme")), _taban);
 
+        // A widget an update adds to the built page follows too, its own size included.
+        auto* eklenen = new QLabel(QStringLiteral("yeni satır"), e->findChild<QWidget*>(QStringLiteral("ekranSayfasi")));
+        QFont kendi = eklenen->font();
+        kendi.setPointSizeF(13);
+        eklenen->setFont(kendi);
+        eklenen->show();
+        QCOMPARE(punto(eklenen), 13 * 1.3);
+        auto* miras = new QLabel(QStringLiteral("miras"), e->findChild<QWidget*>(QStringLiteral("ekranSayfasi")));
+        miras->show();
+        QCOMPARE(punto(miras), _taban * 1.3);
+
         // Pages and layers opened later follow the live value.
         auto* sonraki = new OrnekEkrani("sonra");
         (void)topla(_g->push(sonraki));
