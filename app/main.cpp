@@ -11,22 +11,22 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-#include "core/api.h"
-#include "core/api_hata.h"
-#include "core/baglanti_kurallari.h"
-#include "core/bekci.h"
-#include "core/bicim.h"
-#include "core/dil.h"
-#include "core/durum.h"
-#include "core/ekran.h"
-#include "core/gercek_sunum.h"
-#include "core/gezgin.h"
-#include "core/gorev.h"
-#include "core/gorunum_ayar.h"
-#include "core/push.h"
-#include "core/rota.h"
-#include "core/tema.h"
-#include "core/yardimci_geri.h"
+#include "core/istemci/api.h"
+#include "core/istemci/api_hata.h"
+#include "core/istemci/baglanti_kurallari.h"
+#include "core/eszamansiz/bekci.h"
+#include "core/model/bicim.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
+#include "core/cerceve/ekran.h"
+#include "core/cerceve/gercek_sunum.h"
+#include "core/cerceve/gezgin.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/cerceve/gorunum_ayar.h"
+#include "core/istemci/push.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/tema.h"
+#include "core/cerceve/geri_bildirim.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/aileler.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
@@ -112,7 +112,7 @@ TarneloUygulama::TarneloUygulama(Baglam& b, QWidget* ebeveyn)
                                                                  const QString& govde) {
         if (!self) return;
         if (self->b_.durum) gorev::baslat(self->b_.durum->bildirimSay());
-        yardimci::mesaj(self->b_, govde.isEmpty() ? baslik : baslik + u'\n' + govde);
+        geri_bildirim::mesaj(self->b_, govde.isEmpty() ? baslik : baslik + u'\n' + govde);
     };
     dilDegisti();
     kur();
@@ -176,7 +176,7 @@ void TarneloUygulama::baglantiIsle(const QUrl& baglanti) {
         if (baglanti_kurallari::googleKoduGecerli(kod)) {
             gorev::baslat(googleTamamla(kod));
         } else {
-            yardimci::mesaj(b_,
+            geri_bildirim::mesaj(b_,
                             dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
         }
         return;
@@ -196,10 +196,10 @@ QCoro::Task<void> TarneloUygulama::googleTamamla(QString kod) {
     try {
         co_await b_.api->googleTamamla(kod);
     } catch (const ApiHata& e) {
-        if (self) yardimci::mesaj(b_, e.mesaj);
+        if (self) geri_bildirim::mesaj(b_, e.mesaj);
         co_return;
     } catch (const std::exception& e) {
-        if (self) yardimci::mesaj(b_, QString::fromUtf8(e.what()));
+        if (self) geri_bildirim::mesaj(b_, QString::fromUtf8(e.what()));
         co_return;
     }
     if (!self) co_return;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/baglam.h"
+#include "core/cerceve/baglam.h"
 #include "tarnelo_eklentisi.h"
 
 class Gezgin;

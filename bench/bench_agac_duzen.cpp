@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "agac/agac_duzen.h"
-#include "core/agac_veri.h"
+#include "core/model/agac_veri.h"
 #include "ortak/bellek.h"
 #include "ortak/sentetik_veri.h"
 

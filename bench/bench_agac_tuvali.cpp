@@ -12,8 +12,8 @@
 #include "agac/agac_boyaci.h"
 #include "agac/agac_sahnesi.h"
 #include "agac/agac_tuvali.h"
-#include "core/agac_veri.h"
-#include "core/bicim.h"
+#include "core/model/agac_veri.h"
+#include "core/model/bicim.h"
 #include "ortak/sentetik_veri.h"
 
 namespace {

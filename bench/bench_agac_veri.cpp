@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "core/agac_veri.h"
+#include "core/model/agac_veri.h"
 #include "ortak/bellek.h"
 #include "ortak/sentetik_veri.h"
 

@@ -9,8 +9,8 @@
 #include <QStyleOptionViewItem>
 #include <map>
 
-#include "core/agac_veri.h"
-#include "core/bicim.h"
+#include "core/model/agac_veri.h"
+#include "core/model/bicim.h"
 #include "ekranlar/agac/kisi_listesi.h"
 #include "ekranlar/agac/kisi_satiri.h"
 #include "ortak/sentetik_veri.h"

@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "agac/agac_sahnesi.h"
-#include "core/kayit.h"
-#include "core/tema.h"
+#include "core/istemci/kayit.h"
+#include "core/cerceve/tema.h"
 #include "widgets/avatar.h"
 
 using agac_duzen::CizgiTur;

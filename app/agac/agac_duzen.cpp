@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <limits>
 
-#include "core/agac_veri.h"
-#include "core/kimlik_tablosu.h"
+#include "core/model/agac_veri.h"
+#include "core/model/kimlik_tablosu.h"
 
 namespace agac_duzen {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/agac_veri.h"
-#include "core/bicim.h"
-#include "core/dil.h"
-#include "core/yardimci.h"
+#include "core/model/agac_veri.h"
+#include "core/model/bicim.h"
+#include "core/model/dil.h"
+#include "core/model/yardimci.h"
 #include "widgets/avatar.h"
 
 using namespace agac_duzen;

@@ -13,9 +13,9 @@
 #include <cmath>
 
 #include "agac/agac_boyaci.h"
-#include "core/agac_veri.h"
-#include "core/dil.h"
-#include "core/tema.h"
+#include "core/model/agac_veri.h"
+#include "core/model/dil.h"
+#include "core/cerceve/tema.h"
 #include "widgets/avatar.h"
 
 using namespace agac_duzen;

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <sys/stat.h>
 
-#include "core/dil.h"
+#include "core/model/dil.h"
 #include "platform/ozel_dosya.h"
 #include "platform/pencere_bekle.h"
 

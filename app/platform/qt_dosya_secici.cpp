@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
-#include "core/dil.h"
+#include "core/model/dil.h"
 #include "platform/ozel_dosya.h"
 #include "platform/pencere_bekle.h"
 

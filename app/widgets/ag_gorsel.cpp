@@ -11,9 +11,9 @@
 #include <QUrl>
 #include <memory>
 
-#include "core/ag_yaniti.h"
-#include "core/api.h"
-#include "core/tema.h"
+#include "core/istemci/ag_yaniti.h"
+#include "core/istemci/api.h"
+#include "core/cerceve/tema.h"
 
 namespace {
 GorselDeposu* kurulu = nullptr;

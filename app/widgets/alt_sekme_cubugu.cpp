@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QToolButton>
 
-#include "core/gorunum_ayar.h"
-#include "core/tema.h"
+#include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/tema.h"
 #include "widgets/sayi_rozeti.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <memory>
 
-#include "core/bicim.h"
-#include "core/tema.h"
-#include "core/yardimci.h"
+#include "core/model/bicim.h"
+#include "core/cerceve/tema.h"
+#include "core/model/yardimci.h"
 
 namespace {
 QString dolu(const Kayit& kisi, std::string_view anahtar) {

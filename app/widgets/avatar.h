@@ -9,7 +9,7 @@
 #include <QPointF>
 #include <QWidget>
 
-#include "core/kayit.h"
+#include "core/istemci/kayit.h"
 #include "widgets/ag_gorsel.h"
 
 class Bicim;

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/tema.h"
+#include "core/cerceve/tema.h"
 
 Bolum::Bolum(const QString& baslik, QWidget* icerik, QPushButton* eylem, QWidget* ebeveyn)
     : QFrame(ebeveyn), baslik_(new QLabel(baslik)), icerik_(icerik), eylem_(eylem) {

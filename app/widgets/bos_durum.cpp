@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/tema.h"
+#include "core/cerceve/tema.h"
 
 BosDurum::BosDurum(char32_t ikon, const QString& metin, QPushButton* eylem, QWidget* ebeveyn)
     : QWidget(ebeveyn), ikon_(new QLabel), metin_(new QLabel(metin)), eylem_(eylem) {

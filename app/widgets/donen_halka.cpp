@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
-#include "core/dil.h"
+#include "core/model/dil.h"
 
 DonenHalka::DonenHalka(int kenar, QColor renk, QWidget* ebeveyn)
     : QWidget(ebeveyn), kenar_(kenar), renk_(renk), donus_(new QVariantAnimation(this)) {

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "core/dil.h"
-#include "core/kayit.h"
+#include "core/model/dil.h"
+#include "core/istemci/kayit.h"
 
 Rozet::Rozet(QString metin, QColor zemin, QColor renk, char32_t ikon, QWidget* ebeveyn)
     : QWidget(ebeveyn), metin_(std::move(metin)), zemin_(zemin), renk_(renk), ikon_(ikon) {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "core/tema.h"
+#include "core/cerceve/tema.h"
 
 class Kayit;
 

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "core/tema.h"
+#include "core/cerceve/tema.h"
 
 SayiRozeti::SayiRozeti(QWidget* dugme, Yer yer) : QLabel(dugme), yer_(yer) {
     setObjectName(QStringLiteral("sayiRozeti"));

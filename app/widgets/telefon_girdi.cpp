@@ -12,8 +12,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/dil.h"
-#include "core/gorev.h"
+#include "core/model/dil.h"
+#include "core/eszamansiz/gorev.h"
 #include "widgets/ulke_secici.h"
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 #include <QStyleOptionFrame>
 #include <QToolButton>
 
-#include "core/tema.h"
+#include "core/cerceve/tema.h"
 
 namespace {
 constexpr int etiketPayi = 10;  // room above the text for the floating label

@@ -6,7 +6,7 @@
 #include <QSizeF>
 #include <QWidget>
 
-#include "core/tema.h"
+#include "core/cerceve/tema.h"
 
 class QPainter;
 

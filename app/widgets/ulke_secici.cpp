@@ -11,9 +11,9 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "core/dil.h"
-#include "core/gezgin.h"
-#include "core/sunum.h"
+#include "core/model/dil.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/sunum.h"
 #include "widgets/telefon_girdi.h"
 
 using namespace Qt::StringLiterals;

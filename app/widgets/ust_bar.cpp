@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "core/gezgin.h"
-#include "core/tema.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/tema.h"
 
 UstBar::UstBar(const QString& baslik, bool geri, QWidget* ebeveyn)
     : QFrame(ebeveyn), duzen_(new QHBoxLayout(this)), baslik_(new QLabel(baslik, this)) {

@@ -6,8 +6,8 @@
 
 #include "agac/agac_boyaci.h"
 #include "agac/agac_sahnesi.h"
-#include "core/bicim.h"
-#include "core/misafir_veri.h"
+#include "core/model/bicim.h"
+#include "core/model/misafir_veri.h"
 #include "destek/agac_ornekleri.h"
 
 using namespace agac_duzen;

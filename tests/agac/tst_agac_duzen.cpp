@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "agac/agac_duzen.h"
-#include "core/agac_veri.h"
+#include "core/model/agac_veri.h"
 
 using namespace agac_duzen;
 

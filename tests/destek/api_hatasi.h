@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/api_hata.h"
+#include "core/istemci/api_hata.h"
 #include "destek/bekle.h"
 
 template <typename T>

@@ -4,10 +4,10 @@
 
 #include <QSize>
 
-#include "core/baglam.h"
-#include "core/gercek_sunum.h"
-#include "core/gezgin.h"
-#include "core/katman.h"
+#include "core/cerceve/baglam.h"
+#include "core/cerceve/gercek_sunum.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/katman.h"
 
 struct GercekPencere {
     Gezgin gezgin;

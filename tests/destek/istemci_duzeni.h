@@ -7,9 +7,9 @@
 #include <QNetworkAccessManager>
 #include <memory>
 
-#include "core/api.h"
-#include "core/bicim.h"
-#include "core/durum.h"
+#include "core/istemci/api.h"
+#include "core/model/bicim.h"
+#include "core/model/durum.h"
 #include "destek/bellek_depolar.h"
 #include "destek/yerel_servis.h"
 

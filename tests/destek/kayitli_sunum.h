@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "core/sunum.h"
+#include "core/cerceve/sunum.h"
 
 class KayitliSunum : public Sunum {
 public:

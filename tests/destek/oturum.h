@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "core/baglam.h"
-#include "core/gezgin.h"
-#include "core/katman.h"
-#include "core/rota.h"
+#include "core/cerceve/baglam.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/katman.h"
+#include "core/cerceve/rota.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"

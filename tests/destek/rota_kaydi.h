@@ -9,7 +9,7 @@
 #include <any>
 #include <type_traits>
 
-#include "core/rota.h"
+#include "core/cerceve/rota.h"
 
 struct AcilanRota {
     QString ad;

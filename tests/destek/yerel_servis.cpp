@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "core/kayit.h"
+#include "core/istemci/kayit.h"
 
 namespace {
 QString anahtar(const QString& yol, const QString& eylem) { return yol + u'\n' + eylem; }

@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "core/baglam.h"
-#include "core/rota.h"
+#include "core/cerceve/baglam.h"
+#include "core/cerceve/rota.h"
 #include "destek/kayitli_sunum.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/ani/ani_rotalari.h"

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/tema.h"
+#include "core/cerceve/tema.h"
 #include "destek/resim.h"
 #include "widgets/alt_sekme_cubugu.h"
 #include "widgets/sayi_rozeti.h"

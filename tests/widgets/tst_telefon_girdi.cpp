@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "core/gercek_sunum.h"
-#include "core/gezgin.h"
-#include "core/katman.h"
+#include "core/cerceve/gercek_sunum.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/katman.h"
 #include "widgets/telefon_girdi.h"
 #include "widgets/ulke_secici.h"
 

@@ -15,18 +15,18 @@
 
 #include "agac/agac_sahnesi.h"
 #include "agac/agac_tuvali.h"
-#include "core/agac_veri.h"
-#include "core/baglam.h"
-#include "core/bekci.h"
-#include "core/dil.h"
-#include "core/durum.h"
-#include "core/gezgin.h"
-#include "core/gorev.h"
-#include "core/rota.h"
-#include "core/sunum.h"
-#include "core/tema.h"
-#include "core/yardimci.h"
-#include "core/yardimci_geri.h"
+#include "core/model/agac_veri.h"
+#include "core/cerceve/baglam.h"
+#include "core/eszamansiz/bekci.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
+#include "core/cerceve/gezgin.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/sunum.h"
+#include "core/cerceve/tema.h"
+#include "core/model/yardimci.h"
+#include "core/cerceve/geri_bildirim.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "ekranlar/misafir/misafir_rotalari.h"
@@ -416,7 +416,7 @@ void AgacEkrani::beniBul() {
     const auto veri = b_.durum->veri();
     const std::optional<qint64> ben = veri ? veri->benKisiId() : std::nullopt;
     if (!ben) {
-        yardimci::mesaj(b_, dil::ce(QStringLiteral("Ağaçta sizi gösteren profil seçilmemiş.")), true);
+        geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Ağaçta sizi gösteren profil seçilmemiş.")), true);
         return;
     }
     if (sonDuzen_) {

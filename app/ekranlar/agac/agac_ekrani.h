@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "agac/agac_duzen.h"
-#include "core/ekran.h"
+#include "core/cerceve/ekran.h"
 
 struct Baglam;
 class AgacTuvali;

@@ -14,12 +14,12 @@
 #include "agac/agac_boyaci.h"
 #include "agac/agac_sahnesi.h"
 #include "agac/agac_tuvali.h"
-#include "core/api.h"
-#include "core/baglam.h"
-#include "core/dil.h"
-#include "core/rota.h"
-#include "core/tema.h"
-#include "core/yardimci_geri.h"
+#include "core/istemci/api.h"
+#include "core/cerceve/baglam.h"
+#include "core/model/dil.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/tema.h"
+#include "core/cerceve/geri_bildirim.h"
 #include "ekranlar/agac/agac_ekrani.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/hesap/kalvix.h"
@@ -146,7 +146,7 @@ QCoro::Task<void> agaciPaylas(Baglam& b, AgacEkrani* e, QString agacAdi) {
         hata = true;
     }
     if (!ekran) co_return;
-    if (hata) yardimci::mesaj(b, dil::ce(QStringLiteral("Ağaç resmi hazırlanamadı.")), true);
+    if (hata) geri_bildirim::mesaj(b, dil::ce(QStringLiteral("Ağaç resmi hazırlanamadı.")), true);
     ekran->paylasiliyorAyarla(false);
 }
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "core/rota.h"
+#include "core/cerceve/rota.h"
 
 class AgacEkrani;
 

@@ -5,9 +5,9 @@
 #include <QStringMatcher>
 #include <algorithm>
 
-#include "core/bicim.h"
-#include "core/dil.h"
-#include "core/yardimci.h"
+#include "core/model/bicim.h"
+#include "core/model/dil.h"
+#include "core/model/yardimci.h"
 #include "ekranlar/agac/kisi_satiri.h"
 #include "widgets/avatar.h"
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/agac_veri.h"
-#include "core/kayit.h"
+#include "core/model/agac_veri.h"
+#include "core/istemci/kayit.h"
 
 class AvatarResimleri;
 class Bicim;

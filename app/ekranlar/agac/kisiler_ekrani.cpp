@@ -13,14 +13,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/baglam.h"
-#include "core/bekci.h"
-#include "core/dil.h"
-#include "core/durum.h"
-#include "core/gezgin.h"
-#include "core/gorev.h"
-#include "core/rota.h"
-#include "core/tema.h"
+#include "core/cerceve/baglam.h"
+#include "core/eszamansiz/bekci.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
+#include "core/cerceve/gezgin.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/tema.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/kisi_listesi.h"
 #include "ekranlar/agac/kisi_satiri.h"

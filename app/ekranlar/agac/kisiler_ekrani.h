@@ -11,7 +11,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/ekran.h"
+#include "core/cerceve/ekran.h"
 
 struct Baglam;
 class KisiListesiModeli;

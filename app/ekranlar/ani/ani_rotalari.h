@@ -3,7 +3,7 @@
 
 #include <QtGlobal>
 
-#include "core/rota.h"
+#include "core/cerceve/rota.h"
 
 namespace ani_rotalari {
 inline constexpr Rota<> anilar{"anilar"};

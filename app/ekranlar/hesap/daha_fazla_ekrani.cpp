@@ -14,21 +14,21 @@
 #include <cmath>
 #include <vector>
 
-#include "core/api.h"
-#include "core/api_hata.h"
-#include "core/baglam.h"
-#include "core/baglanti_kurallari.h"
-#include "core/bekci.h"
-#include "core/dil.h"
-#include "core/dil_secici.h"
-#include "core/durum.h"
-#include "core/gezgin.h"
-#include "core/gorev.h"
-#include "core/push.h"
-#include "core/rota.h"
-#include "core/sunum.h"
-#include "core/tema.h"
-#include "core/yardimci_geri.h"
+#include "core/istemci/api.h"
+#include "core/istemci/api_hata.h"
+#include "core/cerceve/baglam.h"
+#include "core/istemci/baglanti_kurallari.h"
+#include "core/eszamansiz/bekci.h"
+#include "core/model/dil.h"
+#include "widgets/dil_secici.h"
+#include "core/model/durum.h"
+#include "core/cerceve/gezgin.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/istemci/push.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/sunum.h"
+#include "core/cerceve/tema.h"
+#include "core/cerceve/geri_bildirim.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
@@ -616,7 +616,7 @@ QCoro::Task<void> DahaFazlaEkrani::_agacSec(qint64 id) {
     try {
         co_await _b.durum->agacSec(id);
     } catch (...) {
-        if (self) yardimci::hataGoster(_b, this, std::current_exception());
+        if (self) geri_bildirim::hataGoster(_b, this, std::current_exception());
     }
 }
 
@@ -690,11 +690,11 @@ QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
                 u.kimlik("kullanici_id") != 0)
                 adaylar.push_back(u);
     } catch (...) {
-        if (self) yardimci::hataGoster(_b, this, std::current_exception());
+        if (self) geri_bildirim::hataGoster(_b, this, std::current_exception());
         co_return;
     }
     if (adaylar.empty()) {
-        yardimci::mesaj(_b,
+        geri_bildirim::mesaj(_b,
                         dil::ce(QStringLiteral(
                             "Sahiplik yalnız bu ağacın yöneticilerinden birine devredilebilir. Önce bir "
                             "üyeyi yönetici yapın.")),
@@ -712,7 +712,7 @@ QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
     const Kayit uye = adaylar[size_t(sira)];
 
     const QString govdeMetni = onayMetni(agacAdi, uye.alan("ad"));
-    const bool evet = co_await yardimci::onaySor(_b, this, dil::ce(QStringLiteral("Sahipliği devret")),
+    const bool evet = co_await geri_bildirim::onaySor(_b, this, dil::ce(QStringLiteral("Sahipliği devret")),
                                                  govdeMetni, dil::ce(QStringLiteral("Devret")), true);
     if (!evet || !self) co_return;
 
@@ -727,12 +727,12 @@ QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
         if (!self) co_return;
         // The reload keeps its failure as the state's error rather than throwing it.
         if (const auto& hata = _b.durum->hata()) {
-            yardimci::hataGoster(_b, this, ApiHata(QStringLiteral("hata"), *hata));
+            geri_bildirim::hataGoster(_b, this, ApiHata(QStringLiteral("hata"), *hata));
             co_return;
         }
-        yardimci::mesaj(_b, dil::ce(QStringLiteral("Sahiplik devredildi.")));
+        geri_bildirim::mesaj(_b, dil::ce(QStringLiteral("Sahiplik devredildi.")));
     } catch (...) {
-        if (self) yardimci::hataGoster(_b, this, std::current_exception());
+        if (self) geri_bildirim::hataGoster(_b, this, std::current_exception());
     }
 }
 
@@ -788,7 +788,7 @@ void DahaFazlaEkrani::davetAc(const QString& metin) {
     const std::optional<QString> token =
         !temiz.isEmpty() && adres.isValid() ? baglanti_kurallari::davetTokeni(adres) : std::nullopt;
     if (!token) {
-        yardimci::mesaj(_b, dil::ce(QStringLiteral("Geçerli bir davet bağlantısı değil.")), true);
+        geri_bildirim::mesaj(_b, dil::ce(QStringLiteral("Geçerli bir davet bağlantısı değil.")), true);
         return;
     }
     rota::git(_b, agac_rotalari::davet, this, *token);
@@ -799,7 +799,7 @@ void DahaFazlaEkrani::davetAc(const QString& metin) {
 QCoro::Task<void> DahaFazlaEkrani::cikisYap() {
     auto self = Bekci(this);
     const bool evet =
-        co_await yardimci::onaySor(_b, this, dil::ce(QStringLiteral("Çıkış yap")),
+        co_await geri_bildirim::onaySor(_b, this, dil::ce(QStringLiteral("Çıkış yap")),
                                    dil::ce(QStringLiteral("Bu cihazdaki oturumunuz kapatılacak.")),
                                    dil::ce(QStringLiteral("Çıkış")), false);
     if (!evet || !self) co_return;

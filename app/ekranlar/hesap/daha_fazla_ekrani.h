@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/ekran.h"
+#include "core/cerceve/ekran.h"
 
 struct Baglam;
 class Durum;

@@ -10,16 +10,16 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "core/api.h"
-#include "core/baglam.h"
-#include "core/bekci.h"
-#include "core/dil.h"
-#include "core/dil_secici.h"
-#include "core/gorev.h"
-#include "core/gorunum_ayar.h"
-#include "core/rota.h"
-#include "core/tema.h"
-#include "core/yardimci_geri.h"
+#include "core/istemci/api.h"
+#include "core/cerceve/baglam.h"
+#include "core/eszamansiz/bekci.h"
+#include "core/model/dil.h"
+#include "widgets/dil_secici.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/tema.h"
+#include "core/cerceve/geri_bildirim.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/misafir/misafir_rotalari.h"
 #include "widgets/donen_halka.h"
@@ -404,7 +404,7 @@ QCoro::Task<void> GirisEkrani::_kos(Is is) {
     } catch (...) {
         hata = std::current_exception();
     }
-    if (hata && self) yardimci::hataGoster(_b, this, hata);
+    if (hata && self) geri_bildirim::hataGoster(_b, this, hata);
 }
 
 void GirisEkrani::_epostaGonder() {
@@ -448,7 +448,7 @@ void GirisEkrani::_telefonGonder() {
     const QString numara = _telefon;
     _calistir([this, numara]() -> QCoro::Task<void> {
         if (numara.isEmpty()) {
-            yardimci::mesaj(_b, dil::ce(QStringLiteral("Telefon numaranızı yazın.")), true);
+            geri_bildirim::mesaj(_b, dil::ce(QStringLiteral("Telefon numaranızı yazın.")), true);
             co_return;
         }
         auto self = Bekci(this);
@@ -458,7 +458,7 @@ void GirisEkrani::_telefonGonder() {
         _yolGuncelle();
         _dugmelerGuncelle();
         _smsKod->setFocus();
-        yardimci::mesaj(_b,
+        geri_bildirim::mesaj(_b,
                         dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), maske}}));
     });
 }

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/ekran.h"
+#include "core/cerceve/ekran.h"
 
 struct Baglam;
 class DonenHalka;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/rota.h"
+#include "core/cerceve/rota.h"
 
 // The forgotten-password screen opens with the address typed so far.
 struct SifremiUnuttumIstegi {

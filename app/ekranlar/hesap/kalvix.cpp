@@ -10,12 +10,12 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-#include "core/baglam.h"
-#include "core/dil.h"
-#include "core/gezgin.h"
-#include "core/sunum.h"
-#include "core/tema.h"
-#include "core/yardimci_geri.h"
+#include "core/cerceve/baglam.h"
+#include "core/model/dil.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/sunum.h"
+#include "core/cerceve/tema.h"
+#include "core/cerceve/geri_bildirim.h"
 #include "platform/ozel_dosya.h"
 #include "platform/platform.h"
 #include "widgets/kalvix_logo.h"
@@ -175,7 +175,7 @@ QCoro::Task<void> paylasSec(Baglam& b, QWidget* soran, QString metin, std::optio
         } catch (...) {
             oldu = false;
         }
-        if (!oldu && acik) yardimci::mesaj(b, dil::ce(QStringLiteral("Paylaşılamadı.")), true);
+        if (!oldu && acik) geri_bildirim::mesaj(b, dil::ce(QStringLiteral("Paylaşılamadı.")), true);
     } catch (...) {
         // Raises nothing: a caller that is not awaiting must never see an error.
     }

@@ -11,19 +11,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/api.h"
-#include "core/api_hata.h"
-#include "core/baglam.h"
-#include "core/bekci.h"
-#include "core/bicim.h"
-#include "core/dil.h"
-#include "core/durum.h"
-#include "core/gorev.h"
-#include "core/gorunum_ayar.h"
-#include "core/rota.h"
-#include "core/tema.h"
-#include "core/yardimci.h"
-#include "core/yardimci_geri.h"
+#include "core/istemci/api.h"
+#include "core/istemci/api_hata.h"
+#include "core/cerceve/baglam.h"
+#include "core/eszamansiz/bekci.h"
+#include "core/model/bicim.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/tema.h"
+#include "core/model/yardimci.h"
+#include "core/cerceve/geri_bildirim.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
@@ -166,7 +166,7 @@ QCoro::Task<void> AnaSayfa::_yukle() {
         _aniOzet = aniCevap;
     } catch (const std::exception& e) {
         if (!self || _b.durum->agacId() != istenen) co_return;
-        yardimci::hataGoster(_b, this, e);
+        geri_bildirim::hataGoster(_b, this, e);
         co_return;
     }
     _ozetGuncelle();

@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/ekran.h"
-#include "core/kayit.h"
+#include "core/cerceve/ekran.h"
+#include "core/istemci/kayit.h"
 
 class Dokunulur;
 class QLabel;

@@ -7,18 +7,18 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "core/api.h"
-#include "core/api_hata.h"
-#include "core/baglam.h"
-#include "core/bekci.h"
-#include "core/bicim.h"
-#include "core/dil.h"
-#include "core/durum.h"
-#include "core/gorev.h"
-#include "core/gorunum_ayar.h"
-#include "core/rota.h"
-#include "core/tema.h"
-#include "core/yardimci_geri.h"
+#include "core/istemci/api.h"
+#include "core/istemci/api_hata.h"
+#include "core/cerceve/baglam.h"
+#include "core/eszamansiz/bekci.h"
+#include "core/model/bicim.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/tema.h"
+#include "core/cerceve/geri_bildirim.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/kabuk/ana_sayfa.h"
@@ -294,8 +294,8 @@ QCoro::Task<void> Kabuk::_silmeIptal() {
         if (!self) co_return;
         co_await _b.durum->yenile();
         if (!self) co_return;
-        yardimci::mesaj(_b, dil::ce(QStringLiteral("Ağacın silinmesi iptal edildi.")));
+        geri_bildirim::mesaj(_b, dil::ce(QStringLiteral("Ağacın silinmesi iptal edildi.")));
     } catch (const std::exception& e) {
-        if (self) yardimci::hataGoster(_b, this, e);
+        if (self) geri_bildirim::hataGoster(_b, this, e);
     }
 }

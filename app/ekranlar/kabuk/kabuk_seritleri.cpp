@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/bicim.h"
-#include "core/dil.h"
-#include "core/durum.h"
-#include "core/tema.h"
-#include "core/yardimci.h"
+#include "core/model/bicim.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
+#include "core/cerceve/tema.h"
+#include "core/model/yardimci.h"
 #include "widgets/dokunulur.h"
 
 namespace kabuk_seritleri {

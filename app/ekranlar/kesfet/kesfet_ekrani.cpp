@@ -5,8 +5,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/dil.h"
-#include "core/tema.h"
+#include "core/model/dil.h"
+#include "core/cerceve/tema.h"
 #include "widgets/ust_bar.h"
 
 KesfetEkrani::KesfetEkrani(QWidget* ebeveyn) : Ekran(ebeveyn) {

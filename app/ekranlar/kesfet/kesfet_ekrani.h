@@ -3,7 +3,7 @@
 // connection finder, followed people, calendar feed, name transliteration, life timeline)
 // belong to the discover family, which fills this screen in; until then it says so.
 
-#include "core/ekran.h"
+#include "core/cerceve/ekran.h"
 
 class KesfetEkrani : public Ekran {
     Q_OBJECT

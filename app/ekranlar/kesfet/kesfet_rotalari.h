@@ -1,7 +1,7 @@
 #pragma once
 // The discover screens.
 
-#include "core/rota.h"
+#include "core/cerceve/rota.h"
 
 namespace kesfet_rotalari {
 inline constexpr Rota<> kesfet{"kesfet"};

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <optional>
 
-#include "core/rota.h"
+#include "core/cerceve/rota.h"
 
 // A new person: tied to nobody without `hedef`; with a `hedef` and no `iliski` the form asks
 // for the relation; "baba", "anne", "es", "cocuk" or "kardes" ties the new person to `hedef`

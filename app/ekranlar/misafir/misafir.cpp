@@ -11,13 +11,13 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/agac_veri.h"
-#include "core/dil.h"
-#include "core/durum.h"
-#include "core/gezgin.h"
-#include "core/misafir_veri.h"
-#include "core/sunum.h"
-#include "core/tema.h"
+#include "core/model/agac_veri.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
+#include "core/cerceve/gezgin.h"
+#include "core/model/misafir_veri.h"
+#include "core/cerceve/sunum.h"
+#include "core/cerceve/tema.h"
 #include "ekranlar/misafir/misafir_ekrani.h"
 
 MisafirOturumu::MisafirOturumu(const Baglam& acan, QObject* ebeveyn)

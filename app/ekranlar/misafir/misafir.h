@@ -8,8 +8,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "core/baglam.h"
-#include "core/bicim.h"
+#include "core/cerceve/baglam.h"
+#include "core/model/bicim.h"
 #include "widgets/rozet.h"
 
 class Durum;

@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/agac_veri.h"
-#include "core/dil.h"
-#include "core/durum.h"
-#include "core/gorev.h"
-#include "core/rota.h"
-#include "core/tema.h"
-#include "core/yardimci.h"
+#include "core/model/agac_veri.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/tema.h"
+#include "core/model/yardimci.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/misafir/misafir.h"
 #include "ekranlar/misafir/misafir_parca.h"

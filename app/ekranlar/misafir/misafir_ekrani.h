@@ -5,9 +5,9 @@
 #include <QList>
 #include <QPointer>
 
-#include "core/baglam.h"
-#include "core/durum.h"
-#include "core/ekran.h"
+#include "core/cerceve/baglam.h"
+#include "core/model/durum.h"
+#include "core/cerceve/ekran.h"
 
 class AltSekmeCubugu;
 class MisafirKisiSatiri;

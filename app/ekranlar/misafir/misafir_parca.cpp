@@ -7,10 +7,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/bicim.h"
-#include "core/dil.h"
-#include "core/tema.h"
-#include "core/yardimci.h"
+#include "core/model/bicim.h"
+#include "core/model/dil.h"
+#include "core/cerceve/tema.h"
+#include "core/model/yardimci.h"
 #include "ekranlar/misafir/misafir.h"
 #include "widgets/avatar.h"
 #include "widgets/ust_bar.h"

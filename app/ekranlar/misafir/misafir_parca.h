@@ -5,8 +5,8 @@
 #include <QFrame>
 #include <QString>
 
-#include "core/baglam.h"
-#include "core/kayit.h"
+#include "core/cerceve/baglam.h"
+#include "core/istemci/kayit.h"
 
 class QLabel;
 class UstBar;

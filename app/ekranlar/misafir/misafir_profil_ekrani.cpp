@@ -7,14 +7,14 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/bicim.h"
-#include "core/dil.h"
-#include "core/durum.h"
-#include "core/gorev.h"
-#include "core/misafir_veri.h"
-#include "core/rota.h"
-#include "core/tema.h"
-#include "core/yardimci.h"
+#include "core/model/bicim.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/model/misafir_veri.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/tema.h"
+#include "core/model/yardimci.h"
 #include "ekranlar/misafir/misafir.h"
 #include "ekranlar/misafir/misafir_parca.h"
 #include "widgets/ust_bar.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "core/rota.h"
+#include "core/cerceve/rota.h"
 
 namespace misafir_rotalari {
 // The guest mode over the sign-in screen; true when the guest left for registration.

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "core/rota.h"
+#include "core/cerceve/rota.h"
 
 // A chat: the other user and the name to show (may be empty).
 struct SohbetIstegi {

@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "agac/agac_tuvali.h"
-#include "core/durum.h"
-#include "core/misafir_veri.h"
+#include "core/model/durum.h"
+#include "core/model/misafir_veri.h"
 #include "destek/agac_ornekleri.h"
 #include "destek/bekle.h"
 #include "destek/oturum.h"

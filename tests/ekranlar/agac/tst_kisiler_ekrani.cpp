@@ -10,11 +10,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/agac_veri.h"
-#include "core/bicim.h"
-#include "core/durum.h"
-#include "core/misafir_veri.h"
-#include "core/tema.h"
+#include "core/model/agac_veri.h"
+#include "core/model/bicim.h"
+#include "core/model/durum.h"
+#include "core/model/misafir_veri.h"
+#include "core/cerceve/tema.h"
 #include "destek/bekle.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"

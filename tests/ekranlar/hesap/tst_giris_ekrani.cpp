@@ -11,13 +11,13 @@
 #include <any>
 #include <memory>
 
-#include "core/api.h"
-#include "core/baglam.h"
-#include "core/dil.h"
-#include "core/durum.h"
-#include "core/gezgin.h"
-#include "core/rota.h"
-#include "core/tema.h"
+#include "core/istemci/api.h"
+#include "core/cerceve/baglam.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/tema.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"

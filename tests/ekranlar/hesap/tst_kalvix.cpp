@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/baglam.h"
-#include "core/dil.h"
-#include "core/gercek_sunum.h"
-#include "core/gezgin.h"
-#include "core/tema.h"
+#include "core/cerceve/baglam.h"
+#include "core/model/dil.h"
+#include "core/cerceve/gercek_sunum.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/tema.h"
 #include "destek/bekle.h"
 #include "destek/dosya_modu.h"
 #include "destek/gercek_pencere.h"

@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/gorev.h"
-#include "core/gorunum_ayar.h"
-#include "core/tema.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/tema.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/ekran.h"
-#include "core/gorev.h"
-#include "core/gorunum_ayar.h"
-#include "core/tema.h"
+#include "core/cerceve/ekran.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/tema.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/agac/agac_rotalari.h"

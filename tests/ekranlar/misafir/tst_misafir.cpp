@@ -10,14 +10,14 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/dil.h"
-#include "core/gercek_sunum.h"
-#include "core/gezgin.h"
-#include "core/gorev.h"
-#include "core/gorunum_ayar.h"
-#include "core/rota.h"
-#include "core/tema.h"
-#include "core/yardimci.h"
+#include "core/model/dil.h"
+#include "core/cerceve/gercek_sunum.h"
+#include "core/cerceve/gezgin.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/tema.h"
+#include "core/model/yardimci.h"
 #include "destek/bekle.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"

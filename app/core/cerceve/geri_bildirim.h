@@ -1,0 +1,65 @@
+#pragma once
+// How every screen talks back to the user: message bars, confirmations, the one way a failed
+// call is shown, and the two dialogs of the service's special error codes.
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <exception>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct Baglam;
+
+namespace geri_bildirim {
+
+// Through the session's presenter. `soran` is the screen that asks: a question whose screen
+// went while it was open counts as unanswered, and nothing follows from it.
+void mesaj(Baglam& b, const QString& metin, bool hata = false);
+QCoro::Task<bool> onaySor(Baglam& b, QWidget* soran, QString baslik, QString metin, QString evet = {},
+                          bool tehlike = false);
+void hataGoster(Baglam& b, QWidget* soran, std::exception_ptr hata);
+void hataGoster(Baglam& b, QWidget* soran, const std::exception& hata);
+QCoro::Task<> telefonGerekli(Baglam& b, QWidget* soran);
+QCoro::Task<bool> yenidenDogrula(Baglam& b, QWidget* soran);
+
+}  // namespace geri_bildirim
+
+// The content of the re-verification dialog: first "Kod gönder", then, once a code was asked
+// for, the line with the masked number, the code field, "Yeniden gönder" and "Doğrula".
+class YenidenDogrulaIcerigi : public QWidget {
+    Q_OBJECT
+public:
+    explicit YenidenDogrulaIcerigi(Baglam& b, QWidget* ebeveyn = nullptr);
+
+    std::optional<QString> maske() const { return maske_; }
+    bool mesgul() const { return mesgul_; }
+
+    QLabel* gonderildi() const { return gonderildi_; }
+    QLineEdit* kod() const { return kod_; }
+    QPushButton* vazgec() const { return vazgec_; }
+    QPushButton* kodGonder() const { return kodGonder_; }
+    QPushButton* yenidenGonder() const { return yenidenGonder_; }
+    QPushButton* dogrula() const { return dogrula_; }
+
+Q_SIGNALS:
+    void adimBitti();  // after each step, failed or not (for tests)
+
+private:
+    enum class Adim { KodGonder, YenidenGonder, Dogrula };
+    QCoro::Task<> calistir(Adim adim);
+    void guncelle();
+
+    Baglam& _b;
+    std::optional<QString> maske_;
+    bool mesgul_ = false;
+    QLabel* gonderildi_;
+    QLineEdit* kod_;
+    QPushButton* vazgec_;
+    QPushButton* kodGonder_;
+    QPushButton* yenidenGonder_;
+    QPushButton* dogrula_;
+};

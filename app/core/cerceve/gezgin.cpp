@@ -1,0 +1,262 @@
+#include "core/cerceve/gezgin.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/eszamansiz/bekleme.h"
+#include "core/model/dil.h"
+#include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/mesaj_cubugu.h"
+
+namespace {
+
+void odakVer(QWidget* sayfa, QWidget* yedek) {
+    if (!sayfa) return;
+    if (auto* w = sayfa->focusWidget(); w && w->isVisible())
+        w->setFocus();
+    else if (auto* ilk = [&]() -> QWidget* {
+                 for (auto* c : sayfa->findChildren<QWidget*>())
+                     if (c->isVisibleTo(sayfa) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
+                         return c;
+                 return nullptr;
+             }())
+        ilk->setFocus();
+    else
+        yedek->setFocus();
+}
+}  // namespace
+
+Gezgin::Gezgin(QWidget* ebeveyn) : QWidget(ebeveyn), _yigin(new QStackedWidget(this)) {
+    setObjectName(QStringLiteral("gezgin"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->addWidget(_yigin);
+    kokIcerikAyarla(new QWidget);
+}
+
+Gezgin::~Gezgin() {
+    // Openers resume from the event loop, after this navigator is gone, each with null.
+    for (auto& s : _sayfalar) {
+        s.widget->disconnect(this);
+        s.bekleme->bitir();
+    }
+    _sayfalar.clear();
+    for (auto* k : katmanlar()) k->disconnect(this);
+}
+
+void Gezgin::kokIcerikAyarla(QWidget* icerik) {
+    QWidget* eski = _kok;
+    if (!icerik) icerik = new QWidget;
+    _kok = icerik;
+    _yigin->insertWidget(0, icerik);
+    gorunum_ayar::olcekUygula(icerik);
+    if (eski) {
+        _yigin->removeWidget(eski);
+        eski->hide();
+        eski->deleteLater();
+    }
+    _guncelle();
+}
+
+QWidget* Gezgin::kokIcerik() const { return _kok; }
+
+QWidget* Gezgin::ust() const { return _sayfalar.empty() ? _kok.data() : _sayfalar.back().widget; }
+
+std::shared_ptr<Bekleme> Gezgin::_ekle(QWidget* sayfa) {
+    auto bekleme = Bekleme::yeni();
+    if (!sayfa) {
+        bekleme->bitir();
+        return bekleme;
+    }
+    _sayfalar.push_back({sayfa, bekleme});
+    _yigin->addWidget(sayfa);
+    connect(sayfa, &QObject::destroyed, this, [this, sayfa] { _sayfaGitti(sayfa); });
+    gorunum_ayar::olcekUygula(sayfa);
+    return bekleme;
+}
+
+QCoro::Task<QVariant> Gezgin::push(QWidget* sayfa) {
+    auto bekleme = _ekle(sayfa);
+    _guncelle();
+    return Bekleme::bekle(std::move(bekleme));
+}
+
+void Gezgin::pop(const QVariant& sonuc) {
+    if (_sayfalar.empty()) return;
+    _cikar(_sayfalar.size() - 1, sonuc);
+    _guncelle();
+}
+
+QCoro::Task<QVariant> Gezgin::replace(QWidget* sayfa) {
+    // The new page goes in first, so the stack never shows what lies beneath for a moment.
+    auto bekleme = _ekle(sayfa);
+    if (sayfa && _sayfalar.size() >= 2) _cikar(_sayfalar.size() - 2, {});
+    _guncelle();
+    return Bekleme::bekle(std::move(bekleme));
+}
+
+void Gezgin::ilkineDon() {
+    while (!_sayfalar.empty()) _cikar(_sayfalar.size() - 1, {});
+    _guncelle();
+}
+
+void Gezgin::_cikar(std::size_t sira, const QVariant& sonuc) {
+    Sayfa s = _sayfalar[sira];
+    _sayfalar.erase(_sayfalar.begin() + std::ptrdiff_t(sira));
+    s.widget->disconnect(this);
+    for (auto* k : katmanlar())
+        if (k->sahipSayfa() == s.widget) k->kapat();
+    _yigin->removeWidget(s.widget);
+    s.widget->hide();
+    s.widget->deleteLater();
+    s.bekleme->bitir(sonuc);
+}
+
+void Gezgin::_sayfaGitti(QWidget* sayfa) {
+    auto it = std::find_if(_sayfalar.begin(), _sayfalar.end(),
+                           [sayfa](const Sayfa& s) { return s.widget == sayfa; });
+    if (it == _sayfalar.end()) return;
+    auto bekleme = it->bekleme;
+    _sayfalar.erase(it);
+    bekleme->bitir();
+    _guncelle();
+}
+
+void Gezgin::_guncelle() {
+    QWidget* ustSayfa = ust();
+    if (ustSayfa && _yigin->currentWidget() != ustSayfa) _yigin->setCurrentWidget(ustSayfa);
+    // A layer belongs to the page it was opened over: hidden while another page covers it,
+    // closed when its page goes.
+    Katman* ustKatman = nullptr;
+    const auto yiginda = [this](QWidget* w) {
+        return w && (w == _kok || std::any_of(_sayfalar.begin(), _sayfalar.end(),
+                                              [w](const Sayfa& s) { return s.widget == w; }));
+    };
+    for (auto* k : katmanlar()) {
+        if (!yiginda(k->sahipSayfa())) {
+            k->kapat();
+            continue;
+        }
+        const bool gorunur = k->sahipSayfa() == ustSayfa;
+        k->setVisible(gorunur);
+        if (gorunur) {
+            k->raise();
+            ustKatman = k;
+        }
+    }
+    if (_mesaj) _mesaj->raise();
+    if (ustKatman) {
+        if (auto* odak = QApplication::focusWidget(); !odak || !ustKatman->isAncestorOf(odak))
+            ustKatman->setFocus();
+    } else if (isVisible()) {
+        odakVer(ustSayfa, this);
+    }
+    emit degisti();
+}
+
+QList<Katman*> Gezgin::katmanlar() const {
+    QList<Katman*> sonuc;
+    for (auto* c : children())
+        if (auto* k = qobject_cast<Katman*>(c); k && !k->kapali()) sonuc.append(k);
+    return sonuc;
+}
+
+Katman* Gezgin::_katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecenek secenek,
+                          std::shared_ptr<Bekleme> bekleme) {
+    auto* katman = new Katman(tur, icerik, secenek, std::move(bekleme), ust(), this);
+    gorunum_ayar::olcekUygula(katman);
+    katman->setGeometry(rect());
+    katman->show();
+    _guncelle();
+    return katman;
+}
+
+QCoro::Task<QVariant> Gezgin::diyalog(QWidget* icerik, KatmanSecenek secenek) {
+    auto bekleme = Bekleme::yeni();
+    _katmanAc(Katman::Tur::Diyalog, icerik, secenek, bekleme);
+    return Bekleme::bekle(std::move(bekleme));
+}
+
+QCoro::Task<QVariant> Gezgin::altPanel(QWidget* icerik, KatmanSecenek secenek) {
+    auto bekleme = Bekleme::yeni();
+    _katmanAc(Katman::Tur::AltPanel, icerik, secenek, bekleme);
+    return Bekleme::bekle(std::move(bekleme));
+}
+
+bool Gezgin::kapat(QWidget* icindeki, const QVariant& sonuc) {
+    for (QWidget* w = icindeki; w; w = w->parentWidget()) {
+        if (auto* k = qobject_cast<Katman*>(w)) {
+            k->kapat(sonuc);
+            return true;
+        }
+        QWidget* ebeveyn = w->parentWidget();
+        auto* gezgin = ebeveyn ? qobject_cast<Gezgin*>(ebeveyn->parentWidget()) : nullptr;
+        if (!gezgin || ebeveyn != gezgin->_yigin) continue;
+        for (std::size_t i = 0; i < gezgin->_sayfalar.size(); ++i) {
+            if (gezgin->_sayfalar[i].widget == w) {
+                gezgin->_cikar(i, sonuc);
+                gezgin->_guncelle();
+                return true;
+            }
+        }
+        return false;  // the root content
+    }
+    return false;
+}
+
+QToolButton* Gezgin::geriDugmesi(QWidget* ebeveyn) {
+    auto* dugme = new QToolButton(ebeveyn);
+    dugme->setObjectName(QStringLiteral("geriDugmesi"));
+    dugme->setIcon(dugme->style()->standardIcon(QStyle::SP_ArrowBack));
+    dugme->setAutoRaise(true);
+    const QString ad = dil::ce(QStringLiteral("Geri"));
+    dugme->setToolTip(ad);
+    dugme->setAccessibleName(ad);
+    QObject::connect(dugme, &QToolButton::clicked, dugme, [dugme] { Gezgin::kapat(dugme); });
+    return dugme;
+}
+
+void Gezgin::mesajGoster(const QString& metin, bool hata) {
+    if (_mesaj) delete _mesaj.data();
+    auto* cubuk = new MesajCubugu(metin, hata, this);
+    _mesaj = cubuk;
+    gorunum_ayar::olcekUygula(cubuk);
+    _mesajYerlestir();
+    cubuk->show();
+    cubuk->raise();
+    QTimer::singleShot(mesajSuresiMs, cubuk, [cubuk] { cubuk->deleteLater(); });
+}
+
+void Gezgin::_mesajYerlestir() {
+    if (!_mesaj) return;
+    const int gen = std::min(width() - 32, 560);
+    const int yuk = _mesaj->hasHeightForWidth() ? _mesaj->heightForWidth(gen) : _mesaj->sizeHint().height();
+    // Above an open sheet, so it never hides the sheet's buttons.
+    int alt = height() - 24;
+    for (auto* k : katmanlar())
+        if (k->isVisible() && k->tur() == Katman::Tur::AltPanel)
+            alt = std::min(alt, k->panel()->geometry().top() - 12);
+    _mesaj->setGeometry((width() - gen) / 2, std::max(0, alt - yuk), gen, yuk);
+}
+
+void Gezgin::keyPressEvent(QKeyEvent* olay) {
+    if (olay->key() == Qt::Key_Escape && !_sayfalar.empty()) {
+        pop();
+        olay->accept();
+        return;
+    }
+    QWidget::keyPressEvent(olay);
+}
+
+void Gezgin::resizeEvent(QResizeEvent* olay) {
+    QWidget::resizeEvent(olay);
+    for (auto* k : katmanlar()) k->setGeometry(rect());
+    _mesajYerlestir();
+}

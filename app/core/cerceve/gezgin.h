@@ -1,0 +1,96 @@
+#pragma once
+// The root navigator: one stack of pages over the root content, with the modal layers (dialogs,
+// sheets) and the message bar above them. Screens reach it through the session context.
+//
+// Every page and layer ends its opener's await exactly once: with the value given when it was
+// closed on purpose (pop, kapat), or with a null result whichever other way it went (pop to
+// first, replaced, deleted, the navigator destroyed).
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "core/cerceve/katman.h"
+#include "core/cerceve/mesaj_cubugu.h"
+
+class Bekleme;
+class QStackedWidget;
+class QToolButton;
+
+class Gezgin : public QWidget {
+    Q_OBJECT
+public:
+    explicit Gezgin(QWidget* ebeveyn = nullptr);
+    ~Gezgin() override;
+
+    // Swaps what lies under every page (the sign-in screen, the shell); the old content is
+    // deleted. Pages pushed above stay open.
+    void kokIcerikAyarla(QWidget* icerik);
+    QWidget* kokIcerik() const;
+
+    // Shows `sayfa` on top and takes it as its own. The result is what pop or kapat gives.
+    QCoro::Task<QVariant> push(QWidget* sayfa);
+    // Closes the top page with `sonuc`; the root content is never popped.
+    void pop(const QVariant& sonuc = {});
+    // Puts `sayfa` in the top page's place (the old one's opener gets null); with no page
+    // pushed it is a push.
+    QCoro::Task<QVariant> replace(QWidget* sayfa);
+    // Closes every page above the root content; each opener gets null.
+    void ilkineDon();
+    // Pages in the stack, the root content counted: 1 when nothing is pushed.
+    int derinlik() const { return int(_sayfalar.size()) + 1; }
+    // The page on top (the root content when nothing is pushed).
+    QWidget* ust() const;
+
+    // A modal dialog centred in the window / a sheet rising from its bottom edge, over the top
+    // page. Takes `icerik` as its own and deletes it at close, so give what the opener needs
+    // as the result.
+    QCoro::Task<QVariant> diyalog(QWidget* icerik, KatmanSecenek secenek = {});
+    QCoro::Task<QVariant> altPanel(QWidget* icerik, KatmanSecenek secenek = {});
+    // Open layers, lowest first.
+    QList<Katman*> katmanlar() const;
+
+    // Closes the page, dialog or sheet that holds `icindeki` with `sonuc`. False when it is in
+    // none of them (the root content is never closed).
+    static bool kapat(QWidget* icindeki, const QVariant& sonuc = {});
+
+    // A back button that closes the page (or layer) it is placed in; its icon follows the
+    // text direction.
+    static QToolButton* geriDugmesi(QWidget* ebeveyn);
+
+    // The message bar: red for failures, the theme's green for notes. A new one replaces the
+    // one shown at once; each hides by itself after mesajSuresiMs.
+    void mesajGoster(const QString& metin, bool hata = false);
+    MesajCubugu* mesajCubugu() const { return _mesaj; }
+    static inline int mesajSuresiMs = 4000;
+
+signals:
+    // The stack changed (push, pop, replace, root swap).
+    void degisti();
+
+protected:
+    void keyPressEvent(QKeyEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
+
+private:
+    struct Sayfa {
+        QWidget* widget;
+        std::shared_ptr<Bekleme> bekleme;
+    };
+
+    std::shared_ptr<Bekleme> _ekle(QWidget* sayfa);
+    void _cikar(std::size_t sira, const QVariant& sonuc);
+    void _sayfaGitti(QWidget* sayfa);
+    Katman* _katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecenek secenek,
+                      std::shared_ptr<Bekleme> bekleme);
+    void _guncelle();
+    void _mesajYerlestir();
+
+    QStackedWidget* _yigin = nullptr;
+    QPointer<QWidget> _kok;
+    std::vector<Sayfa> _sayfalar;
+    QPointer<MesajCubugu> _mesaj;
+};

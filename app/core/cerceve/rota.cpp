@@ -1,0 +1,24 @@
+#include "core/cerceve/rota.h"
+
+#include "core/model/dil.h"
+#include "core/cerceve/gezgin.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/cerceve/sunum.h"
+
+namespace rota {
+
+void yokDe(Baglam& b) {
+    if (b.sunum) b.sunum->mesaj(dil::ce(QStringLiteral("Bu bölüm bu sürümde henüz yok.")));
+}
+
+void _baslat(QCoro::Task<void> is) { gorev::baslat(std::move(is)); }
+
+QCoro::Task<QVariant> _push(Baglam& b, QWidget* sayfa) {
+    if (!b.gezgin) {
+        delete sayfa;
+        co_return QVariant();
+    }
+    co_return co_await b.gezgin->push(sayfa);
+}
+
+}  // namespace rota

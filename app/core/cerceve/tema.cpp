@@ -1,0 +1,353 @@
+#include "core/cerceve/tema.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace tema {
+
+namespace {
+
+// Where the Debian package puts the filled icon font.
+const char* const ikonDosyasi =
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+
+QString css(const QColor& c) {
+    return c.alpha() == 255 ? c.name(QColor::HexRgb)
+                            : QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+// Style sheets take fractional sizes only in points; our sizes are logical pixels (96 dpi).
+QString pt(qreal piksel) { return QString::number(piksel * 0.75, 'g', 6) + QStringLiteral("pt"); }
+
+QFont yaziYap(const QString& aile, qreal piksel, int agirlik) {
+    QFont f;
+    f.setFamilies({aile, emojiAile()});
+    f.setPointSizeF(piksel * 0.75);
+    f.setWeight(QFont::Weight(agirlik));
+    return f;
+}
+
+QPixmap glifResmi(char32_t kod, int cihazKenar, const QColor& renk, qreal oran);
+
+qreal ekranOrani(qreal oran) {
+    if (oran > 0) return oran;
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+// Draws one glyph of the icon font filling the square `kutu`.
+void glifCiz(QPainter& p, const QRectF& kutu, char32_t kod, const QColor& renk) {
+    const QString aile = ikonAilesi();
+    if (aile.isEmpty()) return;
+    QFont f(aile);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferAntialias));
+    const qreal kenar = qMin(kutu.width(), kutu.height());
+    f.setPixelSize(qMax(1, qRound(kenar)));
+    p.save();
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(f);
+    p.setPen(renk);
+    p.drawText(kutu, Qt::AlignCenter, QString::fromUcs4(&kod, 1));
+    p.restore();
+}
+
+QColor kipRengi(const QColor& renk, QIcon::Mode kip) {
+    if (kip != QIcon::Disabled) return renk;
+    QColor c = renk;
+    c.setAlphaF(c.alphaF() * 0.38);
+    return c;
+}
+
+class GlifMotoru : public QIconEngine {
+public:
+    GlifMotoru(char32_t kod, QColor renk) : kod_(kod), renk_(renk) {}
+    void paint(QPainter* p, const QRect& kutu, QIcon::Mode kip, QIcon::State) override {
+        glifCiz(*p, kutu, kod_, kipRengi(renk_, kip));
+    }
+    QPixmap pixmap(const QSize& boyut, QIcon::Mode kip, QIcon::State durum) override {
+        return scaledPixmap(boyut, kip, durum, 1.0);
+    }
+    // Qt hands the size here in device pixels.
+    QPixmap scaledPixmap(const QSize& boyut, QIcon::Mode kip, QIcon::State, qreal oran) override {
+        return glifResmi(kod_, qMin(boyut.width(), boyut.height()), kipRengi(renk_, kip), oran);
+    }
+    QIconEngine* clone() const override { return new GlifMotoru(kod_, renk_); }
+
+private:
+    char32_t kod_;
+    QColor renk_;
+};
+
+QPixmap svgCiz(const QString& yol, int cihazKenar, const QColor& renk, qreal oran);
+
+class SvgMotoru : public QIconEngine {
+public:
+    SvgMotoru(QString yol, QColor renk) : yol_(std::move(yol)), renk_(renk) {}
+    void paint(QPainter* p, const QRect& kutu, QIcon::Mode kip, QIcon::State) override {
+        const qreal oran = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        p->drawPixmap(kutu, svgCiz(yol_, qRound(qMin(kutu.width(), kutu.height()) * oran), kipRengi(renk_, kip), oran));
+    }
+    QPixmap pixmap(const QSize& boyut, QIcon::Mode kip, QIcon::State durum) override {
+        return scaledPixmap(boyut, kip, durum, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize& boyut, QIcon::Mode kip, QIcon::State, qreal oran) override {
+        return svgCiz(yol_, qMin(boyut.width(), boyut.height()), kipRengi(renk_, kip), oran);
+    }
+    QIconEngine* clone() const override { return new SvgMotoru(yol_, renk_); }
+
+private:
+    QString yol_;
+    QColor renk_;
+};
+
+QString stilMetni() {
+    const QString s = QStringLiteral(R"(
+QToolTip { background: @krem; color: @metin; border: 1px solid @kenar; padding: 4px; }
+QMenu { background: @krem; color: @metin; border: 1px solid @kenar; padding: 4px; }
+QMenu::item { padding: 6px 16px; border-radius: 6px; }
+QMenu::item:selected { background: @acikYesil; color: @yesil; }
+
+QFrame[tnTur="kart"] { background: @krem; border: 1px solid @kenar; border-radius: 14px; margin: 0px; }
+
+QPushButton[tnTur="dolu"], QPushButton[tnTur="tehlike"] {
+    background: @yesil; color: @beyaz; border: none; border-radius: 12px;
+    padding: 14px 18px; font-weight: 600; }
+QPushButton[tnTur="dolu"]:hover { background: @yesilAcik; }
+QPushButton[tnTur="dolu"]:pressed { background: @yesilKoyu; }
+QPushButton[tnTur="tehlike"] { background: @kirmizi; }
+QPushButton[tnTur="tehlike"]:hover { background: @kirmiziAcik; }
+QPushButton[tnTur="dolu"]:disabled, QPushButton[tnTur="tehlike"]:disabled { background: @pasifZemin; color: @pasifMetin; }
+
+QPushButton[tnTur="cizgili"] {
+    background: transparent; color: @yesil; border: 1px solid @kenar; border-radius: 12px;
+    padding: 12px 16px; font-weight: 600; }
+QPushButton[tnTur="cizgili"]:hover { background: @acikYesil; }
+QPushButton[tnTur="cizgili"]:disabled { color: @pasifMetin; }
+
+QPushButton[tnTur="metin"] {
+    background: transparent; color: @yesil; border: none; border-radius: 12px;
+    padding: 8px 12px; font-weight: 600; }
+QPushButton[tnTur="metin"]:hover { background: @acikYesil; }
+QPushButton[tnTur="metin"]:disabled { color: @pasifMetin; }
+
+/* Qt draws no rounding at all for a radius above half the height: the minimum height keeps it below. */
+QPushButton[tnTur="cip"], QLabel[tnTur="cip"] {
+    background: @krem; color: @metin; border: 1px solid @kenar; border-radius: 16px;
+    padding: 6px 14px; min-height: 20px; }
+QPushButton[tnTur="cip"]:checked { background: @acikYesil; color: @yesil; border-color: @ada; }
+
+QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit {
+    background: @beyaz; color: @metin; border: 1px solid @kenar; border-radius: 10px;
+    padding: 12px; selection-background-color: @yesil; selection-color: @beyaz; }
+QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QSpinBox:focus,
+QDoubleSpinBox:focus, QDateEdit:focus { border: 2px solid @ada; padding: 11px; }
+QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled { color: @gri; }
+QComboBox::drop-down { border: none; width: 28px; }
+
+QWidget[tnTur="ustBar"] { background: @krem; color: @yesil; border: none; }
+QLabel[tnTur="ustBaslik"] {
+    color: @yesil; font-family: "@serif"; font-size: @ustBaslik; font-weight: 700; }
+QFrame[tnTur="ayrac"] { background: @kenar; border: none; min-height: 1px; max-height: 1px; }
+QLabel[tnTur="ikincil"] { color: @gri; }
+
+QTabBar { background: @krem; }
+QTabBar::tab {
+    background: @krem; color: @gri; font-size: @sekme; font-weight: 500;
+    padding: 8px 16px; border: none; border-radius: 14px; margin: 4px; }
+QTabBar::tab:selected { background: @acikYesil; color: @bakir; font-weight: 700; }
+QTabWidget::pane { border: none; }
+)");
+    const std::pair<const char*, QString> yerler[] = {
+        {"@parsomen", css(renk::parsomen)}, {"@krem", css(renk::krem)},
+        {"@metin", css(renk::metin)},       {"@kenar", css(renk::kenar)},
+        {"@acikYesil", css(renk::acikYesil)}, {"@yesilAcik", css(renk::yesil.lighter(125))},
+        {"@yesilKoyu", css(renk::yesil.darker(125))}, {"@yesil", css(renk::yesil)},
+        {"@beyaz", css(renk::beyaz)},       {"@kirmiziAcik", css(renk::kirmizi.lighter(120))},
+        {"@kirmizi", css(renk::kirmizi)},   {"@pasifZemin", css(QColor::fromRgba(0x1F1F2A22))},
+        {"@pasifMetin", css(QColor::fromRgba(0x611F2A22))}, {"@ada", css(renk::ada)},
+        {"@gri", css(renk::gri)},           {"@bakir", css(renk::bakir)},
+        {"@serif", serifAile()},            {"@ustBaslik", pt(olcu::ustBarBaslik)},
+        {"@sekme", pt(olcu::sekmeEtiket)},
+    };
+    QString sonuc = s;
+    for (const auto& [ad, deger] : yerler) sonuc.replace(QLatin1String(ad), deger);
+    return sonuc;
+}
+
+QPalette paletYap() {
+    QPalette p;
+    const QColor pasif = QColor::fromRgba(0x991F2A22);
+    for (auto grup : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool kapali = grup == QPalette::Disabled;
+        p.setColor(grup, QPalette::Window, renk::parsomen);
+        p.setColor(grup, QPalette::WindowText, kapali ? pasif : renk::metin);
+        p.setColor(grup, QPalette::Base, renk::krem);
+        p.setColor(grup, QPalette::AlternateBase, renk::parsomen);
+        p.setColor(grup, QPalette::Text, kapali ? pasif : renk::metin);
+        p.setColor(grup, QPalette::PlaceholderText, renk::gri);
+        p.setColor(grup, QPalette::Button, renk::krem);
+        p.setColor(grup, QPalette::ButtonText, kapali ? pasif : renk::yesil);
+        p.setColor(grup, QPalette::BrightText, renk::kirmizi);
+        p.setColor(grup, QPalette::Highlight, kapali ? renk::kenar : renk::yesil);
+        p.setColor(grup, QPalette::HighlightedText, renk::beyaz);
+        p.setColor(grup, QPalette::Link, renk::yesil);
+        p.setColor(grup, QPalette::LinkVisited, renk::bakir);
+        p.setColor(grup, QPalette::ToolTipBase, renk::krem);
+        p.setColor(grup, QPalette::ToolTipText, renk::metin);
+        p.setColor(grup, QPalette::Light, renk::beyaz);
+        p.setColor(grup, QPalette::Midlight, renk::krem);
+        p.setColor(grup, QPalette::Mid, renk::kenar);
+        p.setColor(grup, QPalette::Dark, renk::gri);
+        p.setColor(grup, QPalette::Shadow, QColor::fromRgba(0x33000000));
+    }
+    return p;
+}
+
+}  // namespace
+
+QString serifAile() { return QStringLiteral("DejaVu Serif"); }
+QString sansAile() { return QStringLiteral("DejaVu Sans"); }
+QString emojiAile() { return QStringLiteral("Noto Color Emoji"); }
+
+QFont serif(qreal piksel, int agirlik) { return yaziYap(serifAile(), piksel, agirlik); }
+QFont sans(qreal piksel, int agirlik) { return yaziYap(sansAile(), piksel, agirlik); }
+
+YaziStili stil(Rol rol) {
+    struct Satir {
+        qreal boyut;
+        int agirlik;
+    };
+    // Sizes and weights of the usual type scale, by role.
+    static const Satir olcek[] = {
+        {57, 400}, {45, 400}, {36, 400},  // display
+        {32, 400}, {28, 400}, {24, 400},  // headline
+        {22, 400}, {16, 500}, {14, 500},  // title
+        {16, 400}, {14, 400}, {12, 400},  // body
+        {14, 500}, {12, 500}, {11, 500},  // label
+    };
+    const Satir s = olcek[int(rol)];
+    switch (rol) {
+    case Rol::BaslikBuyuk:
+    case Rol::MansetKucuk:
+        return {serif(s.boyut, 700), renk::yesil};
+    case Rol::GosterimBuyuk:
+    case Rol::GosterimOrta:
+    case Rol::GosterimKucuk:
+        return {sans(s.boyut, s.agirlik), renk::yesil};
+    default:
+        return {sans(s.boyut, s.agirlik), renk::metin};
+    }
+}
+
+QString turAdi(Tur tur) {
+    switch (tur) {
+    case Tur::Kart: return QStringLiteral("kart");
+    case Tur::DoluDugme: return QStringLiteral("dolu");
+    case Tur::TehlikeDugme: return QStringLiteral("tehlike");
+    case Tur::CizgiliDugme: return QStringLiteral("cizgili");
+    case Tur::MetinDugme: return QStringLiteral("metin");
+    case Tur::Cip: return QStringLiteral("cip");
+    case Tur::UstBar: return QStringLiteral("ustBar");
+    case Tur::UstBaslik: return QStringLiteral("ustBaslik");
+    case Tur::Ayrac: return QStringLiteral("ayrac");
+    case Tur::IkincilMetin: return QStringLiteral("ikincil");
+    }
+    return {};
+}
+
+void turAta(QWidget* w, Tur tur) {
+    if (!w) return;
+    w->setProperty(turOzelligi, turAdi(tur));
+    // A plain QWidget paints a style-sheet background only when asked to.
+    w->setAttribute(Qt::WA_StyledBackground, true);
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+    w->update();
+}
+
+Tema tnTema() {
+    Tema t;
+    t.palet = paletYap();
+    t.yazi = stil(Rol::GovdeOrta).yazi;
+    t.stil = stilMetni();
+    return t;
+}
+
+void uygula(QApplication& uygulama, const Tema& t) {
+    // Fusion draws only from the palette, so no desktop theme (dark or not) shows through.
+    if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) uygulama.setStyle(s);
+    uygulama.setPalette(t.palet);
+    uygulama.setFont(t.yazi);
+    // A style sheet stops fonts from passing to children unless told otherwise, and the text
+    // scale reaches most texts through their parents.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles, true);
+    uygulama.setStyleSheet(t.stil);
+}
+
+QString ikonAilesi() {
+    static const QString aile = [] {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(ikonDosyasi));
+        if (id >= 0) {
+            const QStringList aileler = QFontDatabase::applicationFontFamilies(id);
+            if (!aileler.isEmpty()) return aileler.first();
+        }
+        // Not at the usual place: the font may still be known to the system.
+        const QString ad = QStringLiteral("Material Icons");
+        return QFontDatabase::families().contains(ad) ? ad : QString();
+    }();
+    return aile;
+}
+
+namespace {
+QPixmap glifResmi(char32_t kod, int kenar, const QColor& renk, qreal oran) {
+    if (kenar <= 0) return {};
+    QImage resim(kenar, kenar, QImage::Format_ARGB32_Premultiplied);
+    resim.fill(Qt::transparent);
+    {
+        QPainter p(&resim);
+        glifCiz(p, QRectF(0, 0, kenar, kenar), kod, renk);
+    }
+    QPixmap px = QPixmap::fromImage(resim);
+    px.setDevicePixelRatio(oran);
+    return px;
+}
+
+QPixmap svgCiz(const QString& yol, int kenar, const QColor& renk, qreal oran) {
+    if (kenar <= 0) return {};
+    QImage resim(kenar, kenar, QImage::Format_ARGB32_Premultiplied);
+    resim.fill(Qt::transparent);
+    QSvgRenderer cizici(yol);
+    if (cizici.isValid()) {
+        QPainter p(&resim);
+        cizici.render(&p, QRectF(0, 0, kenar, kenar));
+        // Keep the shape's coverage, take our colour.
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(resim.rect(), renk);
+    }
+    QPixmap px = QPixmap::fromImage(resim);
+    px.setDevicePixelRatio(oran);
+    return px;
+}
+}  // namespace
+
+QPixmap ikonResmi(char32_t kod, int boyut, const QColor& renk, qreal oran) {
+    oran = ekranOrani(oran);
+    return glifResmi(kod, qRound(boyut * oran), renk, oran);
+}
+
+QIcon ikon(char32_t kod, const QColor& renk) { return QIcon(new GlifMotoru(kod, renk)); }
+
+QPixmap svgResmi(const QString& yol, int boyut, const QColor& renk, qreal oran) {
+    oran = ekranOrani(oran);
+    return svgCiz(yol, qRound(boyut * oran), renk, oran);
+}
+
+QIcon svgIkon(const QString& yol, const QColor& renk) { return QIcon(new SvgMotoru(yol, renk)); }
+
+}  // namespace tema

@@ -1,0 +1,21 @@
+#include "core/eszamansiz/gorev.h"
+
+#include <QDebug>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+
+namespace gorev {
+
+void kacanHata(const std::type_info* tur) {
+    if (!tur) {
+        qWarning("Beklenmeyen hata (türü bilinmiyor) bir arka plan işinden kaçtı");
+        return;
+    }
+    int durum = 0;
+    std::unique_ptr<char, void (*)(void*)> ad(abi::__cxa_demangle(tur->name(), nullptr, nullptr, &durum),
+                                             std::free);
+    qWarning("Beklenmeyen hata (%s) bir arka plan işinden kaçtı", durum == 0 && ad ? ad.get() : tur->name());
+}
+
+}  // namespace gorev

@@ -1,0 +1,253 @@
+#include "core/istemci/api.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QUrl>
+
+#include "core/model/dil.h"
+#include "platform/platform.h"
+
+namespace {
+
+QString kodla(const QString& metin) { return QString::fromLatin1(QUrl::toPercentEncoding(metin)); }
+
+std::optional<QString> sorguDegeri(const QVariant& deger) {
+    if (!deger.isValid() || deger.isNull()) return std::nullopt;
+    if (deger.typeId() == QMetaType::Bool) {
+        return deger.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    }
+    QString metin = deger.toString();
+    if (metin.isEmpty()) return std::nullopt;
+    return metin;
+}
+
+}  // namespace
+
+Api::Api(QString koken, QNetworkAccessManager* ag, GuvenliDepo* depo, Tercihler* tercihler, QObject* ebeveyn)
+    : QObject(ebeveyn), koken_(std::move(koken)), ag_(ag), depo_(depo), tercihler_(tercihler) {
+    while (koken_.endsWith(u'/')) koken_.chop(1);
+}
+
+Api::~Api() = default;
+
+const QStringList& Api::cevrimdisiEylemler() {
+    static const QStringList liste = {"me",
+                                      "agac_listesi",
+                                      "agac_getir",
+                                      "veri",
+                                      "kisi_getir",
+                                      "akrabalik",
+                                      "ara",
+                                      "ozet",
+                                      "uyeler",
+                                      "davet_listesi",
+                                      "davet_bilgi",
+                                      "duzeltme_listesi",
+                                      "gecmis",
+                                      "kol_listesi",
+                                      "cop_kutusu",
+                                      "ani_listesi",
+                                      "ani_getir",
+                                      "soru_listesi",
+                                      "ani_ozet",
+                                      "etiketlerim",
+                                      "ani_cop",
+                                      "bildirimler",
+                                      "uluslar_secenekler",
+                                      "goc_haritasi",
+                                      "akis",
+                                      "duyurular",
+                                      "etkinlikler",
+                                      "etkinlik_getir",
+                                      "oylamalar",
+                                      "takvim",
+                                      "durumlar",
+                                      "durum_gorenler",
+                                      "mesaj_kutusu",
+                                      "mesaj_sayac",
+                                      "mesajlar",
+                                      "mesaj_kisiler",
+                                      "mesaj_hedef"};
+    return liste;
+}
+
+const QStringList& Api::saklanmayanEylemler() {
+    static const QStringList liste = {"davet_bilgi", "ara",      "durum_gorenler",
+                                      "mesaj_sayac", "mesajlar", "mesaj_hedef"};
+    return liste;
+}
+
+const QStringList& Api::aniEylemleri() {
+    static const QStringList liste = {"ani_ekle",     "ani_guncelle", "ani_sil",   "ani_geri_al",
+                                      "etiket_karar", "yorum_ekle",   "yorum_sil", "begen"};
+    return liste;
+}
+
+bool Api::saklanir(const QString& action) {
+    return cevrimdisiEylemler().contains(action) && !saklanmayanEylemler().contains(action);
+}
+
+void Api::sureleriAyarla(std::chrono::milliseconds yazma, std::chrono::milliseconds okuma) {
+    yazmaSuresi_ = yazma;
+    okumaSuresi_ = okuma;
+}
+
+QString Api::sorguMetni(const QString& action, const Sorgu& sorgu) {
+    QString metin = QStringLiteral("action=") + kodla(action);
+    for (const auto& [ad, deger] : sorgu) {
+        const auto d = sorguDegeri(deger);
+        if (!d) continue;
+        metin += u'&' + kodla(ad) + u'=' + kodla(*d);
+    }
+    return metin;
+}
+
+QUrl Api::ucNokta(const QString& sorgu) const {
+    QUrl adres(koken_ + kYol);
+    // Strict: the query is already encoded and must reach the wire exactly as the cache key.
+    if (!sorgu.isEmpty()) adres.setQuery(sorgu, QUrl::StrictMode);
+    return adres;
+}
+
+std::optional<QString> Api::_baslik(QNetworkRequest& istek) const {
+    istek.setRawHeader("Accept", "application/json");
+    istek.setRawHeader("X-TN-Dil", Dil::i()->kod().toUtf8());
+    // No automatic cookies, and no redirect is followed: a redirect would carry the token
+    // wherever the answer points.
+    istek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    istek.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (token_ && kokendeMi(istek.url())) {
+        istek.setRawHeader("Authorization", "Bearer " + token_->toUtf8());
+        return token_;
+    }
+    return std::nullopt;
+}
+
+bool Api::kokendeMi(const QUrl& adres) const {
+    const QUrl koken(koken_);
+    if (adres.scheme() != koken.scheme() || adres.host() != koken.host() || adres.port() != koken.port())
+        return false;
+    if (koken.scheme() == u"https") return true;
+    // The token travels in plain http only to this machine (local runs and tests).
+    return koken.scheme() == u"http" &&
+           (koken.host() == u"localhost" || QHostAddress(koken.host()).isLoopback());
+}
+
+QNetworkRequest Api::_istek(const QString& sorgu) const { return QNetworkRequest(ucNokta(sorgu)); }
+
+QCoro::Task<void> Api::yukle() {
+    std::optional<QString> okunan;
+    try {
+        if (depo_) okunan = co_await depo_->oku(kTokenAnahtari);
+    } catch (...) {
+        okunan.reset();
+    }
+    if (okunan && okunan->isEmpty()) okunan.reset();
+    token_ = okunan;
+}
+
+QCoro::Task<void> Api::tokenAyarla(std::optional<QString> token) {
+    token_ = token;
+    if (!depo_) co_return;
+    try {
+        if (token)
+            co_await depo_->yaz(kTokenAnahtari, *token);
+        else
+            co_await depo_->sil(kTokenAnahtari);
+    } catch (...) {
+        // A store that cannot keep the token still leaves this run signed in or out as asked.
+    }
+}
+
+void Api::aniSayacArtir() {
+    ++aniSayac_;
+    Q_EMIT aniDegisti();
+}
+
+void Api::_cevrimdisiAyarla(bool deger) {
+    if (cevrimdisi_ == deger) return;
+    cevrimdisi_ = deger;
+    Q_EMIT cevrimdisiDegisti(deger);
+}
+
+Kayit Api::_json(const QByteArray& metin) {
+    auto harita = Kayit::ayristir(metin);
+    if (harita && harita->nesneMi()) return *harita;
+    Kayit hata = Kayit::nesne();
+    hata.ata("ok", false);
+    hata.ata("message", harita ? dil::ce(QStringLiteral("Beklenmeyen yanıt."))
+                               : dil::ce(QStringLiteral("Sunucudan geçersiz yanıt.")));
+    return hata;
+}
+
+void Api::_yetkisiz(const std::optional<QString>& gonderilenToken) {
+    // A 401 to a request sent before the current session began says nothing about it.
+    if (token_ && gonderilenToken != token_) return;
+    // The panel's pending sign-in belongs to the session that just ended.
+    cerez_.reset();
+    // One account's cached reads must never answer another's.
+    if (tercihler_) tercihler_->onekSil(kOnbellekOnek);
+    auto silme = tokenAyarla(std::nullopt);  // token gone at once; the store follows
+    Q_UNUSED(silme);
+    if (onYetkisiz) onYetkisiz();
+}
+
+Kayit Api::_kontrol(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken) {
+    Kayit harita = _json(yanit.govde);
+    if (yanit.durum == 401) _yetkisiz(gonderilenToken);
+    if (harita.bayrak("ok")) return harita;
+    const Kayit kod = harita["error"];
+    const Kayit mesaj = harita["message"];
+    throw ApiHata(kod.yok() ? QStringLiteral("hata") : kod.metin(),
+                  mesaj.yok() ? QStringLiteral("İşlem başarısız.") : mesaj.metin(), harita);
+}
+
+QCoro::Task<Kayit> Api::post(QString action, Kayit govde, const QObject* sahip) {
+    QNetworkRequest istek = _istek(QStringLiteral("action=") + kodla(action));
+    const auto token = _baslik(istek);
+    istek.setRawHeader("Content-Type", "application/json");
+    const QByteArray metin = govde.nesneMi() || govde.listeMi() ? govde.yaz() : QByteArray("{}");
+    QPointer<Api> self(this);
+    const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->post(istek, metin), yazmaSuresi_, sahip);
+    if (yanit.iptal) throw IptalEdildi();
+    if (!self || !yanit.geldi) {
+        throw ApiHata(QStringLiteral("baglanti"),
+                      dil::ce(QStringLiteral("İnternet bağlantısı yok. Değişiklik kaydedilemedi.")));
+    }
+    _cevrimdisiAyarla(false);
+    Kayit harita = _kontrol(yanit, token);
+    if (aniEylemleri().contains(action)) aniSayacArtir();
+    co_return harita;
+}
+
+QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip) {
+    const QString metin = sorguMetni(action, sorgu);
+    const QString anahtar = kOnbellekOnek + metin;
+    QNetworkRequest istek = _istek(metin);
+    const auto token = _baslik(istek);
+    QPointer<Api> self(this);
+    const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->get(istek), okumaSuresi_, sahip);
+    if (yanit.iptal) throw IptalEdildi();
+    // The client went away while the answer travelled (end of the run): nothing to read into.
+    if (!self) {
+        throw ApiHata(QStringLiteral("baglanti"),
+                      dil::ce(QStringLiteral("İnternet bağlantısı yok ve bu sayfa daha önce açılmamış.")));
+    }
+    if (yanit.geldi) {
+        Kayit harita = _kontrol(yanit, token);
+        _cevrimdisiAyarla(false);
+        // A failed write costs only the offline copy, never the fresh answer.
+        if (tercihler_ && saklanir(action)) tercihler_->metinYaz(anahtar, QString::fromUtf8(yanit.govde));
+        co_return harita;
+    }
+    const auto saklanan = tercihler_ ? tercihler_->metin(anahtar) : std::nullopt;
+    if (!saklanan) {
+        throw ApiHata(QStringLiteral("baglanti"),
+                      dil::ce(QStringLiteral("İnternet bağlantısı yok ve bu sayfa daha önce açılmamış.")));
+    }
+    _cevrimdisiAyarla(true);
+    co_return _json(saklanan->toUtf8());
+}

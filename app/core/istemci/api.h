@@ -1,0 +1,189 @@
+#pragma once
+// The one client of the service. Reads go through get (cached for offline use where allowed),
+// writes through post; every failure is thrown as ApiHata.
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "core/istemci/ag_yaniti.h"
+#include "core/istemci/api_hata.h"
+#include "core/istemci/kayit.h"
+
+class QNetworkAccessManager;
+class QNetworkRequest;
+class QUrl;
+class GuvenliDepo;
+class Tercihler;
+
+// Query parameters in the order they are sent (the cache key depends on it). A null QVariant
+// or an empty text leaves the parameter out; bools travel as "true"/"false".
+using Sorgu = QList<std::pair<QString, QVariant>>;
+// Text fields of a multipart upload, in the order they are sent.
+using FormAlanlari = QList<std::pair<QString, QString>>;
+
+class Api : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString kYol = QStringLiteral("/api/tarnelo/tarnelo-api");
+    static inline const QString kTokenAnahtari = QStringLiteral("tn_mobil_token");
+    static inline const QString kOnbellekOnek = QStringLiteral("c:");
+
+    // `koken` is the service origin (https, or http on a loopback address); the manager, the
+    // stores and the origin outlive this object.
+    Api(QString koken, QNetworkAccessManager* ag, GuvenliDepo* depo, Tercihler* tercihler,
+        QObject* ebeveyn = nullptr);
+    ~Api() override;
+
+    // Reads the stored session token; any failure of the store means signed out.
+    QCoro::Task<void> yukle();
+    // A call given a `sahip` (the screen that started it) belongs to it: when the owner goes, the
+    // reply is aborted, nothing is cached and the call ends with IptalEdildi. Work that must
+    // outlive a screen is started without one, by an object that outlives the screen.
+    QCoro::Task<Kayit> post(QString action, Kayit govde = Kayit::nesne(), const QObject* sahip = nullptr);
+    QCoro::Task<Kayit> get(QString action, Sorgu sorgu = {}, const QObject* sahip = nullptr);
+
+    bool tokenVar() const { return token_.has_value(); }
+    // Takes effect at once for the next request; then stores or deletes it securely.
+    QCoro::Task<void> tokenAyarla(std::optional<QString> token);
+
+    QString koken() const { return koken_; }
+    bool cevrimdisi() const { return cevrimdisi_; }
+    int aniSayac() const { return aniSayac_; }
+    void aniSayacArtir();
+
+    // ---- Sign-in (api_giris.cpp) ----
+    // Every road stores the session token it receives before it returns. The account panel is
+    // reached with its own session cookie, set by hand on its requests only.
+    static inline const QString kPanelYol = QStringLiteral("/panel-api.php");
+    static inline const QString kGoogleDogrulayiciAnahtari = QStringLiteral("tn_google_verifier");
+    static inline const QString kCihazAdi = QStringLiteral("windows");  // what the service expects
+
+    // E-mail and password. None when signed in; the prompt text (as the panel sent it) when a
+    // second-factor code is wanted, to be given to mfaDogrula.
+    QCoro::Task<std::optional<QString>> girisYap(QString eposta, QString sifre);
+    QCoro::Task<void> mfaDogrula(QString kod);
+    // A sign-in code by SMS to an already verified phone ("+" dial code and digits); gives the
+    // masked number the service names, "" when it names none.
+    QCoro::Task<QString> telefonKodIste(QString telefon);
+    QCoro::Task<void> telefonGiris(QString telefon, QString kod);
+    // Phone-first registration. `kanal` "kalvix" sends the code through the messenger, any
+    // other value by SMS. kayitOl gives whether an e-mail activation is pending; an empty
+    // e-mail or password is not sent.
+    QCoro::Task<Kayit> kayitKodIste(QString telefon, QString kanal = {});
+    QCoro::Task<bool> kayitOl(QString adSoyad, QString eposta, QString kod, QString sifre, QString telefon);
+    // Completes a Google sign-in with the code a link brought; the stored verifier is used up
+    // whatever the outcome.
+    QCoro::Task<void> googleTamamla(QString kod);
+    // Tells the service (best effort, never fails), forgets the token, the panel cookie and
+    // every cached answer.
+    QCoro::Task<void> cikis(std::optional<QString> pushToken = std::nullopt);
+
+    // One request to the account panel; its failures as ApiHata (see api_giris.cpp).
+    QCoro::Task<Kayit> _panel(Kayit istek);
+    // The panel cookie that the Set-Cookie headers name, as "name=value"; none when none does.
+    static std::optional<QString> _cerezBul(const QList<std::pair<QByteArray, QByteArray>>& basliklar);
+    bool panelCereziVar() const { return cerez_.has_value(); }
+    void panelSuresiAyarla(std::chrono::milliseconds sure) { panelSuresi_ = sure; }
+    // ---- end of sign-in ----
+
+    // Run after a 401 answer (the root returns to the sign-in screen).
+    std::function<void()> onYetkisiz;
+
+    // The offline set (in the service's order), those of it never stored, and the actions
+    // that change memories.
+    static const QStringList& cevrimdisiEylemler();
+    static const QStringList& saklanmayanEylemler();
+    static const QStringList& aniEylemleri();
+    static bool saklanir(const QString& action);
+
+    // What the upload, download and sign-in calls build on.
+    QNetworkAccessManager* ag() const { return ag_; }
+    Tercihler* tercihler() const { return tercihler_; }
+    QUrl ucNokta(const QString& sorgu) const;  // the endpoint with an encoded query
+    // "action=<a>&k=v…", every value percent-encoded, none and empty values left out.
+    static QString sorguMetni(const QString& action, const Sorgu& sorgu);
+    // Sets the shared headers; returns the token it attached, for the 401 rule.
+    std::optional<QString> _baslik(QNetworkRequest& istek) const;
+    // The envelope check (runs the 401 road); throws ApiHata unless `ok` is true.
+    Kayit _kontrol(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken);
+    static Kayit _json(const QByteArray& metin);
+
+    // Deadlines on the whole exchange; tests shorten them.
+    void sureleriAyarla(std::chrono::milliseconds yazma, std::chrono::milliseconds okuma);
+
+    // ---- Files and media (api_yukleme.cpp) ----
+    // A file is a local path (picked or generated); its name is the path's last part. A file
+    // that cannot be read raises DosyaHatasi before anything is sent.
+
+    // One file part under `alanAdi` and the text fields, as multipart to `action`.
+    QCoro::Task<Kayit> dosyaGonder(QString action, QString alanAdi, QString dosyaYolu,
+                                   FormAlanlari alanlar = {});
+    // A person's photo (`foto_yukle`).
+    QCoro::Task<Kayit> fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu);
+    // Both multipart uploads: `sure` runs until the answer starts; `baglantiHatasi` is the
+    // text shown when no answer came.
+    QCoro::Task<Kayit> _cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu,
+                                         FormAlanlari alanlar, std::chrono::milliseconds sure,
+                                         QString baglantiHatasi);
+    // A memory's media file in the service's chunks, one chunk in memory at a time; `ilerleme`
+    // gets the share sent (0..1] after each accepted chunk. Returns the stored `medya` record.
+    QCoro::Task<Kayit> medyaYukle(qint64 agacId, QString dosyaYolu,
+                                  std::function<void(double)> ilerleme = {});
+    // The raw bytes of a GEDCOM export (`gedcom_disa_aktar` with `sorgu`).
+    QCoro::Task<QByteArray> hamGet(Sorgu sorgu = {});
+
+    // The full address of a media path: the origin before a path starting with "/", an address
+    // starting with "http" as it is; empty (no image) for anything else.
+    QString tamUrl(const QString& yol) const;
+    // The bearer header while a token is held; only for requests to the service origin.
+    QMap<QByteArray, QByteArray> medyaBasliklari() const;
+    // Whether `adres` is on the service origin (scheme, host and port) and may carry the token.
+    bool kokendeMi(const QUrl& adres) const;
+    // The request that fetches a media path: the media headers only on the service origin,
+    // and a redirect only within the address's own origin. A null URL when there is no image.
+    QNetworkRequest medyaIstegi(const QString& yol) const;
+
+    struct YuklemeSureleri {
+        std::chrono::milliseconds dosya{180000};  // multipart, until the answer starts
+        std::chrono::milliseconds foto{90000};
+        std::chrono::milliseconds parca{120000};  // each chunk
+        std::chrono::milliseconds ham{120000};
+        std::chrono::milliseconds yenidenDeneme{2000};  // pause before a chunk is sent again
+    };
+    YuklemeSureleri yuklemeSureleri;
+
+Q_SIGNALS:
+    void cevrimdisiDegisti(bool cevrimdisi);
+    void aniDegisti();
+
+private:
+    void _cevrimdisiAyarla(bool deger);
+    void _yetkisiz(const std::optional<QString>& gonderilenToken);
+    QNetworkRequest _istek(const QString& sorgu) const;
+
+    QString koken_;
+    QNetworkAccessManager* ag_;
+    GuvenliDepo* depo_;
+    Tercihler* tercihler_;
+    std::optional<QString> token_;
+    bool cevrimdisi_ = false;
+    int aniSayac_ = 0;
+    std::chrono::milliseconds yazmaSuresi_{60000};
+    std::chrono::milliseconds okumaSuresi_{25000};
+
+    // Sign-in (api_giris.cpp).
+    QCoro::Task<void> _mobilOturumAc(Kayit panelYaniti);
+    void _panelKapat(const QString& panelToken);
+    std::optional<QString> cerez_;
+    std::chrono::milliseconds panelSuresi_{40000};
+};

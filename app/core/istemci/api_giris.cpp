@@ -1,0 +1,240 @@
+// The sign-in roads of Api: the account panel (e-mail, password, second factor) exchanged for
+// the application's own session, the SMS code, phone-first registration, the Google
+// completion, and sign-out.
+//
+// Nothing here logs: passwords, codes, cookies, verifiers and tokens pass through these calls.
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QUrl>
+#include <exception>
+#include <stdexcept>
+
+#include "core/istemci/api.h"
+#include "core/model/dil.h"
+#include "platform/platform.h"
+
+namespace {
+
+const QString kGirisBasarisiz = QStringLiteral("Giriş başarısız.");
+
+// The panel request's own headers: no language, no bearer, and no cookie but the one we set.
+// No redirect is followed, so the password and the cookie never travel elsewhere.
+QNetworkRequest panelIstegi(const QUrl& adres) {
+    QNetworkRequest istek(adres);
+    istek.setRawHeader("Content-Type", "application/json");
+    istek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    istek.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    return istek;
+}
+
+// The panel's `message`, or the given default when there is none.
+QString panelMesaji(const Kayit& cevap, const QString& yoksa) {
+    const Kayit mesaj = cevap["message"];
+    return mesaj.yok() ? yoksa : mesaj.metin();
+}
+
+// The session token of a sign-in answer. An answer without a text token is malformed, which
+// is no refusal of the service, so it is not an ApiHata.
+QString tokenOf(const Kayit& cevap) {
+    const Kayit token = cevap["token"];
+    if (!token.metinMi() || token.metin().isEmpty())
+        throw std::runtime_error("sign-in answer without a token");
+    return token.metin();
+}
+
+}  // namespace
+
+std::optional<QString> Api::_cerezBul(const QList<std::pair<QByteArray, QByteArray>>& basliklar) {
+    static const QRegularExpression desen(
+        QStringLiteral("(PHPSESSID|[A-Za-z0-9_]*SESS[A-Za-z0-9_]*)=([^;]+)"));
+    for (const auto& [ad, deger] : basliklar) {
+        if (ad.compare("set-cookie", Qt::CaseInsensitive) != 0) continue;
+        // Qt joins repeated Set-Cookie headers with line breaks: one cookie per line, so a
+        // value never runs into the next cookie.
+        for (const QByteArray& satir : deger.split('\n')) {
+            const auto eslesme = desen.match(QString::fromLatin1(satir));
+            if (eslesme.hasMatch()) return eslesme.captured(1) + u'=' + eslesme.captured(2);
+        }
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<Kayit> Api::_panel(Kayit istek) {
+    QNetworkRequest ag = panelIstegi(QUrl(koken_ + kPanelYol));
+    ag.setRawHeader("Accept", "application/json");
+    if (cerez_) ag.setRawHeader("Cookie", cerez_->toUtf8());
+    QPointer<Api> self(this);
+    const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->post(ag, istek.yaz()), panelSuresi_);
+    if (!self || !yanit.geldi) {
+        throw ApiHata(QStringLiteral("baglanti"),
+                      dil::ce(QStringLiteral("Sunucuya ulaşılamadı. İnternet bağlantınızı kontrol edin.")));
+    }
+    if (auto cerez = _cerezBul(yanit.basliklar)) cerez_ = cerez;
+    Kayit cevap = _json(yanit.govde);
+    // The panel's refusals are looked up like our own texts.
+    if (yanit.durum == 429) {
+        throw ApiHata(QStringLiteral("cok_fazla"),
+                      dil::ce(panelMesaji(cevap, QStringLiteral("Çok fazla deneme."))), cevap);
+    }
+    if (yanit.durum >= 400 && !cevap.bayrak("needs_mfa")) {
+        QString mesaj = panelMesaji(cevap, kGirisBasarisiz);
+        if (yanit.durum == 401 && mesaj == kGirisBasarisiz)
+            mesaj = QStringLiteral("E-posta ya da şifre hatalı.");
+        throw ApiHata(QStringLiteral("giris"), dil::ce(mesaj), cevap);
+    }
+    co_return cevap;
+}
+
+void Api::_panelKapat(const QString& panelToken) {
+    QNetworkRequest istek = panelIstegi(QUrl(koken_ + kPanelYol));
+    istek.setRawHeader("Authorization", "Bearer " + panelToken.toUtf8());
+    Kayit govde = Kayit::nesne();
+    govde.ata("action", "logout");
+    QNetworkReply* yanit = ag_->post(istek, govde.yaz());
+    // Not awaited and its outcome ignored: the reply only has to be freed.
+    QObject::connect(yanit, &QNetworkReply::finished, yanit, &QObject::deleteLater);
+}
+
+QCoro::Task<void> Api::_mobilOturumAc(Kayit panelYaniti) {
+    const Kayit panelToken = panelYaniti["token"];
+    if (!panelYaniti.bayrak("ok") || !panelToken.metinMi() || panelToken.metin().isEmpty()) {
+        throw ApiHata(QStringLiteral("giris"), dil::ce(panelMesaji(panelYaniti, kGirisBasarisiz)),
+                      panelYaniti);
+    }
+    const QString gecici = panelToken.metin();
+    const std::optional<QString> onceki = token_;
+    // The exchange is authorised by the panel's token; it is never stored.
+    token_ = gecici;
+    QPointer<Api> self(this);
+    std::exception_ptr hata;
+    QString yeni;
+    try {
+        Kayit govde = Kayit::nesne();
+        govde.ata("cihaz", kCihazAdi);
+        yeni = tokenOf(co_await post(QStringLiteral("mobil_oturum_ac"), govde));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self) {
+        if (hata) std::rethrow_exception(hata);
+        co_return;
+    }
+    if (hata) {
+        // A refused exchange must not leave the panel's token acting as our session.
+        if (token_ == gecici) token_ = onceki;
+        _panelKapat(gecici);
+        std::rethrow_exception(hata);
+    }
+    co_await tokenAyarla(yeni);
+    if (self) _panelKapat(gecici);
+}
+
+QCoro::Task<std::optional<QString>> Api::girisYap(QString eposta, QString sifre) {
+    Kayit istek = Kayit::nesne();
+    istek.ata("action", "login");
+    istek.ata("mail", eposta);
+    istek.ata("password", sifre);
+    const Kayit cevap = co_await _panel(istek);
+    if (!cevap.bayrak("needs_mfa")) {
+        co_await _mobilOturumAc(cevap);
+        co_return std::nullopt;
+    }
+    // The panel's own words, as it sent them.
+    if (cevap.bayrak("ok")) co_return panelMesaji(cevap, QStringLiteral("Size gönderilen kodu girin."));
+    throw ApiHata(QStringLiteral("mfa"), panelMesaji(cevap, QStringLiteral("Doğrulama kodu gönderilemedi.")),
+                  cevap);
+}
+
+QCoro::Task<void> Api::mfaDogrula(QString kod) {
+    Kayit istek = Kayit::nesne();
+    istek.ata("action", "mfa_verify");
+    istek.ata("code", kod);
+    const Kayit cevap = co_await _panel(istek);
+    co_await _mobilOturumAc(cevap);
+}
+
+QCoro::Task<QString> Api::telefonKodIste(QString telefon) {
+    Kayit govde = Kayit::nesne();
+    govde.ata("telefon", telefon);
+    const Kayit cevap = co_await post(QStringLiteral("telefon_giris_kod"), govde);
+    co_return cevap.alan("maske");
+}
+
+QCoro::Task<void> Api::telefonGiris(QString telefon, QString kod) {
+    Kayit govde = Kayit::nesne();
+    govde.ata("telefon", telefon);
+    govde.ata("kod", kod);
+    govde.ata("cihaz", kCihazAdi);
+    const Kayit cevap = co_await post(QStringLiteral("telefon_giris"), govde);
+    const QString token = tokenOf(cevap);
+    co_await tokenAyarla(token);
+}
+
+QCoro::Task<Kayit> Api::kayitKodIste(QString telefon, QString kanal) {
+    Kayit govde = Kayit::nesne();
+    govde.ata("telefon", telefon);
+    if (kanal == u"kalvix") govde.ata("kanal", "kalvix");
+    co_return co_await post(QStringLiteral("telefon_kayit_kod"), govde);
+}
+
+QCoro::Task<bool> Api::kayitOl(QString adSoyad, QString eposta, QString kod, QString sifre, QString telefon) {
+    Kayit govde = Kayit::nesne();
+    govde.ata("telefon", telefon);
+    govde.ata("kod", kod);
+    govde.ata("ad_soyad", adSoyad);
+    if (!eposta.isEmpty()) govde.ata("eposta", eposta);
+    if (!sifre.isEmpty()) govde.ata("sifre", sifre);
+    govde.ata("cihaz", kCihazAdi);
+    const Kayit cevap = co_await post(QStringLiteral("telefon_kayit"), govde);
+    const QString token = tokenOf(cevap);
+    const bool aktivasyon = cevap.bayrak("eposta_aktivasyon");
+    co_await tokenAyarla(token);
+    co_return aktivasyon;
+}
+
+QCoro::Task<void> Api::googleTamamla(QString kod) {
+    std::optional<QString> dogrulayici;
+    if (depo_) {
+        try {
+            dogrulayici = co_await depo_->oku(kGoogleDogrulayiciAnahtari);
+        } catch (...) {
+            dogrulayici.reset();
+        }
+        try {
+            // Used up now, so the same link cannot complete a second time.
+            co_await depo_->sil(kGoogleDogrulayiciAnahtari);
+        } catch (...) {
+        }
+    }
+    if (!dogrulayici || dogrulayici->isEmpty()) {
+        throw ApiHata(QStringLiteral("google"),
+                      dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
+    }
+    Kayit govde = Kayit::nesne();
+    govde.ata("kod", kod);
+    govde.ata("verifier", *dogrulayici);
+    govde.ata("cihaz", kCihazAdi);
+    const Kayit cevap = co_await post(QStringLiteral("google_mobil_tamamla"), govde);
+    const QString token = tokenOf(cevap);
+    co_await tokenAyarla(token);
+}
+
+QCoro::Task<void> Api::cikis(std::optional<QString> pushToken) {
+    Kayit govde = Kayit::nesne();
+    if (pushToken) govde.ata("push_token", *pushToken);
+    QPointer<Api> self(this);
+    try {
+        co_await post(QStringLiteral("mobil_cikis"), govde);
+    } catch (...) {
+        // Signing out never waits on the service: without it the local sign-out still happens.
+    }
+    if (!self) co_return;
+    cerez_.reset();
+    co_await tokenAyarla(std::nullopt);
+    if (self && tercihler_) tercihler_->onekSil(kOnbellekOnek);
+}

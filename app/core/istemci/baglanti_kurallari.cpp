@@ -1,0 +1,26 @@
+#include "core/istemci/baglanti_kurallari.h"
+
+#include <QRegularExpression>
+#include <QUrlQuery>
+
+namespace baglanti_kurallari {
+namespace {
+bool hexMi(const QString& s, int uzunluk) {
+    static const QRegularExpression desen(QStringLiteral("^[0-9a-f]+$"));
+    return s.size() == uzunluk && desen.match(s).hasMatch();
+}
+}  // namespace
+
+std::optional<QString> davetTokeni(const QUrl& baglanti) {
+    const QUrlQuery sorgu(baglanti);
+    // A present but malformed `davet` is not replaced by `t`.
+    const QString token = sorgu.hasQueryItem(QStringLiteral("davet"))
+                              ? sorgu.queryItemValue(QStringLiteral("davet"), QUrl::FullyDecoded)
+                              : sorgu.queryItemValue(QStringLiteral("t"), QUrl::FullyDecoded);
+    if (!hexMi(token, 48)) return std::nullopt;
+    return token;
+}
+
+bool googleKoduGecerli(const QString& kod) { return hexMi(kod, 64); }
+
+}  // namespace baglanti_kurallari

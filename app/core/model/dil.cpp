@@ -1,0 +1,175 @@
+#include "core/model/dil.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include "core/istemci/ag_yaniti.h"
+#include "core/istemci/api.h"
+#include "core/istemci/kayit.h"
+#include "platform/platform.h"
+
+namespace dil {
+
+QString ce(const QString& turkce, const Degerler& degerler) { return Dil::i()->cevir(turkce, degerler); }
+
+}  // namespace dil
+
+Dil::Dil() : diller_(yerlesikDiller()) {}
+
+Dil* Dil::i() {
+    static Dil* ornek = new Dil;  // lives for the whole run
+    return ornek;
+}
+
+QList<DilBilgisi> Dil::yerlesikDiller() {
+    return {{QStringLiteral("tr"), QStringLiteral("Türkçe"), false},
+            {QStringLiteral("en"), QStringLiteral("English"), false}};
+}
+
+void Dil::baglan(QString koken, QNetworkAccessManager* ag, Tercihler* tercihler) {
+    while (koken.endsWith(u'/')) koken.chop(1);
+    koken_ = std::move(koken);
+    ag_ = ag;
+    tercihler_ = tercihler;
+}
+
+void Dil::sifirla() {
+    kod_ = QStringLiteral("tr");
+    rtl_ = false;
+    metinler_.clear();
+    diller_ = yerlesikDiller();
+}
+
+const QStringList& Dil::sagdanSolaKodlar() {
+    static const QStringList kodlar = {"ar", "fa", "he", "ps", "sd", "ug", "ur", "yi", "dv", "ckb"};
+    return kodlar;
+}
+
+QString Dil::anahtarHesapla(const QString& metin) {
+    quint32 h = 0x811c9dc5u;
+    for (const char c : metin.toUtf8()) {
+        h ^= quint8(c);
+        h *= 16777619u;
+    }
+    return QStringLiteral("tn.%1").arg(h, 8, 16, QLatin1Char('0'));
+}
+
+QString Dil::anahtar(const QString& metin) {
+    auto it = anahtarlar_.constFind(metin);
+    if (it != anahtarlar_.constEnd()) return *it;
+    return *anahtarlar_.insert(metin, anahtarHesapla(metin));
+}
+
+QString Dil::cevir(const QString& metin, const dil::Degerler& degerler) {
+    QString sonuc = metin;
+    if (kod_ != u"tr") {
+        auto it = metinler_.constFind(anahtar(metin));
+        if (it != metinler_.constEnd() && !it->isEmpty()) sonuc = *it;
+    }
+    for (const auto& [ad, deger] : degerler) sonuc.replace(u'{' + ad + u'}', deger);
+    return sonuc;
+}
+
+QString Dil::yerelKodu(const QLocale& yerel) {
+    const QString kod = yerel.name().section(u'_', 0, 0).toLower();
+    if (kod.isEmpty() || kod == u"c" || kod == u"posix") return QStringLiteral("en");
+    return kod;
+}
+
+void Dil::_listeYukle(const Kayit& liste) {
+    if (!liste.listeMi() || liste.boyut() == 0) return;
+    QList<DilBilgisi> yeni;
+    for (const Kayit& oge : liste.ogeler()) yeni.append({oge.alan("kod"), oge.alan("ad"), oge.bayrak("rtl")});
+    diller_ = yeni;
+}
+
+void Dil::_metinlereKat(const Kayit& nesne) {
+    for (const auto& alan : nesne.alanlar()) metinler_.insert(alan.anahtar, alan.deger.metin());
+}
+
+QCoro::Task<void> Dil::baslat(QLocale yerel) {
+    QString kod = tercihler_ ? tercihler_->metin(kSecilenAnahtar).value_or(QString()) : QString();
+    if (kod.isEmpty()) kod = yerelKodu(yerel);
+    if (kod == u"zh" && (yerel.script() == QLocale::TraditionalHanScript ||
+                         yerel.territory() == QLocale::Taiwan || yerel.territory() == QLocale::HongKong)) {
+        kod = QStringLiteral("zh-hant");
+    }
+    if (tercihler_) {
+        // An undecodable stored list keeps the built-in one.
+        if (const auto liste = tercihler_->metin(kListeAnahtari)) {
+            if (const auto k = Kayit::ayristir(liste->toUtf8())) _listeYukle(*k);
+        }
+    }
+    co_await _uygula(kod, false);
+    auto arkaPlan = _indir(kod);  // refreshed in the background
+    Q_UNUSED(arkaPlan);
+}
+
+QCoro::Task<void> Dil::sec(QString kod) {
+    if (tercihler_) tercihler_->metinYaz(kSecilenAnahtar, kod);
+    co_await _uygula(kod, true);
+}
+
+QCoro::Task<void> Dil::_uygula(QString kod, bool indir) {
+    kod_ = kod;
+    rtl_ = sagdanSolaKodlar().contains(kod);
+    for (const auto& d : std::as_const(diller_)) {
+        if (d.kod == kod && d.rtl) rtl_ = true;
+    }
+    metinler_.clear();
+    if (kod != u"tr") {
+        static const std::optional<Kayit> taban = [] {
+            QFile dosya(kTabanDosyasi);
+            if (!dosya.open(QIODevice::ReadOnly)) return std::optional<Kayit>();
+            return Kayit::ayristir(dosya.readAll());
+        }();
+        if (taban && taban->nesneMi()) _metinlereKat(*taban);
+        if (tercihler_) {
+            if (const auto paket = tercihler_->metin(kPaketOnek + kod)) {
+                const auto k = Kayit::ayristir(paket->toUtf8());
+                if (k && k->nesneMi()) _metinlereKat(*k);
+            }
+        }
+    }
+    Q_EMIT degisti();
+    if (indir) co_await _indir(kod);
+}
+
+QCoro::Task<void> Dil::_indir(QString kod) {
+    if (!ag_) co_return;
+    try {
+        QUrl adres(koken_ + Api::kYol);
+        adres.setQuery(QStringLiteral("action=dil&dil=") + QString::fromLatin1(QUrl::toPercentEncoding(kod)),
+                       QUrl::StrictMode);
+        QNetworkRequest istek(adres);
+        // Only Accept: the pack is the same for everyone, so neither token nor language goes.
+        istek.setRawHeader("Accept", "application/json");
+        istek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        istek.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        const auto yanit = co_await ag_yaniti::bekle(ag_->get(istek), indirmeSuresi_);
+        if (!yanit.geldi) co_return;
+        const auto cevap = Kayit::ayristir(yanit.govde);
+        if (!cevap || !cevap->nesneMi() || !cevap->bayrak("ok")) co_return;
+
+        const Kayit liste = (*cevap)["diller"];
+        if (liste.listeMi()) {
+            _listeYukle(liste);
+            if (tercihler_) tercihler_->metinYaz(kListeAnahtari, QString::fromUtf8(liste.yaz()));
+        }
+        const Kayit metinler = (*cevap)["metinler"];
+        if (metinler.nesneMi()) {
+            if (tercihler_) tercihler_->metinYaz(kPaketOnek + kod, QString::fromUtf8(metinler.yaz()));
+            // A late pack of a language no longer shown is kept, not merged.
+            if (kod == kod_ && kod != u"tr") _metinlereKat(metinler);
+        }
+        if (kod == kod_) {
+            rtl_ = cevap->bayrak("rtl");
+            Q_EMIT degisti();
+        }
+    } catch (...) {
+        // Without the pack the cached texts stay; nothing is reported.
+    }
+}

@@ -1,0 +1,142 @@
+#include "widgets/dil_secici.h"
+
+#include <QCoroSignal>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "core/cerceve/baglam.h"
+#include "core/model/dil.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/sunum.h"
+
+namespace {
+// The green of the application's accents.
+const QColor kYesil(0x2e, 0x7d, 0x32);
+
+// A glyph of the Material Design icon font as an icon.
+QIcon simge(QChar glif, const QColor& renk) {
+    QPixmap resim(48, 48);
+    resim.fill(Qt::transparent);
+    QPainter boya(&resim);
+    QFont yazi(QStringLiteral("Material Icons"));
+    yazi.setPixelSize(40);
+    boya.setFont(yazi);
+    boya.setPen(renk);
+    boya.drawText(resim.rect(), Qt::AlignCenter, QString(glif));
+    return QIcon(resim);
+}
+
+const QChar kDilGlifi(0xe894);    // "language"
+const QChar kAramaGlifi(0xe8b6);  // "search"
+const QChar kOnayGlifi(0xe5ca);   // "check"
+}  // namespace
+
+DilSecici::DilSecici(QWidget* ebeveyn) : QWidget(ebeveyn) {
+    auto* duzen = new QVBoxLayout(this);
+    arama_ = new QLineEdit(this);
+    arama_->setObjectName(QStringLiteral("dilArama"));
+    arama_->setPlaceholderText(dil::ce(QStringLiteral("Dil ara…")));
+    arama_->setAccessibleName(arama_->placeholderText());
+    arama_->addAction(simge(kAramaGlifi, palette().color(QPalette::PlaceholderText)),
+                      QLineEdit::LeadingPosition);
+    liste_ = new QListWidget(this);
+    liste_->setObjectName(QStringLiteral("dilListesi"));
+    liste_->setAccessibleName(dil::ce(QStringLiteral("Dil")));
+    duzen->addWidget(arama_);
+    duzen->addWidget(liste_, 1);
+    _kur();
+    connect(arama_, &QLineEdit::textChanged, this, &DilSecici::_suz);
+    auto sec = [this](QListWidgetItem* oge) { Q_EMIT secildi(oge->data(Qt::UserRole).toString()); };
+    connect(liste_, &QListWidget::itemClicked, this, sec);
+    connect(liste_, &QListWidget::itemActivated, this, sec);
+}
+
+void DilSecici::_kur() {
+    liste_->clear();
+    const QString gecerli = Dil::i()->kod();
+    for (const DilBilgisi& d : Dil::i()->diller()) {
+        auto* oge = new QListWidgetItem(liste_);
+        oge->setData(Qt::UserRole, d.kod);
+        oge->setData(Qt::AccessibleTextRole, d.ad);
+        auto* satir = new QWidget;
+        auto* yatay = new QHBoxLayout(satir);
+        auto* dikey = new QVBoxLayout;
+        auto* ad = new QLabel(d.ad);
+        ad->setTextFormat(Qt::PlainText);
+        auto* kod = new QLabel(d.kod);
+        kod->setTextFormat(Qt::PlainText);
+        QPalette gri = kod->palette();
+        gri.setColor(QPalette::WindowText, Qt::gray);
+        kod->setPalette(gri);
+        dikey->addWidget(ad);
+        dikey->addWidget(kod);
+        yatay->addLayout(dikey, 1);
+        if (d.kod == gecerli) {
+            auto* onay = new QLabel;
+            onay->setObjectName(QStringLiteral("dilOnay"));
+            onay->setPixmap(simge(kOnayGlifi, kYesil).pixmap(24, 24));
+            yatay->addWidget(onay, 0, Qt::AlignTrailing | Qt::AlignVCenter);
+        }
+        oge->setSizeHint(satir->sizeHint());
+        liste_->setItemWidget(oge, satir);
+    }
+}
+
+void DilSecici::_suz(const QString& metin) {
+    const QString suzgec = metin.trimmed().toLower();
+    const auto& diller = Dil::i()->diller();
+    for (int i = 0; i < liste_->count() && i < diller.size(); ++i) {
+        const bool gorunur =
+            suzgec.isEmpty() || diller[i].ad.toLower().contains(suzgec) || diller[i].kod.contains(suzgec);
+        liste_->setRowHidden(i, !gorunur);
+    }
+}
+
+namespace dil_secici {
+
+QCoro::Task<void> dilSec(Baglam& b, QWidget* soran) {
+    QPointer<QWidget> acik(soran);
+    if (!b.sunum || !acik) co_return;
+    auto* icerik = new DilSecici;
+    icerik->setObjectName(QStringLiteral("dilSecimi"));
+    icerik->setFixedHeight(acik->window()->height() * 8 / 10);
+    QObject::connect(icerik, &DilSecici::secildi, icerik,
+                     [icerik](const QString& kod) { Gezgin::kapat(icerik, kod); });
+    // The question goes with the screen that asked it.
+    QObject::connect(acik.data(), &QObject::destroyed, icerik, [icerik] { Gezgin::kapat(icerik); });
+    const QVariant secim = co_await b.sunum->altPanel(icerik);
+    const QString kod = secim.typeId() == QMetaType::QString ? secim.toString() : QString();
+    if (!acik || kod.isEmpty()) co_return;
+    co_await Dil::i()->sec(kod);
+}
+
+}  // namespace dil_secici
+
+DilDugmesi::DilDugmesi(Baglam& b, QWidget* ebeveyn) : QToolButton(ebeveyn), _b(b) {
+    setObjectName(QStringLiteral("dilDugmesi"));
+    setIcon(simge(kDilGlifi, kYesil));
+    setAutoRaise(true);
+    _metinleriKur();
+    connect(Dil::i(), &Dil::degisti, this, &DilDugmesi::_metinleriKur);
+    connect(this, &QToolButton::clicked, this, [this] {
+        [](Baglam& b, QPointer<DilDugmesi> dugme) -> QCoro::Task<void> {
+            try {
+                co_await dil_secici::dilSec(b, dugme);
+            } catch (...) {
+                // A failed choice leaves the language as it was.
+            }
+        }(_b, this);
+    });
+}
+
+void DilDugmesi::_metinleriKur() {
+    setToolTip(dil::ce(QStringLiteral("Dil")));
+    setAccessibleName(toolTip());
+}

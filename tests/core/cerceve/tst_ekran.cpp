@@ -1,0 +1,262 @@
+// The screen frame: one build from state, rebuilds of every live screen, inputs across
+// rebuilds, the explicit states, text direction and text scale of every page.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "core/cerceve/ekran.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/gorunum_ayar.h"
+#include "destek/resim.h"
+#include "destek/toplayici.h"
+
+namespace {
+
+// A stand-in for the chosen language: the demo screen reads its texts through it.
+QString gDil = QStringLiteral("tr");
+QString ceviri(const QString& tr) { return gDil == QLatin1String("en") ? QStringLiteral("EN ") + tr : tr; }
+
+class OrnekEkrani : public Ekran {
+public:
+    explicit OrnekEkrani(const QString& ad) { setObjectName(ad); }
+
+    QLineEdit* adGirdi = kalici(new QLineEdit);
+    int denemeler = 0;
+    QStringList kisiler;
+
+protected:
+    void kur(QWidget* sayfa) override {
+        auto* duzen = new QVBoxLayout(sayfa);
+        auto* baslik = new QLabel(ceviri(QStringLiteral("Kişiler")), sayfa);
+        baslik->setObjectName(QStringLiteral("baslik"));
+        QFont buyuk = baslik->font();
+        buyuk.setPointSizeF(20);
+        buyuk.setBold(true);
+        baslik->setFont(buyuk);
+        duzen->addWidget(baslik);
+        auto* etiket = new QLabel(ceviri(QStringLiteral("Ad")), sayfa);
+        etiket->setObjectName(QStringLiteral("adEtiketi"));
+        duzen->addWidget(etiket);
+        adGirdi->setPlaceholderText(ceviri(QStringLiteral("Adınızı yazın")));
+        duzen->addWidget(adGirdi);
+        for (const auto& k : kisiler) duzen->addWidget(new QLabel(k, sayfa));
+        auto* sekmeler = new QWidget(sayfa);
+        sekmeler->setObjectName(QStringLiteral("sekmeler"));
+        auto* sd = new QHBoxLayout(sekmeler);
+        auto* sekme = new QLabel(ceviri(QStringLiteral("Ağaç")), sekmeler);
+        sekme->setObjectName(QStringLiteral("sekme"));
+        sd->addWidget(sekme);
+        gorunum_ayar::olcekSiniri(sekmeler, 1.0);
+        duzen->addStretch();
+        duzen->addWidget(sekmeler);
+    }
+    void yenidenDene() override {
+        ++denemeler;
+        icerikGoster();
+    }
+};
+
+QLabel* etiket(QWidget* w, const char* ad) { return w->findChild<QLabel*>(QLatin1String(ad)); }
+double punto(QWidget* w) { return w->font().pointSizeF(); }
+
+}  // namespace
+
+class TstEkran : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Gezgin> _g;
+    double _taban = 0;
+
+private slots:
+    void init() {
+        Katman::yukselmeSuresiMs = 0;
+        gDil = QStringLiteral("tr");
+        _taban = QApplication::font().pointSizeF();
+        _g = std::make_unique<Gezgin>();
+        _g->resize(640, 480);
+        _g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_g.get()));
+    }
+    void cleanup() {
+        _g.reset();
+        QCoreApplication::processEvents();
+        gorunum_ayar::yaziOlcekAyarla(1.0);
+        gorunum_ayar::yonAyarla(Qt::LeftToRight);
+    }
+
+    void hepsiYenidenKurulur() {
+        auto* alt = new OrnekEkrani("alt");
+        auto* ust = new OrnekEkrani("ust");
+        (void)topla(_g->push(alt));
+        (void)topla(_g->push(ust));
+        QTRY_VERIFY(etiket(ust, "baslik"));
+        QVERIFY(etiket(alt, "baslik"));  // built even though it was never shown on top
+        const int altOnce = alt->kurulumSayisi();
+
+        gDil = QStringLiteral("en");
+        Ekran::hepsiniYenidenKur();
+        QCOMPARE(alt->kurulumSayisi(), altOnce + 1);
+        QCOMPARE(etiket(alt, "baslik")->text(), QStringLiteral("EN Kişiler"));
+        QCOMPARE(etiket(ust, "baslik")->text(), QStringLiteral("EN Kişiler"));
+        // The old page goes: one title per screen, not one per build.
+        QTRY_COMPARE(alt->findChildren<QLabel*>(QStringLiteral("baslik")).size(), 1);
+
+        // Uncovered, the screen beneath shows the new language without another build.
+        _g->pop();
+        QTRY_VERIFY(alt->isVisible());
+        QCOMPARE(etiket(alt, "adEtiketi")->text(), QStringLiteral("EN Ad"));
+        QCOMPARE(alt->kurulumSayisi(), altOnce + 1);
+        QTRY_VERIFY(!Ekran::acikEkranlar().contains(ust));
+    }
+
+    void girdiMetniniKorur() {
+        auto* e = new OrnekEkrani("e");
+        (void)topla(_g->push(e));
+        QTRY_VERIFY(e->adGirdi->isVisible());
+        QTest::keyClicks(e->adGirdi, QStringLiteral("Ayla"));
+        e->adGirdi->setCursorPosition(2);
+        QCOMPARE(QApplication::focusWidget(), e->adGirdi);
+
+        e->kisiler = {QStringLiteral("Ali"), QStringLiteral("Veli")};
+        e->yenidenKur();
+        Ekran::hepsiniYenidenKur();
+        QCOMPARE(e->adGirdi->text(), QStringLiteral("Ayla"));
+        QCOMPARE(e->adGirdi->cursorPosition(), 2);
+        QCOMPARE(QApplication::focusWidget(), e->adGirdi);
+        QTRY_VERIFY(e->adGirdi->isVisible());
+        QTest::keyClicks(e->adGirdi, QStringLiteral("-"));
+        QCOMPARE(e->adGirdi->text(), QStringLiteral("Ay-la"));
+    }
+
+    // Each state shows its own page, built once: switching states never builds the content
+    // again, and the content comes back as it was.
+    void haller() {
+        auto* e = new OrnekEkrani("e");
+        (void)topla(_g->push(e));
+        const auto gorunur = [e](const char* ad) {
+            auto* w = e->findChild<QWidget*>(QLatin1String(ad));
+            return w && w->isVisibleTo(e);
+        };
+        e->yukleniyorGoster();
+        QCOMPARE(e->hal(), Ekran::Hal::Yukleniyor);
+        QVERIFY(gorunur("yukleniyor"));
+        QVERIFY(!gorunur("baslik"));
+        const int kurulum = e->kurulumSayisi();
+
+        e->bosGoster(QStringLiteral("Henüz kimse yok"));
+        QVERIFY(!gorunur("yukleniyor"));
+        QVERIFY(gorunur("bosMetni"));
+        QCOMPARE(etiket(e, "bosMetni")->text(), QStringLiteral("Henüz kimse yok"));
+
+        e->hataGoster(QStringLiteral("Sunucuya ulaşılamadı."));
+        QVERIFY(!gorunur("bosMetni"));
+        QCOMPARE(etiket(e, "hataMetni")->text(), QStringLiteral("Sunucuya ulaşılamadı."));
+        auto* tekrar = e->findChild<QPushButton*>(QStringLiteral("tekrarDene"));
+        QVERIFY(tekrar);
+        QCOMPARE(tekrar->text(), QStringLiteral("Tekrar dene"));
+        QTRY_VERIFY(tekrar->isVisible());
+        // The retry shows the content from inside the button's own click.
+        QTest::mouseClick(tekrar, Qt::LeftButton);
+        QCOMPARE(e->denemeler, 1);
+        QCOMPARE(e->hal(), Ekran::Hal::Icerik);
+        QVERIFY(gorunur("baslik"));
+        QVERIFY(!gorunur("tekrarDene"));
+        QVERIFY(e->kurulumSayisi() <= kurulum + 1);
+
+        // A second round through the states builds nothing more; a new error text is shown.
+        const int sonra = e->kurulumSayisi();
+        e->hataGoster(QStringLiteral("Yine olmadı."));
+        QCOMPARE(etiket(e, "hataMetni")->text(), QStringLiteral("Yine olmadı."));
+        e->yukleniyorGoster();
+        e->icerikGoster();
+        QCOMPARE(e->kurulumSayisi(), sonra);
+        QVERIFY(gorunur("baslik"));
+    }
+
+    void sagdanSolaHerSayfada() {
+        auto* e = new OrnekEkrani("e");
+        (void)topla(_g->push(e));
+        (void)topla(_g->altPanel(new QLabel("panel")));
+        gorunum_ayar::yonAyarla(Qt::RightToLeft);
+        QList<QWidget*> sayfalar{_g->kokIcerik(), e, e->adGirdi, _g->katmanlar().first()};
+        auto* sonraki = new OrnekEkrani("sonra");
+        (void)topla(_g->push(sonraki));
+        sayfalar << sonraki;
+        for (auto* w : sayfalar) QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
+        gorunum_ayar::yonAyarla(Qt::LeftToRight);
+        for (auto* w : sayfalar) QCOMPARE(w->layoutDirection(), Qt::LeftToRight);
+    }
+
+    void yaziOlcegi() {
+        auto* e = new OrnekEkrani("e");
+        (void)topla(_g->push(e));
+        QTRY_VERIFY(etiket(e, "baslik"));
+        QCOMPARE(punto(etiket(e, "adEtiketi")), _taban);
+
+        gorunum_ayar::yaziOlcekAyarla(1.3);
+        QCOMPARE(punto(etiket(e, "adEtiketi")), _taban * 1.3);  // inherited size
+        QCOMPARE(punto(etiket(e, "baslik")), 20 * 1.3);         // size set by the build
+        QVERIFY(etiket(e, "baslik")->font().bold());
+        QCOMPARE(punto(e->adGirdi), _taban * 1.3);
+        QCOMPARE(punto(etiket(e, "sekme")), _taban);  // the exempt tab bar
+
+        // Rebuilding, or applying again, never scales twice.
+        Ekran::hepsiniYenidenKur();
+        gorunum_ayar::olcekUygula(_g.get());
+        QCOMPARE(punto(etiket(e, "baslik")), 20 * 1.3);
+        QCOMPARE(punto(e->adGirdi), _taban * 1.3);
+        QCOMPARE(punto(etiket(e, "sekme")), _taban);
+
+        // A widget an update adds to the built page follows too, its own size included.
+        auto* eklenen = new QLabel(QStringLiteral("yeni satır"), e->findChild<QWidget*>(QStringLiteral("ekranSayfasi")));
+        QFont kendi = eklenen->font();
+        kendi.setPointSizeF(13);
+        eklenen->setFont(kendi);
+        eklenen->show();
+        QCOMPARE(punto(eklenen), 13 * 1.3);
+        auto* miras = new QLabel(QStringLiteral("miras"), e->findChild<QWidget*>(QStringLiteral("ekranSayfasi")));
+        miras->show();
+        QCOMPARE(punto(miras), _taban * 1.3);
+
+        // Pages and layers opened later follow the live value.
+        auto* sonraki = new OrnekEkrani("sonra");
+        (void)topla(_g->push(sonraki));
+        auto* panelYazi = new QLabel("panel");
+        (void)topla(_g->altPanel(panelYazi));
+        QCOMPARE(punto(etiket(sonraki, "baslik")), 20 * 1.3);
+        QCOMPARE(punto(panelYazi), _taban * 1.3);
+
+        gorunum_ayar::yaziOlcekAyarla(1.15);
+        QCOMPARE(punto(etiket(e, "baslik")), 20 * 1.15);
+        QCOMPARE(punto(etiket(e, "sekme")), _taban);
+        gorunum_ayar::yaziOlcekAyarla(1.0);
+        QCOMPARE(punto(etiket(e, "baslik")), 20.0);
+        QCOMPARE(punto(etiket(e, "adEtiketi")), _taban);
+        QCOMPARE(punto(panelYazi), _taban);
+    }
+
+    void resimler() {
+        auto* e = new OrnekEkrani("e");
+        e->kisiler = {QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Mehmet Yılmaz")};
+        (void)topla(_g->push(e));
+        QTRY_VERIFY(e->adGirdi->isVisible());
+        e->adGirdi->setText(QStringLiteral("Zeynep"));
+        QTRY_VERIFY(etiket(e, "baslik")->height() > 0);
+        QVERIFY(!resimKaydet(_g.get(), QStringLiteral("ornek_ekran")).isEmpty());
+
+        auto* panel = new QWidget;
+        auto* pd = new QVBoxLayout(panel);
+        pd->addWidget(new QLabel(QStringLiteral("Ayşe Yılmaz"), panel));
+        pd->addWidget(new QPushButton(QStringLiteral("Profili aç"), panel));
+        (void)topla(_g->altPanel(panel));
+        _g->mesajGoster(QStringLiteral("Kaydedildi."));
+        QTRY_VERIFY(panel->isVisible());
+        QVERIFY(!resimKaydet(_g.get(), QStringLiteral("alt_panel_ve_mesaj")).isEmpty());
+    }
+};
+
+QTEST_MAIN(TstEkran)
+#include "tst_ekran.moc"

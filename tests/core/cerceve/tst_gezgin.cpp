@@ -1,0 +1,348 @@
+// The root navigator: results of pages and layers, every way of closing them, and coroutines
+// of views that outlive their view.
+#include <QApplication>
+#include <QCoroTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "core/eszamansiz/bekci.h"
+#include "core/cerceve/gezgin.h"
+#include "core/eszamansiz/gorev.h"
+#include "destek/toplayici.h"
+
+namespace {
+
+QWidget* sayfa(const QString& ad) {
+    auto* w = new QWidget;
+    w->setObjectName(ad);
+    auto* giris = new QLineEdit(w);
+    giris->setObjectName(ad + QStringLiteral("Girdi"));
+    return w;
+}
+
+// A page whose coroutine waits on a slow timer and then writes into the page.
+class YavasSayfa : public QWidget {
+public:
+    inline static int dokunuldu = 0;
+    inline static int vazgecildi = 0;
+    QString yazi;
+
+    QCoro::Task<> yukle() {
+        auto self = Bekci(this);
+        QTimer zaman;
+        zaman.setSingleShot(true);
+        zaman.start(60);
+        co_await qCoro(zaman).waitForTimeout();
+        if (!self) {
+            ++vazgecildi;
+            co_return;
+        }
+        self->yazi = QStringLiteral("yüklendi");
+        ++dokunuldu;
+    }
+};
+
+}  // namespace
+
+class TstGezgin : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Gezgin> _g;
+
+    QWidget* pencere() { return _g.get(); }
+
+private slots:
+    void init() {
+        Katman::yukselmeSuresiMs = 0;
+        _g = std::make_unique<Gezgin>();
+        _g->resize(800, 600);
+        _g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_g.get()));
+    }
+    void cleanup() {
+        _g.reset();
+        // Openers of what was still open resume on the next turn of the loop.
+        QCoreApplication::processEvents();
+    }
+
+    void kapanisSonucu_data() {
+        QTest::addColumn<QString>("nasil");
+        QTest::addColumn<QVariant>("beklenen");
+        QTest::newRow("pop(true)") << "pop" << QVariant(true);
+        QTest::newRow("kapat içeriden") << "kapat" << QVariant(5);
+        QTest::newRow("Esc") << "esc" << QVariant();
+        QTest::newRow("geri düğmesi") << "geri" << QVariant();
+        QTest::newRow("silindi") << "sil" << QVariant();
+        QTest::newRow("ilkine dön") << "ilkine" << QVariant();
+        QTest::newRow("yerine başkası") << "replace" << QVariant();
+        QTest::newRow("gezgin yok oldu") << "gezginSil" << QVariant();
+    }
+    void kapanisSonucu() {
+        QFETCH(QString, nasil);
+        QFETCH(QVariant, beklenen);
+        QWidget* s = sayfa(QStringLiteral("a"));
+        auto* geri = Gezgin::geriDugmesi(s);
+        auto sonuc = topla(_g->push(s));
+        QCOMPARE(_g->derinlik(), 2);
+        QCOMPARE(_g->ust(), s);
+        QTRY_VERIFY(s->isVisible());
+
+        if (nasil == "pop")
+            _g->pop(true);
+        else if (nasil == "kapat")
+            QVERIFY(Gezgin::kapat(s->findChild<QLineEdit*>(), 5));
+        else if (nasil == "esc")
+            QTest::keyClick(s->findChild<QLineEdit*>(), Qt::Key_Escape);
+        else if (nasil == "geri")
+            geri->click();
+        else if (nasil == "sil")
+            delete s;
+        else if (nasil == "ilkine")
+            _g->ilkineDon();
+        else if (nasil == "replace")
+            (void)topla(_g->replace(sayfa(QStringLiteral("b"))));
+        else if (nasil == "gezginSil")
+            _g.reset();
+
+        QVERIFY(!sonuc->geldi());  // resumed from the event loop, never inside the call
+        QTRY_VERIFY(sonuc->geldi());
+        QCOMPARE(sonuc->deger, beklenen);
+        QTest::qWait(20);
+        QCOMPARE(sonuc->kez, 1);
+        if (_g) QCOMPARE(_g->derinlik(), nasil == "replace" ? 2 : 1);
+    }
+
+    void icIceSayfalar() {
+        auto a = topla(_g->push(sayfa("a")));
+        auto b = topla(_g->push(sayfa("b")));
+        auto c = topla(_g->push(sayfa("c")));
+        QCOMPARE(_g->derinlik(), 4);
+        _g->pop(true);
+        QTRY_VERIFY(c->geldi());
+        QCOMPARE(c->deger, QVariant(true));
+        QCOMPARE(_g->ust()->objectName(), "b");
+        QVERIFY(!a->geldi() && !b->geldi());
+
+        _g->ilkineDon();
+        QTRY_VERIFY(a->geldi() && b->geldi());
+        QCOMPARE(a->deger, QVariant());
+        QCOMPARE(b->deger, QVariant());
+        QCOMPARE(_g->derinlik(), 1);
+        QCOMPARE(_g->ust(), _g->kokIcerik());
+        _g->pop(true);  // the root content is never popped
+        QCOMPARE(_g->derinlik(), 1);
+    }
+
+    void yerineKoyma() {
+        auto a = topla(_g->push(sayfa("a")));
+        auto b = topla(_g->replace(sayfa("b")));
+        QCOMPARE(_g->derinlik(), 2);
+        QCOMPARE(_g->ust()->objectName(), "b");
+        QTRY_VERIFY(a->geldi());
+        QCOMPARE(a->deger, QVariant());
+        _g->pop(QStringLiteral("tamam"));
+        QTRY_VERIFY(b->geldi());
+        QCOMPARE(b->deger, QVariant(QStringLiteral("tamam")));
+        // With nothing pushed a replace pushes.
+        (void)topla(_g->replace(sayfa("c")));
+        QCOMPARE(_g->derinlik(), 2);
+    }
+
+    void kokDegisirkenSayfalarKalir() {
+        auto a = topla(_g->push(sayfa("a")));
+        QPointer<QWidget> eskiKok = _g->kokIcerik();
+        auto* yeni = new QLabel("giriş");
+        _g->kokIcerikAyarla(yeni);
+        QCOMPARE(_g->derinlik(), 2);
+        QCOMPARE(_g->ust()->objectName(), "a");
+        QVERIFY(_g->ust()->isVisible());
+        QTRY_VERIFY(!eskiKok);
+        QTest::qWait(10);
+        QVERIFY(!a->geldi());
+        _g->pop();
+        QCOMPARE(_g->ust(), yeni);
+        QTRY_VERIFY(yeni->isVisible());
+    }
+
+    void sayfaGiderkenCoroutineDokunmaz() {
+        YavasSayfa::dokunuldu = YavasSayfa::vazgecildi = 0;
+        auto* s = new YavasSayfa;
+        (void)topla(_g->push(s));
+        gorev::baslat(s->yukle());
+        _g->pop();
+        QTRY_COMPARE(YavasSayfa::vazgecildi, 1);
+        QCOMPARE(YavasSayfa::dokunuldu, 0);
+
+        auto* kalan = new YavasSayfa;
+        (void)topla(_g->push(kalan));
+        gorev::baslat(kalan->yukle());
+        QTRY_COMPARE(YavasSayfa::dokunuldu, 1);
+        QCOMPARE(kalan->yazi, QStringLiteral("yüklendi"));
+    }
+
+    void kacanHataProgramiBitirmez() {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("std::runtime_error"));
+        bool sonrasi = false;
+        gorev::baslat([&sonrasi]() -> QCoro::Task<> {
+            QTimer t;
+            t.start(5);
+            co_await qCoro(t).waitForTimeout();
+            sonrasi = true;
+            throw std::runtime_error("gizli: 1234");
+        });
+        QTRY_VERIFY(sonrasi);
+        QTest::qWait(10);
+    }
+
+    void mesgulHerYoldaBirakilir() {
+        auto* s = new QWidget;
+        (void)topla(_g->push(s));
+        bool mesgul = false;
+        int degisim = 0;
+        auto is = [](QWidget* sahip, bool& bayrak, int& sayac, bool at) -> QCoro::Task<> {
+            MesgulTutucu m(sahip, bayrak, [&sayac] { ++sayac; });
+            QTimer t;
+            t.start(5);
+            co_await qCoro(t).waitForTimeout();
+            if (at) throw std::runtime_error("x");
+        };
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("runtime_error"));
+        gorev::baslat(is(s, mesgul, degisim, true));
+        QVERIFY(mesgul);
+        QTRY_VERIFY(!mesgul);
+        QCOMPARE(degisim, 2);
+
+        // Gone meanwhile: the flag is left alone (it lived in the view).
+        gorev::baslat(is(s, mesgul, degisim, false));
+        _g->pop();
+        QTest::qWait(30);
+        QVERIFY(mesgul);
+        QCOMPARE(degisim, 3);
+    }
+
+    void katmanKapanisi_data() {
+        QTest::addColumn<bool>("altPanel");
+        QTest::addColumn<QString>("nasil");
+        QTest::addColumn<bool>("disaridanKapanir");
+        QTest::addColumn<bool>("escKapatir");
+        QTest::addColumn<bool>("kapanir");
+        QTest::addColumn<QVariant>("beklenen");
+        for (bool alt : {true, false}) {
+            const char* t = alt ? "panel " : "diyalog ";
+            QTest::newRow(QByteArray(t) + "Esc") << alt << "esc" << true << true << true << QVariant();
+            QTest::newRow(QByteArray(t) + "Esc kapatmaz")
+                << alt << "esc" << true << false << false << QVariant();
+            QTest::newRow(QByteArray(t) + "dışarı tık")
+                << alt << "disari" << true << true << true << QVariant();
+            QTest::newRow(QByteArray(t) + "dışarı tık kapatmaz")
+                << alt << "disari" << false << true << false << QVariant();
+            QTest::newRow(QByteArray(t) + "içeri tık")
+                << alt << "iceri" << true << true << false << QVariant();
+            QTest::newRow(QByteArray(t) + "sonuçla")
+                << alt << "kapat" << false << false << true << QVariant(7);
+            QTest::newRow(QByteArray(t) + "içerik silindi")
+                << alt << "sil" << false << false << true << QVariant();
+        }
+    }
+    void katmanKapanisi() {
+        QFETCH(bool, altPanel);
+        QFETCH(QString, nasil);
+        QFETCH(bool, disaridanKapanir);
+        QFETCH(bool, escKapatir);
+        QFETCH(bool, kapanir);
+        QFETCH(QVariant, beklenen);
+        auto altSayfa = topla(_g->push(sayfa("alt")));
+        auto* icerik = new QWidget;
+        auto* dugme = new QPushButton("Seç", icerik);
+        auto* duzen = new QVBoxLayout(icerik);
+        duzen->addWidget(dugme);
+        KatmanSecenek secenek{disaridanKapanir, escKapatir};
+        auto sonuc = topla(altPanel ? _g->altPanel(icerik, secenek) : _g->diyalog(icerik, secenek));
+        QCOMPARE(_g->katmanlar().size(), 1);
+        Katman* k = _g->katmanlar().first();
+        QCOMPARE(k->tur(), altPanel ? Katman::Tur::AltPanel : Katman::Tur::Diyalog);
+        QTRY_VERIFY(dugme->isVisible());
+        if (altPanel)
+            QCOMPARE(k->panel()->geometry().bottom(), k->rect().bottom());
+        else
+            QCOMPARE(k->panel()->geometry().center().y(), k->rect().center().y());
+
+        if (nasil == "esc")
+            QTest::keyClick(dugme, Qt::Key_Escape);
+        else if (nasil == "disari")
+            QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(5, 5));
+        else if (nasil == "iceri")
+            QTest::mouseClick(k, Qt::LeftButton, {}, k->panel()->geometry().center());
+        else if (nasil == "kapat")
+            Gezgin::kapat(dugme, 7);
+        else if (nasil == "sil")
+            delete icerik;
+
+        if (kapanir) {
+            QTRY_VERIFY(sonuc->geldi());
+            QCOMPARE(sonuc->deger, beklenen);
+            QVERIFY(_g->katmanlar().isEmpty());
+        } else {
+            QTest::qWait(20);
+            QVERIFY(!sonuc->geldi());
+            QVERIFY(k->isVisible());
+        }
+        // Whatever the layer did with Esc or the click, the page beneath stays.
+        QCOMPARE(_g->derinlik(), 2);
+        QVERIFY(!altSayfa->geldi());
+    }
+
+    void katmanSayfasinaBagli() {
+        auto a = topla(_g->push(sayfa("a")));
+        auto panel = topla(_g->altPanel(new QLabel("panel")));
+        Katman* k = _g->katmanlar().first();
+        QTRY_VERIFY(k->isVisible());
+        // A page pushed from the sheet covers it; popping it shows the sheet again.
+        (void)topla(_g->push(sayfa("b")));
+        QVERIFY(!k->isVisible());
+        QTest::keyClick(_g->ust()->findChild<QLineEdit*>(), Qt::Key_Escape);
+        QCOMPARE(_g->ust()->objectName(), "a");
+        QTRY_VERIFY(k->isVisible());
+        QVERIFY(!panel->geldi());
+        // Closing its page closes it too.
+        _g->pop(true);
+        QTRY_VERIFY(panel->geldi() && a->geldi());
+        QCOMPARE(panel->deger, QVariant());
+        QCOMPARE(a->deger, QVariant(true));
+        QVERIFY(_g->katmanlar().isEmpty());
+    }
+
+    void katmanKlavyeyiTutar() {
+        auto* alttaki = _g->kokIcerik()->findChild<QLineEdit*>();
+        if (!alttaki) alttaki = new QLineEdit(_g->kokIcerik());
+        alttaki->show();
+        alttaki->setFocus();
+        auto* icerik = new QWidget;
+        auto* duzen = new QVBoxLayout(icerik);
+        auto* bir = new QLineEdit(icerik);
+        auto* iki = new QLineEdit(icerik);
+        duzen->addWidget(bir);
+        duzen->addWidget(iki);
+        (void)topla(_g->diyalog(icerik));
+        QTRY_COMPARE(QApplication::focusWidget(), bir);
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget() == bir || QApplication::focusWidget() == iki,
+                     qPrintable(QApplication::focusWidget()
+                                    ? QApplication::focusWidget()->metaObject()->className()
+                                    : "yok"));
+        }
+        Gezgin::kapat(bir);
+        QTRY_COMPARE(QApplication::focusWidget(), alttaki);
+    }
+};
+
+QTEST_MAIN(TstGezgin)
+#include "tst_gezgin.moc"

@@ -1,0 +1,188 @@
+// The presenter: confirmations, notes and message bars drawn over the navigator, and the
+// recording fake that screens' tests use in its place.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/cerceve/gercek_sunum.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/mesaj_cubugu.h"
+#include "destek/kayitli_sunum.h"
+#include "destek/resim.h"
+#include "destek/toplayici.h"
+
+namespace {
+
+// A small flow in the way screens will use the presenter: ask, then act and report.
+QCoro::Task<bool> silAkisi(Sunum& sunum, QString ad) {
+    const bool evet = co_await sunum.onaySor(
+        QStringLiteral("Kişiyi sil"), ad + QStringLiteral(" silinsin mi?"), QStringLiteral("Sil"), true);
+    if (!evet) co_return false;
+    const QVariant neden = co_await sunum.altPanel(new QLabel(QStringLiteral("neden")));
+    if (neden.toString().isEmpty()) {
+        sunum.mesaj(QStringLiteral("Bir hata oluştu."), true);
+        co_return false;
+    }
+    sunum.mesaj(QStringLiteral("Silindi."));
+    co_return true;
+}
+
+}  // namespace
+
+class TstSunum : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Gezgin> _g;
+    GercekSunum _s;
+
+    QPushButton* dugme(const char* ad) {
+        auto ks = _g->katmanlar();
+        return ks.isEmpty() ? nullptr : ks.last()->findChild<QPushButton*>(QLatin1String(ad));
+    }
+
+private slots:
+    void init() {
+        Katman::yukselmeSuresiMs = 0;
+        Gezgin::mesajSuresiMs = 4000;
+        _g = std::make_unique<Gezgin>();
+        _g->resize(640, 480);
+        _g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_g.get()));
+        _s.gezginAyarla(_g.get());
+    }
+    void cleanup() {
+        _g.reset();
+        // Openers of what was still open resume on the next turn of the loop.
+        QCoreApplication::processEvents();
+    }
+
+    void onay_data() {
+        QTest::addColumn<QString>("nasil");
+        QTest::addColumn<bool>("beklenen");
+        QTest::newRow("onayla") << "onayla" << true;
+        QTest::newRow("vazgeç") << "vazgec" << false;
+        QTest::newRow("dışarı tık") << "disari" << false;
+        QTest::newRow("Esc") << "esc" << false;
+        QTest::newRow("Enter") << "enter" << true;
+    }
+    void onay() {
+        QFETCH(QString, nasil);
+        QFETCH(bool, beklenen);
+        auto sonuc = topla(_s.onaySor(QStringLiteral("Başlık"), QStringLiteral("Metin")));
+        QTRY_VERIFY(dugme("onayla") && dugme("onayla")->isVisible());
+        Katman* k = _g->katmanlar().last();
+        if (nasil == "onayla")
+            QTest::mouseClick(dugme("onayla"), Qt::LeftButton);
+        else if (nasil == "vazgec")
+            QTest::mouseClick(dugme("vazgec"), Qt::LeftButton);
+        else if (nasil == "disari")
+            QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(3, 3));
+        else if (nasil == "esc")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else if (nasil == "enter")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(sonuc->geldi());
+        QCOMPARE(sonuc->deger, beklenen);
+        QVERIFY(_g->katmanlar().isEmpty());
+    }
+
+    void onayDugmeleri_data() {
+        QTest::addColumn<QString>("evet");
+        QTest::addColumn<bool>("tehlike");
+        QTest::addColumn<QString>("yazi");
+        QTest::addColumn<QColor>("renk");
+        QTest::newRow("varsayılan") << "" << false << "Tamam" << MesajCubugu::kNotRengi;
+        QTest::newRow("tehlikeli") << "Sil" << true << "Sil" << MesajCubugu::kHataRengi;
+    }
+    void onayDugmeleri() {
+        QFETCH(QString, evet);
+        QFETCH(bool, tehlike);
+        QFETCH(QString, yazi);
+        QFETCH(QColor, renk);
+        (void)topla(
+            _s.onaySor(QStringLiteral("Üyeyi çıkar"), QStringLiteral("Emin misiniz?"), evet, tehlike));
+        QTRY_VERIFY(dugme("onayla") && dugme("onayla")->isVisible());
+        QCOMPARE(dugme("onayla")->text(), yazi);
+        QCOMPARE(dugme("vazgec")->text(), QStringLiteral("Vazgeç"));
+        auto* k = _g->katmanlar().last();
+        QCOMPARE(k->findChild<QLabel*>("diyalogBasligi")->text(), QStringLiteral("Üyeyi çıkar"));
+        // The colour as drawn, taken from the middle of the button's left padding.
+        const QImage resim = dugme("onayla")->grab().toImage();
+        QCOMPARE(QColor(resim.pixel(4, resim.height() / 2)), renk);
+        if (tehlike) QVERIFY(!resimKaydet(_g.get(), QStringLiteral("onay_tehlike")).isEmpty());
+    }
+
+    void bilgi() {
+        auto sonuc =
+            topla(_s.bilgi(QStringLiteral("İçe aktarma tamamlandı"), QStringLiteral("12 kişi aktarıldı")));
+        QTRY_VERIFY(dugme("tamam") && dugme("tamam")->isVisible());
+        QCOMPARE(dugme("tamam")->text(), QStringLiteral("Tamam"));
+        QTest::mouseClick(dugme("tamam"), Qt::LeftButton);
+        QTRY_VERIFY(sonuc->geldi());
+    }
+
+    void mesajCubugu() {
+        Gezgin::mesajSuresiMs = 150;
+        _s.mesaj(QStringLiteral("Kaydedilemedi."), true);
+        QPointer<MesajCubugu> ilk = _g->mesajCubugu();
+        QVERIFY(ilk);
+        QVERIFY(ilk->hata());
+        QCOMPARE(ilk->zemin(), MesajCubugu::kHataRengi);
+        const QImage resim = _g->grab().toImage();
+        const QPoint orta = ilk->geometry().center();
+        QCOMPARE(QColor(resim.pixel(ilk->geometry().left() + 4, orta.y())), MesajCubugu::kHataRengi);
+        QVERIFY(!resimKaydet(_g.get(), QStringLiteral("mesaj_hata")).isEmpty());
+
+        // A new one replaces the one shown at once.
+        _s.mesaj(QStringLiteral("Kaydedildi."));
+        QVERIFY(!ilk);
+        QCOMPARE(_g->findChildren<MesajCubugu*>().size(), 1);
+        QCOMPARE(_g->mesajCubugu()->metin(), QStringLiteral("Kaydedildi."));
+        QCOMPARE(_g->mesajCubugu()->zemin(), MesajCubugu::kNotRengi);
+        // Service texts are plain text.
+        _s.mesaj(QStringLiteral("<b>x</b>"), true);
+        QCOMPARE(_g->mesajCubugu()->findChild<QLabel*>()->textFormat(), Qt::PlainText);
+        // It goes by itself.
+        QTRY_VERIFY(!_g->mesajCubugu());
+    }
+
+    void gezginYokken() {
+        _g.reset();
+        _s.mesaj(QStringLiteral("x"));
+        auto sonuc = topla(_s.onaySor(QStringLiteral("a"), QStringLiteral("b")));
+        QTRY_VERIFY(sonuc->geldi());
+        QCOMPARE(sonuc->deger, false);
+    }
+
+    void sahteSiraylaKaydeder_data() {
+        QTest::addColumn<QVariantList>("cevaplar");
+        QTest::addColumn<bool>("beklenen");
+        QTest::addColumn<QStringList>("gunluk");
+        QTest::newRow("vazgeçti") << QVariantList{false} << false
+                                  << QStringList{"onaySor tehlike: Kişiyi sil / Sil"};
+        QTest::newRow("cevapsız") << QVariantList{} << false
+                                  << QStringList{"onaySor tehlike: Kişiyi sil / Sil"};
+        QTest::newRow("sildi") << QVariantList{true, QStringLiteral("yanlış kayıt")} << true
+                               << QStringList{"onaySor tehlike: Kişiyi sil / Sil",
+                                              "altPanel: ", "mesaj: Silindi."};
+        QTest::newRow("panel kapandı")
+            << QVariantList{true} << false
+            << QStringList{"onaySor tehlike: Kişiyi sil / Sil", "altPanel: ", "mesaj hata: Bir hata oluştu."};
+    }
+    void sahteSiraylaKaydeder() {
+        QFETCH(QVariantList, cevaplar);
+        QFETCH(bool, beklenen);
+        QFETCH(QStringList, gunluk);
+        KayitliSunum sahte;
+        sahte.cevaplar = cevaplar;
+        auto sonuc = topla(silAkisi(sahte, QStringLiteral("Ali")));
+        QTRY_VERIFY(sonuc->geldi());
+        QCOMPARE(sonuc->deger, beklenen);
+        QCOMPARE(sahte.gunluk(), gunluk);
+        QCOMPARE(sahte.gosterilenler.first().metin, QStringLiteral("Ali silinsin mi?"));
+        QVERIFY(_g->katmanlar().isEmpty());  // nothing real was shown
+    }
+};
+
+QTEST_MAIN(TstSunum)
+#include "tst_sunum.moc"

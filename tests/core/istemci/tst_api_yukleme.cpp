@@ -1,0 +1,413 @@
+// Uploads, the raw download and media addresses of the service client, against the local
+// service through the real network stack.
+
+#include <QElapsedTimer>
+#include <QNetworkRequest>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "core/istemci/api.h"
+#include "core/model/dil.h"
+#include "core/istemci/dosya_hatasi.h"
+#include "destek/api_hatasi.h"
+#include "destek/bekle.h"
+#include "destek/istemci_duzeni.h"
+#include "destek/yerel_servis.h"
+
+Q_DECLARE_METATYPE(Sorgu)
+
+namespace {
+const QString kKesildi = QStringLiteral("Yükleme kesildi. Bağlantınızı kontrol edip tekrar deneyin.");
+
+YerelYanit baslangic(const QByteArray& id, const QByteArray& parca) {
+    return YerelYanit::json(R"({"ok":true,"id":)" + id + R"(,"parca_boyut":)" + parca + "}");
+}
+}  // namespace
+
+class ApiYuklemeTesti : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<IstemciDuzeni> o;
+    std::unique_ptr<QTemporaryDir> dizin;
+
+    QString dosya(const QString& ad, const QByteArray& icerik) {
+        const QString yol = dizin->filePath(ad);
+        QFile f(yol);
+        if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size()) qFatal("cannot write test file");
+        return yol;
+    }
+
+    QStringList eylemler() const {
+        QStringList l;
+        for (const YerelIstek& i : o->servis.istekler()) l << i.eylem();
+        return l;
+    }
+
+private Q_SLOTS:
+    void init() {
+        Dil::i()->sifirla();
+        o = std::make_unique<IstemciDuzeni>();
+        o->api->yuklemeSureleri.yenidenDeneme = std::chrono::milliseconds(50);
+        dizin = std::make_unique<QTemporaryDir>();
+        bekle(o->api->tokenAyarla(QStringLiteral("gizli-token")));
+        o->servis.yanitla(
+            "yukleme_bitir",
+            YerelYanit::json(R"({"ok":true,"medya":{"id":7,"tur":"foto","kucuk":"/m/7k.jpg"}})"));
+    }
+    void cleanup() { o.reset(); }
+
+    void parcaSirasi_data() {
+        QTest::addColumn<QByteArray>("icerik");
+        QTest::addColumn<int>("parcaBoyut");
+        QTest::addColumn<QList<QByteArray>>("parcalar");
+        QTest::addColumn<QList<double>>("ilerleme");
+        QTest::newRow("two chunk sizes exactly") << QByteArray("abcdefgh") << 4
+                                                 << QList<QByteArray>{"abcd", "efgh"} << QList<double>{0.5, 1.0};
+        QTest::newRow("one byte past a chunk") << QByteArray("abcde") << 4 << QList<QByteArray>{"abcd", "e"}
+                                               << QList<double>{0.8, 1.0};
+        QTest::newRow("smaller than a chunk") << QByteArray("ab") << 4 << QList<QByteArray>{"ab"} << QList<double>{1.0};
+        QTest::newRow("empty file sends no chunk") << QByteArray() << 4 << QList<QByteArray>{} << QList<double>{};
+        QTest::newRow("chunk size as a real number") << QByteArray("abcde") << -3 << QList<QByteArray>{"abc", "de"}
+                                                     << QList<double>{0.6, 1.0};
+    }
+    void parcaSirasi() {
+        QFETCH(QByteArray, icerik);
+        QFETCH(int, parcaBoyut);
+        QFETCH(QList<QByteArray>, parcalar);
+        QFETCH(QList<double>, ilerleme);
+        // A negative row stands for the same size sent as a real number ("3.0").
+        const QByteArray boyutMetni = parcaBoyut < 0 ? QByteArray::number(-parcaBoyut) + ".0"
+                                                     : QByteArray::number(parcaBoyut);
+        o->servis.yanitla("yukleme_basla", baslangic(R"("u+1&x=y")", boyutMetni));
+        QList<double> gelen;
+        const Kayit medya =
+            bekle(o->api->medyaYukle(12, dosya("ses kaydı.m4a", icerik), [&](double d) { gelen << d; }));
+
+        QCOMPARE(medya.kimlik("id"), 7);
+        QCOMPARE(medya.alan("kucuk"), QStringLiteral("/m/7k.jpg"));
+        QCOMPARE(gelen, ilerleme);
+
+        QStringList beklenen{"yukleme_basla"};
+        for (int i = 0; i < parcalar.size(); ++i) beklenen << "yukleme_parca";
+        beklenen << "yukleme_bitir";
+        QCOMPARE(eylemler(), beklenen);
+
+        const auto istekler = o->servis.istekler();
+        const Kayit basla = *Kayit::ayristir(istekler[0].govde);
+        QCOMPARE(basla.kimlik("agac_id"), 12);
+        QCOMPARE(basla.alan("ad"), QStringLiteral("ses kaydı.m4a"));
+        QCOMPARE(basla.kimlik("boyut"), icerik.size());
+        for (int i = 0; i < parcalar.size(); ++i) {
+            const YerelIstek& p = istekler[1 + i];
+            QCOMPARE(p.yontem, QByteArray("POST"));
+            QCOMPARE(p.govde, parcalar[i]);
+            QCOMPARE(p.baslik("Content-Type"), QByteArray("application/octet-stream"));
+            QCOMPARE(p.baslik("Authorization"), QByteArray("Bearer gizli-token"));
+            // The upload id travels encoded, so its "+", "&" and "=" stay inside the value.
+            QCOMPARE(p.sorgu, QStringLiteral("action=yukleme_parca&agac_id=12&id=u%2B1%26x%3Dy&sira=%1").arg(i));
+        }
+        const Kayit bitir = *Kayit::ayristir(istekler.last().govde);
+        QCOMPARE(bitir.kimlik("agac_id"), 12);
+        QCOMPARE(bitir.alan("id"), QStringLiteral("u+1&x=y"));
+    }
+
+    void parcaYenidenDenenir_data() {
+        QTest::addColumn<int>("dusme");
+        QTest::addColumn<bool>("tamamlanir");
+        QTest::newRow("two drops are hidden") << 2 << true;
+        QTest::newRow("a third drop ends it") << 3 << false;
+    }
+    void parcaYenidenDenenir() {
+        QFETCH(int, dusme);
+        QFETCH(bool, tamamlanir);
+        o->api->yuklemeSureleri.yenidenDeneme = std::chrono::milliseconds(300);
+        o->api->yuklemeSureleri.parca = std::chrono::milliseconds(100);
+        o->servis.yanitla("yukleme_basla", baslangic(R"("y1")", "4"));
+        int kalan = dusme;
+        QList<qint64> zamanlar;
+        QElapsedTimer saat;
+        saat.start();
+        o->servis.isleyiciKoy([&](const YerelIstek& i) -> std::optional<YerelYanit> {
+            if (i.eylem() != u"yukleme_parca" || i.deger("sira") != u"1") return std::nullopt;
+            zamanlar << saat.elapsed();
+            if (kalan-- <= 0) return std::nullopt;
+            // No answer until the chunk's deadline: a failure that is not the service's.
+            YerelYanit y;
+            y.cevapsiz = true;
+            return y;
+        });
+        QList<double> gelen;
+        auto gorev = o->api->medyaYukle(1, dosya("v.mp4", "abcdefgh"), [&](double d) { gelen << d; });
+        if (tamamlanir) {
+            bekle(std::move(gorev));
+            QCOMPARE(gelen, (QList<double>{0.5, 1.0}));
+            QCOMPARE(zamanlar.size(), 3);
+            QCOMPARE(eylemler().last(), QStringLiteral("yukleme_bitir"));
+        } else {
+            const auto h = hatasi(std::move(gorev));
+            QVERIFY(h);
+            QCOMPARE(h->kod, QStringLiteral("baglanti"));
+            QCOMPARE(h->mesaj, kKesildi);
+            QCOMPARE(zamanlar.size(), 3);  // sent three times, then given up
+            QCOMPARE(gelen, (QList<double>{0.5}));
+            QVERIFY(!eylemler().contains("yukleme_bitir"));
+        }
+        // Each new attempt came after the pause (and the deadline before it).
+        for (int i = 1; i < zamanlar.size(); ++i) QVERIFY2(zamanlar[i] - zamanlar[i - 1] >= 285, "retried too soon");  // the pause, less timer slack
+    }
+
+    void gercekBeklemeIkiSaniye() {
+        // The real pause, measured once: one drop, then the chunk goes through.
+        o->api->yuklemeSureleri = Api::YuklemeSureleri{};
+        o->api->yuklemeSureleri.parca = std::chrono::milliseconds(100);
+        o->servis.yanitla("yukleme_basla", baslangic(R"("y1")", "4"));
+        bool dustu = false;
+        o->servis.isleyiciKoy([&](const YerelIstek& i) -> std::optional<YerelYanit> {
+            if (i.eylem() != u"yukleme_parca" || dustu) return std::nullopt;
+            dustu = true;
+            YerelYanit y;
+            y.cevapsiz = true;
+            return y;
+        });
+        QElapsedTimer saat;
+        saat.start();
+        bekle(o->api->medyaYukle(1, dosya("a", "abc")));
+        QVERIFY(saat.elapsed() >= 2000);
+        QCOMPARE(o->servis.istekler("yukleme_parca").size(), 2);
+    }
+
+    void reddedilenParcaDenenmez() {
+        o->servis.yanitla("yukleme_basla", baslangic(R"("y1")", "4"));
+        o->servis.yanitla("yukleme_parca",
+                          YerelYanit::json(R"({"ok":false,"error":"x","message":"Dosya çok büyük."})"));
+        const auto h = hatasi(o->api->medyaYukle(1, dosya("a", "abcdefgh")));
+        QVERIFY(h);
+        QCOMPARE(h->kod, QStringLiteral("x"));
+        QCOMPARE(h->mesaj, QStringLiteral("Dosya çok büyük."));
+        QCOMPARE(o->servis.istekler("yukleme_parca").size(), 1);
+        QVERIFY(o->servis.istekler("yukleme_bitir").isEmpty());
+    }
+
+    void gecersizOturum_data() {
+        QTest::addColumn<QByteArray>("cevap");
+        QTest::newRow("chunk size 0") << QByteArray(R"({"ok":true,"id":"y","parca_boyut":0})");
+        QTest::newRow("negative chunk size") << QByteArray(R"({"ok":true,"id":"y","parca_boyut":-4})");
+        QTest::newRow("chunk size missing") << QByteArray(R"({"ok":true,"id":"y"})");
+        QTest::newRow("chunk size a text") << QByteArray(R"({"ok":true,"id":"y","parca_boyut":"4"})");
+        QTest::newRow("id missing") << QByteArray(R"({"ok":true,"parca_boyut":4})");
+        QTest::newRow("id a number") << QByteArray(R"({"ok":true,"id":5,"parca_boyut":4})");
+    }
+    void gecersizOturum() {
+        QFETCH(QByteArray, cevap);
+        o->servis.yanitla("yukleme_basla", YerelYanit::json(cevap));
+        const auto h = hatasi(o->api->medyaYukle(1, dosya("a", "abcdefgh")));
+        QVERIFY(h);
+        QCOMPARE(h->kod, QStringLiteral("hata"));
+        QCOMPARE(eylemler(), QStringList{"yukleme_basla"});
+    }
+
+    void okunamayanDosya() {
+        try {
+            bekle(o->api->medyaYukle(1, dizin->filePath("yok.jpg")));
+            QFAIL("no error");
+        } catch (const DosyaHatasi& h) {
+            QCOMPARE(h.yol, dizin->filePath("yok.jpg"));
+        }
+        try {
+            bekle(o->api->dosyaGonder("gedcom_ice_aktar", "dosya", dizin->filePath("yok.ged")));
+            QFAIL("no error");
+        } catch (const DosyaHatasi&) {
+        }
+        QVERIFY(o->servis.istekler().isEmpty());
+    }
+
+    void cokParcaliGonderim() {
+        o->servis.yanitla("gedcom_ice_aktar", YerelYanit::json(R"({"ok":true,"eklenen":3})"));
+        const Kayit cevap =
+            bekle(o->api->dosyaGonder("gedcom_ice_aktar", "dosya", dosya("aile \"x\".ged", "0 HEAD\n"),
+                                      {{"agac_id", "5"}, {"kip", "birlestir"}}));
+        QCOMPARE(cevap.kimlik("eklenen"), 3);
+        const YerelIstek i = o->servis.istekler().first();
+        QCOMPARE(i.sorgu, QStringLiteral("action=gedcom_ice_aktar"));
+        QCOMPARE(i.baslik("Authorization"), QByteArray("Bearer gizli-token"));
+        QVERIFY(i.baslik("Content-Type").startsWith("multipart/form-data; boundary="));
+        QVERIFY(i.govde.contains("name=\"agac_id\"\r\n\r\n5\r\n"));
+        QVERIFY(i.govde.contains("name=\"kip\"\r\n\r\nbirlestir\r\n"));
+        // The quote in the file name is escaped: it cannot end the parameter early.
+        QVERIFY(i.govde.contains("name=\"dosya\"; filename=\"aile \\\"x\\\".ged\""));
+        QVERIFY(i.govde.contains("\r\n\r\n0 HEAD\n\r\n"));
+        QCOMPARE(o->api->cevrimdisi(), false);
+    }
+
+    void fotoYukleme() {
+        o->servis.yanitla("foto_yukle", YerelYanit::json(R"({"ok":true,"foto":"/f/1.jpg"})"));
+        const Kayit cevap = bekle(o->api->fotoYukle(5, 77, dosya("yuz.jpg", "JPEG")));
+        QCOMPARE(cevap.alan("foto"), QStringLiteral("/f/1.jpg"));
+        const YerelIstek i = o->servis.istekler().first();
+        QVERIFY(i.govde.contains("name=\"agac_id\"\r\n\r\n5\r\n"));
+        QVERIFY(i.govde.contains("name=\"kisi_id\"\r\n\r\n77\r\n"));
+        QVERIFY(i.govde.contains(R"(name="foto"; filename="yuz.jpg")"));
+    }
+
+    void cokParcaliHatalar_data() {
+        QTest::addColumn<bool>("foto");
+        QTest::addColumn<bool>("kopar");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("file, dropped") << false << true << "baglanti" << "Dosya yüklenemedi: bağlantı sorunu.";
+        QTest::newRow("photo, dropped") << true << true << "baglanti" << "Fotoğraf yüklenemedi: bağlantı sorunu.";
+        QTest::newRow("file, refused") << false << false << "boyut" << "Çok büyük.";
+        QTest::newRow("photo, refused") << true << false << "boyut" << "Çok büyük.";
+    }
+    void cokParcaliHatalar() {
+        QFETCH(bool, foto);
+        QFETCH(bool, kopar);
+        QFETCH(QString, kod);
+        QFETCH(QString, mesaj);
+        YerelYanit y = YerelYanit::json(R"({"ok":false,"error":"boyut","message":"Çok büyük."})", 413);
+        y.kopar = kopar;
+        o->servis.varsayilanYanit(y);
+        const QString yol = dosya("a.jpg", "x");
+        const auto h = foto ? hatasi(o->api->fotoYukle(1, 2, yol))
+                            : hatasi(o->api->dosyaGonder("soy_pdf_onizle", "pdf", yol));
+        QVERIFY(h);
+        QCOMPARE(h->kod, kod);
+        QCOMPARE(h->mesaj, mesaj);
+    }
+
+    void yuklemeSuresiCevapBaslayincaDurur() {
+        // Silence past the deadline fails; the same wait with the answer under way does not.
+        o->api->yuklemeSureleri.dosya = std::chrono::milliseconds(200);
+        YerelYanit yavas = YerelYanit::json(R"({"ok":true})");
+        yavas.cevapsiz = true;
+        o->servis.birKezYanitla("gedcom_ice_aktar", yavas);
+        const auto h = hatasi(o->api->dosyaGonder("gedcom_ice_aktar", "dosya", dosya("a.ged", "x")));
+        QVERIFY(h);
+        QCOMPARE(h->kod, QStringLiteral("baglanti"));
+    }
+
+    void hamIndirme_data() {
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<QByteArray>("tur");
+        QTest::addColumn<QByteArray>("govde");
+        QTest::addColumn<QString>("hataKodu");  // empty: the body comes back
+        QTest::addColumn<QString>("hataMesaji");
+        QTest::newRow("text body") << 200 << QByteArray("text/plain; charset=utf-8") << QByteArray("0 HEAD\n1 CHAR UTF-8\n")
+                                   << "" << "";
+        QTest::newRow("no content type") << 200 << QByteArray() << QByteArray("0 HEAD\n") << "" << "";
+        QTest::newRow("JSON error with 200") << 200 << QByteArray("application/json")
+                                             << QByteArray(R"({"ok":false,"error":"yetki","message":"Yetkiniz yok."})")
+                                             << "yetki" << "Yetkiniz yok.";
+        QTest::newRow("JSON ok with 200") << 200 << QByteArray("application/json") << QByteArray(R"({"ok":true})") << ""
+                                          << "";
+        QTest::newRow("500 with ok true") << 500 << QByteArray("application/json") << QByteArray(R"({"ok":true})")
+                                          << "hata" << "İşlem başarısız.";
+        QTest::newRow("404 text") << 404 << QByteArray("text/html") << QByteArray("<h1>yok</h1>") << "hata"
+                                  << "Sunucudan geçersiz yanıt.";
+    }
+    void hamIndirme() {
+        QFETCH(int, durum);
+        QFETCH(QByteArray, tur);
+        QFETCH(QByteArray, govde);
+        QFETCH(QString, hataKodu);
+        QFETCH(QString, hataMesaji);
+        YerelYanit y;
+        y.durum = durum;
+        y.govde = govde;
+        y.basliklar = tur.isEmpty() ? BaslikListesi{} : BaslikListesi{{"Content-Type", tur}};
+        o->servis.yanitla("gedcom_disa_aktar", y);
+        auto gorev = o->api->hamGet({{"agac_id", 9}, {"bos", ""}});
+        if (hataKodu.isEmpty()) {
+            QCOMPARE(bekle(std::move(gorev)), govde);
+        } else {
+            const auto h = hatasi(std::move(gorev));
+            QVERIFY(h);
+            QCOMPARE(h->kod, hataKodu);
+            QCOMPARE(h->mesaj, hataMesaji);
+        }
+        const YerelIstek i = o->servis.istekler().first();
+        QCOMPARE(i.yontem, QByteArray("GET"));
+        QCOMPARE(i.sorgu, QStringLiteral("action=gedcom_disa_aktar&agac_id=9"));
+        QCOMPARE(i.baslik("Authorization"), QByteArray("Bearer gizli-token"));
+    }
+
+    void hamIndirmeBaglantisiz() {
+        o->servis.durdur();
+        const auto h = hatasi(o->api->hamGet({{"agac_id", 9}}));
+        QVERIFY(h);
+        QCOMPARE(h->kod, QStringLiteral("baglanti"));
+        QCOMPARE(h->mesaj, QStringLiteral("Sunucuya ulaşılamadı. İnternet bağlantınızı kontrol edin."));
+        QCOMPARE(o->api->cevrimdisi(), false);
+    }
+
+    void hamIndirme401() {
+        bool cikti = false;
+        o->api->onYetkisiz = [&] { cikti = true; };
+        o->servis.yanitla("gedcom_disa_aktar", YerelYanit::json(R"({"ok":false,"error":"oturum"})", 401));
+        QVERIFY(hatasi(o->api->hamGet()));
+        QVERIFY(cikti);
+        QVERIFY(!o->api->tokenVar());
+    }
+
+    void tamAdres_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("adres");  // "@" stands for the origin
+        QTest::newRow("relative") << "/m/a.jpg" << "@/m/a.jpg";
+        QTest::newRow("full https") << "https://other.example/a.jpg" << "https://other.example/a.jpg";
+        QTest::newRow("full http") << "http://other.example/a.jpg" << "http://other.example/a.jpg";
+        QTest::newRow("no slash") << "m/a.jpg" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("other scheme") << "file:///etc/passwd" << "";
+    }
+    void tamAdres() {
+        QFETCH(QString, yol);
+        QFETCH(QString, adres);
+        QCOMPARE(o->api->tamUrl(yol), QString(adres).replace("@", o->servis.koken()));
+    }
+
+    void medyaBasliklariKokeneGore_data() {
+        QTest::addColumn<QString>("koken");
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<bool>("baslikli");
+        QTest::newRow("relative on https") << "https://tarnelo.example" << "/m/a.jpg" << true;
+        QTest::newRow("full on the origin") << "https://tarnelo.example" << "https://tarnelo.example/m/a.jpg" << true;
+        QTest::newRow("other host") << "https://tarnelo.example" << "https://other.example/a.jpg" << false;
+        QTest::newRow("same host, http") << "https://tarnelo.example" << "http://tarnelo.example/a.jpg" << false;
+        QTest::newRow("same host, other port") << "https://tarnelo.example" << "https://tarnelo.example:8443/a.jpg"
+                                               << false;
+        QTest::newRow("host as a prefix") << "https://tarnelo.example" << "https://tarnelo.example.evil/a.jpg" << false;
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080" << "/m/a.jpg" << true;
+        QTest::newRow("http elsewhere") << "http://tarnelo.example" << "/m/a.jpg" << false;
+    }
+    void medyaBasliklariKokeneGore() {
+        QFETCH(QString, koken);
+        QFETCH(QString, yol);
+        QFETCH(bool, baslikli);
+        Api yerel(koken, &o->ag, &o->depo, &o->tercihler);
+        QVERIFY(yerel.medyaBasliklari().isEmpty());
+        QVERIFY(!yerel.medyaIstegi(yol).hasRawHeader("Authorization"));  // signed out: nothing
+        bekle(yerel.tokenAyarla(QStringLiteral("t1")));
+        const QNetworkRequest istek = yerel.medyaIstegi(yol);
+        QCOMPARE(istek.url().toString(), yerel.tamUrl(yol));
+        QCOMPARE(istek.hasRawHeader("Authorization"), baslikli);
+        if (baslikli) {
+            QCOMPARE(istek.rawHeader("Authorization"), QByteArray("Bearer t1"));
+            QCOMPARE(istek.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
+                     int(QNetworkRequest::SameOriginRedirectPolicy));
+        }
+        QVERIFY(!istek.hasRawHeader("Accept"));
+    }
+
+    void medyaBasliklariHttpKokende() {
+        // Over plain http to another machine the token is never offered.
+        Api uzak(QStringLiteral("http://tarnelo.example"), &o->ag, &o->depo, &o->tercihler);
+        bekle(uzak.tokenAyarla(QStringLiteral("t1")));
+        QVERIFY(uzak.medyaBasliklari().isEmpty());
+        QCOMPARE(o->api->medyaBasliklari().value("Authorization"), QByteArray("Bearer gizli-token"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ApiYuklemeTesti)
+#include "tst_api_yukleme.moc"
