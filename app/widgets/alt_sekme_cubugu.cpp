@@ -121,7 +121,7 @@ AltSekmeCubugu::AltSekmeCubugu(std::initializer_list<Oge> ogeler, QWidget* ebeve
         auto* d = new SekmeDugmesi(o.ikon, this);
         d->setObjectName(o.ad);
         d->installEventFilter(this);
-        connect(d, &QToolButton::clicked, this, [this, sira] { _sec(sira); });
+        connect(d, &QToolButton::clicked, this, [this, sira] { sec(sira); });
         duzen->addWidget(d);
         dugmeler_.append(d);
         rozetler_.append(nullptr);
@@ -158,13 +158,13 @@ void AltSekmeCubugu::rozetAta(int sira, int sayi) {
     rozet->sayiAta(sayi);
 }
 
-void AltSekmeCubugu::_sec(int sira) {
+void AltSekmeCubugu::sec(int sira) {
     // The click has toggled the button; a tap on the selected one must not leave it unchecked.
     seciliAyarla(sira);
     Q_EMIT secildi(sira);
 }
 
-void AltSekmeCubugu::_odakTasi(int sira, int adim) {
+void AltSekmeCubugu::odakTasi(int sira, int adim) {
     const int n = int(dugmeler_.size());
     for (int k = 1; k < n; ++k) {
         QToolButton* d = dugmeler_[((sira + adim * k) % n + n) % n];
@@ -183,10 +183,10 @@ bool AltSekmeCubugu::eventFilter(QObject* o, QEvent* olay) {
     const bool ters = layoutDirection() == Qt::RightToLeft;
     switch (tus->key()) {
         case Qt::Key_Left:
-            _odakTasi(sira, ters ? 1 : -1);
+            odakTasi(sira, ters ? 1 : -1);
             return true;
         case Qt::Key_Right:
-            _odakTasi(sira, ters ? -1 : 1);
+            odakTasi(sira, ters ? -1 : 1);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:

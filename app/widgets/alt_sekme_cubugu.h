@@ -44,8 +44,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* olay) override;
 
 private:
-    void _sec(int sira);
-    void _odakTasi(int sira, int adim);
+    void sec(int sira);
+    void odakTasi(int sira, int adim);
 
     QList<QToolButton*> dugmeler_;
     QList<SayiRozeti*> rozetler_;

@@ -51,14 +51,14 @@ DilSecici::DilSecici(QWidget* ebeveyn) : QWidget(ebeveyn) {
     liste_->setAccessibleName(dil::ce(QStringLiteral("Dil")));
     duzen->addWidget(arama_);
     duzen->addWidget(liste_, 1);
-    _kur();
-    connect(arama_, &QLineEdit::textChanged, this, &DilSecici::_suz);
+    kurIc();
+    connect(arama_, &QLineEdit::textChanged, this, &DilSecici::suz);
     auto sec = [this](QListWidgetItem* oge) { Q_EMIT secildi(oge->data(Qt::UserRole).toString()); };
     connect(liste_, &QListWidget::itemClicked, this, sec);
     connect(liste_, &QListWidget::itemActivated, this, sec);
 }
 
-void DilSecici::_kur() {
+void DilSecici::kurIc() {
     liste_->clear();
     const QString gecerli = Dil::i()->kod();
     for (const DilBilgisi& d : Dil::i()->diller()) {
@@ -89,7 +89,7 @@ void DilSecici::_kur() {
     }
 }
 
-void DilSecici::_suz(const QString& metin) {
+void DilSecici::suz(const QString& metin) {
     const QString suzgec = metin.trimmed().toLower();
     const auto& diller = Dil::i()->diller();
     for (int i = 0; i < liste_->count() && i < diller.size(); ++i) {
@@ -119,12 +119,12 @@ QCoro::Task<void> dilSec(Baglam& b, QWidget* soran) {
 
 }  // namespace dil_secici
 
-DilDugmesi::DilDugmesi(Baglam& b, QWidget* ebeveyn) : QToolButton(ebeveyn), _b(b) {
+DilDugmesi::DilDugmesi(Baglam& b, QWidget* ebeveyn) : QToolButton(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("dilDugmesi"));
     setIcon(simge(kDilGlifi, kYesil));
     setAutoRaise(true);
-    _metinleriKur();
-    connect(Dil::i(), &Dil::degisti, this, &DilDugmesi::_metinleriKur);
+    metinleriKur();
+    connect(Dil::i(), &Dil::degisti, this, &DilDugmesi::metinleriKur);
     connect(this, &QToolButton::clicked, this, [this] {
         [](Baglam& b, QPointer<DilDugmesi> dugme) -> QCoro::Task<void> {
             try {
@@ -132,11 +132,11 @@ DilDugmesi::DilDugmesi(Baglam& b, QWidget* ebeveyn) : QToolButton(ebeveyn), _b(b
             } catch (...) {
                 // A failed choice leaves the language as it was.
             }
-        }(_b, this);
+        }(b_, this);
     });
 }
 
-void DilDugmesi::_metinleriKur() {
+void DilDugmesi::metinleriKur() {
     setToolTip(dil::ce(QStringLiteral("Dil")));
     setAccessibleName(toolTip());
 }

@@ -21,8 +21,8 @@ Q_SIGNALS:
     void secildi(const QString& kod);
 
 private:
-    void _kur();
-    void _suz(const QString& metin);
+    void kurIc();
+    void suz(const QString& metin);
 
     QLineEdit* arama_;
     QListWidget* liste_;
@@ -41,7 +41,7 @@ public:
     explicit DilDugmesi(Baglam& b, QWidget* ebeveyn = nullptr);
 
 private:
-    void _metinleriKur();
+    void metinleriKur();
 
-    Baglam& _b;
+    Baglam& b_;
 };

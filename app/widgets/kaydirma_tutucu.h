@@ -3,7 +3,7 @@
 // word-wrapped rows first take a height from their size hint, so the content can be shorter for
 // one layout pass; without this, the view is pulled up to the shorter end and stays there.
 //
-//     { KaydirmaTutucu tut(_kaydirma); _bolumuDoldur(); }
+//     { KaydirmaTutucu tut(kaydirma_); bolumuDoldur(); }
 
 #include <QPointer>
 #include <QScrollArea>
@@ -16,7 +16,7 @@ public:
     KaydirmaTutucu& operator=(const KaydirmaTutucu&) = delete;
 
 private:
-    QPointer<QScrollArea> _alan;
-    int _dikey = 0;
-    int _yatay = 0;
+    QPointer<QScrollArea> alan_;
+    int dikey_ = 0;
+    int yatay_ = 0;
 };

@@ -21,17 +21,17 @@ void SayiRozeti::sayiAta(int sayi) {
     sayi_ = sayi;
     setText(QString::number(sayi));
     setAccessibleName(text());
-    _yerlestir();
+    yerlestir();
     setVisible(sayi > 0);
 }
 
 bool SayiRozeti::eventFilter(QObject* o, QEvent* olay) {
     if (o == parent() && (olay->type() == QEvent::Resize || olay->type() == QEvent::LayoutDirectionChange))
-        _yerlestir();
+        yerlestir();
     return false;
 }
 
-void SayiRozeti::_yerlestir() {
+void SayiRozeti::yerlestir() {
     const QWidget* dugme = parentWidget();
     if (!dugme) return;
     adjustSize();

@@ -20,7 +20,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* olay) override;
 
 private:
-    void _yerlestir();
+    void yerlestir();
 
     int sayi_ = 0;
     Yer yer_;

@@ -414,9 +414,9 @@ public:
     }
 
     void ulkeKoy(const telefon_girdi::Ulke& u) {
-        _bayrak = telefon_girdi::bayrak(u.iso);
-        _kod = u'+' + u.kod;
-        setAccessibleDescription(u.ad + u' ' + _kod);
+        bayrak_ = telefon_girdi::bayrak(u.iso);
+        kod_ = u'+' + u.kod;
+        setAccessibleDescription(u.ad + u' ' + kod_);
         updateGeometry();
         update();
     }
@@ -444,10 +444,10 @@ protected:
         };
         p.setPen(Qt::black);
         p.setFont(bayrakYazisi(font(), bayrakBoyu));
-        p.drawText(yer(bayrakGenisligi()), Qt::AlignCenter, _bayrak);
+        p.drawText(yer(bayrakGenisligi()), Qt::AlignCenter, bayrak_);
         x += ara;
         p.setFont(kodYazisi());
-        p.drawText(yer(kodGenisligi()), Qt::AlignCenter, _kod);
+        p.drawText(yer(kodGenisligi()), Qt::AlignCenter, kod_);
         x += ara / 2;
         QFont simge(u"Material Icons"_s);
         simge.setPixelSize(ok);
@@ -466,11 +466,11 @@ private:
         return f;
     }
     int bayrakGenisligi() const {
-        return QFontMetrics(bayrakYazisi(font(), bayrakBoyu)).horizontalAdvance(_bayrak);
+        return QFontMetrics(bayrakYazisi(font(), bayrakBoyu)).horizontalAdvance(bayrak_);
     }
-    int kodGenisligi() const { return QFontMetrics(kodYazisi()).horizontalAdvance(_kod); }
+    int kodGenisligi() const { return QFontMetrics(kodYazisi()).horizontalAdvance(kod_); }
 
-    QString _bayrak, _kod;
+    QString bayrak_, kod_;
 };
 
 }  // namespace
@@ -478,30 +478,30 @@ private:
 TelefonGirdi::TelefonGirdi(Sunum& sunum, const QString& sahibinNumarasi, Bildirim onChanged,
                            Gonderim onSubmit, const telefon_girdi::Baslangic& baslangic, QWidget* ebeveyn)
     : QWidget(ebeveyn),
-      _ulke(&telefon_girdi::baslangicUlkesi(baslangic.dilKodu, baslangic.yerel)),
-      _sunum(sunum),
-      _onChanged(std::move(onChanged)),
-      _onSubmit(std::move(onSubmit)) {
+      ulke_(&telefon_girdi::baslangicUlkesi(baslangic.dilKodu, baslangic.yerel)),
+      sunum_(sunum),
+      onChanged_(std::move(onChanged)),
+      onSubmit_(std::move(onSubmit)) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* buton = new UlkeButonu(this);
     buton->setObjectName(u"ulkeButonu"_s);
-    _buton = buton;
+    buton_ = buton;
     connect(buton, &QAbstractButton::clicked, this, &TelefonGirdi::sec);
 
-    _etiket = new QLabel(this);
-    _etiket->setObjectName(u"numaraEtiketi"_s);
-    _alan = new QLineEdit(this);
-    _alan->setObjectName(u"numaraAlani"_s);
-    _alan->setFixedHeight(yukseklik);
+    etiket_ = new QLabel(this);
+    etiket_->setObjectName(u"numaraEtiketi"_s);
+    alan_ = new QLineEdit(this);
+    alan_->setObjectName(u"numaraAlani"_s);
+    alan_->setFixedHeight(yukseklik);
     // The phone keypad of an on-screen keyboard; the field itself filters nothing.
-    _alan->setInputMethodHints(Qt::ImhDialableCharactersOnly | Qt::ImhNoPredictiveText);
-    _etiket->setBuddy(_alan);
+    alan_->setInputMethodHints(Qt::ImhDialableCharactersOnly | Qt::ImhNoPredictiveText);
+    etiket_->setBuddy(alan_);
 
     auto* alanKolonu = new QVBoxLayout;
     alanKolonu->setContentsMargins(0, 0, 0, 0);
     alanKolonu->setSpacing(4);
-    alanKolonu->addWidget(_etiket);
-    alanKolonu->addWidget(_alan);
+    alanKolonu->addWidget(etiket_);
+    alanKolonu->addWidget(alan_);
     auto* satir = new QHBoxLayout(this);
     satir->setContentsMargins(0, 0, 0, 0);
     satir->setSpacing(8);
@@ -511,35 +511,35 @@ TelefonGirdi::TelefonGirdi(Sunum& sunum, const QString& sahibinNumarasi, Bildiri
     ulkeGoster();
     metinleriKur();
 
-    if (!sahibinNumarasi.isEmpty() && _onChanged) _onChanged(QString());
-    connect(_alan, &QLineEdit::textChanged, this, &TelefonGirdi::_bildir);
-    connect(_alan, &QLineEdit::returnPressed, this, [this] {
-        if (_onSubmit) _onSubmit();
+    if (!sahibinNumarasi.isEmpty() && onChanged_) onChanged_(QString());
+    connect(alan_, &QLineEdit::textChanged, this, &TelefonGirdi::bildir);
+    connect(alan_, &QLineEdit::returnPressed, this, [this] {
+        if (onSubmit_) onSubmit_();
     });
 }
 
 void TelefonGirdi::metinleriKur() {
     const QString etiket = dil::ce(u"Cep telefonu"_s);
-    _etiket->setText(etiket);
-    _alan->setPlaceholderText(dil::ce(u"Numara (ülke kodu olmadan)"_s));
-    _alan->setAccessibleName(etiket);
+    etiket_->setText(etiket);
+    alan_->setPlaceholderText(dil::ce(u"Numara (ülke kodu olmadan)"_s));
+    alan_->setAccessibleName(etiket);
     const QString secim = dil::ce(u"Ülke seç"_s);
-    _buton->setAccessibleName(secim);
-    _buton->setToolTip(secim);
+    buton_->setAccessibleName(secim);
+    buton_->setToolTip(secim);
 }
 
-void TelefonGirdi::ulkeGoster() { static_cast<UlkeButonu*>(_buton)->ulkeKoy(*_ulke); }
+void TelefonGirdi::ulkeGoster() { static_cast<UlkeButonu*>(buton_)->ulkeKoy(*ulke_); }
 
 void TelefonGirdi::sec() {
     gorev::baslat([self = QPointer<TelefonGirdi>(this)]() -> QCoro::Task<void> {
-        const std::optional<int> sira = co_await ulke_secici::sec(self->_sunum, self);
+        const std::optional<int> sira = co_await ulke_secici::sec(self->sunum_, self);
         if (!self || !sira) co_return;
-        self->_ulke = &telefon_girdi::ulkeTablosu()[*sira];
+        self->ulke_ = &telefon_girdi::ulkeTablosu()[*sira];
         self->ulkeGoster();
-        self->_bildir();
+        self->bildir();
     });
 }
 
-void TelefonGirdi::_bildir() {
-    if (_onChanged) _onChanged(telefon_girdi::numara(*_ulke, _alan->text()));
+void TelefonGirdi::bildir() {
+    if (onChanged_) onChanged_(telefon_girdi::numara(*ulke_, alan_->text()));
 }

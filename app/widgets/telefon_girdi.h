@@ -76,21 +76,21 @@ public:
     TelefonGirdi(Sunum& sunum, const QString& sahibinNumarasi, Bildirim onChanged, Gonderim onSubmit = {},
                  const telefon_girdi::Baslangic& baslangic = {}, QWidget* ebeveyn = nullptr);
 
-    const telefon_girdi::Ulke& ulke() const { return *_ulke; }
+    const telefon_girdi::Ulke& ulke() const { return *ulke_; }
     // Opens the country picker over the window.
     void sec();
     // Sets the user texts again in the current language; number and country stay.
     void metinleriKur();
 
 private:
-    void _bildir();
+    void bildir();
     void ulkeGoster();
 
-    const telefon_girdi::Ulke* _ulke;
-    Sunum& _sunum;
-    Bildirim _onChanged;
-    Gonderim _onSubmit;
-    QWidget* _buton;
-    QLabel* _etiket;
-    QLineEdit* _alan;
+    const telefon_girdi::Ulke* ulke_;
+    Sunum& sunum_;
+    Bildirim onChanged_;
+    Gonderim onSubmit_;
+    QWidget* buton_;
+    QLabel* etiket_;
+    QLineEdit* alan_;
 };

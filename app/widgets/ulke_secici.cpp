@@ -23,21 +23,21 @@ class UlkeModeli : public QAbstractListModel {
 public:
     enum { BayrakRolu = Qt::UserRole + 1, KodRolu, SiraRolu };
 
-    explicit UlkeModeli(QObject* ebeveyn) : QAbstractListModel(ebeveyn), _siralar(telefon_girdi::ara({})) {}
+    explicit UlkeModeli(QObject* ebeveyn) : QAbstractListModel(ebeveyn), siralar_(telefon_girdi::ara({})) {}
 
     void ara(const QString& arama) {
         beginResetModel();
-        _siralar = telefon_girdi::ara(arama);
+        siralar_ = telefon_girdi::ara(arama);
         endResetModel();
     }
 
     int rowCount(const QModelIndex& ust = {}) const override {
-        return ust.isValid() ? 0 : int(_siralar.size());
+        return ust.isValid() ? 0 : int(siralar_.size());
     }
 
     QVariant data(const QModelIndex& i, int rol) const override {
-        if (!i.isValid() || i.row() >= _siralar.size()) return {};
-        const telefon_girdi::Ulke& u = telefon_girdi::ulkeTablosu()[_siralar[i.row()]];
+        if (!i.isValid() || i.row() >= siralar_.size()) return {};
+        const telefon_girdi::Ulke& u = telefon_girdi::ulkeTablosu()[siralar_[i.row()]];
         switch (rol) {
             case Qt::DisplayRole:
                 return u.ad;
@@ -48,14 +48,14 @@ public:
             case KodRolu:
                 return QString(u'+' + u.kod);
             case SiraRolu:
-                return _siralar[i.row()];
+                return siralar_[i.row()];
             default:
                 return {};
         }
     }
 
 private:
-    QList<int> _siralar;
+    QList<int> siralar_;
 };
 
 namespace {
@@ -122,59 +122,59 @@ QIcon aramaSimgesi() {
 
 UlkeSecici::UlkeSecici(QWidget* ebeveyn) : QWidget(ebeveyn) {
     setObjectName(u"ulkeSecici"_s);
-    _arama = new QLineEdit(this);
-    _arama->setObjectName(u"ulkeArama"_s);
-    _arama->setClearButtonEnabled(true);
-    _arama->addAction(aramaSimgesi(), QLineEdit::LeadingPosition);
-    _arama->setMinimumHeight(40);
-    _arama->installEventFilter(this);
+    arama_ = new QLineEdit(this);
+    arama_->setObjectName(u"ulkeArama"_s);
+    arama_->setClearButtonEnabled(true);
+    arama_->addAction(aramaSimgesi(), QLineEdit::LeadingPosition);
+    arama_->setMinimumHeight(40);
+    arama_->installEventFilter(this);
 
-    _model = new UlkeModeli(this);
-    _liste = new QListView(this);
-    _liste->setObjectName(u"ulkeListesi"_s);
-    _liste->setModel(_model);
-    _liste->setItemDelegate(new UlkeCizici(_liste));
-    _liste->setUniformItemSizes(true);
-    _liste->setFrameShape(QFrame::NoFrame);
-    _liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    model_ = new UlkeModeli(this);
+    liste_ = new QListView(this);
+    liste_->setObjectName(u"ulkeListesi"_s);
+    liste_->setModel(model_);
+    liste_->setItemDelegate(new UlkeCizici(liste_));
+    liste_->setUniformItemSizes(true);
+    liste_->setFrameShape(QFrame::NoFrame);
+    liste_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(16, 0, 16, 0);
     duzen->setSpacing(8);
-    duzen->addWidget(_arama);
-    duzen->addWidget(_liste, 1);
+    duzen->addWidget(arama_);
+    duzen->addWidget(liste_, 1);
 
-    connect(_arama, &QLineEdit::textChanged, this, [this](const QString& metin) { _model->ara(metin); });
-    connect(_arama, &QLineEdit::returnPressed, this, [this] {
+    connect(arama_, &QLineEdit::textChanged, this, [this](const QString& metin) { model_->ara(metin); });
+    connect(arama_, &QLineEdit::returnPressed, this, [this] {
         // Enter picks the highlighted row, or the first one found.
-        const QModelIndex i = _liste->currentIndex();
+        const QModelIndex i = liste_->currentIndex();
         satirSec(i.isValid() ? i.row() : 0);
     });
-    connect(_liste, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { satirSec(i.row()); });
-    connect(_liste, &QAbstractItemView::activated, this, [this](const QModelIndex& i) { satirSec(i.row()); });
+    connect(liste_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { satirSec(i.row()); });
+    connect(liste_, &QAbstractItemView::activated, this, [this](const QModelIndex& i) { satirSec(i.row()); });
     metinleriKur();
 }
 
 void UlkeSecici::metinleriKur() {
     const QString ipucu = dil::ce(u"Ülke ya da kod ara…"_s);
-    _arama->setPlaceholderText(ipucu);
-    _arama->setAccessibleName(ipucu);
-    _liste->setAccessibleName(dil::ce(u"Ülkeler"_s));
+    arama_->setPlaceholderText(ipucu);
+    arama_->setAccessibleName(ipucu);
+    liste_->setAccessibleName(dil::ce(u"Ülkeler"_s));
 }
 
 void UlkeSecici::showEvent(QShowEvent* olay) {
     QWidget::showEvent(olay);
-    _arama->setFocus();
+    arama_->setFocus();
 }
 
 bool UlkeSecici::eventFilter(QObject* nesne, QEvent* olay) {
     // Up and down walk the list while the search keeps the keyboard.
-    if (nesne == _arama && olay->type() == QEvent::KeyPress) {
+    if (nesne == arama_ && olay->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(olay)->key();
-        if ((tus == Qt::Key_Down || tus == Qt::Key_Up) && _model->rowCount() > 0) {
-            const int simdiki = _liste->currentIndex().isValid() ? _liste->currentIndex().row() : -1;
-            const int yeni = std::clamp(simdiki + (tus == Qt::Key_Down ? 1 : -1), 0, _model->rowCount() - 1);
-            _liste->setCurrentIndex(_model->index(yeni));
+        if ((tus == Qt::Key_Down || tus == Qt::Key_Up) && model_->rowCount() > 0) {
+            const int simdiki = liste_->currentIndex().isValid() ? liste_->currentIndex().row() : -1;
+            const int yeni = std::clamp(simdiki + (tus == Qt::Key_Down ? 1 : -1), 0, model_->rowCount() - 1);
+            liste_->setCurrentIndex(model_->index(yeni));
             return true;
         }
     }
@@ -182,8 +182,8 @@ bool UlkeSecici::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 void UlkeSecici::satirSec(int satir) {
-    if (satir < 0 || satir >= _model->rowCount()) return;
-    Q_EMIT secildi(_model->index(satir).data(UlkeModeli::SiraRolu).toInt());
+    if (satir < 0 || satir >= model_->rowCount()) return;
+    Q_EMIT secildi(model_->index(satir).data(UlkeModeli::SiraRolu).toInt());
 }
 
 namespace ulke_secici {

@@ -29,9 +29,9 @@ protected:
 private:
     void satirSec(int satir);
 
-    QLineEdit* _arama;
-    QListView* _liste;
-    UlkeModeli* _model;
+    QLineEdit* arama_;
+    QListView* liste_;
+    UlkeModeli* model_;
 };
 
 namespace ulke_secici {

@@ -20,7 +20,7 @@ QStringList KayitliSunum::gunluk() const {
     return satirlar;
 }
 
-QVariant KayitliSunum::_siradaki() { return cevaplar.isEmpty() ? QVariant{} : cevaplar.takeFirst(); }
+QVariant KayitliSunum::siradaki() { return cevaplar.isEmpty() ? QVariant{} : cevaplar.takeFirst(); }
 
 void KayitliSunum::mesaj(const QString& metin, bool hata) {
     gosterilenler.append({QStringLiteral("mesaj"), {}, metin, {}, hata, false});
@@ -28,7 +28,7 @@ void KayitliSunum::mesaj(const QString& metin, bool hata) {
 
 QCoro::Task<bool> KayitliSunum::onaySor(QString baslik, QString metin, QString evet, bool tehlike) {
     gosterilenler.append({QStringLiteral("onaySor"), baslik, metin, evet, false, tehlike});
-    const QVariant c = _siradaki();
+    const QVariant c = siradaki();
     co_return c.typeId() == QMetaType::Bool && c.toBool();
 }
 
@@ -40,11 +40,11 @@ QCoro::Task<> KayitliSunum::bilgi(QString baslik, QString metin) {
 QCoro::Task<QVariant> KayitliSunum::diyalog(QWidget* icerik, KatmanSecenek) {
     gosterilenler.append({QStringLiteral("diyalog"), icerik ? icerik->objectName() : QString(), {}, {}, false, false});
     delete icerik;
-    co_return _siradaki();
+    co_return siradaki();
 }
 
 QCoro::Task<QVariant> KayitliSunum::altPanel(QWidget* icerik, KatmanSecenek) {
     gosterilenler.append({QStringLiteral("altPanel"), icerik ? icerik->objectName() : QString(), {}, {}, false, false});
     delete icerik;
-    co_return _siradaki();
+    co_return siradaki();
 }

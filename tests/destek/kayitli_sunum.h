@@ -37,5 +37,5 @@ public:
     QCoro::Task<QVariant> altPanel(QWidget* icerik, KatmanSecenek secenek = {}) override;
 
 private:
-    QVariant _siradaki();
+    QVariant siradaki();
 };

@@ -17,17 +17,17 @@ QList<Ekran*>& acik() {
 }
 }  // namespace
 
-Ekran::Ekran(QWidget* ebeveyn) : QWidget(ebeveyn), _yigin(new QStackedWidget(this)) {
+Ekran::Ekran(QWidget* ebeveyn) : QWidget(ebeveyn), yigin_(new QStackedWidget(this)) {
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->addWidget(_yigin);
+    duzen->addWidget(yigin_);
     acik().append(this);
 }
 
 Ekran::~Ekran() {
     acik().removeOne(this);
     // Kept widgets not placed by any build yet have no parent to delete them.
-    for (const auto& k : _kalicilar)
+    for (const auto& k : kalicilar_)
         if (k && !k->parentWidget()) delete k.data();
 }
 
@@ -41,43 +41,43 @@ void Ekran::hepsiniYenidenKur() {
         if (e) e->yenidenKur();
 }
 
-void Ekran::_temizle() {
-    for (const auto& k : _kalicilar) {
+void Ekran::temizle() {
+    for (const auto& k : kalicilar_) {
         if (!k) continue;
         // Out of the old page before it goes, so it survives it; the new build places it.
         k->setParent(nullptr);
     }
     auto birak = [this](QPointer<QWidget>& s) {
         if (!s) return;
-        _yigin->removeWidget(s);
+        yigin_->removeWidget(s);
         s->hide();
         // Later, not now: the rebuild may run from a signal of a widget on the old page.
         s->setParent(nullptr);
         s->deleteLater();
         s.clear();
     };
-    birak(_icerik);
-    for (auto& h : _halSayfalari) birak(h);
+    birak(icerik_);
+    for (auto& h : halSayfalari_) birak(h);
 }
 
 void Ekran::yenidenKur() {
     QWidget* odak = QApplication::focusWidget();
     QPointer<QWidget> korunanOdak;
-    for (const auto& k : _kalicilar)
+    for (const auto& k : kalicilar_)
         if (k && odak && (odak == k || k->isAncestorOf(odak))) korunanOdak = odak;
-    _temizle();
-    _goster();
+    temizle();
+    goster();
     if (korunanOdak && korunanOdak->window() == window()) korunanOdak->setFocus();
 }
 
-void Ekran::_icerikKur() {
+void Ekran::icerikKur() {
     auto* sayfa = new QWidget;
     sayfa->setObjectName(QStringLiteral("ekranSayfasi"));
-    _icerik = sayfa;
-    ++_kurulum;
+    icerik_ = sayfa;
+    ++kurulum_;
     kur(sayfa);
-    _yigin->addWidget(sayfa);
-    for (const auto& k : _kalicilar)
+    yigin_->addWidget(sayfa);
+    for (const auto& k : kalicilar_)
         if (k && sayfa->isAncestorOf(k) &&
             !(k->isHidden() && k->testAttribute(Qt::WA_WState_ExplicitShowHide)))
             k->show();
@@ -85,32 +85,32 @@ void Ekran::_icerikKur() {
     guncelle();
 }
 
-QWidget* Ekran::_halSayfasi(Hal hal) {
-    auto& yer = _halSayfalari[int(hal)];
+QWidget* Ekran::halSayfasiIc(Hal hal) {
+    auto& yer = halSayfalari_[int(hal)];
     if (!yer) {
         auto* sayfa = new QWidget;
         sayfa->setObjectName(QStringLiteral("halSayfasi"));
         halSayfasiKur(sayfa, hal);
-        _yigin->addWidget(sayfa);
+        yigin_->addWidget(sayfa);
         gorunum_ayar::olcekUygula(sayfa);
         yer = sayfa;
     }
     return yer;
 }
 
-void Ekran::_goster() {
-    _gosterildi = true;
+void Ekran::goster() {
+    gosterildi_ = true;
     QWidget* hedef = nullptr;
-    if (_hal == Hal::Icerik) {
-        if (!_icerik) _icerikKur();
-        hedef = _icerik;
+    if (hal_ == Hal::Icerik) {
+        if (!icerik_) icerikKur();
+        hedef = icerik_;
     } else {
-        hedef = _halSayfasi(_hal);
-        const QString metin = _hal == Hal::Bos ? dil::ce(_halMetni) : _halMetni;
+        hedef = halSayfasiIc(hal_);
+        const QString metin = hal_ == Hal::Bos ? dil::ce(halMetni_) : halMetni_;
         for (const char* ad : {"hataMetni", "bosMetni"})
             if (auto* etiket = hedef->findChild<QLabel*>(QLatin1String(ad))) etiket->setText(metin);
     }
-    if (_yigin->currentWidget() != hedef) _yigin->setCurrentWidget(hedef);
+    if (yigin_->currentWidget() != hedef) yigin_->setCurrentWidget(hedef);
 }
 
 void Ekran::halSayfasiKur(QWidget* sayfa, Hal hal) {
@@ -144,30 +144,30 @@ void Ekran::halSayfasiKur(QWidget* sayfa, Hal hal) {
 }
 
 void Ekran::yukleniyorGoster() {
-    _hal = Hal::Yukleniyor;
-    _halMetni.clear();
-    _goster();
+    hal_ = Hal::Yukleniyor;
+    halMetni_.clear();
+    goster();
 }
 
 void Ekran::bosGoster(const QString& turkce) {
-    _hal = Hal::Bos;
-    _halMetni = turkce;
-    _goster();
+    hal_ = Hal::Bos;
+    halMetni_ = turkce;
+    goster();
 }
 
 void Ekran::hataGoster(const QString& metin) {
-    _hal = Hal::Hata;
-    _halMetni = metin;
-    _goster();
+    hal_ = Hal::Hata;
+    halMetni_ = metin;
+    goster();
 }
 
 void Ekran::icerikGoster() {
-    _hal = Hal::Icerik;
-    _halMetni.clear();
-    _goster();
+    hal_ = Hal::Icerik;
+    halMetni_.clear();
+    goster();
 }
 
 void Ekran::showEvent(QShowEvent* olay) {
-    if (!_gosterildi) _goster();
+    if (!gosterildi_) goster();
     QWidget::showEvent(olay);
 }

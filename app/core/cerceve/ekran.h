@@ -15,15 +15,15 @@
 // only places and labels them. Everything else kur() makes is dropped at the next build.
 //
 //     class OrnekEkrani : public Ekran {
-//         QLineEdit* _ad = kalici(new QLineEdit);
-//         QLabel* _sayi = nullptr;
+//         QLineEdit* ad_ = kalici(new QLineEdit);
+//         QLabel* sayi_ = nullptr;
 //         void kur(QWidget* sayfa) override {
 //             auto* duzen = new QVBoxLayout(sayfa);
 //             duzen->addWidget(new QLabel(dil::ce("Ad")));
-//             duzen->addWidget(_ad);
-//             duzen->addWidget(_sayi = new QLabel);
+//             duzen->addWidget(ad_);
+//             duzen->addWidget(sayi_ = new QLabel);
 //         }
-//         void guncelle() override { _sayi->setText(QString::number(_durum->bildirimSayisi())); }
+//         void guncelle() override { sayi_->setText(QString::number(durum_->bildirimSayisi())); }
 //     };
 
 #include <QList>
@@ -51,8 +51,8 @@ public:
     static QList<Ekran*> acikEkranlar();
 
     // The state; a setter shows its page, building it first only if this build has none.
-    Hal hal() const { return _hal; }
-    QString halMetni() const { return _halMetni; }
+    Hal hal() const { return hal_; }
+    QString halMetni() const { return halMetni_; }
     void yukleniyorGoster();
     // `turkce` is our own text, looked up through dil::ce so it follows a language change; an
     // error text is shown as given (the service's message as sent).
@@ -61,7 +61,7 @@ public:
     void icerikGoster();
 
     // How many times the content was built; tells a test whether an update rebuilt it.
-    int kurulumSayisi() const { return _kurulum; }
+    int kurulumSayisi() const { return kurulum_; }
 
 protected:
     // Lays out the content into the fresh, empty `sayfa` (it has no layout yet).
@@ -76,29 +76,29 @@ protected:
     virtual void halSayfasiKur(QWidget* sayfa, Hal hal);
 
     // Whether the content of this build exists (kur() has run since the last rebuild).
-    bool kuruldu() const { return _icerik != nullptr; }
+    bool kuruldu() const { return icerik_ != nullptr; }
 
     // Keeps `w` across builds (see above) and hands it back.
     template <class T>
     T* kalici(T* w) {
-        _kalicilar.append(w);
+        kalicilar_.append(w);
         return w;
     }
 
     void showEvent(QShowEvent* olay) override;
 
 private:
-    void _goster();
-    void _icerikKur();
-    void _temizle();
-    QWidget* _halSayfasi(Hal hal);
+    void goster();
+    void icerikKur();
+    void temizle();
+    QWidget* halSayfasiIc(Hal hal);
 
-    Hal _hal = Hal::Icerik;
-    QString _halMetni;
-    QStackedWidget* _yigin;
-    QPointer<QWidget> _icerik;
-    QPointer<QWidget> _halSayfalari[3];
-    QList<QPointer<QWidget>> _kalicilar;
-    int _kurulum = 0;
-    bool _gosterildi = false;
+    Hal hal_ = Hal::Icerik;
+    QString halMetni_;
+    QStackedWidget* yigin_;
+    QPointer<QWidget> icerik_;
+    QPointer<QWidget> halSayfalari_[3];
+    QList<QPointer<QWidget>> kalicilar_;
+    int kurulum_ = 0;
+    bool gosterildi_ = false;
 };

@@ -82,10 +82,10 @@ QWidget* GercekSunum::bilgiIcerigi(const QString& baslik, const QString& metin) 
     return icerik;
 }
 
-Gezgin* GercekSunum::_g() const { return _gezgin.data(); }
+Gezgin* GercekSunum::g_() const { return gezgin_.data(); }
 
 void GercekSunum::mesaj(const QString& metin, bool hata) {
-    if (auto* g = _g()) g->mesajGoster(metin, hata);
+    if (auto* g = g_()) g->mesajGoster(metin, hata);
 }
 
 QCoro::Task<bool> GercekSunum::onaySor(QString baslik, QString metin, QString evet, bool tehlike) {
@@ -99,13 +99,13 @@ QCoro::Task<> GercekSunum::bilgi(QString baslik, QString metin) {
 }
 
 QCoro::Task<QVariant> GercekSunum::diyalog(QWidget* icerik, KatmanSecenek secenek) {
-    if (auto* g = _g()) co_return co_await g->diyalog(icerik, secenek);
+    if (auto* g = g_()) co_return co_await g->diyalog(icerik, secenek);
     delete icerik;
     co_return QVariant{};
 }
 
 QCoro::Task<QVariant> GercekSunum::altPanel(QWidget* icerik, KatmanSecenek secenek) {
-    if (auto* g = _g()) co_return co_await g->altPanel(icerik, secenek);
+    if (auto* g = g_()) co_return co_await g->altPanel(icerik, secenek);
     delete icerik;
     co_return QVariant{};
 }

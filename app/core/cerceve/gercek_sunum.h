@@ -11,8 +11,8 @@ class QPushButton;
 
 class GercekSunum : public Sunum {
 public:
-    explicit GercekSunum(Gezgin* gezgin = nullptr) : _gezgin(gezgin) {}
-    void gezginAyarla(Gezgin* gezgin) { _gezgin = gezgin; }
+    explicit GercekSunum(Gezgin* gezgin = nullptr) : gezgin_(gezgin) {}
+    void gezginAyarla(Gezgin* gezgin) { gezgin_ = gezgin; }
 
     void mesaj(const QString& metin, bool hata = false) override;
     QCoro::Task<bool> onaySor(QString baslik, QString metin, QString evet = {},
@@ -27,6 +27,6 @@ public:
     static QWidget* bilgiIcerigi(const QString& baslik, const QString& metin);
 
 private:
-    Gezgin* _g() const;
-    QPointer<Gezgin> _gezgin;
+    Gezgin* g_() const;
+    QPointer<Gezgin> gezgin_;
 };

@@ -86,7 +86,7 @@ QCoro::Task<bool> yenidenDogrula(Baglam& b, QWidget* soran) {
 
 YenidenDogrulaIcerigi::YenidenDogrulaIcerigi(Baglam& b, QWidget* ebeveyn)
     : QWidget(ebeveyn),
-      _b(b),
+      b_(b),
       gonderildi_(new QLabel),
       kod_(new QLineEdit),
       vazgec_(new QPushButton(dil::ce(QStringLiteral("Vazgeç")))),
@@ -171,7 +171,7 @@ QCoro::Task<> YenidenDogrulaIcerigi::calistir(Adim adim) {
     guncelle();
     const bool ilkIstek = !maske_.has_value();
     try {
-        Api* api = _b.api;
+        Api* api = b_.api;
         if (!api) throw std::runtime_error("no service client");
         if (adim == Adim::Dogrula) {
             Kayit govde = Kayit::nesne();
@@ -187,9 +187,9 @@ QCoro::Task<> YenidenDogrulaIcerigi::calistir(Adim adim) {
         }
     } catch (const ApiHata& h) {
         // Only the message: a special code here opens no further dialog.
-        if (self) geri_bildirim::mesaj(_b, h.mesaj, true);
+        if (self) geri_bildirim::mesaj(b_, h.mesaj, true);
     } catch (...) {
-        if (self) geri_bildirim::mesaj(_b, dil::ce(QStringLiteral("Bir hata oluştu.")), true);
+        if (self) geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Bir hata oluştu.")), true);
     }
     if (!self) co_return;
     mesgul_ = false;

@@ -53,7 +53,7 @@ private:
     QCoro::Task<> calistir(Adim adim);
     void guncelle();
 
-    Baglam& _b;
+    Baglam& b_;
     std::optional<QString> maske_;
     bool mesgul_ = false;
     QLabel* gonderildi_;

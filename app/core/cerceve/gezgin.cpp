@@ -32,111 +32,111 @@ void odakVer(QWidget* sayfa, QWidget* yedek) {
 }
 }  // namespace
 
-Gezgin::Gezgin(QWidget* ebeveyn) : QWidget(ebeveyn), _yigin(new QStackedWidget(this)) {
+Gezgin::Gezgin(QWidget* ebeveyn) : QWidget(ebeveyn), yigin_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("gezgin"));
     setFocusPolicy(Qt::StrongFocus);
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->addWidget(_yigin);
+    duzen->addWidget(yigin_);
     kokIcerikAyarla(new QWidget);
 }
 
 Gezgin::~Gezgin() {
     // Openers resume from the event loop, after this navigator is gone, each with null.
-    for (auto& s : _sayfalar) {
+    for (auto& s : sayfalar_) {
         s.widget->disconnect(this);
         s.bekleme->bitir();
     }
-    _sayfalar.clear();
+    sayfalar_.clear();
     for (auto* k : katmanlar()) k->disconnect(this);
 }
 
 void Gezgin::kokIcerikAyarla(QWidget* icerik) {
-    QWidget* eski = _kok;
+    QWidget* eski = kok_;
     if (!icerik) icerik = new QWidget;
-    _kok = icerik;
-    _yigin->insertWidget(0, icerik);
+    kok_ = icerik;
+    yigin_->insertWidget(0, icerik);
     gorunum_ayar::olcekUygula(icerik);
     if (eski) {
-        _yigin->removeWidget(eski);
+        yigin_->removeWidget(eski);
         eski->hide();
         eski->deleteLater();
     }
-    _guncelle();
+    guncelleIc();
 }
 
-QWidget* Gezgin::kokIcerik() const { return _kok; }
+QWidget* Gezgin::kokIcerik() const { return kok_; }
 
-QWidget* Gezgin::ust() const { return _sayfalar.empty() ? _kok.data() : _sayfalar.back().widget; }
+QWidget* Gezgin::ust() const { return sayfalar_.empty() ? kok_.data() : sayfalar_.back().widget; }
 
-std::shared_ptr<Bekleme> Gezgin::_ekle(QWidget* sayfa) {
+std::shared_ptr<Bekleme> Gezgin::ekle_(QWidget* sayfa) {
     auto bekleme = Bekleme::yeni();
     if (!sayfa) {
         bekleme->bitir();
         return bekleme;
     }
-    _sayfalar.push_back({sayfa, bekleme});
-    _yigin->addWidget(sayfa);
-    connect(sayfa, &QObject::destroyed, this, [this, sayfa] { _sayfaGitti(sayfa); });
+    sayfalar_.push_back({sayfa, bekleme});
+    yigin_->addWidget(sayfa);
+    connect(sayfa, &QObject::destroyed, this, [this, sayfa] { sayfaGitti(sayfa); });
     gorunum_ayar::olcekUygula(sayfa);
     return bekleme;
 }
 
 QCoro::Task<QVariant> Gezgin::push(QWidget* sayfa) {
-    auto bekleme = _ekle(sayfa);
-    _guncelle();
+    auto bekleme = ekle_(sayfa);
+    guncelleIc();
     return Bekleme::bekle(std::move(bekleme));
 }
 
 void Gezgin::pop(const QVariant& sonuc) {
-    if (_sayfalar.empty()) return;
-    _cikar(_sayfalar.size() - 1, sonuc);
-    _guncelle();
+    if (sayfalar_.empty()) return;
+    cikar(sayfalar_.size() - 1, sonuc);
+    guncelleIc();
 }
 
 QCoro::Task<QVariant> Gezgin::replace(QWidget* sayfa) {
     // The new page goes in first, so the stack never shows what lies beneath for a moment.
-    auto bekleme = _ekle(sayfa);
-    if (sayfa && _sayfalar.size() >= 2) _cikar(_sayfalar.size() - 2, {});
-    _guncelle();
+    auto bekleme = ekle_(sayfa);
+    if (sayfa && sayfalar_.size() >= 2) cikar(sayfalar_.size() - 2, {});
+    guncelleIc();
     return Bekleme::bekle(std::move(bekleme));
 }
 
 void Gezgin::ilkineDon() {
-    while (!_sayfalar.empty()) _cikar(_sayfalar.size() - 1, {});
-    _guncelle();
+    while (!sayfalar_.empty()) cikar(sayfalar_.size() - 1, {});
+    guncelleIc();
 }
 
-void Gezgin::_cikar(std::size_t sira, const QVariant& sonuc) {
-    Sayfa s = _sayfalar[sira];
-    _sayfalar.erase(_sayfalar.begin() + std::ptrdiff_t(sira));
+void Gezgin::cikar(std::size_t sira, const QVariant& sonuc) {
+    Sayfa s = sayfalar_[sira];
+    sayfalar_.erase(sayfalar_.begin() + std::ptrdiff_t(sira));
     s.widget->disconnect(this);
     for (auto* k : katmanlar())
         if (k->sahipSayfa() == s.widget) k->kapat();
-    _yigin->removeWidget(s.widget);
+    yigin_->removeWidget(s.widget);
     s.widget->hide();
     s.widget->deleteLater();
     s.bekleme->bitir(sonuc);
 }
 
-void Gezgin::_sayfaGitti(QWidget* sayfa) {
-    auto it = std::find_if(_sayfalar.begin(), _sayfalar.end(),
+void Gezgin::sayfaGitti(QWidget* sayfa) {
+    auto it = std::find_if(sayfalar_.begin(), sayfalar_.end(),
                            [sayfa](const Sayfa& s) { return s.widget == sayfa; });
-    if (it == _sayfalar.end()) return;
+    if (it == sayfalar_.end()) return;
     auto bekleme = it->bekleme;
-    _sayfalar.erase(it);
+    sayfalar_.erase(it);
     bekleme->bitir();
-    _guncelle();
+    guncelleIc();
 }
 
-void Gezgin::_guncelle() {
+void Gezgin::guncelleIc() {
     QWidget* ustSayfa = ust();
-    if (ustSayfa && _yigin->currentWidget() != ustSayfa) _yigin->setCurrentWidget(ustSayfa);
+    if (ustSayfa && yigin_->currentWidget() != ustSayfa) yigin_->setCurrentWidget(ustSayfa);
     // A layer belongs to the page it was opened over: hidden while another page covers it,
     // closed when its page goes.
     Katman* ustKatman = nullptr;
     const auto yiginda = [this](QWidget* w) {
-        return w && (w == _kok || std::any_of(_sayfalar.begin(), _sayfalar.end(),
+        return w && (w == kok_ || std::any_of(sayfalar_.begin(), sayfalar_.end(),
                                               [w](const Sayfa& s) { return s.widget == w; }));
     };
     for (auto* k : katmanlar()) {
@@ -151,7 +151,7 @@ void Gezgin::_guncelle() {
             ustKatman = k;
         }
     }
-    if (_mesaj) _mesaj->raise();
+    if (mesaj_) mesaj_->raise();
     if (ustKatman) {
         if (auto* odak = QApplication::focusWidget(); !odak || !ustKatman->isAncestorOf(odak))
             ustKatman->setFocus();
@@ -168,25 +168,25 @@ QList<Katman*> Gezgin::katmanlar() const {
     return sonuc;
 }
 
-Katman* Gezgin::_katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecenek secenek,
+Katman* Gezgin::katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecenek secenek,
                           std::shared_ptr<Bekleme> bekleme) {
     auto* katman = new Katman(tur, icerik, secenek, std::move(bekleme), ust(), this);
     gorunum_ayar::olcekUygula(katman);
     katman->setGeometry(rect());
     katman->show();
-    _guncelle();
+    guncelleIc();
     return katman;
 }
 
 QCoro::Task<QVariant> Gezgin::diyalog(QWidget* icerik, KatmanSecenek secenek) {
     auto bekleme = Bekleme::yeni();
-    _katmanAc(Katman::Tur::Diyalog, icerik, secenek, bekleme);
+    katmanAc(Katman::Tur::Diyalog, icerik, secenek, bekleme);
     return Bekleme::bekle(std::move(bekleme));
 }
 
 QCoro::Task<QVariant> Gezgin::altPanel(QWidget* icerik, KatmanSecenek secenek) {
     auto bekleme = Bekleme::yeni();
-    _katmanAc(Katman::Tur::AltPanel, icerik, secenek, bekleme);
+    katmanAc(Katman::Tur::AltPanel, icerik, secenek, bekleme);
     return Bekleme::bekle(std::move(bekleme));
 }
 
@@ -198,11 +198,11 @@ bool Gezgin::kapat(QWidget* icindeki, const QVariant& sonuc) {
         }
         QWidget* ebeveyn = w->parentWidget();
         auto* gezgin = ebeveyn ? qobject_cast<Gezgin*>(ebeveyn->parentWidget()) : nullptr;
-        if (!gezgin || ebeveyn != gezgin->_yigin) continue;
-        for (std::size_t i = 0; i < gezgin->_sayfalar.size(); ++i) {
-            if (gezgin->_sayfalar[i].widget == w) {
-                gezgin->_cikar(i, sonuc);
-                gezgin->_guncelle();
+        if (!gezgin || ebeveyn != gezgin->yigin_) continue;
+        for (std::size_t i = 0; i < gezgin->sayfalar_.size(); ++i) {
+            if (gezgin->sayfalar_[i].widget == w) {
+                gezgin->cikar(i, sonuc);
+                gezgin->guncelleIc();
                 return true;
             }
         }
@@ -224,30 +224,30 @@ QToolButton* Gezgin::geriDugmesi(QWidget* ebeveyn) {
 }
 
 void Gezgin::mesajGoster(const QString& metin, bool hata) {
-    if (_mesaj) delete _mesaj.data();
+    if (mesaj_) delete mesaj_.data();
     auto* cubuk = new MesajCubugu(metin, hata, this);
-    _mesaj = cubuk;
+    mesaj_ = cubuk;
     gorunum_ayar::olcekUygula(cubuk);
-    _mesajYerlestir();
+    mesajYerlestir();
     cubuk->show();
     cubuk->raise();
     QTimer::singleShot(mesajSuresiMs, cubuk, [cubuk] { cubuk->deleteLater(); });
 }
 
-void Gezgin::_mesajYerlestir() {
-    if (!_mesaj) return;
+void Gezgin::mesajYerlestir() {
+    if (!mesaj_) return;
     const int gen = std::min(width() - 32, 560);
-    const int yuk = _mesaj->hasHeightForWidth() ? _mesaj->heightForWidth(gen) : _mesaj->sizeHint().height();
+    const int yuk = mesaj_->hasHeightForWidth() ? mesaj_->heightForWidth(gen) : mesaj_->sizeHint().height();
     // Above an open sheet, so it never hides the sheet's buttons.
     int alt = height() - 24;
     for (auto* k : katmanlar())
         if (k->isVisible() && k->tur() == Katman::Tur::AltPanel)
             alt = std::min(alt, k->panel()->geometry().top() - 12);
-    _mesaj->setGeometry((width() - gen) / 2, std::max(0, alt - yuk), gen, yuk);
+    mesaj_->setGeometry((width() - gen) / 2, std::max(0, alt - yuk), gen, yuk);
 }
 
 void Gezgin::keyPressEvent(QKeyEvent* olay) {
-    if (olay->key() == Qt::Key_Escape && !_sayfalar.empty()) {
+    if (olay->key() == Qt::Key_Escape && !sayfalar_.empty()) {
         pop();
         olay->accept();
         return;
@@ -258,5 +258,5 @@ void Gezgin::keyPressEvent(QKeyEvent* olay) {
 void Gezgin::resizeEvent(QResizeEvent* olay) {
     QWidget::resizeEvent(olay);
     for (auto* k : katmanlar()) k->setGeometry(rect());
-    _mesajYerlestir();
+    mesajYerlestir();
 }

@@ -41,7 +41,7 @@ public:
     // Closes every page above the root content; each opener gets null.
     void ilkineDon();
     // Pages in the stack, the root content counted: 1 when nothing is pushed.
-    int derinlik() const { return int(_sayfalar.size()) + 1; }
+    int derinlik() const { return int(sayfalar_.size()) + 1; }
     // The page on top (the root content when nothing is pushed).
     QWidget* ust() const;
 
@@ -64,7 +64,7 @@ public:
     // The message bar: red for failures, the theme's green for notes. A new one replaces the
     // one shown at once; each hides by itself after mesajSuresiMs.
     void mesajGoster(const QString& metin, bool hata = false);
-    MesajCubugu* mesajCubugu() const { return _mesaj; }
+    MesajCubugu* mesajCubugu() const { return mesaj_; }
     static inline int mesajSuresiMs = 4000;
 
 signals:
@@ -81,16 +81,16 @@ private:
         std::shared_ptr<Bekleme> bekleme;
     };
 
-    std::shared_ptr<Bekleme> _ekle(QWidget* sayfa);
-    void _cikar(std::size_t sira, const QVariant& sonuc);
-    void _sayfaGitti(QWidget* sayfa);
-    Katman* _katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecenek secenek,
+    std::shared_ptr<Bekleme> ekle_(QWidget* sayfa);
+    void cikar(std::size_t sira, const QVariant& sonuc);
+    void sayfaGitti(QWidget* sayfa);
+    Katman* katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecenek secenek,
                       std::shared_ptr<Bekleme> bekleme);
-    void _guncelle();
-    void _mesajYerlestir();
+    void guncelleIc();
+    void mesajYerlestir();
 
-    QStackedWidget* _yigin = nullptr;
-    QPointer<QWidget> _kok;
-    std::vector<Sayfa> _sayfalar;
-    QPointer<MesajCubugu> _mesaj;
+    QStackedWidget* yigin_ = nullptr;
+    QPointer<QWidget> kok_;
+    std::vector<Sayfa> sayfalar_;
+    QPointer<MesajCubugu> mesaj_;
 };

@@ -20,19 +20,19 @@ constexpr int kKenar = 24;
 
 Katman::Katman(Tur tur, QWidget* icerik, KatmanSecenek secenek, std::shared_ptr<Bekleme> bekleme,
                QWidget* sahipSayfa, QWidget* ebeveyn)
-    : QWidget(ebeveyn), _tur(tur), _secenek(secenek), _bekleme(std::move(bekleme)),
-      _sahip(sahipSayfa), _oncekiOdak(QApplication::focusWidget()), _icerik(icerik) {
+    : QWidget(ebeveyn), tur_(tur), secenek_(secenek), bekleme_(std::move(bekleme)),
+      sahip_(sahipSayfa), oncekiOdak_(QApplication::focusWidget()), icerik_(icerik) {
     setObjectName(tur == Tur::Diyalog ? QStringLiteral("diyalogKatmani")
                                       : QStringLiteral("altPanelKatmani"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_NoSystemBackground);
 
-    _panel = new QFrame(this);
-    _panel->setObjectName(QStringLiteral("katmanPanel"));
-    _panel->setAutoFillBackground(true);
-    _panel->setBackgroundRole(QPalette::Base);
-    _panel->setFrameShape(QFrame::StyledPanel);
-    auto* duzen = new QVBoxLayout(_panel);
+    panel_ = new QFrame(this);
+    panel_->setObjectName(QStringLiteral("katmanPanel"));
+    panel_->setAutoFillBackground(true);
+    panel_->setBackgroundRole(QPalette::Base);
+    panel_->setFrameShape(QFrame::StyledPanel);
+    auto* duzen = new QVBoxLayout(panel_);
     const int ic = tur == Tur::Diyalog ? 20 : 16;
     duzen->setContentsMargins(ic, ic, ic, ic);
     if (icerik) {
@@ -43,37 +43,37 @@ Katman::Katman(Tur tur, QWidget* icerik, KatmanSecenek secenek, std::shared_ptr<
     }
 
     if (tur == Tur::AltPanel && yukselmeSuresiMs > 0) {
-        _kayma = 1;
-        _yukselme = new QVariantAnimation(this);
-        _yukselme->setStartValue(1.0);
-        _yukselme->setEndValue(0.0);
-        _yukselme->setDuration(yukselmeSuresiMs);
-        _yukselme->setEasingCurve(QEasingCurve::OutCubic);
-        connect(_yukselme, &QVariantAnimation::valueChanged, this, [this](const QVariant& d) {
-            _kayma = d.toDouble();
-            _yerlestir();
+        kayma_ = 1;
+        yukselme_ = new QVariantAnimation(this);
+        yukselme_->setStartValue(1.0);
+        yukselme_->setEndValue(0.0);
+        yukselme_->setDuration(yukselmeSuresiMs);
+        yukselme_->setEasingCurve(QEasingCurve::OutCubic);
+        connect(yukselme_, &QVariantAnimation::valueChanged, this, [this](const QVariant& d) {
+            kayma_ = d.toDouble();
+            yerlestir();
         });
     }
     if (ebeveyn) setGeometry(ebeveyn->rect());
 }
 
 Katman::~Katman() {
-    if (_icerik) {
-        _icerik->disconnect(this);
-        _icerik->removeEventFilter(this);
+    if (icerik_) {
+        icerik_->disconnect(this);
+        icerik_->removeEventFilter(this);
     }
     // Destroyed with the navigator or its page: the opener still resumes, with no result.
-    if (_bekleme) _bekleme->bitir();
+    if (bekleme_) bekleme_->bitir();
 }
 
 void Katman::kapat(const QVariant& sonuc) {
-    if (_kapali) return;
-    _kapali = true;
-    if (_icerik) _icerik->disconnect(this);
+    if (kapali_) return;
+    kapali_ = true;
+    if (icerik_) icerik_->disconnect(this);
     hide();
-    if (_oncekiOdak && _oncekiOdak->isVisible()) _oncekiOdak->setFocus();
+    if (oncekiOdak_ && oncekiOdak_->isVisible()) oncekiOdak_->setFocus();
     deleteLater();
-    auto bekleme = std::exchange(_bekleme, nullptr);
+    auto bekleme = std::exchange(bekleme_, nullptr);
     emit kapandi();
     if (bekleme) bekleme->bitir(sonuc);
 }
@@ -85,7 +85,7 @@ void Katman::paintEvent(QPaintEvent*) {
 
 void Katman::mousePressEvent(QMouseEvent* olay) {
     olay->accept();
-    if (_secenek.disaridanKapanir && !_panel->geometry().contains(olay->position().toPoint()))
+    if (secenek_.disaridanKapanir && !panel_->geometry().contains(olay->position().toPoint()))
         kapat();
 }
 
@@ -93,12 +93,12 @@ void Katman::keyPressEvent(QKeyEvent* olay) {
     // Every Esc stops here, so a layer that ignores it never lets it pop the page beneath.
     if (olay->key() == Qt::Key_Escape) {
         olay->accept();
-        if (_secenek.escKapatir) kapat();
+        if (secenek_.escKapatir) kapat();
         return;
     }
     // Enter presses the layer's default button, as in any dialog.
     if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
-        for (auto* d : _panel->findChildren<QPushButton*>()) {
+        for (auto* d : panel_->findChildren<QPushButton*>()) {
             if (d->isDefault() && d->isVisible() && d->isEnabled()) {
                 olay->accept();
                 d->click();
@@ -109,14 +109,14 @@ void Katman::keyPressEvent(QKeyEvent* olay) {
     QWidget::keyPressEvent(olay);
 }
 
-void Katman::resizeEvent(QResizeEvent*) { _yerlestir(); }
+void Katman::resizeEvent(QResizeEvent*) { yerlestir(); }
 
 void Katman::showEvent(QShowEvent*) {
-    _yerlestir();
-    if (_yukselme && _yukselme->state() == QAbstractAnimation::Stopped && _kayma > 0)
-        _yukselme->start();
+    yerlestir();
+    if (yukselme_ && yukselme_->state() == QAbstractAnimation::Stopped && kayma_ > 0)
+        yukselme_->start();
     QWidget* ilk = nullptr;
-    for (auto* w : _panel->findChildren<QWidget*>()) {
+    for (auto* w : panel_->findChildren<QWidget*>()) {
         if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
             ilk = w;
             break;
@@ -143,25 +143,25 @@ bool Katman::focusNextPrevChild(bool ileri) {
 }
 
 bool Katman::eventFilter(QObject* nesne, QEvent* olay) {
-    if (nesne == _icerik && olay->type() == QEvent::LayoutRequest) _yerlestir();
+    if (nesne == icerik_ && olay->type() == QEvent::LayoutRequest) yerlestir();
     return QWidget::eventFilter(nesne, olay);
 }
 
-void Katman::_yerlestir() {
-    if (!_panel) return;
+void Katman::yerlestir() {
+    if (!panel_) return;
     const QRect alan = rect();
-    if (_tur == Tur::Diyalog) {
+    if (tur_ == Tur::Diyalog) {
         const int enFazla = std::max(1, std::min(kDiyalogEnFazla, alan.width() - 2 * kKenar));
-        const int gen = std::clamp(_panel->sizeHint().width(), std::min(kDiyalogEnAz, enFazla), enFazla);
-        int yuk = _panel->hasHeightForWidth() ? _panel->heightForWidth(gen) : _panel->sizeHint().height();
+        const int gen = std::clamp(panel_->sizeHint().width(), std::min(kDiyalogEnAz, enFazla), enFazla);
+        int yuk = panel_->hasHeightForWidth() ? panel_->heightForWidth(gen) : panel_->sizeHint().height();
         yuk = std::min(yuk, alan.height() - 2 * kKenar);
-        _panel->setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, {gen, yuk}, alan));
+        panel_->setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, {gen, yuk}, alan));
     } else {
         const int gen = std::min(kPanelEnFazla, alan.width());
-        int yuk = _panel->hasHeightForWidth() ? _panel->heightForWidth(gen) : _panel->sizeHint().height();
+        int yuk = panel_->hasHeightForWidth() ? panel_->heightForWidth(gen) : panel_->sizeHint().height();
         yuk = std::min(yuk, alan.height() * 9 / 10);
         const int x = alan.left() + (alan.width() - gen) / 2;
-        const int y = alan.bottom() + 1 - yuk + int(_kayma * yuk);
-        _panel->setGeometry(x, y, gen, yuk);
+        const int y = alan.bottom() + 1 - yuk + int(kayma_ * yuk);
+        panel_->setGeometry(x, y, gen, yuk);
     }
 }

@@ -29,14 +29,14 @@ public:
 
     // Closes the layer with `sonuc`; later calls change nothing.
     void kapat(const QVariant& sonuc = {});
-    bool kapali() const { return _kapali; }
+    bool kapali() const { return kapali_; }
 
-    Tur tur() const { return _tur; }
-    QWidget* icerik() const { return _icerik; }
-    QFrame* panel() const { return _panel; }
+    Tur tur() const { return tur_; }
+    QWidget* icerik() const { return icerik_; }
+    QFrame* panel() const { return panel_; }
     // The page that was on top when the layer opened; the layer shows only while it is on top
     // and closes with it.
-    QWidget* sahipSayfa() const { return _sahip; }
+    QWidget* sahipSayfa() const { return sahip_; }
 
     // Duration of the sheet's rise; tests may set 0.
     static inline int yukselmeSuresiMs = 160;
@@ -54,16 +54,16 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
-    void _yerlestir();
+    void yerlestir();
 
-    Tur _tur;
-    KatmanSecenek _secenek;
-    std::shared_ptr<Bekleme> _bekleme;
-    QPointer<QWidget> _sahip;
-    QPointer<QWidget> _oncekiOdak;
-    QPointer<QWidget> _icerik;
-    QFrame* _panel = nullptr;
-    QVariantAnimation* _yukselme = nullptr;
-    double _kayma = 0;  // 1: still below the window's edge, 0: risen
-    bool _kapali = false;
+    Tur tur_;
+    KatmanSecenek secenek_;
+    std::shared_ptr<Bekleme> bekleme_;
+    QPointer<QWidget> sahip_;
+    QPointer<QWidget> oncekiOdak_;
+    QPointer<QWidget> icerik_;
+    QFrame* panel_ = nullptr;
+    QVariantAnimation* yukselme_ = nullptr;
+    double kayma_ = 0;  // 1: still below the window's edge, 0: risen
+    bool kapali_ = false;
 };

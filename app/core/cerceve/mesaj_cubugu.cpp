@@ -5,22 +5,22 @@
 #include <QPainter>
 
 MesajCubugu::MesajCubugu(const QString& metin, bool hata, QWidget* ebeveyn)
-    : QWidget(ebeveyn), _etiket(new QLabel(metin, this)), _hata(hata) {
+    : QWidget(ebeveyn), etiket_(new QLabel(metin, this)), hata_(hata) {
     setObjectName(QStringLiteral("mesajCubugu"));
     // It floats over whatever is beneath and must never catch a click meant for it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    _etiket->setTextFormat(Qt::PlainText);
-    _etiket->setWordWrap(true);
-    QPalette renkler = _etiket->palette();
+    etiket_->setTextFormat(Qt::PlainText);
+    etiket_->setWordWrap(true);
+    QPalette renkler = etiket_->palette();
     renkler.setColor(QPalette::WindowText, Qt::white);
-    _etiket->setPalette(renkler);
+    etiket_->setPalette(renkler);
     auto* duzen = new QHBoxLayout(this);
     duzen->setContentsMargins(16, 12, 16, 12);
-    duzen->addWidget(_etiket);
+    duzen->addWidget(etiket_);
     setAccessibleName(metin);
 }
 
-QString MesajCubugu::metin() const { return _etiket->text(); }
+QString MesajCubugu::metin() const { return etiket_->text(); }
 
 void MesajCubugu::paintEvent(QPaintEvent*) {
     QPainter boyaci(this);

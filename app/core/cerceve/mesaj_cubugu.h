@@ -14,13 +14,13 @@ public:
 
     MesajCubugu(const QString& metin, bool hata, QWidget* ebeveyn);
     QString metin() const;
-    bool hata() const { return _hata; }
-    QColor zemin() const { return _hata ? kHataRengi : kNotRengi; }
+    bool hata() const { return hata_; }
+    QColor zemin() const { return hata_ ? kHataRengi : kNotRengi; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QLabel* _etiket;
-    bool _hata;
+    QLabel* etiket_;
+    bool hata_;
 };

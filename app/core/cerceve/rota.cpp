@@ -11,9 +11,9 @@ void yokDe(Baglam& b) {
     if (b.sunum) b.sunum->mesaj(dil::ce(QStringLiteral("Bu bölüm bu sürümde henüz yok.")));
 }
 
-void _baslat(QCoro::Task<void> is) { gorev::baslat(std::move(is)); }
+void baslatIc(QCoro::Task<void> is) { gorev::baslat(std::move(is)); }
 
-QCoro::Task<QVariant> _push(Baglam& b, QWidget* sayfa) {
+QCoro::Task<QVariant> pushIc(Baglam& b, QWidget* sayfa) {
     if (!b.gezgin) {
         delete sayfa;
         co_return QVariant();

@@ -62,37 +62,37 @@ public:
     // `acici` is any callable of the opener's signature (a lambda will do).
     template <class A, class S, class F>
     void kaydet(const Rota<A, S>& rota, F&& acici) {
-        _acicilar.insert(QString::fromLatin1(rota.ad), std::any(Acici<A, S>(std::forward<F>(acici))));
+        acicilar_.insert(QString::fromLatin1(rota.ad), std::any(Acici<A, S>(std::forward<F>(acici))));
     }
     template <class F, class G>
     void yuvaKaydet(const Yuva<F>& yuva, G&& yapici) {
-        _yuvalar.insert(QString::fromLatin1(yuva.ad), std::any(std::function<F>(std::forward<G>(yapici))));
+        yuvalar_.insert(QString::fromLatin1(yuva.ad), std::any(std::function<F>(std::forward<G>(yapici))));
     }
 
-    bool var(const QString& ad) const { return _acicilar.contains(ad); }
+    bool var(const QString& ad) const { return acicilar_.contains(ad); }
     template <class A, class S>
     bool var(const Rota<A, S>& rota) const {
-        return _acici(rota) != nullptr;
+        return aciciIc(rota) != nullptr;
     }
 
     // The registered opener, null when none is (or one of other types under the same name).
     template <class A, class S>
-    const Acici<A, S>* _acici(const Rota<A, S>& rota) const {
-        const auto it = _acicilar.constFind(QString::fromLatin1(rota.ad));
-        return it == _acicilar.constEnd() ? nullptr : std::any_cast<Acici<A, S>>(&*it);
+    const Acici<A, S>* aciciIc(const Rota<A, S>& rota) const {
+        const auto it = acicilar_.constFind(QString::fromLatin1(rota.ad));
+        return it == acicilar_.constEnd() ? nullptr : std::any_cast<Acici<A, S>>(&*it);
     }
     // The maker registered for `yuva`; empty when its family is not in this build.
     template <class F>
     std::function<F> yuva(const Yuva<F>& yuva) const {
-        const auto it = _yuvalar.constFind(QString::fromLatin1(yuva.ad));
-        if (it == _yuvalar.constEnd()) return {};
+        const auto it = yuvalar_.constFind(QString::fromLatin1(yuva.ad));
+        if (it == yuvalar_.constEnd()) return {};
         const auto* f = std::any_cast<std::function<F>>(&*it);
         return f ? *f : std::function<F>();
     }
 
 private:
-    QHash<QString, std::any> _acicilar;
-    QHash<QString, std::any> _yuvalar;
+    QHash<QString, std::any> acicilar_;
+    QHash<QString, std::any> yuvalar_;
 };
 
 namespace rota {
@@ -109,7 +109,7 @@ std::function<F> yuva(const Baglam& b, const Yuva<F>& y) {
 // Opens `r` with `arguman` from the view `kimden` and gives the page's result.
 template <class A, class S>
 QCoro::Task<S> ac(Baglam& b, Rota<A, S> r, QWidget* kimden, A arguman = {}) {
-    const auto* acici = b.rotalar ? b.rotalar->_acici(r) : nullptr;
+    const auto* acici = b.rotalar ? b.rotalar->aciciIc(r) : nullptr;
     if (!acici) {
         yokDe(b);
         co_return S{};
@@ -118,10 +118,10 @@ QCoro::Task<S> ac(Baglam& b, Rota<A, S> r, QWidget* kimden, A arguman = {}) {
 }
 
 // Opens `r` without waiting for its result (a tap that only navigates).
-void _baslat(QCoro::Task<void> is);
+void baslatIc(QCoro::Task<void> is);
 template <class A, class S>
 void git(Baglam& b, Rota<A, S> r, QWidget* kimden, A arguman = {}) {
-    _baslat([](Baglam& b, Rota<A, S> r, QWidget* kimden, A arguman) -> QCoro::Task<void> {
+    baslatIc([](Baglam& b, Rota<A, S> r, QWidget* kimden, A arguman) -> QCoro::Task<void> {
         co_await ac(b, r, kimden, std::move(arguman));
     }(b, r, kimden, std::move(arguman)));
 }
@@ -137,10 +137,10 @@ S sonucOku(const QVariant& v) {
 }
 
 // The common opener: pushes `sayfa` on the session's navigator and gives its result.
-QCoro::Task<QVariant> _push(Baglam& b, QWidget* sayfa);
+QCoro::Task<QVariant> pushIc(Baglam& b, QWidget* sayfa);
 template <class S>
 QCoro::Task<S> sayfa(Baglam& b, QWidget* sayfa) {
-    co_return sonucOku<S>(co_await _push(b, sayfa));
+    co_return sonucOku<S>(co_await pushIc(b, sayfa));
 }
 
 }  // namespace rota

@@ -4,10 +4,10 @@
 //     auto self = Bekci(this);
 //     auto cevap = co_await api.get(...);
 //     if (!self) co_return;            // the view is gone: touch nothing, show nothing
-//     self->_liste = cevap;
+//     self->liste_ = cevap;
 //
-//     if (_mesgul) co_return;
-//     MesgulTutucu mesgul(this, _mesgul, [this] { yenidenKur(); });
+//     if (mesgul_) co_return;
+//     MesgulTutucu mesgul(this, mesgul_, [this] { yenidenKur(); });
 //     co_await ...;                    // released on every path, error or not
 
 #include <QObject>
@@ -18,14 +18,14 @@
 template <class T>
 class Bekci {
 public:
-    explicit Bekci(T* gorunum) : _gorunum(gorunum) {}
-    explicit operator bool() const { return !_gorunum.isNull(); }
-    bool gitti() const { return _gorunum.isNull(); }
-    T* operator->() const { return _gorunum.data(); }
-    T* get() const { return _gorunum.data(); }
+    explicit Bekci(T* gorunum) : gorunum_(gorunum) {}
+    explicit operator bool() const { return !gorunum_.isNull(); }
+    bool gitti() const { return gorunum_.isNull(); }
+    T* operator->() const { return gorunum_.data(); }
+    T* get() const { return gorunum_.data(); }
 
 private:
-    QPointer<T> _gorunum;
+    QPointer<T> gorunum_;
 };
 
 // Sets a busy flag of `sahip` for its own lifetime. The flag is cleared, and `degisti` called
@@ -33,20 +33,20 @@ private:
 class MesgulTutucu {
 public:
     MesgulTutucu(QObject* sahip, bool& bayrak, std::function<void()> degisti = {})
-        : _sahip(sahip), _bayrak(bayrak), _degisti(std::move(degisti)) {
-        _bayrak = true;
-        if (_degisti) _degisti();
+        : sahip_(sahip), bayrak_(bayrak), degisti_(std::move(degisti)) {
+        bayrak_ = true;
+        if (degisti_) degisti_();
     }
     ~MesgulTutucu() {
-        if (!_sahip) return;
-        _bayrak = false;
-        if (_degisti) _degisti();
+        if (!sahip_) return;
+        bayrak_ = false;
+        if (degisti_) degisti_();
     }
     MesgulTutucu(const MesgulTutucu&) = delete;
     MesgulTutucu& operator=(const MesgulTutucu&) = delete;
 
 private:
-    QPointer<QObject> _sahip;
-    bool& _bayrak;
-    std::function<void()> _degisti;
+    QPointer<QObject> sahip_;
+    bool& bayrak_;
+    std::function<void()> degisti_;
 };

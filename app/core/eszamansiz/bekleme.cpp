@@ -4,9 +4,9 @@
 #include <QMetaObject>
 
 bool Bekleme::bitir(const QVariant& sonuc) {
-    if (_sonuc) return false;
-    _sonuc = sonuc;
-    if (auto devam = std::exchange(_devam, {})) {
+    if (sonuc_) return false;
+    sonuc_ = sonuc;
+    if (auto devam = std::exchange(devam_, {})) {
         if (auto* uygulama = QCoreApplication::instance())
             QMetaObject::invokeMethod(uygulama, [devam] { devam.resume(); }, Qt::QueuedConnection);
         else

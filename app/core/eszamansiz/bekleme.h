@@ -16,7 +16,7 @@ public:
     // Gives the result; only the first call counts (true when it did). The awaiter resumes
     // from the event loop, never inside this call, so the closer finishes its own work first.
     bool bitir(const QVariant& sonuc = {});
-    bool bitti() const { return _sonuc.has_value(); }
+    bool bitti() const { return sonuc_.has_value(); }
 
     // The result, once given. Holding the state keeps it alive while it is awaited.
     static QCoro::Task<QVariant> bekle(std::shared_ptr<Bekleme> bekleme);
@@ -25,10 +25,10 @@ private:
     struct Bekleyici {
         Bekleme* b;
         bool await_ready() const noexcept { return b->bitti(); }
-        void await_suspend(std::coroutine_handle<> devam) noexcept { b->_devam = devam; }
-        QVariant await_resume() const { return *b->_sonuc; }
+        void await_suspend(std::coroutine_handle<> devam) noexcept { b->devam_ = devam; }
+        QVariant await_resume() const { return *b->sonuc_; }
     };
 
-    std::optional<QVariant> _sonuc;
-    std::coroutine_handle<> _devam;
+    std::optional<QVariant> sonuc_;
+    std::coroutine_handle<> devam_;
 };

@@ -7,72 +7,72 @@
 
 Yoklayici::Yoklayici(QWidget* sahip, std::chrono::milliseconds aralik, std::function<QCoro::Task<void>()> is,
                      Secenek secenek)
-    : QObject(sahip), _sahip(sahip), _is(std::move(is)), _secenek(secenek) {
-    _zaman.setInterval(testAraligi > 0 ? std::chrono::milliseconds(testAraligi) : aralik);
-    connect(&_zaman, &QTimer::timeout, this, &Yoklayici::_yokla);
-    if (_sahip) _sahip->installEventFilter(this);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { _gozden(); });
+    : QObject(sahip), sahip_(sahip), is_(std::move(is)), secenek_(secenek) {
+    zaman_.setInterval(testAraligi > 0 ? std::chrono::milliseconds(testAraligi) : aralik);
+    connect(&zaman_, &QTimer::timeout, this, &Yoklayici::yokla);
+    if (sahip_) sahip_->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { gozden(); });
 }
 
 void Yoklayici::baslat() {
-    _istendi = true;
-    _duraklamis = false;
-    _gozden();
+    istendi_ = true;
+    duraklamis_ = false;
+    gozden();
 }
 
 void Yoklayici::durdur() {
-    _istendi = false;
-    _zaman.stop();
+    istendi_ = false;
+    zaman_.stop();
 }
 
 void Yoklayici::aralikAyarla(std::chrono::milliseconds aralik) {
-    _zaman.setInterval(aralik);
-    if (_zaman.isActive()) _zaman.start();
+    zaman_.setInterval(aralik);
+    if (zaman_.isActive()) zaman_.start();
 }
 
-bool Yoklayici::_durmali() const {
-    if (!_sahip) return true;
-    if (_secenek.gizlikenDur && !_sahip->isVisible()) return true;
-    if (_secenek.pasifkenDur && QGuiApplication::applicationState() != Qt::ApplicationActive) return true;
+bool Yoklayici::durmali() const {
+    if (!sahip_) return true;
+    if (secenek_.gizlikenDur && !sahip_->isVisible()) return true;
+    if (secenek_.pasifkenDur && QGuiApplication::applicationState() != Qt::ApplicationActive) return true;
     return false;
 }
 
-void Yoklayici::_gozden() {
-    if (!_istendi) return;
-    if (_durmali()) {
-        if (_zaman.isActive()) {
-            _zaman.stop();
-            _duraklamis = true;
+void Yoklayici::gozden() {
+    if (!istendi_) return;
+    if (durmali()) {
+        if (zaman_.isActive()) {
+            zaman_.stop();
+            duraklamis_ = true;
         }
         return;
     }
-    if (_zaman.isActive()) return;
+    if (zaman_.isActive()) return;
     // Coming back from a pause: what it shows may be stale, so refresh now.
-    if (_duraklamis) {
-        _duraklamis = false;
-        _yokla();
+    if (duraklamis_) {
+        duraklamis_ = false;
+        yokla();
     }
-    _zaman.start();
+    zaman_.start();
 }
 
 bool Yoklayici::eventFilter(QObject* nesne, QEvent* olay) {
-    if (nesne == _sahip && (olay->type() == QEvent::Show || olay->type() == QEvent::Hide))
+    if (nesne == sahip_ && (olay->type() == QEvent::Show || olay->type() == QEvent::Hide))
         QMetaObject::invokeMethod(
-            this, [this] { _gozden(); }, Qt::QueuedConnection);
+            this, [this] { gozden(); }, Qt::QueuedConnection);
     return false;
 }
 
-void Yoklayici::_yokla() {
-    if (_suruyor || !_is) return;
-    _suruyor = true;
-    ++_sayi;
-    gorev::baslat([self = QPointer<Yoklayici>(this), is = _is]() -> QCoro::Task<void> {
+void Yoklayici::yokla() {
+    if (suruyor_ || !is_) return;
+    suruyor_ = true;
+    ++sayi_;
+    gorev::baslat([self = QPointer<Yoklayici>(this), is = is_]() -> QCoro::Task<void> {
         try {
             co_await is();
         } catch (...) {
-            if (self) self->_suruyor = false;
+            if (self) self->suruyor_ = false;
             throw;
         }
-        if (self) self->_suruyor = false;
+        if (self) self->suruyor_ = false;
     });
 }

@@ -27,11 +27,11 @@ public:
 
     void baslat();
     void durdur();
-    bool calisiyor() const { return _istendi; }
+    bool calisiyor() const { return istendi_; }
     // Running now: started and neither paused nor stopped.
-    bool etkin() const { return _zaman.isActive(); }
+    bool etkin() const { return zaman_.isActive(); }
     void aralikAyarla(std::chrono::milliseconds aralik);
-    int yoklamaSayisi() const { return _sayi; }
+    int yoklamaSayisi() const { return sayi_; }
 
     // Tests shorten every new poller's interval to this when set (milliseconds).
     static inline int testAraligi = 0;
@@ -40,16 +40,16 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
-    bool _durmali() const;
-    void _gozden();
-    void _yokla();
+    bool durmali() const;
+    void gozden();
+    void yokla();
 
-    QPointer<QWidget> _sahip;
-    std::function<QCoro::Task<void>()> _is;
-    Secenek _secenek;
-    QTimer _zaman;
-    bool _istendi = false;
-    bool _suruyor = false;
-    bool _duraklamis = false;
-    int _sayi = 0;
+    QPointer<QWidget> sahip_;
+    std::function<QCoro::Task<void>()> is_;
+    Secenek secenek_;
+    QTimer zaman_;
+    bool istendi_ = false;
+    bool suruyor_ = false;
+    bool duraklamis_ = false;
+    int sayi_ = 0;
 };

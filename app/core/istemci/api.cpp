@@ -111,7 +111,7 @@ QUrl Api::ucNokta(const QString& sorgu) const {
     return adres;
 }
 
-std::optional<QString> Api::_baslik(QNetworkRequest& istek) const {
+std::optional<QString> Api::baslikIc(QNetworkRequest& istek) const {
     istek.setRawHeader("Accept", "application/json");
     istek.setRawHeader("X-TN-Dil", Dil::i()->kod().toUtf8());
     // No automatic cookies, and no redirect is followed: a redirect would carry the token
@@ -136,7 +136,7 @@ bool Api::kokendeMi(const QUrl& adres) const {
            (koken.host() == u"localhost" || QHostAddress(koken.host()).isLoopback());
 }
 
-QNetworkRequest Api::_istek(const QString& sorgu) const { return QNetworkRequest(ucNokta(sorgu)); }
+QNetworkRequest Api::istekIc(const QString& sorgu) const { return QNetworkRequest(ucNokta(sorgu)); }
 
 QCoro::Task<void> Api::yukle() {
     std::optional<QString> okunan;
@@ -167,13 +167,13 @@ void Api::aniSayacArtir() {
     Q_EMIT aniDegisti();
 }
 
-void Api::_cevrimdisiAyarla(bool deger) {
+void Api::cevrimdisiAyarla(bool deger) {
     if (cevrimdisi_ == deger) return;
     cevrimdisi_ = deger;
     Q_EMIT cevrimdisiDegisti(deger);
 }
 
-Kayit Api::_json(const QByteArray& metin) {
+Kayit Api::jsonIc(const QByteArray& metin) {
     auto harita = Kayit::ayristir(metin);
     if (harita && harita->nesneMi()) return *harita;
     Kayit hata = Kayit::nesne();
@@ -183,7 +183,7 @@ Kayit Api::_json(const QByteArray& metin) {
     return hata;
 }
 
-void Api::_yetkisiz(const std::optional<QString>& gonderilenToken) {
+void Api::yetkisiz(const std::optional<QString>& gonderilenToken) {
     // A 401 to a request sent before the current session began says nothing about it.
     if (token_ && gonderilenToken != token_) return;
     // The panel's pending sign-in belongs to the session that just ended.
@@ -195,9 +195,9 @@ void Api::_yetkisiz(const std::optional<QString>& gonderilenToken) {
     if (onYetkisiz) onYetkisiz();
 }
 
-Kayit Api::_kontrol(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken) {
-    Kayit harita = _json(yanit.govde);
-    if (yanit.durum == 401) _yetkisiz(gonderilenToken);
+Kayit Api::kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken) {
+    Kayit harita = jsonIc(yanit.govde);
+    if (yanit.durum == 401) yetkisiz(gonderilenToken);
     if (harita.bayrak("ok")) return harita;
     const Kayit kod = harita["error"];
     const Kayit mesaj = harita["message"];
@@ -206,8 +206,8 @@ Kayit Api::_kontrol(const ag_yaniti::Yanit& yanit, const std::optional<QString>&
 }
 
 QCoro::Task<Kayit> Api::post(QString action, Kayit govde, const QObject* sahip) {
-    QNetworkRequest istek = _istek(QStringLiteral("action=") + kodla(action));
-    const auto token = _baslik(istek);
+    QNetworkRequest istek = istekIc(QStringLiteral("action=") + kodla(action));
+    const auto token = baslikIc(istek);
     istek.setRawHeader("Content-Type", "application/json");
     const QByteArray metin = govde.nesneMi() || govde.listeMi() ? govde.yaz() : QByteArray("{}");
     QPointer<Api> self(this);
@@ -217,8 +217,8 @@ QCoro::Task<Kayit> Api::post(QString action, Kayit govde, const QObject* sahip) 
         throw ApiHata(QStringLiteral("baglanti"),
                       dil::ce(QStringLiteral("İnternet bağlantısı yok. Değişiklik kaydedilemedi.")));
     }
-    _cevrimdisiAyarla(false);
-    Kayit harita = _kontrol(yanit, token);
+    cevrimdisiAyarla(false);
+    Kayit harita = kontrolIc(yanit, token);
     if (aniEylemleri().contains(action)) aniSayacArtir();
     co_return harita;
 }
@@ -226,8 +226,8 @@ QCoro::Task<Kayit> Api::post(QString action, Kayit govde, const QObject* sahip) 
 QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip) {
     const QString metin = sorguMetni(action, sorgu);
     const QString anahtar = kOnbellekOnek + metin;
-    QNetworkRequest istek = _istek(metin);
-    const auto token = _baslik(istek);
+    QNetworkRequest istek = istekIc(metin);
+    const auto token = baslikIc(istek);
     QPointer<Api> self(this);
     const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->get(istek), okumaSuresi_, sahip);
     if (yanit.iptal) throw IptalEdildi();
@@ -237,8 +237,8 @@ QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip) {
                       dil::ce(QStringLiteral("İnternet bağlantısı yok ve bu sayfa daha önce açılmamış.")));
     }
     if (yanit.geldi) {
-        Kayit harita = _kontrol(yanit, token);
-        _cevrimdisiAyarla(false);
+        Kayit harita = kontrolIc(yanit, token);
+        cevrimdisiAyarla(false);
         // A failed write costs only the offline copy, never the fresh answer.
         if (tercihler_ && saklanir(action)) tercihler_->metinYaz(anahtar, QString::fromUtf8(yanit.govde));
         co_return harita;
@@ -248,6 +248,6 @@ QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip) {
         throw ApiHata(QStringLiteral("baglanti"),
                       dil::ce(QStringLiteral("İnternet bağlantısı yok ve bu sayfa daha önce açılmamış.")));
     }
-    _cevrimdisiAyarla(true);
-    co_return _json(saklanan->toUtf8());
+    cevrimdisiAyarla(true);
+    co_return jsonIc(saklanan->toUtf8());
 }

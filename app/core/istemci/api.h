@@ -89,9 +89,9 @@ public:
     QCoro::Task<void> cikis(std::optional<QString> pushToken = std::nullopt);
 
     // One request to the account panel; its failures as ApiHata (see api_giris.cpp).
-    QCoro::Task<Kayit> _panel(Kayit istek);
+    QCoro::Task<Kayit> panel_(Kayit istek);
     // The panel cookie that the Set-Cookie headers name, as "name=value"; none when none does.
-    static std::optional<QString> _cerezBul(const QList<std::pair<QByteArray, QByteArray>>& basliklar);
+    static std::optional<QString> cerezBul(const QList<std::pair<QByteArray, QByteArray>>& basliklar);
     bool panelCereziVar() const { return cerez_.has_value(); }
     void panelSuresiAyarla(std::chrono::milliseconds sure) { panelSuresi_ = sure; }
     // ---- end of sign-in ----
@@ -113,10 +113,10 @@ public:
     // "action=<a>&k=v…", every value percent-encoded, none and empty values left out.
     static QString sorguMetni(const QString& action, const Sorgu& sorgu);
     // Sets the shared headers; returns the token it attached, for the 401 rule.
-    std::optional<QString> _baslik(QNetworkRequest& istek) const;
+    std::optional<QString> baslikIc(QNetworkRequest& istek) const;
     // The envelope check (runs the 401 road); throws ApiHata unless `ok` is true.
-    Kayit _kontrol(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken);
-    static Kayit _json(const QByteArray& metin);
+    Kayit kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken);
+    static Kayit jsonIc(const QByteArray& metin);
 
     // Deadlines on the whole exchange; tests shorten them.
     void sureleriAyarla(std::chrono::milliseconds yazma, std::chrono::milliseconds okuma);
@@ -132,7 +132,7 @@ public:
     QCoro::Task<Kayit> fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu);
     // Both multipart uploads: `sure` runs until the answer starts; `baglantiHatasi` is the
     // text shown when no answer came.
-    QCoro::Task<Kayit> _cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu,
+    QCoro::Task<Kayit> cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu,
                                          FormAlanlari alanlar, std::chrono::milliseconds sure,
                                          QString baglantiHatasi);
     // A memory's media file in the service's chunks, one chunk in memory at a time; `ilerleme`
@@ -167,9 +167,9 @@ Q_SIGNALS:
     void aniDegisti();
 
 private:
-    void _cevrimdisiAyarla(bool deger);
-    void _yetkisiz(const std::optional<QString>& gonderilenToken);
-    QNetworkRequest _istek(const QString& sorgu) const;
+    void cevrimdisiAyarla(bool deger);
+    void yetkisiz(const std::optional<QString>& gonderilenToken);
+    QNetworkRequest istekIc(const QString& sorgu) const;
 
     QString koken_;
     QNetworkAccessManager* ag_;
@@ -182,8 +182,8 @@ private:
     std::chrono::milliseconds okumaSuresi_{25000};
 
     // Sign-in (api_giris.cpp).
-    QCoro::Task<void> _mobilOturumAc(Kayit panelYaniti);
-    void _panelKapat(const QString& panelToken);
+    QCoro::Task<void> mobilOturumAc(Kayit panelYaniti);
+    void panelKapat(const QString& panelToken);
     std::optional<QString> cerez_;
     std::chrono::milliseconds panelSuresi_{40000};
 };

@@ -49,7 +49,7 @@ QString tokenOf(const Kayit& cevap) {
 
 }  // namespace
 
-std::optional<QString> Api::_cerezBul(const QList<std::pair<QByteArray, QByteArray>>& basliklar) {
+std::optional<QString> Api::cerezBul(const QList<std::pair<QByteArray, QByteArray>>& basliklar) {
     static const QRegularExpression desen(
         QStringLiteral("(PHPSESSID|[A-Za-z0-9_]*SESS[A-Za-z0-9_]*)=([^;]+)"));
     for (const auto& [ad, deger] : basliklar) {
@@ -64,7 +64,7 @@ std::optional<QString> Api::_cerezBul(const QList<std::pair<QByteArray, QByteArr
     return std::nullopt;
 }
 
-QCoro::Task<Kayit> Api::_panel(Kayit istek) {
+QCoro::Task<Kayit> Api::panel_(Kayit istek) {
     QNetworkRequest ag = panelIstegi(QUrl(koken_ + kPanelYol));
     ag.setRawHeader("Accept", "application/json");
     if (cerez_) ag.setRawHeader("Cookie", cerez_->toUtf8());
@@ -74,8 +74,8 @@ QCoro::Task<Kayit> Api::_panel(Kayit istek) {
         throw ApiHata(QStringLiteral("baglanti"),
                       dil::ce(QStringLiteral("Sunucuya ulaşılamadı. İnternet bağlantınızı kontrol edin.")));
     }
-    if (auto cerez = _cerezBul(yanit.basliklar)) cerez_ = cerez;
-    Kayit cevap = _json(yanit.govde);
+    if (auto cerez = cerezBul(yanit.basliklar)) cerez_ = cerez;
+    Kayit cevap = jsonIc(yanit.govde);
     // The panel's refusals are looked up like our own texts.
     if (yanit.durum == 429) {
         throw ApiHata(QStringLiteral("cok_fazla"),
@@ -90,7 +90,7 @@ QCoro::Task<Kayit> Api::_panel(Kayit istek) {
     co_return cevap;
 }
 
-void Api::_panelKapat(const QString& panelToken) {
+void Api::panelKapat(const QString& panelToken) {
     QNetworkRequest istek = panelIstegi(QUrl(koken_ + kPanelYol));
     istek.setRawHeader("Authorization", "Bearer " + panelToken.toUtf8());
     Kayit govde = Kayit::nesne();
@@ -100,7 +100,7 @@ void Api::_panelKapat(const QString& panelToken) {
     QObject::connect(yanit, &QNetworkReply::finished, yanit, &QObject::deleteLater);
 }
 
-QCoro::Task<void> Api::_mobilOturumAc(Kayit panelYaniti) {
+QCoro::Task<void> Api::mobilOturumAc(Kayit panelYaniti) {
     const Kayit panelToken = panelYaniti["token"];
     if (!panelYaniti.bayrak("ok") || !panelToken.metinMi() || panelToken.metin().isEmpty()) {
         throw ApiHata(QStringLiteral("giris"), dil::ce(panelMesaji(panelYaniti, kGirisBasarisiz)),
@@ -127,11 +127,11 @@ QCoro::Task<void> Api::_mobilOturumAc(Kayit panelYaniti) {
     if (hata) {
         // A refused exchange must not leave the panel's token acting as our session.
         if (token_ == gecici) token_ = onceki;
-        _panelKapat(gecici);
+        panelKapat(gecici);
         std::rethrow_exception(hata);
     }
     co_await tokenAyarla(yeni);
-    if (self) _panelKapat(gecici);
+    if (self) panelKapat(gecici);
 }
 
 QCoro::Task<std::optional<QString>> Api::girisYap(QString eposta, QString sifre) {
@@ -139,9 +139,9 @@ QCoro::Task<std::optional<QString>> Api::girisYap(QString eposta, QString sifre)
     istek.ata("action", "login");
     istek.ata("mail", eposta);
     istek.ata("password", sifre);
-    const Kayit cevap = co_await _panel(istek);
+    const Kayit cevap = co_await panel_(istek);
     if (!cevap.bayrak("needs_mfa")) {
-        co_await _mobilOturumAc(cevap);
+        co_await mobilOturumAc(cevap);
         co_return std::nullopt;
     }
     // The panel's own words, as it sent them.
@@ -154,8 +154,8 @@ QCoro::Task<void> Api::mfaDogrula(QString kod) {
     Kayit istek = Kayit::nesne();
     istek.ata("action", "mfa_verify");
     istek.ata("code", kod);
-    const Kayit cevap = co_await _panel(istek);
-    co_await _mobilOturumAc(cevap);
+    const Kayit cevap = co_await panel_(istek);
+    co_await mobilOturumAc(cevap);
 }
 
 QCoro::Task<QString> Api::telefonKodIste(QString telefon) {

@@ -100,30 +100,30 @@ QNetworkRequest Api::medyaIstegi(const QString& yol) const {
 }
 
 QCoro::Task<Kayit> Api::dosyaGonder(QString action, QString alanAdi, QString dosyaYolu, FormAlanlari alanlar) {
-    return _cokParcaliGonder(std::move(action), std::move(alanAdi), std::move(dosyaYolu), std::move(alanlar),
+    return cokParcaliGonder(std::move(action), std::move(alanAdi), std::move(dosyaYolu), std::move(alanlar),
                              yuklemeSureleri.dosya, dil::ce(QStringLiteral("Dosya yüklenemedi: bağlantı sorunu.")));
 }
 
 QCoro::Task<Kayit> Api::fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu) {
     FormAlanlari alanlar = {{QStringLiteral("agac_id"), QString::number(agacId)},
                             {QStringLiteral("kisi_id"), QString::number(kisiId)}};
-    return _cokParcaliGonder(QStringLiteral("foto_yukle"), QStringLiteral("foto"), std::move(dosyaYolu),
+    return cokParcaliGonder(QStringLiteral("foto_yukle"), QStringLiteral("foto"), std::move(dosyaYolu),
                              std::move(alanlar), yuklemeSureleri.foto,
                              dil::ce(QStringLiteral("Fotoğraf yüklenemedi: bağlantı sorunu.")));
 }
 
-QCoro::Task<Kayit> Api::_cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu, FormAlanlari alanlar,
+QCoro::Task<Kayit> Api::cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu, FormAlanlari alanlar,
                                           std::chrono::milliseconds sure, QString baglantiHatasi) {
     const QByteArray icerik = dosyaOku(dosyaYolu);
     QNetworkRequest istek(ucNokta(sorguMetni(action, {})));
-    const auto token = _baslik(istek);
+    const auto token = baslikIc(istek);
     QHttpMultiPart* govde = cokParcali(alanlar, alanAdi, QFileInfo(dosyaYolu).fileName(), icerik);
     QNetworkReply* yanit = ag_->post(istek, govde);
     govde->setParent(yanit);
     baslayanaKadar(yanit, sure);
     const ag_yaniti::Yanit sonuc = co_await ag_yaniti::bekle(yanit, kSinirsiz);
     if (!sonuc.geldi) throw ApiHata(QStringLiteral("baglanti"), baglantiHatasi);
-    co_return _kontrol(sonuc, token);
+    co_return kontrolIc(sonuc, token);
 }
 
 QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, std::function<void(double)> ilerleme) {
@@ -159,11 +159,11 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, std::functi
                                                {QStringLiteral("sira"), sira}}));
         for (int deneme = 0;; ++deneme) {
             QNetworkRequest istek(adres);
-            const auto token = _baslik(istek);
+            const auto token = baslikIc(istek);
             istek.setRawHeader("Content-Type", "application/octet-stream");
             const ag_yaniti::Yanit sonuc = co_await ag_yaniti::bekle(ag_->post(istek, parca), yuklemeSureleri.parca);
             if (sonuc.geldi) {
-                _kontrol(sonuc, token);  // a refused chunk ends the upload at once
+                kontrolIc(sonuc, token);  // a refused chunk ends the upload at once
                 break;
             }
             if (deneme == 2) {
@@ -186,7 +186,7 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, std::functi
 
 QCoro::Task<QByteArray> Api::hamGet(Sorgu sorgu) {
     QNetworkRequest istek(ucNokta(sorguMetni(QStringLiteral("gedcom_disa_aktar"), sorgu)));
-    const auto token = _baslik(istek);
+    const auto token = baslikIc(istek);
     QNetworkReply* yanit = ag_->get(istek);
     auto tur = std::make_shared<QByteArray>();
     QObject::connect(yanit, &QNetworkReply::metaDataChanged, yanit,
@@ -197,7 +197,7 @@ QCoro::Task<QByteArray> Api::hamGet(Sorgu sorgu) {
                       dil::ce(QStringLiteral("Sunucuya ulaşılamadı. İnternet bağlantınızı kontrol edin.")));
     }
     if (sonuc.durum < 400 && !tur->toLower().contains("json")) co_return sonuc.govde;
-    _kontrol(sonuc, token);
+    kontrolIc(sonuc, token);
     if (sonuc.durum < 400) co_return sonuc.govde;
     throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("İşlem başarısız.")));
 }

@@ -78,14 +78,14 @@ QString Dil::yerelKodu(const QLocale& yerel) {
     return kod;
 }
 
-void Dil::_listeYukle(const Kayit& liste) {
+void Dil::listeYukle(const Kayit& liste) {
     if (!liste.listeMi() || liste.boyut() == 0) return;
     QList<DilBilgisi> yeni;
     for (const Kayit& oge : liste.ogeler()) yeni.append({oge.alan("kod"), oge.alan("ad"), oge.bayrak("rtl")});
     diller_ = yeni;
 }
 
-void Dil::_metinlereKat(const Kayit& nesne) {
+void Dil::metinlereKat(const Kayit& nesne) {
     for (const auto& alan : nesne.alanlar()) metinler_.insert(alan.anahtar, alan.deger.metin());
 }
 
@@ -99,20 +99,20 @@ QCoro::Task<void> Dil::baslat(QLocale yerel) {
     if (tercihler_) {
         // An undecodable stored list keeps the built-in one.
         if (const auto liste = tercihler_->metin(kListeAnahtari)) {
-            if (const auto k = Kayit::ayristir(liste->toUtf8())) _listeYukle(*k);
+            if (const auto k = Kayit::ayristir(liste->toUtf8())) listeYukle(*k);
         }
     }
-    co_await _uygula(kod, false);
-    auto arkaPlan = _indir(kod);  // refreshed in the background
+    co_await uygula(kod, false);
+    auto arkaPlan = indirIc(kod);  // refreshed in the background
     Q_UNUSED(arkaPlan);
 }
 
 QCoro::Task<void> Dil::sec(QString kod) {
     if (tercihler_) tercihler_->metinYaz(kSecilenAnahtar, kod);
-    co_await _uygula(kod, true);
+    co_await uygula(kod, true);
 }
 
-QCoro::Task<void> Dil::_uygula(QString kod, bool indir) {
+QCoro::Task<void> Dil::uygula(QString kod, bool indir) {
     kod_ = kod;
     rtl_ = sagdanSolaKodlar().contains(kod);
     for (const auto& d : std::as_const(diller_)) {
@@ -125,19 +125,19 @@ QCoro::Task<void> Dil::_uygula(QString kod, bool indir) {
             if (!dosya.open(QIODevice::ReadOnly)) return std::optional<Kayit>();
             return Kayit::ayristir(dosya.readAll());
         }();
-        if (taban && taban->nesneMi()) _metinlereKat(*taban);
+        if (taban && taban->nesneMi()) metinlereKat(*taban);
         if (tercihler_) {
             if (const auto paket = tercihler_->metin(kPaketOnek + kod)) {
                 const auto k = Kayit::ayristir(paket->toUtf8());
-                if (k && k->nesneMi()) _metinlereKat(*k);
+                if (k && k->nesneMi()) metinlereKat(*k);
             }
         }
     }
     Q_EMIT degisti();
-    if (indir) co_await _indir(kod);
+    if (indir) co_await indirIc(kod);
 }
 
-QCoro::Task<void> Dil::_indir(QString kod) {
+QCoro::Task<void> Dil::indirIc(QString kod) {
     if (!ag_) co_return;
     try {
         QUrl adres(koken_ + Api::kYol);
@@ -156,14 +156,14 @@ QCoro::Task<void> Dil::_indir(QString kod) {
 
         const Kayit liste = (*cevap)["diller"];
         if (liste.listeMi()) {
-            _listeYukle(liste);
+            listeYukle(liste);
             if (tercihler_) tercihler_->metinYaz(kListeAnahtari, QString::fromUtf8(liste.yaz()));
         }
         const Kayit metinler = (*cevap)["metinler"];
         if (metinler.nesneMi()) {
             if (tercihler_) tercihler_->metinYaz(kPaketOnek + kod, QString::fromUtf8(metinler.yaz()));
             // A late pack of a language no longer shown is kept, not merged.
-            if (kod == kod_ && kod != u"tr") _metinlereKat(metinler);
+            if (kod == kod_ && kod != u"tr") metinlereKat(metinler);
         }
         if (kod == kod_) {
             rtl_ = cevap->bayrak("rtl");

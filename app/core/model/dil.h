@@ -75,10 +75,10 @@ Q_SIGNALS:
 
 private:
     Dil();
-    QCoro::Task<void> _uygula(QString kod, bool indir);
-    QCoro::Task<void> _indir(QString kod);
-    void _listeYukle(const Kayit& liste);
-    void _metinlereKat(const Kayit& nesne);
+    QCoro::Task<void> uygula(QString kod, bool indir);
+    QCoro::Task<void> indirIc(QString kod);
+    void listeYukle(const Kayit& liste);
+    void metinlereKat(const Kayit& nesne);
     static QList<DilBilgisi> yerlesikDiller();
 
     QString kod_ = QStringLiteral("tr");

@@ -31,7 +31,7 @@ QCoro::Task<void> Durum::hepsiniYukle() {
     if (!api_) co_return;  // a state that is not loaded from the service
     yukleniyor_ = true;
     hata_.reset();
-    _bildir(Yukleme);
+    bildir(Yukleme);
     // Counts and loads may still be on their way when the state goes (end of run).
     QPointer<Durum> self(this);
     try {
@@ -66,11 +66,11 @@ QCoro::Task<void> Durum::hepsiniYukle() {
     } catch (...) {
         if (!self) co_return;
         yukleniyor_ = false;
-        _bildir(Kullanici | Agaclar | Yukleme);
+        bildir(Kullanici | Agaclar | Yukleme);
         throw;
     }
     yukleniyor_ = false;
-    _bildir(Kullanici | Agaclar | Yukleme);
+    bildir(Kullanici | Agaclar | Yukleme);
 }
 
 QCoro::Task<void> Durum::agacYukle() {
@@ -96,7 +96,7 @@ QCoro::Task<void> Durum::agacYukle() {
     auto yeniVeri = std::make_shared<const AgacVeri>(veriCevap);
     agac_ = std::move(yeniAgac);
     veri_ = std::move(yeniVeri);
-    _bildir(Agac);
+    bildir(Agac);
 }
 
 QCoro::Task<void> Durum::yenile() {
@@ -106,7 +106,7 @@ QCoro::Task<void> Durum::yenile() {
     } catch (const ApiHata& e) {
         if (!self) co_return;
         hata_ = e.mesaj;
-        _bildir(Yukleme);
+        bildir(Yukleme);
     }
 }
 
@@ -123,7 +123,7 @@ QCoro::Task<void> Durum::bildirimSay() {
         const Kayit c = co_await api_->get(QStringLiteral("bildirimler"));
         if (!self) co_return;
         bildirimSayisi_ = int(c.kimlik("okunmamis"));
-        _bildir(Sayaclar);
+        bildir(Sayaclar);
     } catch (...) {
         // Counting is best effort: the badge keeps its last value.
     }
@@ -138,13 +138,13 @@ QCoro::Task<void> Durum::mesajSay() {
         const int yeni = int(c.kimlik("okunmamis"));
         if (yeni != mesajSayisi_) {
             mesajSayisi_ = yeni;
-            _bildir(Sayaclar);
+            bildir(Sayaclar);
         }
     } catch (...) {
     }
 }
 
-void Durum::_bildir(int parcalar) {
+void Durum::bildir(int parcalar) {
     if (parcalar & Kullanici) Q_EMIT kullaniciDegisti();
     if (parcalar & Agaclar) Q_EMIT agaclarDegisti();
     if (parcalar & Agac) Q_EMIT agacDegisti();
@@ -158,7 +158,7 @@ void Durum::temizle() {
     agaclar_.clear();
     agac_ = Kayit();
     veri_.reset();
-    _bildir(Kullanici | Agaclar | Agac | Sayaclar | Yukleme);
+    bildir(Kullanici | Agaclar | Agac | Sayaclar | Yukleme);
 }
 
 void Durum::kullaniciAlaniAta(std::string_view anahtar, const Kayit& deger) {
@@ -171,17 +171,17 @@ void Durum::kullaniciAlaniAta(std::string_view anahtar, const Kayit& deger) {
 void Durum::ayarlarGuncelle(const Kayit& ayarlar) {
     kullaniciAlaniAta("ayarlar", ayarlar);
     if (bicim_) bicim_->uygula(ayarlar);
-    _bildir(Kullanici);
+    bildir(Kullanici);
 }
 
 void Durum::telefonGuncelle(const Kayit& telefon) {
     kullaniciAlaniAta("telefon", telefon);
-    _bildir(Kullanici);
+    bildir(Kullanici);
 }
 
 QCoro::Task<void> Durum::yaziOlcekAyarla(double x) {
     yaziOlcek_ = yaziOlcekYuvarla(x);
-    _bildir(0);
+    bildir(0);
     Q_EMIT yaziOlcekDegisti(yaziOlcek_);
     if (tercihler_) tercihler_->ondalikYaz(yaziOlcekAnahtari, yaziOlcek_);
     co_return;
@@ -208,5 +208,5 @@ void Durum::yerelAgacKur(const Kayit& agac, std::shared_ptr<const AgacVeri> veri
     agac_ = agac;
     agacId_ = agac.kimlik("id");
     veri_ = std::move(veri);
-    _bildir(Agac);
+    bildir(Agac);
 }

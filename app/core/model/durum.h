@@ -65,7 +65,7 @@ Q_SIGNALS:
 
 private:
     enum Parca { Kullanici = 1, Agaclar = 2, Agac = 4, Sayaclar = 8, Yukleme = 16 };
-    void _bildir(int parcalar);
+    void bildir(int parcalar);
     void kullaniciAlaniAta(std::string_view anahtar, const Kayit& deger);
 
     Api* api_;

@@ -357,25 +357,25 @@ QString surumSatiri(const QString& uygulamaSurumu) {
 
 }  // namespace daha_fazla
 
-DahaFazlaEkrani::DahaFazlaEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), _b(b) {
+DahaFazlaEkrani::DahaFazlaEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("dahaFazlaEkrani"));
     const auto baglan = [this](auto sinyal, void (DahaFazlaEkrani::*guncelleyici)()) {
-        connect(_b.durum, sinyal, this, [this, guncelleyici] {
+        connect(b_.durum, sinyal, this, [this, guncelleyici] {
             if (kuruldu()) (this->*guncelleyici)();
         });
     };
-    baglan(&Durum::kullaniciDegisti, &DahaFazlaEkrani::_kullaniciGuncelle);
-    baglan(&Durum::agaclarDegisti, &DahaFazlaEkrani::_agaclarGuncelle);
-    baglan(&Durum::agacDegisti, &DahaFazlaEkrani::_agacGuncelle);
-    baglan(&Durum::sayaclarDegisti, &DahaFazlaEkrani::_sayacGuncelle);
-    baglan(&Durum::yaziOlcekDegisti, &DahaFazlaEkrani::_olcekGuncelle);
+    baglan(&Durum::kullaniciDegisti, &DahaFazlaEkrani::kullaniciGuncelle);
+    baglan(&Durum::agaclarDegisti, &DahaFazlaEkrani::agaclarGuncelle);
+    baglan(&Durum::agacDegisti, &DahaFazlaEkrani::agacGuncelle);
+    baglan(&Durum::sayaclarDegisti, &DahaFazlaEkrani::sayacGuncelle);
+    baglan(&Durum::yaziOlcekDegisti, &DahaFazlaEkrani::olcekGuncelle);
 }
 
 void DahaFazlaEkrani::kur(QWidget* sayfa) {
-    _satirlar.clear();
-    _agacSatirlari.clear();
-    _olcekler.clear();
-    _rozet = nullptr;
+    satirlar_.clear();
+    agacSatirlari_.clear();
+    olcekler_.clear();
+    rozet_ = nullptr;
 
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -413,13 +413,13 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
                 d->addWidget(rozet);
                 auto* metinler = new QVBoxLayout;
                 metinler->setSpacing(2);
-                _ad = yazi(QString(), satir);
-                _ad->setObjectName(QStringLiteral("baslik"));
-                _ad->setFont(tema::sans(17, 700));
-                metinler->addWidget(_ad);
-                _agacAdi = yazi(QString(), satir, true);
-                _agacAdi->setObjectName(QStringLiteral("alt"));
-                metinler->addWidget(_agacAdi);
+                ad_ = yazi(QString(), satir);
+                ad_->setObjectName(QStringLiteral("baslik"));
+                ad_->setFont(tema::sans(17, 700));
+                metinler->addWidget(ad_);
+                agacAdi_ = yazi(QString(), satir, true);
+                agacAdi_->setObjectName(QStringLiteral("alt"));
+                metinler->addWidget(agacAdi_);
                 d->addLayout(metinler, 1);
                 break;
             }
@@ -435,15 +435,15 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
                 break;
             }
             case Tur::Agaclar: {
-                _agacKutusu = new QWidget(liste);
-                _agacDuzeni = new QVBoxLayout(_agacKutusu);
-                _agacDuzeni->setContentsMargins(0, 0, 0, 0);
-                _agacDuzeni->setSpacing(0);
-                satir = _agacKutusu;
+                agacKutusu_ = new QWidget(liste);
+                agacDuzeni_ = new QVBoxLayout(agacKutusu_);
+                agacDuzeni_->setContentsMargins(0, 0, 0, 0);
+                agacDuzeni_->setSpacing(0);
+                satir = agacKutusu_;
                 break;
             }
             case Tur::YaziBoyutu:
-                satir = _yaziBoyutu(liste);
+                satir = yaziBoyutuIc(liste);
                 break;
             case Tur::Surum: {
                 auto* l = new QLabel(daha_fazla::surumSatiri(QCoreApplication::applicationVersion()), liste);
@@ -462,8 +462,8 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
                 auto* s = satirKur(anahtar, ikon, dil::ce(QString::fromUtf8(g.baslik)), alt,
                                    kirmizi ? g.renk : yesil, liste);
                 if (anahtar == u"bildirimler") {
-                    _rozet = new SayiRozeti(ikon);
-                    _rozet->setObjectName(QStringLiteral("bildirimRozeti"));
+                    rozet_ = new SayiRozeti(ikon);
+                    rozet_->setObjectName(QStringLiteral("bildirimRozeti"));
                 }
                 connect(s, &Dokunulur::tiklandi, this, [this, anahtar] { calistir(anahtar); });
                 satir = s;
@@ -471,7 +471,7 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
             }
         }
         satir->setObjectName(anahtar);
-        _satirlar.insert(anahtar, satir);
+        satirlar_.insert(anahtar, satir);
         ld->addWidget(satir);
     }
     ld->addStretch();
@@ -480,11 +480,11 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
 }
 
 void DahaFazlaEkrani::guncelle() {
-    _kullaniciGuncelle();
-    _agaclarGuncelle();
-    _sayacGuncelle();
-    _olcekGuncelle();
-    if (QWidget* dil = _satirlar.value(QStringLiteral("dil"))) {
+    kullaniciGuncelle();
+    agaclarGuncelle();
+    sayacGuncelle();
+    olcekGuncelle();
+    if (QWidget* dil = satirlar_.value(QStringLiteral("dil"))) {
         QString ad = Dil::i()->kod();
         for (const DilBilgisi& d : Dil::i()->diller())
             if (d.kod == Dil::i()->kod()) ad = d.ad;
@@ -493,95 +493,95 @@ void DahaFazlaEkrani::guncelle() {
 }
 
 void DahaFazlaEkrani::calistir(const QString& anahtar) {
-    if (const Giris* g = giris(anahtar); g && g->eylem) g->eylem(*this, _b);
+    if (const Giris* g = giris(anahtar); g && g->eylem) g->eylem(*this, b_);
 }
 
-void DahaFazlaEkrani::_kullaniciGuncelle() {
-    _ad->setText(_b.durum->kullanici().alan("ad"));
-    if (QWidget* telefon = _satirlar.value(QStringLiteral("telefon"))) {
-        const bool onayli = _b.durum->telefonOnayli();
+void DahaFazlaEkrani::kullaniciGuncelle() {
+    ad_->setText(b_.durum->kullanici().alan("ad"));
+    if (QWidget* telefon = satirlar_.value(QStringLiteral("telefon"))) {
+        const bool onayli = b_.durum->telefonOnayli();
         if (auto* ikon = telefon->findChild<QLabel*>(QStringLiteral("ikon")))
             ikon->setPixmap(onayli ? tema::ikonResmi(tema::glif::kalkan, 24, yesil)
                                    : tema::ikonResmi(tema::glif::telefonKilit, 24, tema::renk::kirmizi));
         if (auto* alt = telefon->findChild<QLabel*>(QStringLiteral("alt"))) {
-            alt->setText(onayli ? _b.durum->kullanici()["telefon"].alan("maske")
+            alt->setText(onayli ? b_.durum->kullanici()["telefon"].alan("maske")
                                 : dil::ce(QStringLiteral(
                                       "Doğrulanmadı — paylaşım kapalı, kendi ağacınızda çalışabilirsiniz.")));
             alt->setStyleSheet(onayli ? QString()
                                       : QStringLiteral("color: %1;").arg(tema::renk::kirmizi.name()));
         }
     }
-    _gorunurlukGuncelle();
+    gorunurlukGuncelle();
 }
 
-void DahaFazlaEkrani::_agacGuncelle() {
-    _agacAdi->setText(_b.durum->agac().alan("ad") + QStringLiteral(" · ") +
-                      _b.durum->agac().alan("rol_etiket"));
-    for (const Kayit& a : _b.durum->agaclar()) {
+void DahaFazlaEkrani::agacGuncelle() {
+    agacAdi_->setText(b_.durum->agac().alan("ad") + QStringLiteral(" · ") +
+                      b_.durum->agac().alan("rol_etiket"));
+    for (const Kayit& a : b_.durum->agaclar()) {
         const qint64 id = a.kimlik("id");
-        Dokunulur* s = _agacSatirlari.value(id);
+        Dokunulur* s = agacSatirlari_.value(id);
         if (!s) continue;
-        const bool secili = _b.durum->agacId() == id;
+        const bool secili = b_.durum->agacId() == id;
         s->setProperty("secili", secili);
         if (auto* ikon = s->findChild<QLabel*>(QStringLiteral("ikon")))
             ikon->setPixmap(tema::ikonResmi(secili ? tema::glif::secili : tema::glif::secilmemis, 24,
                                             secili ? yesil : tema::renk::gri));
     }
-    _gorunurlukGuncelle();
+    gorunurlukGuncelle();
 }
 
-void DahaFazlaEkrani::_agaclarGuncelle() {
+void DahaFazlaEkrani::agaclarGuncelle() {
     // The rows of trees still listed stay (with their focus); the others go later, since a
     // press on one may be what changed the list.
-    auto eski = std::exchange(_agacSatirlari, {});
-    while (QLayoutItem* o = _agacDuzeni->takeAt(0)) delete o;
-    for (const Kayit& a : _b.durum->agaclar()) {
+    auto eski = std::exchange(agacSatirlari_, {});
+    while (QLayoutItem* o = agacDuzeni_->takeAt(0)) delete o;
+    for (const Kayit& a : b_.durum->agaclar()) {
         const qint64 id = a.kimlik("id");
         Dokunulur* s = eski.take(id);
-        if (!s) s = _agacSatiri(a);
+        if (!s) s = agacSatiri(a);
         s->setAccessibleName(a.alan("ad"));
         if (auto* baslik = s->findChild<QLabel*>(QStringLiteral("baslik"))) baslik->setText(a.alan("ad"));
         if (auto* alt = s->findChild<QLabel*>(QStringLiteral("alt")))
             alt->setText(dil::ce(QStringLiteral("{n} kişi · {rol}"),
                                  {{QStringLiteral("n"), QString::number(a.kimlik("kisi_sayisi"))},
                                   {QStringLiteral("rol"), a.alan("rol_etiket")}}));
-        _agacDuzeni->addWidget(s);
+        agacDuzeni_->addWidget(s);
         s->show();
-        _agacSatirlari.insert(id, s);
+        agacSatirlari_.insert(id, s);
     }
     for (const auto& s : std::as_const(eski)) {
         if (!s) continue;
         s->hide();
         s->deleteLater();
     }
-    _agacGuncelle();
+    agacGuncelle();
 }
 
-void DahaFazlaEkrani::_sayacGuncelle() {
-    if (_rozet) _rozet->sayiAta(_b.durum->bildirimSayisi());
+void DahaFazlaEkrani::sayacGuncelle() {
+    if (rozet_) rozet_->sayiAta(b_.durum->bildirimSayisi());
 }
 
-void DahaFazlaEkrani::_olcekGuncelle() {
-    for (int i = 0; i < _olcekler.size(); ++i)
-        _olcekler[i]->setChecked(std::abs(_b.durum->yaziOlcek() - kOlcekler[i]) < 0.001);
+void DahaFazlaEkrani::olcekGuncelle() {
+    for (int i = 0; i < olcekler_.size(); ++i)
+        olcekler_[i]->setChecked(std::abs(b_.durum->yaziOlcek() - kOlcekler[i]) < 0.001);
 }
 
-void DahaFazlaEkrani::_gorunurlukGuncelle() {
+void DahaFazlaEkrani::gorunurlukGuncelle() {
     for (const Giris& g : tablo())
         if (g.gorunur)
-            if (QWidget* s = _satirlar.value(QLatin1String(g.anahtar))) s->setVisible(g.gorunur(*_b.durum));
+            if (QWidget* s = satirlar_.value(QLatin1String(g.anahtar))) s->setVisible(g.gorunur(*b_.durum));
 }
 
-Dokunulur* DahaFazlaEkrani::_agacSatiri(const Kayit& agac) {
+Dokunulur* DahaFazlaEkrani::agacSatiri(const Kayit& agac) {
     const qint64 id = agac.kimlik("id");
     auto* s = satirKur(QStringLiteral("agac_%1").arg(id),
                        ikonEtiketi(tema::glif::secilmemis, tema::renk::gri, nullptr), QString(),
-                       QStringLiteral(""), yesil, _agacKutusu);
-    connect(s, &Dokunulur::tiklandi, this, [this, id] { gorev::baslat(_agacSec(id)); });
+                       QStringLiteral(""), yesil, agacKutusu_);
+    connect(s, &Dokunulur::tiklandi, this, [this, id] { gorev::baslat(agacSecIc(id)); });
     return s;
 }
 
-QWidget* DahaFazlaEkrani::_yaziBoyutu(QWidget* ebeveyn) {
+QWidget* DahaFazlaEkrani::yaziBoyutuIc(QWidget* ebeveyn) {
     auto* s = new QWidget(ebeveyn);
     auto* d = new QVBoxLayout(s);
     d->setContentsMargins(16, 8, 16, 8);
@@ -603,20 +603,20 @@ QWidget* DahaFazlaEkrani::_yaziBoyutu(QWidget* ebeveyn) {
         p->setObjectName(QStringLiteral("olcek_%1").arg(i));
         const double deger = kOlcekler[i];
         connect(p, &QAbstractButton::clicked, this,
-                [this, deger] { gorev::baslat(_b.durum->yaziOlcekAyarla(deger)); });
+                [this, deger] { gorev::baslat(b_.durum->yaziOlcekAyarla(deger)); });
         parcalar->addWidget(p);
-        _olcekler.append(p);
+        olcekler_.append(p);
     }
     d->addLayout(parcalar);
     return s;
 }
 
-QCoro::Task<void> DahaFazlaEkrani::_agacSec(qint64 id) {
+QCoro::Task<void> DahaFazlaEkrani::agacSecIc(qint64 id) {
     auto self = Bekci(this);
     try {
-        co_await _b.durum->agacSec(id);
+        co_await b_.durum->agacSec(id);
     } catch (...) {
-        if (self) geri_bildirim::hataGoster(_b, this, std::current_exception());
+        if (self) geri_bildirim::hataGoster(b_, this, std::current_exception());
     }
 }
 
@@ -674,10 +674,10 @@ QString onayMetni(const QString& agac, const QString& ad) {
 
 QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
     auto self = Bekci(this);
-    const auto agacId = _b.durum->agacId();
-    Api* api = _b.api;
+    const auto agacId = b_.durum->agacId();
+    Api* api = b_.api;
     if (!agacId || !api) co_return;
-    const QString agacAdi = _b.durum->agac().alan("ad");
+    const QString agacAdi = b_.durum->agac().alan("ad");
 
     std::vector<Kayit> adaylar;
     try {
@@ -690,11 +690,11 @@ QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
                 u.kimlik("kullanici_id") != 0)
                 adaylar.push_back(u);
     } catch (...) {
-        if (self) geri_bildirim::hataGoster(_b, this, std::current_exception());
+        if (self) geri_bildirim::hataGoster(b_, this, std::current_exception());
         co_return;
     }
     if (adaylar.empty()) {
-        geri_bildirim::mesaj(_b,
+        geri_bildirim::mesaj(b_,
                         dil::ce(QStringLiteral(
                             "Sahiplik yalnız bu ağacın yöneticilerinden birine devredilebilir. Önce bir "
                             "üyeyi yönetici yapın.")),
@@ -704,7 +704,7 @@ QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
 
     // The sheet's own frame adds its margins; the whole stays within 85 % of the window.
     const int enFazla = std::max(160, int(window()->height() * 0.85) - 32);
-    const QVariant secim = co_await _b.sunum->altPanel(sahiplikSecici(adaylar, enFazla));
+    const QVariant secim = co_await b_.sunum->altPanel(sahiplikSecici(adaylar, enFazla));
     if (!self) co_return;
     bool sayi = false;
     const int sira = secim.toInt(&sayi);
@@ -712,7 +712,7 @@ QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
     const Kayit uye = adaylar[size_t(sira)];
 
     const QString govdeMetni = onayMetni(agacAdi, uye.alan("ad"));
-    const bool evet = co_await geri_bildirim::onaySor(_b, this, dil::ce(QStringLiteral("Sahipliği devret")),
+    const bool evet = co_await geri_bildirim::onaySor(b_, this, dil::ce(QStringLiteral("Sahipliği devret")),
                                                  govdeMetni, dil::ce(QStringLiteral("Devret")), true);
     if (!evet || !self) co_return;
 
@@ -723,16 +723,16 @@ QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
         // Confirmed by the user: the transfer runs to its end even if the tab goes meanwhile.
         co_await api->post(QStringLiteral("sahiplik_devret"), govde);
         if (!self) co_return;
-        co_await _b.durum->hepsiniYukle();
+        co_await b_.durum->hepsiniYukle();
         if (!self) co_return;
         // The reload keeps its failure as the state's error rather than throwing it.
-        if (const auto& hata = _b.durum->hata()) {
-            geri_bildirim::hataGoster(_b, this, ApiHata(QStringLiteral("hata"), *hata));
+        if (const auto& hata = b_.durum->hata()) {
+            geri_bildirim::hataGoster(b_, this, ApiHata(QStringLiteral("hata"), *hata));
             co_return;
         }
-        geri_bildirim::mesaj(_b, dil::ce(QStringLiteral("Sahiplik devredildi.")));
+        geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Sahiplik devredildi.")));
     } catch (...) {
-        if (self) geri_bildirim::hataGoster(_b, this, std::current_exception());
+        if (self) geri_bildirim::hataGoster(b_, this, std::current_exception());
     }
 }
 
@@ -777,7 +777,7 @@ QWidget* davetIcerigi() {
 
 QCoro::Task<void> DahaFazlaEkrani::davetKoduGir() {
     auto self = Bekci(this);
-    const QVariant sonuc = co_await _b.sunum->diyalog(davetIcerigi());
+    const QVariant sonuc = co_await b_.sunum->diyalog(davetIcerigi());
     if (!self || sonuc.typeId() != QMetaType::QString) co_return;
     davetAc(sonuc.toString());
 }
@@ -788,10 +788,10 @@ void DahaFazlaEkrani::davetAc(const QString& metin) {
     const std::optional<QString> token =
         !temiz.isEmpty() && adres.isValid() ? baglanti_kurallari::davetTokeni(adres) : std::nullopt;
     if (!token) {
-        geri_bildirim::mesaj(_b, dil::ce(QStringLiteral("Geçerli bir davet bağlantısı değil.")), true);
+        geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Geçerli bir davet bağlantısı değil.")), true);
         return;
     }
-    rota::git(_b, agac_rotalari::davet, this, *token);
+    rota::git(b_, agac_rotalari::davet, this, *token);
 }
 
 // ---- Sign-out ----------------------------------------------------------------------------
@@ -799,12 +799,12 @@ void DahaFazlaEkrani::davetAc(const QString& metin) {
 QCoro::Task<void> DahaFazlaEkrani::cikisYap() {
     auto self = Bekci(this);
     const bool evet =
-        co_await geri_bildirim::onaySor(_b, this, dil::ce(QStringLiteral("Çıkış yap")),
+        co_await geri_bildirim::onaySor(b_, this, dil::ce(QStringLiteral("Çıkış yap")),
                                    dil::ce(QStringLiteral("Bu cihazdaki oturumunuz kapatılacak.")),
                                    dil::ce(QStringLiteral("Çıkış")), false);
     if (!evet || !self) co_return;
-    Api* api = _b.api;
-    Durum* durum = _b.durum;
+    Api* api = b_.api;
+    Durum* durum = b_.durum;
     if (api) co_await api->cikis(Push::i().pushToken);
     if (!self) co_return;
     // The root view goes back to sign-in and takes this tab with it: nothing of it is touched

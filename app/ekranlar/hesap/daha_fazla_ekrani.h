@@ -58,25 +58,25 @@ protected:
     void guncelle() override;
 
 private:
-    void _kullaniciGuncelle();
-    void _agacGuncelle();
-    void _agaclarGuncelle();
-    void _sayacGuncelle();
-    void _olcekGuncelle();
-    void _gorunurlukGuncelle();
-    Dokunulur* _agacSatiri(const Kayit& agac);
-    QWidget* _yaziBoyutu(QWidget* ebeveyn);
-    QCoro::Task<void> _agacSec(qint64 id);
+    void kullaniciGuncelle();
+    void agacGuncelle();
+    void agaclarGuncelle();
+    void sayacGuncelle();
+    void olcekGuncelle();
+    void gorunurlukGuncelle();
+    Dokunulur* agacSatiri(const Kayit& agac);
+    QWidget* yaziBoyutuIc(QWidget* ebeveyn);
+    QCoro::Task<void> agacSecIc(qint64 id);
 
-    Baglam& _b;
+    Baglam& b_;
 
     // Of the current build; set by kur().
-    QHash<QString, QWidget*> _satirlar;  // the table's rows by key
-    QLabel* _ad = nullptr;
-    QLabel* _agacAdi = nullptr;
-    QWidget* _agacKutusu = nullptr;
-    QVBoxLayout* _agacDuzeni = nullptr;
-    QHash<qint64, QPointer<Dokunulur>> _agacSatirlari;
-    SayiRozeti* _rozet = nullptr;
-    QList<QAbstractButton*> _olcekler;
+    QHash<QString, QWidget*> satirlar_;  // the table's rows by key
+    QLabel* ad_ = nullptr;
+    QLabel* agacAdi_ = nullptr;
+    QWidget* agacKutusu_ = nullptr;
+    QVBoxLayout* agacDuzeni_ = nullptr;
+    QHash<qint64, QPointer<Dokunulur>> agacSatirlari_;
+    SayiRozeti* rozet_ = nullptr;
+    QList<QAbstractButton*> olcekler_;
 };

@@ -65,45 +65,45 @@ TnGirdi* girdi(const char* ad) {
 }  // namespace
 
 GirisEkrani::GirisEkrani(Baglam& b, std::function<void()> girisSonrasi, bool davetBekliyor, QWidget* ebeveyn)
-    : Ekran(ebeveyn), _b(b), _girisSonrasi(std::move(girisSonrasi)), _davetBekliyor(davetBekliyor) {
+    : Ekran(ebeveyn), b_(b), girisSonrasi_(std::move(girisSonrasi)), davetBekliyor_(davetBekliyor) {
     setObjectName(QStringLiteral("girisEkrani"));
 
-    _eposta = kalici(girdi("eposta"));
-    _eposta->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
-    _eposta->addAction(tema::ikon(tema::glif::eposta, tema::renk::gri), QLineEdit::LeadingPosition);
-    connect(_eposta, &QLineEdit::returnPressed, this, [this] { _sifre->setFocus(); });
+    eposta_ = kalici(girdi("eposta"));
+    eposta_->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
+    eposta_->addAction(tema::ikon(tema::glif::eposta, tema::renk::gri), QLineEdit::LeadingPosition);
+    connect(eposta_, &QLineEdit::returnPressed, this, [this] { sifre_->setFocus(); });
 
-    _sifre = kalici(girdi("sifre"));
-    _sifre->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    _sifre->addAction(tema::ikon(tema::glif::kilit, tema::renk::gri), QLineEdit::LeadingPosition);
-    _goz = _sifre->addAction(QIcon(), QLineEdit::TrailingPosition);
-    _goz->setObjectName(QStringLiteral("sifreGoz"));
-    connect(_goz, &QAction::triggered, this, [this] {
-        _sifreGizli = !_sifreGizli;
-        _gozGuncelle();
+    sifre_ = kalici(girdi("sifre"));
+    sifre_->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    sifre_->addAction(tema::ikon(tema::glif::kilit, tema::renk::gri), QLineEdit::LeadingPosition);
+    goz_ = sifre_->addAction(QIcon(), QLineEdit::TrailingPosition);
+    goz_->setObjectName(QStringLiteral("sifreGoz"));
+    connect(goz_, &QAction::triggered, this, [this] {
+        sifreGizli_ = !sifreGizli_;
+        gozGuncelle();
     });
-    connect(_sifre, &QLineEdit::returnPressed, this, &GirisEkrani::_epostaGonder);
+    connect(sifre_, &QLineEdit::returnPressed, this, &GirisEkrani::epostaGonder);
 
-    _mfaKod = kalici(girdi("mfaKod"));
-    _mfaKod->setInputMethodHints(Qt::ImhDigitsOnly);
-    connect(_mfaKod, &QLineEdit::returnPressed, this, &GirisEkrani::_epostaGonder);
+    mfaKod_ = kalici(girdi("mfaKod"));
+    mfaKod_->setInputMethodHints(Qt::ImhDigitsOnly);
+    connect(mfaKod_, &QLineEdit::returnPressed, this, &GirisEkrani::epostaGonder);
 
-    _smsKod = kalici(girdi("smsKod"));
-    _smsKod->setInputMethodHints(Qt::ImhDigitsOnly);
-    connect(_smsKod, &QLineEdit::returnPressed, this, &GirisEkrani::_telefonGonder);
+    smsKod_ = kalici(girdi("smsKod"));
+    smsKod_->setInputMethodHints(Qt::ImhDigitsOnly);
+    connect(smsKod_, &QLineEdit::returnPressed, this, &GirisEkrani::telefonGonder);
 }
 
-QWidget* GirisEkrani::_telefonGirdisi() {
-    if (_telefonAlani) {
-        _telefonAlani->metinleriKur();
-        return _telefonAlani;
+QWidget* GirisEkrani::telefonGirdisi() {
+    if (telefonAlani_) {
+        telefonAlani_->metinleriKur();
+        return telefonAlani_;
     }
     // A fresh field starts empty, and clears the number held from the last one with it.
-    _telefonAlani = kalici(new TelefonGirdi(
-        *_b.sunum, _telefon, [this](const QString& numara) { _telefon = numara; },
-        [this] { _telefonGonder(); }, telefon_girdi::Baslangic{Dil::i()->kod()}));
-    _telefonAlani->setObjectName(QStringLiteral("telefonAlani"));
-    return _telefonAlani;
+    telefonAlani_ = kalici(new TelefonGirdi(
+        *b_.sunum, telefon_, [this](const QString& numara) { telefon_ = numara; },
+        [this] { telefonGonder(); }, telefon_girdi::Baslangic{Dil::i()->kod()}));
+    telefonAlani_->setObjectName(QStringLiteral("telefonAlani"));
+    return telefonAlani_;
 }
 
 void GirisEkrani::kur(QWidget* sayfa) {
@@ -145,7 +145,7 @@ void GirisEkrani::kur(QWidget* sayfa) {
     d->addSpacing(8);
 
     // 2. The invitation waiting behind the sign-in.
-    if (_davetBekliyor) {
+    if (davetBekliyor_) {
         auto* kutu = new QFrame(kolon);
         kutu->setObjectName(QStringLiteral("davetKutusu"));
         kutu->setStyleSheet(
@@ -192,35 +192,35 @@ void GirisEkrani::kur(QWidget* sayfa) {
         b->setCheckable(true);
         b->setCursor(Qt::PointingHandCursor);
         const QString mod = s.mod;
-        connect(b, &QPushButton::clicked, this, [this, mod] { _modSec(mod); });
+        connect(b, &QPushButton::clicked, this, [this, mod] { modSec(mod); });
         sd->addWidget(b, 1);
-        _modDugmeleri[i] = b;
+        modDugmeleri_[i] = b;
     }
     d->addWidget(secici);
 
-    // 4. The inputs of the road, laid out by _yolGuncelle.
-    _yol = new QWidget(kolon);
-    _yol->setObjectName(QStringLiteral("girisYolu"));
-    _yolDuzeni = new QVBoxLayout(_yol);
-    _yolDuzeni->setContentsMargins(0, 0, 0, 0);
-    _yolDuzeni->setSpacing(12);
-    d->addWidget(_yol);
+    // 4. The inputs of the road, laid out by yolGuncelle.
+    yol_ = new QWidget(kolon);
+    yol_->setObjectName(QStringLiteral("girisYolu"));
+    yolDuzeni_ = new QVBoxLayout(yol_);
+    yolDuzeni_->setContentsMargins(0, 0, 0, 0);
+    yolDuzeni_->setSpacing(12);
+    d->addWidget(yol_);
 
     // 5. Submit; its label and spinner follow the road and the busy state.
-    _gonder = dugme(QString(), tema::Tur::DoluDugme, kolon, "gonderDugmesi");
-    _gonder->setMinimumHeight(48);
-    auto* ic = new QHBoxLayout(_gonder);
+    gonder_ = dugme(QString(), tema::Tur::DoluDugme, kolon, "gonderDugmesi");
+    gonder_->setMinimumHeight(48);
+    auto* ic = new QHBoxLayout(gonder_);
     ic->setContentsMargins(0, 0, 0, 0);
-    _halka = new DonenHalka(20, tema::renk::yesil, _gonder);
-    ic->addWidget(_halka, 0, Qt::AlignCenter);
-    connect(_gonder, &QPushButton::clicked, this, [this] {
-        if (_mod == kEposta)
-            _epostaGonder();
+    halka_ = new DonenHalka(20, tema::renk::yesil, gonder_);
+    ic->addWidget(halka_, 0, Qt::AlignCenter);
+    connect(gonder_, &QPushButton::clicked, this, [this] {
+        if (mod_ == kEposta)
+            epostaGonder();
         else
-            _telefonGonder();
+            telefonGonder();
     });
     d->addSpacing(4);
-    d->addWidget(_gonder);
+    d->addWidget(gonder_);
 
     // 6. "ya da".
     auto* ayrac = new QHBoxLayout;
@@ -241,8 +241,8 @@ void GirisEkrani::kur(QWidget* sayfa) {
     // 7. Guest mode.
     auto* misafir = dugme(dil::ce(QStringLiteral("Misafir olarak göz at")), tema::Tur::CizgiliDugme, kolon,
                           "misafirDugmesi");
-    connect(misafir, &QPushButton::clicked, this, [this] { gorev::baslat(_misafirAc()); });
-    _misafir = misafir;
+    connect(misafir, &QPushButton::clicked, this, [this] { gorev::baslat(misafirAc()); });
+    misafir_ = misafir;
     d->addWidget(misafir);
     d->addWidget(notYazisi(dil::ce(QStringLiteral("Kayıt olmadan örnek bir aile ağacını inceleyin.")), kolon,
                            "misafirNotu"));
@@ -251,11 +251,11 @@ void GirisEkrani::kur(QWidget* sayfa) {
     auto* satir = new QHBoxLayout;
     auto* kayit =
         dugme(dil::ce(QStringLiteral("Hesap oluştur")), tema::Tur::MetinDugme, kolon, "hesapOlustur");
-    connect(kayit, &QPushButton::clicked, this, [this] { gorev::baslat(_kayitAc()); });
-    _kayit = kayit;
+    connect(kayit, &QPushButton::clicked, this, [this] { gorev::baslat(kayitAcIc()); });
+    kayit_ = kayit;
     auto* unuttum =
         dugme(dil::ce(QStringLiteral("Şifremi unuttum")), tema::Tur::MetinDugme, kolon, "sifremiUnuttum");
-    connect(unuttum, &QPushButton::clicked, this, [this] { gorev::baslat(_sifremiUnuttum()); });
+    connect(unuttum, &QPushButton::clicked, this, [this] { gorev::baslat(sifremiUnuttumIc()); });
     satir->addWidget(kayit);
     satir->addStretch(1);
     satir->addWidget(unuttum);
@@ -277,7 +277,7 @@ void GirisEkrani::kur(QWidget* sayfa) {
     auto* bd = new QHBoxLayout(bar);
     bd->setContentsMargins(8, 8, 8, 8);
     bd->addStretch(1);
-    auto* dilDugmesi = new DilDugmesi(_b, bar);
+    auto* dilDugmesi = new DilDugmesi(b_, bar);
     dilDugmesi->setIconSize(QSize(24, 24));
     bd->addWidget(dilDugmesi);
     izgara->addWidget(bar, 0, 0, Qt::AlignTop);
@@ -285,28 +285,28 @@ void GirisEkrani::kur(QWidget* sayfa) {
 }
 
 void GirisEkrani::guncelle() {
-    _yolGuncelle();
-    _dugmelerGuncelle();
-    _gozGuncelle();
+    yolGuncelle();
+    dugmelerGuncelle();
+    gozGuncelle();
 }
 
-void GirisEkrani::_yolGuncelle() {
+void GirisEkrani::yolGuncelle() {
     // The kept inputs step out before the rest of the old step goes (later: a press on it may
     // be what changed the step).
-    for (QWidget* k : {static_cast<QWidget*>(_eposta), static_cast<QWidget*>(_sifre),
-                       static_cast<QWidget*>(_mfaKod), static_cast<QWidget*>(_smsKod)})
-        if (k->parentWidget() == _yol) k->setParent(nullptr);
-    const bool telefonAlaniGorunur = _mod == kTelefon && !_kodGiden;
-    if (_telefonAlani) {
-        _telefonAlani->setParent(nullptr);
+    for (QWidget* k : {static_cast<QWidget*>(eposta_), static_cast<QWidget*>(sifre_),
+                       static_cast<QWidget*>(mfaKod_), static_cast<QWidget*>(smsKod_)})
+        if (k->parentWidget() == yol_) k->setParent(nullptr);
+    const bool telefonAlaniGorunur = mod_ == kTelefon && !kodGiden_;
+    if (telefonAlani_) {
+        telefonAlani_->setParent(nullptr);
         if (!telefonAlaniGorunur) {
             // Not shown now: the next time it is shown, it is a new, empty field.
-            _telefonAlani->deleteLater();
-            _telefonAlani = nullptr;
+            telefonAlani_->deleteLater();
+            telefonAlani_ = nullptr;
         }
     }
-    while (QLayoutItem* o = _yolDuzeni->takeAt(0)) delete o;
-    for (QWidget* w : _yol->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    while (QLayoutItem* o = yolDuzeni_->takeAt(0)) delete o;
+    for (QWidget* w : yol_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         w->hide();
         w->setParent(nullptr);
         w->deleteLater();
@@ -314,89 +314,89 @@ void GirisEkrani::_yolGuncelle() {
 
     QList<QWidget*> yerlesenler;
     const auto ekle = [&](QWidget* w, Qt::Alignment hiza = {}) {
-        _yolDuzeni->addWidget(w, 0, hiza);
+        yolDuzeni_->addWidget(w, 0, hiza);
         yerlesenler << w;
     };
-    if (_mod == kEposta && !_istem) {
-        _eposta->etiketAta(dil::ce(QStringLiteral("E-posta")));
-        _sifre->etiketAta(dil::ce(QStringLiteral("Şifre")));
-        ekle(_eposta);
-        ekle(_sifre);
-    } else if (_mod == kEposta) {
-        ekle(yazi(*_istem, _yol, "istem"));  // the panel's words, as sent
-        _mfaKod->etiketAta(dil::ce(QStringLiteral("Doğrulama kodu")));
-        ekle(_mfaKod);
+    if (mod_ == kEposta && !istem_) {
+        eposta_->etiketAta(dil::ce(QStringLiteral("E-posta")));
+        sifre_->etiketAta(dil::ce(QStringLiteral("Şifre")));
+        ekle(eposta_);
+        ekle(sifre_);
+    } else if (mod_ == kEposta) {
+        ekle(yazi(*istem_, yol_, "istem"));  // the panel's words, as sent
+        mfaKod_->etiketAta(dil::ce(QStringLiteral("Doğrulama kodu")));
+        ekle(mfaKod_);
     } else {
-        if (!_kodGiden) {
-            ekle(_telefonGirdisi());
+        if (!kodGiden_) {
+            ekle(telefonGirdisi());
         } else {
-            ekle(yazi(dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), *_kodGiden}}),
-                      _yol, "kodGonderildi"));
-            _smsKod->etiketAta(dil::ce(QStringLiteral("SMS ile gelen kod")));
-            ekle(_smsKod);
-            auto* degistir = dugme(dil::ce(QStringLiteral("Numarayı değiştir")), tema::Tur::MetinDugme, _yol,
+            ekle(yazi(dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), *kodGiden_}}),
+                      yol_, "kodGonderildi"));
+            smsKod_->etiketAta(dil::ce(QStringLiteral("SMS ile gelen kod")));
+            ekle(smsKod_);
+            auto* degistir = dugme(dil::ce(QStringLiteral("Numarayı değiştir")), tema::Tur::MetinDugme, yol_,
                                    "numarayiDegistir");
             connect(degistir, &QPushButton::clicked, this, [this] {
-                _kodGiden.reset();
-                _yolGuncelle();
-                _dugmelerGuncelle();
+                kodGiden_.reset();
+                yolGuncelle();
+                dugmelerGuncelle();
             });
             ekle(degistir, Qt::AlignLeading);
         }
         ekle(notYazisi(dil::ce(QStringLiteral("Telefonla giriş, cep telefonunu daha önce doğrulamış hesaplar "
                                               "içindir. İlk kez giriyorsanız e-posta ile girip telefonunuzu "
                                               "doğrulayın.")),
-                       _yol, "telefonNotu"));
+                       yol_, "telefonNotu"));
     }
     for (QWidget* w : yerlesenler) w->show();
-    gorunum_ayar::olcekUygula(_yol);
+    gorunum_ayar::olcekUygula(yol_);
 }
 
-void GirisEkrani::_dugmelerGuncelle() {
+void GirisEkrani::dugmelerGuncelle() {
     const QString modlar[] = {kEposta, kTelefon};
     for (int i = 0; i < 2; ++i) {
-        QPushButton* b = _modDugmeleri[i];
-        const bool secili = _mod == modlar[i];
+        QPushButton* b = modDugmeleri_[i];
+        const bool secili = mod_ == modlar[i];
         b->setChecked(secili);
         b->setIcon(
             tema::ikon(char32_t(b->property("glif").toUInt()), secili ? tema::renk::yesil : tema::renk::gri));
     }
     QString etiket;
-    if (_mod == kEposta)
-        etiket = _istem ? dil::ce(QStringLiteral("Doğrula")) : dil::ce(QStringLiteral("Giriş yap"));
+    if (mod_ == kEposta)
+        etiket = istem_ ? dil::ce(QStringLiteral("Doğrula")) : dil::ce(QStringLiteral("Giriş yap"));
     else
-        etiket = _kodGiden ? dil::ce(QStringLiteral("Giriş yap")) : dil::ce(QStringLiteral("Kod gönder"));
-    _gonder->setText(_mesgul ? QString() : etiket);
-    _gonder->setAccessibleName(etiket);
-    _gonder->setEnabled(!_mesgul);
-    _halka->setVisible(_mesgul);
-    _misafir->setEnabled(!_mesgul);
-    _kayit->setEnabled(!_mesgul);
+        etiket = kodGiden_ ? dil::ce(QStringLiteral("Giriş yap")) : dil::ce(QStringLiteral("Kod gönder"));
+    gonder_->setText(mesgul_ ? QString() : etiket);
+    gonder_->setAccessibleName(etiket);
+    gonder_->setEnabled(!mesgul_);
+    halka_->setVisible(mesgul_);
+    misafir_->setEnabled(!mesgul_);
+    kayit_->setEnabled(!mesgul_);
 }
 
-void GirisEkrani::_gozGuncelle() {
-    _sifre->setEchoMode(_sifreGizli ? QLineEdit::Password : QLineEdit::Normal);
-    _goz->setIcon(tema::ikon(_sifreGizli ? tema::glif::goz : tema::glif::gizle, tema::renk::gri));
-    _goz->setToolTip(_sifreGizli ? dil::ce(QStringLiteral("Şifreyi göster"))
+void GirisEkrani::gozGuncelle() {
+    sifre_->setEchoMode(sifreGizli_ ? QLineEdit::Password : QLineEdit::Normal);
+    goz_->setIcon(tema::ikon(sifreGizli_ ? tema::glif::goz : tema::glif::gizle, tema::renk::gri));
+    goz_->setToolTip(sifreGizli_ ? dil::ce(QStringLiteral("Şifreyi göster"))
                                  : dil::ce(QStringLiteral("Şifreyi gizle")));
-    _goz->setText(_goz->toolTip());
+    goz_->setText(goz_->toolTip());
 }
 
-void GirisEkrani::_modSec(const QString& mod) {
-    _mod = mod;
-    _yolGuncelle();
-    _dugmelerGuncelle();
+void GirisEkrani::modSec(const QString& mod) {
+    mod_ = mod;
+    yolGuncelle();
+    dugmelerGuncelle();
 }
 
-void GirisEkrani::_calistir(Is is) {
-    if (_mesgul) return;
-    gorev::baslat(_kos(std::move(is)));
+void GirisEkrani::calistir(Is is) {
+    if (mesgul_) return;
+    gorev::baslat(kos(std::move(is)));
 }
 
-QCoro::Task<void> GirisEkrani::_kos(Is is) {
+QCoro::Task<void> GirisEkrani::kos(Is is) {
     auto self = Bekci(this);
-    MesgulTutucu mesgul(this, _mesgul, [this] {
-        if (kuruldu()) _dugmelerGuncelle();
+    MesgulTutucu mesgul(this, mesgul_, [this] {
+        if (kuruldu()) dugmelerGuncelle();
     });
     std::exception_ptr hata;
     try {
@@ -404,85 +404,85 @@ QCoro::Task<void> GirisEkrani::_kos(Is is) {
     } catch (...) {
         hata = std::current_exception();
     }
-    if (hata && self) geri_bildirim::hataGoster(_b, this, hata);
+    if (hata && self) geri_bildirim::hataGoster(b_, this, hata);
 }
 
-void GirisEkrani::_epostaGonder() {
-    auto sonra = _girisSonrasi;
-    if (!_istem) {
-        const QString eposta = _eposta->text().trimmed();
-        const QString sifre = _sifre->text();
-        _calistir([this, sonra, eposta, sifre]() -> QCoro::Task<void> {
+void GirisEkrani::epostaGonder() {
+    auto sonra = girisSonrasi_;
+    if (!istem_) {
+        const QString eposta = eposta_->text().trimmed();
+        const QString sifre = sifre_->text();
+        calistir([this, sonra, eposta, sifre]() -> QCoro::Task<void> {
             auto self = Bekci(this);
-            const std::optional<QString> istem = co_await _b.api->girisYap(eposta, sifre);
+            const std::optional<QString> istem = co_await b_.api->girisYap(eposta, sifre);
             if (!istem) {
                 if (sonra) sonra();
                 co_return;
             }
             if (!self) co_return;
-            _istem = istem;
-            _yolGuncelle();
-            _dugmelerGuncelle();
-            _mfaKod->setFocus();
+            istem_ = istem;
+            yolGuncelle();
+            dugmelerGuncelle();
+            mfaKod_->setFocus();
         });
         return;
     }
-    const QString kod = _mfaKod->text().trimmed();
-    _calistir([api = _b.api, sonra, kod]() -> QCoro::Task<void> {
+    const QString kod = mfaKod_->text().trimmed();
+    calistir([api = b_.api, sonra, kod]() -> QCoro::Task<void> {
         co_await api->mfaDogrula(kod);
         if (sonra) sonra();
     });
 }
 
-void GirisEkrani::_telefonGonder() {
-    auto sonra = _girisSonrasi;
-    if (_kodGiden) {
-        const QString numara = *_kodGiden;
-        const QString kod = _smsKod->text().trimmed();
-        _calistir([api = _b.api, sonra, numara, kod]() -> QCoro::Task<void> {
+void GirisEkrani::telefonGonder() {
+    auto sonra = girisSonrasi_;
+    if (kodGiden_) {
+        const QString numara = *kodGiden_;
+        const QString kod = smsKod_->text().trimmed();
+        calistir([api = b_.api, sonra, numara, kod]() -> QCoro::Task<void> {
             co_await api->telefonGiris(numara, kod);
             if (sonra) sonra();
         });
         return;
     }
-    const QString numara = _telefon;
-    _calistir([this, numara]() -> QCoro::Task<void> {
+    const QString numara = telefon_;
+    calistir([this, numara]() -> QCoro::Task<void> {
         if (numara.isEmpty()) {
-            geri_bildirim::mesaj(_b, dil::ce(QStringLiteral("Telefon numaranızı yazın.")), true);
+            geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Telefon numaranızı yazın.")), true);
             co_return;
         }
         auto self = Bekci(this);
-        const QString maske = co_await _b.api->telefonKodIste(numara);
+        const QString maske = co_await b_.api->telefonKodIste(numara);
         if (!self) co_return;
-        _kodGiden = numara;
-        _yolGuncelle();
-        _dugmelerGuncelle();
-        _smsKod->setFocus();
-        geri_bildirim::mesaj(_b,
+        kodGiden_ = numara;
+        yolGuncelle();
+        dugmelerGuncelle();
+        smsKod_->setFocus();
+        geri_bildirim::mesaj(b_,
                         dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), maske}}));
     });
 }
 
-QCoro::Task<void> GirisEkrani::_kayitAc() {
+QCoro::Task<void> GirisEkrani::kayitAcIc() {
     auto self = Bekci(this);
-    auto sonra = _girisSonrasi;
-    const bool girisYapildi = co_await rota::ac(_b, hesap_rotalari::kayit, this);
+    auto sonra = girisSonrasi_;
+    const bool girisYapildi = co_await rota::ac(b_, hesap_rotalari::kayit, this);
     // The registration stored the session itself.
     if (girisYapildi && self && sonra) sonra();
 }
 
-QCoro::Task<void> GirisEkrani::_misafirAc() {
+QCoro::Task<void> GirisEkrani::misafirAc() {
     auto self = Bekci(this);
-    const bool kayitAc = co_await rota::ac(_b, misafir_rotalari::misafir, this);
-    if (kayitAc && self) co_await self->_kayitAc();
+    const bool kayitAc = co_await rota::ac(b_, misafir_rotalari::misafir, this);
+    if (kayitAc && self) co_await self->kayitAcIc();
 }
 
-QCoro::Task<void> GirisEkrani::_sifremiUnuttum() {
+QCoro::Task<void> GirisEkrani::sifremiUnuttumIc() {
     auto self = Bekci(this);
     // Named, not a temporary: a temporary aggregate handed to a coroutine is destroyed twice
     // by this compiler.
     SifremiUnuttumIstegi istek;
-    istek.eposta = _eposta->text().trimmed();
-    const QString eposta = co_await rota::ac(_b, hesap_rotalari::sifremiUnuttum, this, istek);
-    if (self && !eposta.isEmpty()) _eposta->setText(eposta);
+    istek.eposta = eposta_->text().trimmed();
+    const QString eposta = co_await rota::ac(b_, hesap_rotalari::sifremiUnuttum, this, istek);
+    if (self && !eposta.isEmpty()) eposta_->setText(eposta);
 }

@@ -34,8 +34,8 @@ public:
     GirisEkrani(Baglam& b, std::function<void()> girisSonrasi, bool davetBekliyor,
                 QWidget* ebeveyn = nullptr);
 
-    QString mod() const { return _mod; }
-    bool mesgul() const { return _mesgul; }
+    QString mod() const { return mod_; }
+    bool mesgul() const { return mesgul_; }
 
 protected:
     void kur(QWidget* sayfa) override;
@@ -45,45 +45,45 @@ private:
     using Is = std::function<QCoro::Task<void>()>;
 
     // The one busy guard around every request: nothing while busy; failures are shown.
-    void _calistir(Is is);
-    QCoro::Task<void> _kos(Is is);
-    void _epostaGonder();
-    void _telefonGonder();
-    QCoro::Task<void> _kayitAc();
-    QCoro::Task<void> _misafirAc();
-    QCoro::Task<void> _sifremiUnuttum();
-    void _modSec(const QString& mod);
-    QWidget* _telefonGirdisi();
+    void calistir(Is is);
+    QCoro::Task<void> kos(Is is);
+    void epostaGonder();
+    void telefonGonder();
+    QCoro::Task<void> kayitAcIc();
+    QCoro::Task<void> misafirAc();
+    QCoro::Task<void> sifremiUnuttumIc();
+    void modSec(const QString& mod);
+    QWidget* telefonGirdisi();
     // The inputs of the road (section 4), laid out again for the road's current step.
-    void _yolGuncelle();
+    void yolGuncelle();
     // The road selector, the submit button and the buttons that wait while busy.
-    void _dugmelerGuncelle();
-    void _gozGuncelle();
+    void dugmelerGuncelle();
+    void gozGuncelle();
 
-    Baglam& _b;
-    std::function<void()> _girisSonrasi;
-    bool _davetBekliyor;
+    Baglam& b_;
+    std::function<void()> girisSonrasi_;
+    bool davetBekliyor_;
 
-    QString _mod = kEposta;
-    QString _telefon;                  // what the phone field last reported
-    std::optional<QString> _kodGiden;  // the number the last code went to
-    bool _mesgul = false;
-    bool _sifreGizli = true;
-    std::optional<QString> _istem;  // the panel's second-factor prompt; kept once given
+    QString mod_ = kEposta;
+    QString telefon_;                  // what the phone field last reported
+    std::optional<QString> kodGiden_;  // the number the last code went to
+    bool mesgul_ = false;
+    bool sifreGizli_ = true;
+    std::optional<QString> istem_;  // the panel's second-factor prompt; kept once given
 
-    TnGirdi* _eposta;
-    TnGirdi* _sifre;
-    TnGirdi* _mfaKod;
-    TnGirdi* _smsKod;
-    QAction* _goz;
-    QPointer<TelefonGirdi> _telefonAlani;  // made afresh each time it is shown again
+    TnGirdi* eposta_;
+    TnGirdi* sifre_;
+    TnGirdi* mfaKod_;
+    TnGirdi* smsKod_;
+    QAction* goz_;
+    QPointer<TelefonGirdi> telefonAlani_;  // made afresh each time it is shown again
 
     // Of the current build; set by kur().
-    QWidget* _yol = nullptr;
-    QVBoxLayout* _yolDuzeni = nullptr;
-    QPushButton* _modDugmeleri[2] = {};
-    QPushButton* _gonder = nullptr;
-    DonenHalka* _halka = nullptr;
-    QPushButton* _misafir = nullptr;
-    QPushButton* _kayit = nullptr;
+    QWidget* yol_ = nullptr;
+    QVBoxLayout* yolDuzeni_ = nullptr;
+    QPushButton* modDugmeleri_[2] = {};
+    QPushButton* gonder_ = nullptr;
+    DonenHalka* halka_ = nullptr;
+    QPushButton* misafir_ = nullptr;
+    QPushButton* kayit_ = nullptr;
 };

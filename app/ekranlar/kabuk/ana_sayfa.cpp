@@ -115,91 +115,91 @@ qint64 sayi(const Kayit& k, std::string_view anahtar) { return k.kimlik(anahtar)
 
 }  // namespace
 
-AnaSayfa::AnaSayfa(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), _b(b) {
+AnaSayfa::AnaSayfa(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("anaSayfa"));
-    if (const auto yap = rota::yuva(_b, kabuk_rotalari::durumSerit))
-        if (QWidget* serit = yap(_b)) _durumSerit = kalici(serit);
-    _medyaKucuk = rota::yuva(_b, kabuk_rotalari::medyaKucuk);
-    if (_b.api)
-        connect(_b.api, &Api::aniDegisti, this, [this] {
-            if (_yukluAgacId) gorev::baslat(_yukle());
+    if (const auto yap = rota::yuva(b_, kabuk_rotalari::durumSerit))
+        if (QWidget* serit = yap(b_)) durumSerit_ = kalici(serit);
+    medyaKucuk_ = rota::yuva(b_, kabuk_rotalari::medyaKucuk);
+    if (b_.api)
+        connect(b_.api, &Api::aniDegisti, this, [this] {
+            if (yukluAgacId_) gorev::baslat(yukle());
         });
-    connect(_b.durum, &Durum::sayaclarDegisti, this, &AnaSayfa::_rozetleriGuncelle);
-    connect(_b.durum, &Durum::agacDegisti, this, &AnaSayfa::_agacKontrol);
+    connect(b_.durum, &Durum::sayaclarDegisti, this, &AnaSayfa::rozetleriGuncelle);
+    connect(b_.durum, &Durum::agacDegisti, this, &AnaSayfa::agacKontrol);
     // A new tree list matters only when it moved the selection (the tree's own signal covers the
     // rest), so a full load fills the sections once.
-    connect(_b.durum, &Durum::agaclarDegisti, this, [this] {
-        if (_yukluAgacId != _b.durum->agacId()) _agacKontrol();
+    connect(b_.durum, &Durum::agaclarDegisti, this, [this] {
+        if (yukluAgacId_ != b_.durum->agacId()) agacKontrol();
     });
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WindowShortcut);
     connect(f5, &QShortcut::activated, this, [this] { gorev::baslat(yenile()); });
-    _agacKontrol();
+    agacKontrol();
 }
 
-void AnaSayfa::_agacKontrol() {
-    const auto agacId = _b.durum->agacId();
-    if (_yukluAgacId != agacId) {
+void AnaSayfa::agacKontrol() {
+    const auto agacId = b_.durum->agacId();
+    if (yukluAgacId_ != agacId) {
         // Another tree: its counters are never shown under the old tree's name.
-        _ozet.reset();
-        _yukluAgacId = agacId;
-        if (agacId) QTimer::singleShot(0, this, [this] { gorev::baslat(_yukle()); });
+        ozet_.reset();
+        yukluAgacId_ = agacId;
+        if (agacId) QTimer::singleShot(0, this, [this] { gorev::baslat(yukle()); });
     }
-    _agacGuncelle();
-    _ozetGuncelle();
+    agacGuncelle();
+    ozetGuncelle();
 }
 
-QCoro::Task<void> AnaSayfa::_yukle() {
-    const auto istenen = _b.durum->agacId();
-    if (!istenen || !_b.api) co_return;
-    _yukluAgacId = istenen;
+QCoro::Task<void> AnaSayfa::yukle() {
+    const auto istenen = b_.durum->agacId();
+    if (!istenen || !b_.api) co_return;
+    yukluAgacId_ = istenen;
     auto self = Bekci(this);
     const Sorgu sorgu{{QStringLiteral("agac_id"), *istenen}};
     try {
         auto [ozetCevap, aniCevap] =
-            co_await gorev::hepsi(_b.api->get(QStringLiteral("ozet"), sorgu, this),
-                                  _b.api->get(QStringLiteral("ani_ozet"), sorgu, this));
+            co_await gorev::hepsi(b_.api->get(QStringLiteral("ozet"), sorgu, this),
+                                  b_.api->get(QStringLiteral("ani_ozet"), sorgu, this));
         if (!self) co_return;
         // Answers for a tree the user has left meanwhile belong to no screen.
-        if (_b.durum->agacId() != istenen) co_return;
-        _ozet = Kayit::deger(ozetCevap["ozet"].json());
-        _aniOzet = aniCevap;
+        if (b_.durum->agacId() != istenen) co_return;
+        ozet_ = Kayit::deger(ozetCevap["ozet"].json());
+        aniOzet_ = aniCevap;
     } catch (const std::exception& e) {
-        if (!self || _b.durum->agacId() != istenen) co_return;
-        geri_bildirim::hataGoster(_b, this, e);
+        if (!self || b_.durum->agacId() != istenen) co_return;
+        geri_bildirim::hataGoster(b_, this, e);
         co_return;
     }
-    _ozetGuncelle();
+    ozetGuncelle();
 }
 
 QCoro::Task<void> AnaSayfa::yenile() {
-    if (_yenileniyor) co_return;
+    if (yenileniyor_) co_return;
     auto self = Bekci(this);
-    MesgulTutucu mesgul(this, _yenileniyor, [this] { _yenileGuncelle(); });
-    if (auto* serit = dynamic_cast<Yenilenir*>(_durumSerit)) gorev::baslat(serit->yenile());
-    gorev::baslat(_b.durum->mesajSay());
-    co_await _b.durum->yenile();
+    MesgulTutucu mesgul(this, yenileniyor_, [this] { yenileGuncelle(); });
+    if (auto* serit = dynamic_cast<Yenilenir*>(durumSerit_)) gorev::baslat(serit->yenile());
+    gorev::baslat(b_.durum->mesajSay());
+    co_await b_.durum->yenile();
     if (!self) co_return;
-    co_await _yukle();
+    co_await yukle();
 }
 
-QCoro::Task<void> AnaSayfa::_mesajlariAc() {
+QCoro::Task<void> AnaSayfa::mesajlariAc() {
     auto self = Bekci(this);
-    const bool var = _b.rotalar && _b.rotalar->var(sosyal_rotalari::mesajlar);
-    co_await rota::ac(_b, sosyal_rotalari::mesajlar, this);
+    const bool var = b_.rotalar && b_.rotalar->var(sosyal_rotalari::mesajlar);
+    co_await rota::ac(b_, sosyal_rotalari::mesajlar, this);
     // The inbox may have read messages: count again once it closed, while this screen lives.
-    if (self && var) gorev::baslat(_b.durum->mesajSay());
+    if (self && var) gorev::baslat(b_.durum->mesajSay());
 }
 
-QCoro::Task<void> AnaSayfa::_kisiEkle() {
+QCoro::Task<void> AnaSayfa::kisiEkleIc() {
     auto self = Bekci(this);
     // A new person: no record, no target, no relation, every mode off.
     // A named request: GCC 12 destroys a temporary argument of an awaited call twice.
     KisiFormIstegi istek;
-    const bool kaydedildi = co_await rota::ac(_b, kisi_rotalari::form, this, istek);
+    const bool kaydedildi = co_await rota::ac(b_, kisi_rotalari::form, this, istek);
     if (!self || !kaydedildi) co_return;
     // The counters and the latest changes now miss the saved person.
-    co_await _yukle();
+    co_await yukle();
 }
 
 void AnaSayfa::kur(QWidget* sayfa) {
@@ -211,13 +211,13 @@ void AnaSayfa::kur(QWidget* sayfa) {
     auto* gd = new QVBoxLayout(govde);
     gd->setContentsMargins(0, 0, 0, 0);
     gd->setSpacing(0);
-    gd->addWidget(_ustBar(govde));
+    gd->addWidget(ustBar(govde));
 
-    _kaydirma = new QScrollArea(govde);
-    _kaydirma->setObjectName(QStringLiteral("anaListe"));
-    _kaydirma->setWidgetResizable(true);
-    _kaydirma->setFrameShape(QFrame::NoFrame);
-    _kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_ = new QScrollArea(govde);
+    kaydirma_->setObjectName(QStringLiteral("anaListe"));
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* liste = new QWidget;
     liste->setObjectName(QStringLiteral("anaListeIcerik"));
     auto* ld = new QVBoxLayout(liste);
@@ -225,8 +225,8 @@ void AnaSayfa::kur(QWidget* sayfa) {
     ld->setSpacing(0);
 
     // 1. The statuses strip, when that view is in this build.
-    if (_durumSerit) {
-        ld->addWidget(_durumSerit);
+    if (durumSerit_) {
+        ld->addWidget(durumSerit_);
         ld->addSpacing(12);
     }
     // 2-3. Heading and the tree's name.
@@ -237,177 +237,177 @@ void AnaSayfa::kur(QWidget* sayfa) {
     ld->addWidget(baslik);
     QFont italik = tema::serif(15);
     italik.setItalic(true);
-    _agacAdi = etiket(QString(), italik, tema::renk::gri, liste, QStringLiteral("agacAdi"));
-    ld->addWidget(_agacAdi);
+    agacAdi_ = etiket(QString(), italik, tema::renk::gri, liste, QStringLiteral("agacAdi"));
+    ld->addWidget(agacAdi_);
     ld->addSpacing(14);
 
     // 4. The user's own record waits for their approval (its prompt is laid out when it does).
     QWidget* profil = nullptr;
-    _profilKutusu = kutu(liste, 0, &profil);
-    _profilKisi.reset();
+    profilKutusu_ = kutu(liste, 0, &profil);
+    profilKisi_.reset();
     ld->addWidget(profil);
 
     // 5. Until the summary is in, a spinner.
-    _ozetYukleniyor = new QWidget(liste);
-    auto* yd = new QVBoxLayout(_ozetYukleniyor);
+    ozetYukleniyor_ = new QWidget(liste);
+    auto* yd = new QVBoxLayout(ozetYukleniyor_);
     yd->setContentsMargins(0, 24, 0, 0);
-    auto* donen = new QProgressBar(_ozetYukleniyor);
+    auto* donen = new QProgressBar(ozetYukleniyor_);
     donen->setObjectName(QStringLiteral("ozetYukleniyor"));
     donen->setRange(0, 0);
     donen->setTextVisible(false);
     donen->setFixedWidth(160);
     donen->setAccessibleName(dil::ce(QStringLiteral("Yükleniyor")));
     yd->addWidget(donen, 0, Qt::AlignHCenter);
-    ld->addWidget(_ozetYukleniyor);
+    ld->addWidget(ozetYukleniyor_);
 
     // 6. The summary: tiles, prompts and the three sections.
-    auto* od = kutu(liste, 0, &_ozetIcerik);
-    od->addWidget(_karolar(_ozetIcerik));
+    auto* od = kutu(liste, 0, &ozetIcerik_);
+    od->addWidget(karolarIc(ozetIcerik_));
     od->addSpacing(14);
     QWidget* gorevler = nullptr;
-    _gorevKutusu = kutu(_ozetIcerik, 0, &gorevler);
+    gorevKutusu_ = kutu(ozetIcerik_, 0, &gorevler);
     od->addWidget(gorevler);
 
     QWidget* anilar = nullptr;
-    _anilarKutusu = kutu(_ozetIcerik, 0, &anilar);
-    _anilarSeridi = new QScrollArea(anilar);
-    _anilarSeridi->setObjectName(QStringLiteral("anilarSeridi"));
-    _anilarSeridi->setFrameShape(QFrame::NoFrame);
-    _anilarSeridi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _anilarSeridi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    _anilarSeridi->setWidgetResizable(true);
-    _anilarSeridi->setFixedHeight(130 + 12);
+    anilarKutusu_ = kutu(ozetIcerik_, 0, &anilar);
+    anilarSeridi_ = new QScrollArea(anilar);
+    anilarSeridi_->setObjectName(QStringLiteral("anilarSeridi"));
+    anilarSeridi_->setFrameShape(QFrame::NoFrame);
+    anilarSeridi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    anilarSeridi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    anilarSeridi_->setWidgetResizable(true);
+    anilarSeridi_->setFixedHeight(130 + 12);
     auto* serit = new QWidget;
     serit->setAutoFillBackground(false);
-    _anilarSeritDuzeni = new QHBoxLayout(serit);
-    _anilarSeritDuzeni->setContentsMargins(0, 0, 0, 0);
-    _anilarSeritDuzeni->setSpacing(10);
-    _anilarSeridi->setWidget(serit);
-    _anilarKutusu->addWidget(_anilarSeridi);
+    anilarSeritDuzeni_ = new QHBoxLayout(serit);
+    anilarSeritDuzeni_->setContentsMargins(0, 0, 0, 0);
+    anilarSeritDuzeni_->setSpacing(10);
+    anilarSeridi_->setWidget(serit);
+    anilarKutusu_->addWidget(anilarSeridi_);
     auto* tumu = new QPushButton(dil::ce(QStringLiteral("Tümü")));
     tumu->setObjectName(QStringLiteral("tumAnilar"));
     connect(tumu, &QPushButton::clicked, this, [this] { Q_EMIT sekmeIstendi(3); });
-    auto* bolum = new Bolum(dil::ce(QStringLiteral("Son anılar")), anilar, tumu, _ozetIcerik);
+    auto* bolum = new Bolum(dil::ce(QStringLiteral("Son anılar")), anilar, tumu, ozetIcerik_);
     bolum->setObjectName(QStringLiteral("bolum_son_anilar"));
     od->addWidget(bolum);
     od->addSpacing(12);
 
     QWidget* gunler = nullptr;
-    _ozelGunKutusu = kutu(_ozetIcerik, 6, &gunler);
-    bolum = new Bolum(dil::ce(QStringLiteral("Yaklaşan özel günler")), gunler, nullptr, _ozetIcerik);
+    ozelGunKutusu_ = kutu(ozetIcerik_, 6, &gunler);
+    bolum = new Bolum(dil::ce(QStringLiteral("Yaklaşan özel günler")), gunler, nullptr, ozetIcerik_);
     bolum->setObjectName(QStringLiteral("bolum_ozel_gunler"));
     od->addWidget(bolum);
     od->addSpacing(12);
 
     QWidget* degisiklikler = nullptr;
-    _degisiklikKutusu = kutu(_ozetIcerik, 8, &degisiklikler);
-    bolum = new Bolum(dil::ce(QStringLiteral("Son değişiklikler")), degisiklikler, nullptr, _ozetIcerik);
+    degisiklikKutusu_ = kutu(ozetIcerik_, 8, &degisiklikler);
+    bolum = new Bolum(dil::ce(QStringLiteral("Son değişiklikler")), degisiklikler, nullptr, ozetIcerik_);
     bolum->setObjectName(QStringLiteral("bolum_son_degisiklikler"));
     od->addWidget(bolum);
-    ld->addWidget(_ozetIcerik);
+    ld->addWidget(ozetIcerik_);
 
     // Room below the last entry, so the floating button never covers it.
     ld->addSpacing(90);
     ld->addStretch();
-    _kaydirma->setWidget(liste);
-    gd->addWidget(_kaydirma, 1);
+    kaydirma_->setWidget(liste);
+    gd->addWidget(kaydirma_, 1);
     izgara->addWidget(govde, 0, 0);
 
-    _uyeEkle = new QPushButton(tema::ikon(glif::kisiEkle, tema::renk::beyaz),
+    uyeEkle_ = new QPushButton(tema::ikon(glif::kisiEkle, tema::renk::beyaz),
                                dil::ce(QStringLiteral("Üye ekle")), sayfa);
-    _uyeEkle->setObjectName(QStringLiteral("uyeEkle"));
-    _uyeEkle->setIconSize(QSize(20, 20));
-    _uyeEkle->setFont(tema::sans(14, 600));
-    _uyeEkle->setCursor(Qt::PointingHandCursor);
-    _uyeEkle->setStyleSheet(QStringLiteral("QPushButton#uyeEkle { background: %1; color: white; border: none;"
+    uyeEkle_->setObjectName(QStringLiteral("uyeEkle"));
+    uyeEkle_->setIconSize(QSize(20, 20));
+    uyeEkle_->setFont(tema::sans(14, 600));
+    uyeEkle_->setCursor(Qt::PointingHandCursor);
+    uyeEkle_->setStyleSheet(QStringLiteral("QPushButton#uyeEkle { background: %1; color: white; border: none;"
                                            " border-radius: 16px; padding: 12px 18px; margin: 16px; }")
                                 .arg(tema::renk::bakir.name()));
-    connect(_uyeEkle, &QPushButton::clicked, this, [this] { gorev::baslat(_kisiEkle()); });
-    izgara->addWidget(_uyeEkle, 0, 0, Qt::AlignBottom | Qt::AlignTrailing);
+    connect(uyeEkle_, &QPushButton::clicked, this, [this] { gorev::baslat(kisiEkleIc()); });
+    izgara->addWidget(uyeEkle_, 0, 0, Qt::AlignBottom | Qt::AlignTrailing);
 }
 
 void AnaSayfa::guncelle() {
-    _rozetleriGuncelle();
-    _yenileGuncelle();
-    _agacGuncelle();
-    _ozetGuncelle();
+    rozetleriGuncelle();
+    yenileGuncelle();
+    agacGuncelle();
+    ozetGuncelle();
 }
 
-QWidget* AnaSayfa::_ustBar(QWidget* ebeveyn) {
+QWidget* AnaSayfa::ustBar(QWidget* ebeveyn) {
     auto* bar = new UstBar(QStringLiteral("Tarnelo"), false, ebeveyn);
     bar->duzen()->insertWidget(0, new TnLogo(30, tema::renk::yesil, bar));
     bar->duzen()->insertSpacing(1, 8);
 
-    _yenileDugmesi =
+    yenileDugmesi_ =
         bar->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
-    _yenileDugmesi->setFixedSize(40, 40);
-    connect(_yenileDugmesi, &QToolButton::clicked, this, [this] { gorev::baslat(yenile()); });
+    yenileDugmesi_->setFixedSize(40, 40);
+    connect(yenileDugmesi_, &QToolButton::clicked, this, [this] { gorev::baslat(yenile()); });
 
     auto* mesajlar =
         bar->dugmeEkle(QStringLiteral("mesajlar"), glif::sohbetBalonu, dil::ce(QStringLiteral("Mesajlar")));
     mesajlar->setFixedSize(40, 40);
-    _mesajRozeti = new SayiRozeti(mesajlar);
-    _mesajRozeti->setObjectName(QStringLiteral("mesajRozeti"));
-    connect(mesajlar, &QToolButton::clicked, this, [this] { gorev::baslat(_mesajlariAc()); });
+    mesajRozeti_ = new SayiRozeti(mesajlar);
+    mesajRozeti_->setObjectName(QStringLiteral("mesajRozeti"));
+    connect(mesajlar, &QToolButton::clicked, this, [this] { gorev::baslat(mesajlariAc()); });
 
     auto* bildirimler = bar->dugmeEkle(QStringLiteral("bildirimler"), tema::glif::bildirim,
                                        dil::ce(QStringLiteral("Bildirimler")));
     bildirimler->setFixedSize(40, 40);
-    _bildirimRozeti = new SayiRozeti(bildirimler);
-    _bildirimRozeti->setObjectName(QStringLiteral("bildirimRozeti"));
+    bildirimRozeti_ = new SayiRozeti(bildirimler);
+    bildirimRozeti_->setObjectName(QStringLiteral("bildirimRozeti"));
     connect(bildirimler, &QToolButton::clicked, this,
-            [this] { rota::git(_b, sosyal_rotalari::bildirimler, this); });
+            [this] { rota::git(b_, sosyal_rotalari::bildirimler, this); });
     return bar;
 }
 
-void AnaSayfa::_rozetleriGuncelle() {
+void AnaSayfa::rozetleriGuncelle() {
     if (!kuruldu()) return;
-    _mesajRozeti->sayiAta(_b.durum->mesajSayisi());
-    _bildirimRozeti->sayiAta(_b.durum->bildirimSayisi());
+    mesajRozeti_->sayiAta(b_.durum->mesajSayisi());
+    bildirimRozeti_->sayiAta(b_.durum->bildirimSayisi());
 }
 
-void AnaSayfa::_yenileGuncelle() {
-    if (kuruldu()) _yenileDugmesi->setEnabled(!_yenileniyor);
+void AnaSayfa::yenileGuncelle() {
+    if (kuruldu()) yenileDugmesi_->setEnabled(!yenileniyor_);
 }
 
-void AnaSayfa::_agacGuncelle() {
+void AnaSayfa::agacGuncelle() {
     if (!kuruldu()) return;
-    _agacAdi->setText(_b.durum->agac().alan("ad"));
-    _uyeEkle->setVisible(_b.durum->rolSv() >= 2);
+    agacAdi_->setText(b_.durum->agac().alan("ad"));
+    uyeEkle_->setVisible(b_.durum->rolSv() >= 2);
 
     std::optional<qint64> bekleyen;
-    if (const auto veri = _b.durum->veri(); veri && veri->benKisiId() && veri->kisiVar(*veri->benKisiId())) {
+    if (const auto veri = b_.durum->veri(); veri && veri->benKisiId() && veri->kisiVar(*veri->benKisiId())) {
         const qint64 ben = *veri->benKisiId();
         if (veri->kisiById(ben).alan("onay_durum") != u"onaylandi") bekleyen = ben;
     }
-    if (bekleyen == _profilKisi) return;
-    _profilKisi = bekleyen;
-    bosalt(_profilKutusu);
+    if (bekleyen == profilKisi_) return;
+    profilKisi_ = bekleyen;
+    bosalt(profilKutusu_);
     if (!bekleyen) return;
     auto* istem =
-        _istem(dil::ce(QStringLiteral("Profiliniz onay bekliyor — bilgilerinizi kontrol edip onaylayın.")),
-               true, QStringLiteral("profilIstemi"), _profilKutusu->parentWidget());
+        istem_(dil::ce(QStringLiteral("Profiliniz onay bekliyor — bilgilerinizi kontrol edip onaylayın.")),
+               true, QStringLiteral("profilIstemi"), profilKutusu_->parentWidget());
     const qint64 ben = *bekleyen;
     connect(istem, &Dokunulur::tiklandi, this,
-            [this, ben] { rota::git(_b, kisi_rotalari::profil, this, ben); });
-    yerlestir(_profilKutusu, istem);
-    _profilKutusu->addSpacing(10);
+            [this, ben] { rota::git(b_, kisi_rotalari::profil, this, ben); });
+    yerlestir(profilKutusu_, istem);
+    profilKutusu_->addSpacing(10);
 }
 
-void AnaSayfa::_ozetGuncelle() {
+void AnaSayfa::ozetGuncelle() {
     if (!kuruldu()) return;
-    _ozetYukleniyor->setVisible(!_ozet);
-    _ozetIcerik->setVisible(_ozet.has_value());
-    if (!_ozet) return;
-    KaydirmaTutucu tut(_kaydirma);
-    _karolariDoldur();
-    _gorevleriDoldur();
-    _anilariDoldur();
-    _ozelGunleriDoldur();
-    _degisiklikleriDoldur();
+    ozetYukleniyor_->setVisible(!ozet_);
+    ozetIcerik_->setVisible(ozet_.has_value());
+    if (!ozet_) return;
+    KaydirmaTutucu tut(kaydirma_);
+    karolariDoldur();
+    gorevleriDoldur();
+    anilariDoldur();
+    ozelGunleriDoldur();
+    degisiklikleriDoldur();
 }
 
-Dokunulur* AnaSayfa::_istem(const QString& metin, bool amber, const QString& ad, QWidget* ebeveyn) {
+Dokunulur* AnaSayfa::istem_(const QString& metin, bool amber, const QString& ad, QWidget* ebeveyn) {
     auto* istem = new Dokunulur(ebeveyn);
     istem->setObjectName(ad);
     istem->setAccessibleName(metin);
@@ -424,7 +424,7 @@ Dokunulur* AnaSayfa::_istem(const QString& metin, bool amber, const QString& ad,
     return istem;
 }
 
-QWidget* AnaSayfa::_karolar(QWidget* ebeveyn) {
+QWidget* AnaSayfa::karolarIc(QWidget* ebeveyn) {
     struct Karo {
         QString etiket;
         char32_t ikon;
@@ -432,7 +432,7 @@ QWidget* AnaSayfa::_karolar(QWidget* ebeveyn) {
     };
     auto sekme = [this](int sira) { return [this, sira] { Q_EMIT sekmeIstendi(sira); }; };
     auto kisiler = [this](QString suzgec) {
-        return [this, suzgec] { rota::git(_b, agac_rotalari::kisiler, this, suzgec); };
+        return [this, suzgec] { rota::git(b_, agac_rotalari::kisiler, this, suzgec); };
     };
     const QList<Karo> karolar = {
         {dil::ce(QStringLiteral("kişi")), tema::glif::kisiler, sekme(2)},
@@ -440,14 +440,14 @@ QWidget* AnaSayfa::_karolar(QWidget* ebeveyn) {
         {dil::ce(QStringLiteral("anı")), glif::album, sekme(3)},
         {dil::ce(QStringLiteral("yaşayan")), glif::yaprak, kisiler(QStringLiteral("yasayan"))},
         {dil::ce(QStringLiteral("vefat etmiş")), glif::cicek, kisiler(QStringLiteral("vefat"))},
-        {dil::ce(QStringLiteral("üye")), glif::grup, [this] { rota::git(_b, agac_rotalari::uyeler, this); }},
+        {dil::ce(QStringLiteral("üye")), glif::grup, [this] { rota::git(b_, agac_rotalari::uyeler, this); }},
     };
     auto* izgara = new QWidget(ebeveyn);
     izgara->setObjectName(QStringLiteral("karolar"));
     auto* g = new QGridLayout(izgara);
     g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(8);
-    _karoListesi.clear();
+    karoListesi_.clear();
     for (int i = 0; i < karolar.size(); ++i) {
         const Karo& k = karolar[i];
         auto* karo = new Dokunulur(izgara);
@@ -467,15 +467,15 @@ QWidget* AnaSayfa::_karolar(QWidget* ebeveyn) {
         d->addStretch();
         connect(karo, &Dokunulur::tiklandi, this, k.eylem);
         g->addWidget(karo, i / 3, i % 3);
-        _karoListesi.append(karo);
+        karoListesi_.append(karo);
     }
     for (int c = 0; c < 3; ++c) g->setColumnStretch(c, 1);
     return izgara;
 }
 
-void AnaSayfa::_karolariDoldur() {
-    const Kayit& o = *_ozet;
-    const qint64 anilar = _aniOzet["son_anilar"].boyut();
+void AnaSayfa::karolariDoldur() {
+    const Kayit& o = *ozet_;
+    const qint64 anilar = aniOzet_["son_anilar"].boyut();
     const QString degerler[] = {
         o.metin("kisi", QStringLiteral("0")),
         o.metin("kusak", QStringLiteral("0")),
@@ -484,26 +484,26 @@ void AnaSayfa::_karolariDoldur() {
         o.metin("vefat", QStringLiteral("0")),
         o.metin("uye", QStringLiteral("0")),
     };
-    for (int i = 0; i < _karoListesi.size(); ++i) {
-        Dokunulur* karo = _karoListesi[i];
+    for (int i = 0; i < karoListesi_.size(); ++i) {
+        Dokunulur* karo = karoListesi_[i];
         karo->findChild<QLabel*>(QStringLiteral("karoDeger"))->setText(degerler[i]);
         karo->setAccessibleName(degerler[i] + u' ' +
                                 karo->findChild<QLabel*>(QStringLiteral("karoEtiket"))->text());
     }
 }
 
-void AnaSayfa::_gorevleriDoldur() {
-    const Kayit& o = *_ozet;
+void AnaSayfa::gorevleriDoldur() {
+    const Kayit& o = *ozet_;
     auto n = [](qint64 x) { return dil::Degerler{{QStringLiteral("n"), QString::number(x)}}; };
-    auto git = [this](Rota<> r) { return [this, r] { rota::git(_b, r, this); }; };
+    auto git = [this](Rota<> r) { return [this, r] { rota::git(b_, r, this); }; };
     struct Gorev {
         bool kosul;
         QString metin;
         std::function<void()> eylem;
     };
-    const qint64 etiket = sayi(_aniOzet, "bekleyen_etiket");
+    const qint64 etiket = sayi(aniOzet_, "bekleyen_etiket");
     const qint64 duzeltme = sayi(o, "duzeltme_bekleyen");
-    const qint64 soru = sayi(_aniOzet, "acik_soru");
+    const qint64 soru = sayi(aniOzet_, "acik_soru");
     const QList<Gorev> gorevler = {
         {etiket > 0, dil::ce(QStringLiteral("{n} anıda etiketlendiniz — onayınız bekleniyor"), n(etiket)),
          git(ani_rotalari::etiketlerim)},
@@ -513,39 +513,39 @@ void AnaSayfa::_gorevleriDoldur() {
          git(sosyal_rotalari::sorular)},
         {sayi(o, "kisi") < 3, dil::ce(QStringLiteral("Anne, baba ve eşinizi ekleyerek başlayın")),
          [this] { Q_EMIT sekmeIstendi(1); }},
-        {_b.durum->rolSv() >= 3 && sayi(o, "uye") < 2,
+        {b_.durum->rolSv() >= 3 && sayi(o, "uye") < 2,
          dil::ce(QStringLiteral("Akrabalarınızı davet edin — her kişi kendi bilgisini onaylasın")),
          git(agac_rotalari::uyeler)},
     };
-    bosalt(_gorevKutusu);
+    bosalt(gorevKutusu_);
     int sira = 0;
     for (const Gorev& g : gorevler) {
         if (!g.kosul) continue;
         auto* istem =
-            _istem(g.metin, false, QStringLiteral("gorev_%1").arg(sira++), _gorevKutusu->parentWidget());
+            istem_(g.metin, false, QStringLiteral("gorev_%1").arg(sira++), gorevKutusu_->parentWidget());
         connect(istem, &Dokunulur::tiklandi, this, g.eylem);
-        yerlestir(_gorevKutusu, istem);
-        _gorevKutusu->addSpacing(10);
+        yerlestir(gorevKutusu_, istem);
+        gorevKutusu_->addSpacing(10);
     }
 }
 
-void AnaSayfa::_anilariDoldur() {
-    const std::vector<Kayit> anilar = _aniOzet["son_anilar"].ogeler();
+void AnaSayfa::anilariDoldur() {
+    const std::vector<Kayit> anilar = aniOzet_["son_anilar"].ogeler();
     // The strip stays; its cards, and the note of an empty one, are laid out again.
-    bosalt(_anilarSeritDuzeni);
-    while (_anilarKutusu->count() > 1) {
-        QLayoutItem* o = _anilarKutusu->takeAt(1);
+    bosalt(anilarSeritDuzeni_);
+    while (anilarKutusu_->count() > 1) {
+        QLayoutItem* o = anilarKutusu_->takeAt(1);
         if (QWidget* w = o->widget()) birak(w);
         delete o;
     }
-    _anilarSeridi->setVisible(!anilar.empty());
+    anilarSeridi_->setVisible(!anilar.empty());
     if (anilar.empty()) {
-        yerlestir(_anilarKutusu,
+        yerlestir(anilarKutusu_,
                   griMetin(dil::ce(QStringLiteral("Henüz anı yok. Anılar sekmesinden ilk anıyı ekleyin.")),
-                           _anilarKutusu->parentWidget(), QStringLiteral("anilarBos")));
+                           anilarKutusu_->parentWidget(), QStringLiteral("anilarBos")));
         return;
     }
-    QWidget* serit = _anilarSeridi->widget();
+    QWidget* serit = anilarSeridi_->widget();
     for (const Kayit& ani : anilar) {
         auto* kart = new Dokunulur(serit);
         kart->setObjectName(QStringLiteral("ani_%1").arg(ani.kimlik("id")));
@@ -556,7 +556,7 @@ void AnaSayfa::_anilariDoldur() {
         kd->setSpacing(4);
         const Kayit medya = ani["medya"];
         QWidget* resim = nullptr;
-        if (medya.boyut() > 0 && _medyaKucuk) resim = _medyaKucuk(_b, medya[0]);
+        if (medya.boyut() > 0 && medyaKucuk_) resim = medyaKucuk_(b_, medya[0]);
         if (!resim) {
             auto* zemin = new QLabel;
             zemin->setObjectName(QStringLiteral("aniZemin"));
@@ -580,22 +580,22 @@ void AnaSayfa::_anilariDoldur() {
         kd->addStretch();
         const qint64 id = ani.kimlik("id");
         connect(kart, &Dokunulur::tiklandi, this,
-                [this, id] { rota::git(_b, ani_rotalari::detay, this, id); });
-        yerlestir(_anilarSeritDuzeni, kart);
+                [this, id] { rota::git(b_, ani_rotalari::detay, this, id); });
+        yerlestir(anilarSeritDuzeni_, kart);
     }
-    _anilarSeritDuzeni->addStretch();
+    anilarSeritDuzeni_->addStretch();
 }
 
-void AnaSayfa::_ozelGunleriDoldur() {
-    const std::vector<Kayit> gunler = (*_ozet)["yaklasan"].ogeler();
-    QWidget* kutu = _ozelGunKutusu->parentWidget();
-    bosalt(_ozelGunKutusu);
+void AnaSayfa::ozelGunleriDoldur() {
+    const std::vector<Kayit> gunler = (*ozet_)["yaklasan"].ogeler();
+    QWidget* kutu = ozelGunKutusu_->parentWidget();
+    bosalt(ozelGunKutusu_);
     if (gunler.empty()) {
-        yerlestir(_ozelGunKutusu, griMetin(dil::ce(QStringLiteral("Önümüzdeki 30 günde özel gün yok.")), kutu,
+        yerlestir(ozelGunKutusu_, griMetin(dil::ce(QStringLiteral("Önümüzdeki 30 günde özel gün yok.")), kutu,
                                            QStringLiteral("ozelGunBos")));
         return;
     }
-    const auto veri = _b.durum->veri();
+    const auto veri = b_.durum->veri();
     int sira = 0;
     for (const Kayit& g : gunler) {
         const qint64 kisiId = g.kimlik("kisi_id");
@@ -615,7 +615,7 @@ void AnaSayfa::_ozelGunleriDoldur() {
         sd->setContentsMargins(0, 4, 0, 4);
         sd->setSpacing(10);
         const Kayit kisi = veri && veri->kisiVar(kisiId) ? veri->kisiById(kisiId) : Kayit();
-        sd->addWidget(new Avatar(*_b.bicim, kisi, 18, false, satir));
+        sd->addWidget(new Avatar(*b_.bicim, kisi, 18, false, satir));
         auto* metinler = new QVBoxLayout;
         metinler->setSpacing(2);
         metinler->addWidget(
@@ -625,16 +625,16 @@ void AnaSayfa::_ozelGunleriDoldur() {
         sd->addWidget(
             etiket(kalan, tema::sans(13, 600), tema::renk::metin, satir, QStringLiteral("gunKalan")));
         connect(satir, &Dokunulur::tiklandi, this,
-                [this, kisiId] { rota::git(_b, kisi_rotalari::profil, this, kisiId); });
-        yerlestir(_ozelGunKutusu, satir);
+                [this, kisiId] { rota::git(b_, kisi_rotalari::profil, this, kisiId); });
+        yerlestir(ozelGunKutusu_, satir);
     }
 }
 
-void AnaSayfa::_degisiklikleriDoldur() {
-    const std::vector<Kayit> hepsi = (*_ozet)["son_degisiklikler"].ogeler();
-    QWidget* kutu = _degisiklikKutusu->parentWidget();
-    bosalt(_degisiklikKutusu);
-    const auto veri = _b.durum->veri();
+void AnaSayfa::degisiklikleriDoldur() {
+    const std::vector<Kayit> hepsi = (*ozet_)["son_degisiklikler"].ogeler();
+    QWidget* kutu = degisiklikKutusu_->parentWidget();
+    bosalt(degisiklikKutusu_);
+    const auto veri = b_.durum->veri();
     for (std::size_t i = 0; i < std::min<std::size_t>(3, hepsi.size()); ++i) {
         const Kayit& k = hepsi[i];
         auto* satir = new Dokunulur(kutu);
@@ -649,7 +649,7 @@ void AnaSayfa::_degisiklikleriDoldur() {
         ozet->setMaximumHeight(2 * ozet->fontMetrics().lineSpacing());
         sd->addWidget(ozet);
         sd->addWidget(etiket(
-            k.alan("kullanici") + QStringLiteral(" · ") + yardimci::zamanOnce(*_b.bicim, k.alan("zaman")),
+            k.alan("kullanici") + QStringLiteral(" · ") + yardimci::zamanOnce(*b_.bicim, k.alan("zaman")),
             tema::sans(12), tema::renk::gri, satir, QStringLiteral("degisiklikKim")));
         // Only a person still in the tree has a profile to open.
         const qint64 id = k.kimlik("varlik_id");
@@ -657,7 +657,7 @@ void AnaSayfa::_degisiklikleriDoldur() {
         satir->basilabilirAta(acilir);
         if (acilir)
             connect(satir, &Dokunulur::tiklandi, this,
-                    [this, id] { rota::git(_b, kisi_rotalari::profil, this, id); });
-        yerlestir(_degisiklikKutusu, satir);
+                    [this, id] { rota::git(b_, kisi_rotalari::profil, this, id); });
+        yerlestir(degisiklikKutusu_, satir);
     }
 }

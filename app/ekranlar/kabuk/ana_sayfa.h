@@ -27,9 +27,9 @@ public:
     explicit AnaSayfa(Baglam& b, QWidget* ebeveyn = nullptr);
 
     // The last loaded summaries: none while the selected tree's is not in.
-    const std::optional<Kayit>& ozet() const { return _ozet; }
-    const Kayit& aniOzet() const { return _aniOzet; }
-    std::optional<qint64> yukluAgacId() const { return _yukluAgacId; }
+    const std::optional<Kayit>& ozet() const { return ozet_; }
+    const Kayit& aniOzet() const { return aniOzet_; }
+    std::optional<qint64> yukluAgacId() const { return yukluAgacId_; }
 
     // The refresh (its button and F5): the statuses, the message count, the tree, then the
     // summaries.
@@ -44,50 +44,50 @@ protected:
     void guncelle() override;
 
 private:
-    void _agacKontrol();
-    QCoro::Task<void> _yukle();
-    QCoro::Task<void> _mesajlariAc();
-    QCoro::Task<void> _kisiEkle();
+    void agacKontrol();
+    QCoro::Task<void> yukle();
+    QCoro::Task<void> mesajlariAc();
+    QCoro::Task<void> kisiEkleIc();
 
     // The updaters, each over its own part of the built content.
-    void _rozetleriGuncelle();
-    void _yenileGuncelle();
-    void _agacGuncelle();
-    void _ozetGuncelle();
-    void _karolariDoldur();
-    void _gorevleriDoldur();
-    void _anilariDoldur();
-    void _ozelGunleriDoldur();
-    void _degisiklikleriDoldur();
+    void rozetleriGuncelle();
+    void yenileGuncelle();
+    void agacGuncelle();
+    void ozetGuncelle();
+    void karolariDoldur();
+    void gorevleriDoldur();
+    void anilariDoldur();
+    void ozelGunleriDoldur();
+    void degisiklikleriDoldur();
 
-    QWidget* _ustBar(QWidget* ebeveyn);
-    QWidget* _karolar(QWidget* ebeveyn);
-    Dokunulur* _istem(const QString& metin, bool amber, const QString& ad, QWidget* ebeveyn);
+    QWidget* ustBar(QWidget* ebeveyn);
+    QWidget* karolarIc(QWidget* ebeveyn);
+    Dokunulur* istem_(const QString& metin, bool amber, const QString& ad, QWidget* ebeveyn);
 
-    Baglam& _b;
-    std::optional<Kayit> _ozet;
-    Kayit _aniOzet;
-    std::optional<qint64> _yukluAgacId;
-    QWidget* _durumSerit = nullptr;  // kept across builds
-    std::function<QWidget*(Baglam&, const Kayit&)> _medyaKucuk;
-    bool _yenileniyor = false;
-    std::optional<qint64> _profilKisi;  // whose approval the prompt asks for, when shown
+    Baglam& b_;
+    std::optional<Kayit> ozet_;
+    Kayit aniOzet_;
+    std::optional<qint64> yukluAgacId_;
+    QWidget* durumSerit_ = nullptr;  // kept across builds
+    std::function<QWidget*(Baglam&, const Kayit&)> medyaKucuk_;
+    bool yenileniyor_ = false;
+    std::optional<qint64> profilKisi_;  // whose approval the prompt asks for, when shown
 
     // The content of this build.
-    QToolButton* _yenileDugmesi = nullptr;
-    SayiRozeti* _mesajRozeti = nullptr;
-    SayiRozeti* _bildirimRozeti = nullptr;
-    QScrollArea* _kaydirma = nullptr;
-    QLabel* _agacAdi = nullptr;
-    QVBoxLayout* _profilKutusu = nullptr;
-    QWidget* _ozetYukleniyor = nullptr;
-    QWidget* _ozetIcerik = nullptr;
-    QList<Dokunulur*> _karoListesi;
-    QVBoxLayout* _gorevKutusu = nullptr;
-    QVBoxLayout* _anilarKutusu = nullptr;
-    QScrollArea* _anilarSeridi = nullptr;
-    QHBoxLayout* _anilarSeritDuzeni = nullptr;
-    QVBoxLayout* _ozelGunKutusu = nullptr;
-    QVBoxLayout* _degisiklikKutusu = nullptr;
-    QPushButton* _uyeEkle = nullptr;
+    QToolButton* yenileDugmesi_ = nullptr;
+    SayiRozeti* mesajRozeti_ = nullptr;
+    SayiRozeti* bildirimRozeti_ = nullptr;
+    QScrollArea* kaydirma_ = nullptr;
+    QLabel* agacAdi_ = nullptr;
+    QVBoxLayout* profilKutusu_ = nullptr;
+    QWidget* ozetYukleniyor_ = nullptr;
+    QWidget* ozetIcerik_ = nullptr;
+    QList<Dokunulur*> karoListesi_;
+    QVBoxLayout* gorevKutusu_ = nullptr;
+    QVBoxLayout* anilarKutusu_ = nullptr;
+    QScrollArea* anilarSeridi_ = nullptr;
+    QHBoxLayout* anilarSeritDuzeni_ = nullptr;
+    QVBoxLayout* ozelGunKutusu_ = nullptr;
+    QVBoxLayout* degisiklikKutusu_ = nullptr;
+    QPushButton* uyeEkle_ = nullptr;
 };

@@ -62,65 +62,65 @@ QWidget* yuvadan(Baglam& b, const Yuva<QWidget*(Baglam&)>& yuva) {
 
 }  // namespace
 
-Kabuk::Kabuk(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), _b(b), _kapilar(new QStackedWidget(this)) {
+Kabuk::Kabuk(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), b_(b), kapilar_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("kabuk"));
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->addWidget(_kapilar);
+    duzen->addWidget(kapilar_);
 
-    _logoSayfasi = new QWidget;
-    _logoSayfasi->setObjectName(QStringLiteral("kapi_logo"));
-    auto* ld = new QVBoxLayout(_logoSayfasi);
+    logoSayfasi_ = new QWidget;
+    logoSayfasi_->setObjectName(QStringLiteral("kapi_logo"));
+    auto* ld = new QVBoxLayout(logoSayfasi_);
     ld->addStretch();
-    ld->addWidget(new TnLogo(64, tema::renk::yesil, _logoSayfasi), 0, Qt::AlignCenter);
+    ld->addWidget(new TnLogo(64, tema::renk::yesil, logoSayfasi_), 0, Qt::AlignCenter);
     ld->addStretch();
-    _kapilar->addWidget(_logoSayfasi);
+    kapilar_->addWidget(logoSayfasi_);
 
-    _tekrarDene = new QPushButton;
-    _tekrarDene->setObjectName(QStringLiteral("tekrarDene"));
-    connect(_tekrarDene, &QPushButton::clicked, this, [this] { gorev::baslat(_b.durum->hepsiniYukle()); });
-    auto* hata = new BosDurum(kBulutYok, QString(), _tekrarDene);
+    tekrarDene_ = new QPushButton;
+    tekrarDene_->setObjectName(QStringLiteral("tekrarDene"));
+    connect(tekrarDene_, &QPushButton::clicked, this, [this] { gorev::baslat(b_.durum->hepsiniYukle()); });
+    auto* hata = new BosDurum(kBulutYok, QString(), tekrarDene_);
     hata->setObjectName(QStringLiteral("kapi_hata"));
-    _hataMetni = hata->metinEtiketi();
-    _hataMetni->setObjectName(QStringLiteral("hataMetni"));
-    _hataSayfasi = hata;
-    _kapilar->addWidget(_hataSayfasi);
+    hataMetni_ = hata->metinEtiketi();
+    hataMetni_->setObjectName(QStringLiteral("hataMetni"));
+    hataSayfasi_ = hata;
+    kapilar_->addWidget(hataSayfasi_);
 
-    _yukleniyorSayfasi = new QWidget;
-    _yukleniyorSayfasi->setObjectName(QStringLiteral("kapi_yukleniyor"));
-    auto* yd = new QVBoxLayout(_yukleniyorSayfasi);
+    yukleniyorSayfasi_ = new QWidget;
+    yukleniyorSayfasi_->setObjectName(QStringLiteral("kapi_yukleniyor"));
+    auto* yd = new QVBoxLayout(yukleniyorSayfasi_);
     yd->addStretch();
-    auto* donen = new QProgressBar(_yukleniyorSayfasi);
+    auto* donen = new QProgressBar(yukleniyorSayfasi_);
     donen->setObjectName(QStringLiteral("yukleniyor"));
     donen->setRange(0, 0);
     donen->setTextVisible(false);
     donen->setFixedWidth(160);
     yd->addWidget(donen, 0, Qt::AlignHCenter);
     yd->addStretch();
-    _kapilar->addWidget(_yukleniyorSayfasi);
+    kapilar_->addWidget(yukleniyorSayfasi_);
 
-    Durum* durum = _b.durum;
+    Durum* durum = b_.durum;
     for (auto sinyal :
          {&Durum::yuklemeDegisti, &Durum::kullaniciDegisti, &Durum::agaclarDegisti, &Durum::agacDegisti})
-        connect(durum, sinyal, this, &Kabuk::_kapiGuncelle);
+        connect(durum, sinyal, this, &Kabuk::kapiGuncelle);
     // The strips show the tree's deletion and the user's phone; the badge only the counts.
-    connect(durum, &Durum::kullaniciDegisti, this, &Kabuk::_seritleriGuncelle);
-    connect(durum, &Durum::agacDegisti, this, &Kabuk::_seritleriGuncelle);
-    connect(durum, &Durum::sayaclarDegisti, this, &Kabuk::_rozetGuncelle);
-    if (_b.api) connect(_b.api, &Api::cevrimdisiDegisti, this, &Kabuk::_seritleriGuncelle);
-    connect(Dil::i(), &Dil::degisti, this, &Kabuk::_etiketleriGuncelle);
-    if (_b.bicim) connect(_b.bicim, &Bicim::degisti, this, &Kabuk::_seritleriGuncelle);
+    connect(durum, &Durum::kullaniciDegisti, this, &Kabuk::seritleriGuncelle);
+    connect(durum, &Durum::agacDegisti, this, &Kabuk::seritleriGuncelle);
+    connect(durum, &Durum::sayaclarDegisti, this, &Kabuk::rozetGuncelle);
+    if (b_.api) connect(b_.api, &Api::cevrimdisiDegisti, this, &Kabuk::seritleriGuncelle);
+    connect(Dil::i(), &Dil::degisti, this, &Kabuk::etiketleriGuncelle);
+    if (b_.bicim) connect(b_.bicim, &Bicim::degisti, this, &Kabuk::seritleriGuncelle);
     // On the desktop, the window coming back to the front counts as the application resuming.
-    if (UygulamaDurumu* ud = _b.platform.uygulamaDurumu)
-        connect(ud, &UygulamaDurumu::devamEtti, this, &Kabuk::_devamEtti);
-    _etiketleriGuncelle();
-    _kapiGuncelle();
+    if (UygulamaDurumu* ud = b_.platform.uygulamaDurumu)
+        connect(ud, &UygulamaDurumu::devamEtti, this, &Kabuk::devamEttiIc);
+    etiketleriGuncelle();
+    kapiGuncelle();
 }
 
-QWidget* Kabuk::sekmeIcerigi(int sira) const { return _sekmeler ? _sekmeler->widget(sira) : nullptr; }
+QWidget* Kabuk::sekmeIcerigi(int sira) const { return sekmeler_ ? sekmeler_->widget(sira) : nullptr; }
 
-Kabuk::Kapi Kabuk::_kapiBul() const {
-    const Durum* durum = _b.durum;
+Kabuk::Kapi Kabuk::kapiBul() const {
+    const Durum* durum = b_.durum;
     const bool kullaniciVar = !durum->kullanici().yok();
     if (!kullaniciVar && durum->yukleniyor()) return Kapi::Logo;
     if (!kullaniciVar && durum->hata()) return Kapi::Hata;
@@ -134,168 +134,168 @@ Kabuk::Kapi Kabuk::_kapiBul() const {
     return Kapi::Sekmeler;
 }
 
-void Kabuk::_kapiGuncelle() {
-    _kapi = _kapiBul();
+void Kabuk::kapiGuncelle() {
+    kapi_ = kapiBul();
     QWidget* sayfa = nullptr;
-    switch (_kapi) {
+    switch (kapi_) {
         case Kapi::Logo:
-            sayfa = _logoSayfasi;
+            sayfa = logoSayfasi_;
             break;
         case Kapi::Hata:
-            _hataMetni->setText(_b.durum->hata().value_or(QString()));
-            sayfa = _hataSayfasi;
+            hataMetni_->setText(b_.durum->hata().value_or(QString()));
+            sayfa = hataSayfasi_;
             break;
         case Kapi::IlkAgac:
-            _ilkAgacKur();
-            sayfa = _ilkAgacSayfasi;
+            ilkAgacKur();
+            sayfa = ilkAgacSayfasi_;
             break;
         case Kapi::Yukleniyor:
-            sayfa = _yukleniyorSayfasi;
+            sayfa = yukleniyorSayfasi_;
             break;
         case Kapi::Sekmeler:
-            _sekmeleriKur();
-            sayfa = _sekmeSayfasi;
+            sekmeleriKur();
+            sayfa = sekmeSayfasi_;
             break;
     }
-    if (_kapilar->currentWidget() == sayfa) return;
-    _kapilar->setCurrentWidget(sayfa);
+    if (kapilar_->currentWidget() == sayfa) return;
+    kapilar_->setCurrentWidget(sayfa);
     // The scale is applied live to what exists; a page shown for the first time may hold text
     // that has not followed it yet.
     gorunum_ayar::olcekUygula(sayfa);
 }
 
-void Kabuk::_ilkAgacKur() {
-    if (_ilkAgacSayfasi) return;
-    _ilkAgacSayfasi = yuvadan(_b, kabuk_rotalari::ilkAgac);
-    if (!_ilkAgacSayfasi) {
+void Kabuk::ilkAgacKur() {
+    if (ilkAgacSayfasi_) return;
+    ilkAgacSayfasi_ = yuvadan(b_, kabuk_rotalari::ilkAgac);
+    if (!ilkAgacSayfasi_) {
         // Until the new-tree screen is in this build: its opener, behind one clear button.
-        _ilkAgacSayfasi = new QWidget;
-        auto* d = new QVBoxLayout(_ilkAgacSayfasi);
+        ilkAgacSayfasi_ = new QWidget;
+        auto* d = new QVBoxLayout(ilkAgacSayfasi_);
         d->setContentsMargins(32, 32, 32, 32);
         d->addStretch();
-        d->addWidget(new TnLogo(64, tema::renk::yesil, _ilkAgacSayfasi), 0, Qt::AlignCenter);
+        d->addWidget(new TnLogo(64, tema::renk::yesil, ilkAgacSayfasi_), 0, Qt::AlignCenter);
         d->addSpacing(16);
-        auto* metin = new QLabel(_ilkAgacSayfasi);
+        auto* metin = new QLabel(ilkAgacSayfasi_);
         metin->setObjectName(QStringLiteral("ilkAgacMetni"));
         metin->setAlignment(Qt::AlignCenter);
         metin->setWordWrap(true);
         metin->setFont(tema::sans(15));
         d->addWidget(metin);
         d->addSpacing(16);
-        auto* olustur = new QPushButton(_ilkAgacSayfasi);
+        auto* olustur = new QPushButton(ilkAgacSayfasi_);
         olustur->setObjectName(QStringLiteral("ilkAgacOlustur"));
         tema::turAta(olustur, tema::Tur::DoluDugme);
         connect(olustur, &QPushButton::clicked, this,
-                [this] { rota::git(_b, agac_rotalari::yeniAgac, this); });
+                [this] { rota::git(b_, agac_rotalari::yeniAgac, this); });
         d->addWidget(olustur, 0, Qt::AlignHCenter);
         d->addStretch();
     }
-    _ilkAgacSayfasi->setObjectName(QStringLiteral("kapi_ilk_agac"));
-    _kapilar->addWidget(_ilkAgacSayfasi);
-    _etiketleriGuncelle();
+    ilkAgacSayfasi_->setObjectName(QStringLiteral("kapi_ilk_agac"));
+    kapilar_->addWidget(ilkAgacSayfasi_);
+    etiketleriGuncelle();
 }
 
-void Kabuk::_sekmeleriKur() {
-    if (_sekmeSayfasi) return;
-    _sekmeSayfasi = new QWidget;
-    _sekmeSayfasi->setObjectName(QStringLiteral("kapi_sekmeler"));
-    auto* duzen = new QVBoxLayout(_sekmeSayfasi);
+void Kabuk::sekmeleriKur() {
+    if (sekmeSayfasi_) return;
+    sekmeSayfasi_ = new QWidget;
+    sekmeSayfasi_->setObjectName(QStringLiteral("kapi_sekmeler"));
+    auto* duzen = new QVBoxLayout(sekmeSayfasi_);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
 
-    _seritler = new KabukSeritleri(_sekmeSayfasi);
-    _seritler->setObjectName(QStringLiteral("seritler"));
-    connect(_seritler, &KabukSeritleri::silmeIptalIstendi, this, [this] { gorev::baslat(_silmeIptal()); });
-    connect(_seritler, &KabukSeritleri::telefonDogrulaIstendi, this,
-            [this] { rota::git(_b, hesap_rotalari::telefonDogrula, this); });
-    duzen->addWidget(_seritler);
+    seritler_ = new KabukSeritleri(sekmeSayfasi_);
+    seritler_->setObjectName(QStringLiteral("seritler"));
+    connect(seritler_, &KabukSeritleri::silmeIptalIstendi, this, [this] { gorev::baslat(silmeIptal()); });
+    connect(seritler_, &KabukSeritleri::telefonDogrulaIstendi, this,
+            [this] { rota::git(b_, hesap_rotalari::telefonDogrula, this); });
+    duzen->addWidget(seritler_);
 
-    _sekmeler = new QStackedWidget(_sekmeSayfasi);
-    _sekmeler->setObjectName(QStringLiteral("sekmeler"));
-    auto* ana = new AnaSayfa(_b);
-    connect(ana, &AnaSayfa::sekmeIstendi, this, &Kabuk::_sekmeyeGec);
-    _sekmeler->addWidget(ana);
+    sekmeler_ = new QStackedWidget(sekmeSayfasi_);
+    sekmeler_->setObjectName(QStringLiteral("sekmeler"));
+    auto* ana = new AnaSayfa(b_);
+    connect(ana, &AnaSayfa::sekmeIstendi, this, &Kabuk::sekmeyeGec);
+    sekmeler_->addWidget(ana);
     for (const auto* yuva : {&agac_rotalari::agacSekmesi, &agac_rotalari::kisilerSekmesi,
                              &kabuk_rotalari::anilarSekmesi, &hesap_rotalari::dahaFazlaSekmesi}) {
-        QWidget* w = yuvadan(_b, *yuva);
-        _sekmeler->addWidget(w ? w : bosSekme());
+        QWidget* w = yuvadan(b_, *yuva);
+        sekmeler_->addWidget(w ? w : bosSekme());
     }
-    _sekmeler->setCurrentIndex(_sekme);
-    duzen->addWidget(_sekmeler, 1);
+    sekmeler_->setCurrentIndex(sekme_);
+    duzen->addWidget(sekmeler_, 1);
 
-    _cubuk = new AltSekmeCubugu({{QStringLiteral("sekme_ana"), tema::glif::ev, sekmeEtiketi(0)},
+    cubuk_ = new AltSekmeCubugu({{QStringLiteral("sekme_ana"), tema::glif::ev, sekmeEtiketi(0)},
                                  {QStringLiteral("sekme_agac"), tema::glif::soyAgaci, sekmeEtiketi(1)},
                                  {QStringLiteral("sekme_kisiler"), tema::glif::kisiler, sekmeEtiketi(2)},
                                  {QStringLiteral("sekme_anilar"), tema::glif::fotograflar, sekmeEtiketi(3)},
                                  {QStringLiteral("sekme_daha"), tema::glif::dahaFazla, sekmeEtiketi(4)}},
-                                _sekmeSayfasi);
-    _cubuk->seciliAyarla(_sekme);
-    connect(_cubuk, &AltSekmeCubugu::secildi, this, &Kabuk::sekmeSec);
-    duzen->addWidget(_cubuk);
+                                sekmeSayfasi_);
+    cubuk_->seciliAyarla(sekme_);
+    connect(cubuk_, &AltSekmeCubugu::secildi, this, &Kabuk::sekmeSec);
+    duzen->addWidget(cubuk_);
 
-    _kapilar->addWidget(_sekmeSayfasi);
-    _rozetGuncelle();
-    _seritleriGuncelle();
+    kapilar_->addWidget(sekmeSayfasi_);
+    rozetGuncelle();
+    seritleriGuncelle();
 }
 
-void Kabuk::_etiketleriGuncelle() {
-    _tekrarDene->setText(dil::ce(QStringLiteral("Tekrar dene")));
+void Kabuk::etiketleriGuncelle() {
+    tekrarDene_->setText(dil::ce(QStringLiteral("Tekrar dene")));
     // Our own stand-in page follows the language; a real screen follows it by itself.
-    if (_ilkAgacSayfasi) {
-        if (auto* d = _ilkAgacSayfasi->findChild<QPushButton*>(QStringLiteral("ilkAgacOlustur")))
+    if (ilkAgacSayfasi_) {
+        if (auto* d = ilkAgacSayfasi_->findChild<QPushButton*>(QStringLiteral("ilkAgacOlustur")))
             d->setText(dil::ce(QStringLiteral("İlk ağacınızı oluşturun")));
-        if (auto* l = _ilkAgacSayfasi->findChild<QLabel*>(QStringLiteral("ilkAgacMetni")))
+        if (auto* l = ilkAgacSayfasi_->findChild<QLabel*>(QStringLiteral("ilkAgacMetni")))
             l->setText(dil::ce(QStringLiteral("Henüz bir aile ağacınız yok.")));
     }
-    if (_cubuk)
-        for (int i = 0; i < _cubuk->sayi(); ++i) _cubuk->etiketAta(i, sekmeEtiketi(i));
-    _seritleriGuncelle();
+    if (cubuk_)
+        for (int i = 0; i < cubuk_->sayi(); ++i) cubuk_->etiketAta(i, sekmeEtiketi(i));
+    seritleriGuncelle();
 }
 
-void Kabuk::_rozetGuncelle() {
-    if (_cubuk) _cubuk->rozetAta(DahaFazlaSekmesi, _b.durum->bildirimSayisi());
+void Kabuk::rozetGuncelle() {
+    if (cubuk_) cubuk_->rozetAta(DahaFazlaSekmesi, b_.durum->bildirimSayisi());
 }
 
-void Kabuk::_seritleriGuncelle() {
-    if (!_seritler) return;
-    const bool cevrimdisi = _b.api && _b.api->cevrimdisi();
-    if (_seritler->goster(kabuk_seritleri::seritler(*_b.durum, *_b.bicim, cevrimdisi), _mesgul))
-        gorunum_ayar::olcekUygula(_seritler);
+void Kabuk::seritleriGuncelle() {
+    if (!seritler_) return;
+    const bool cevrimdisi = b_.api && b_.api->cevrimdisi();
+    if (seritler_->goster(kabuk_seritleri::seritler(*b_.durum, *b_.bicim, cevrimdisi), mesgul_))
+        gorunum_ayar::olcekUygula(seritler_);
 }
 
 void Kabuk::sekmeSec(int sira) {
     if (sira < 0 || sira >= 5) return;
-    if (sira == _sekme) return;
+    if (sira == sekme_) return;
     if (sira == AnaSayfaSekmesi || sira == AnilarSekmesi)
-        if (_b.api) _b.api->aniSayacArtir();
-    _sekmeyeGec(sira);
+        if (b_.api) b_.api->aniSayacArtir();
+    sekmeyeGec(sira);
 }
 
-void Kabuk::_sekmeyeGec(int sira) {
+void Kabuk::sekmeyeGec(int sira) {
     if (sira < 0 || sira >= 5) return;
-    _sekme = sira;
-    if (_sekmeler) _sekmeler->setCurrentIndex(sira);
-    if (_cubuk) _cubuk->seciliAyarla(sira);
+    sekme_ = sira;
+    if (sekmeler_) sekmeler_->setCurrentIndex(sira);
+    if (cubuk_) cubuk_->seciliAyarla(sira);
 }
 
-void Kabuk::_devamEtti() {
-    if (_b.api) _b.api->aniSayacArtir();
-    gorev::baslat(_b.durum->mesajSay());
+void Kabuk::devamEttiIc() {
+    if (b_.api) b_.api->aniSayacArtir();
+    gorev::baslat(b_.durum->mesajSay());
 }
 
-QCoro::Task<void> Kabuk::_silmeIptal() {
-    if (_mesgul || !_b.durum->agacId() || !_b.api) co_return;
+QCoro::Task<void> Kabuk::silmeIptal() {
+    if (mesgul_ || !b_.durum->agacId() || !b_.api) co_return;
     auto self = Bekci(this);
-    MesgulTutucu mesgul(this, _mesgul, [this] { _seritleriGuncelle(); });
+    MesgulTutucu mesgul(this, mesgul_, [this] { seritleriGuncelle(); });
     try {
         Kayit govde = Kayit::nesne();
-        govde.ata("agac_id", boost::json::value(*_b.durum->agacId()));
-        co_await _b.api->post(QStringLiteral("agac_silme_iptal"), govde, this);
+        govde.ata("agac_id", boost::json::value(*b_.durum->agacId()));
+        co_await b_.api->post(QStringLiteral("agac_silme_iptal"), govde, this);
         if (!self) co_return;
-        co_await _b.durum->yenile();
+        co_await b_.durum->yenile();
         if (!self) co_return;
-        geri_bildirim::mesaj(_b, dil::ce(QStringLiteral("Ağacın silinmesi iptal edildi.")));
+        geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Ağacın silinmesi iptal edildi.")));
     } catch (const std::exception& e) {
-        if (self) geri_bildirim::hataGoster(_b, this, e);
+        if (self) geri_bildirim::hataGoster(b_, this, e);
     }
 }

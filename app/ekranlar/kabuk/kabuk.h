@@ -28,8 +28,8 @@ public:
 
     explicit Kabuk(Baglam& b, QWidget* ebeveyn = nullptr);
 
-    Kapi kapi() const { return _kapi; }
-    int sekme() const { return _sekme; }
+    Kapi kapi() const { return kapi_; }
+    int sekme() const { return sekme_; }
     // The tab's screen; null until the tabs are first shown.
     QWidget* sekmeIcerigi(int sira) const;
 
@@ -38,31 +38,31 @@ public:
     void sekmeSec(int sira);
 
 private:
-    void _kapiGuncelle();
-    Kapi _kapiBul() const;
-    void _sekmeleriKur();
-    void _ilkAgacKur();
-    void _etiketleriGuncelle();
-    void _rozetGuncelle();
-    void _seritleriGuncelle();
-    void _sekmeyeGec(int sira);
-    void _devamEtti();
-    QCoro::Task<void> _silmeIptal();
+    void kapiGuncelle();
+    Kapi kapiBul() const;
+    void sekmeleriKur();
+    void ilkAgacKur();
+    void etiketleriGuncelle();
+    void rozetGuncelle();
+    void seritleriGuncelle();
+    void sekmeyeGec(int sira);
+    void devamEttiIc();
+    QCoro::Task<void> silmeIptal();
 
-    Baglam& _b;
-    Kapi _kapi = Kapi::Yukleniyor;
-    int _sekme = AnaSayfaSekmesi;
-    bool _mesgul = false;  // the cancellation of a deletion is under way
+    Baglam& b_;
+    Kapi kapi_ = Kapi::Yukleniyor;
+    int sekme_ = AnaSayfaSekmesi;
+    bool mesgul_ = false;  // the cancellation of a deletion is under way
 
-    QStackedWidget* _kapilar;
-    QWidget* _logoSayfasi;
-    QWidget* _hataSayfasi;
-    QLabel* _hataMetni;
-    QPushButton* _tekrarDene;
-    QWidget* _yukleniyorSayfasi;
-    QWidget* _ilkAgacSayfasi = nullptr;
-    QWidget* _sekmeSayfasi = nullptr;
-    QStackedWidget* _sekmeler = nullptr;
-    KabukSeritleri* _seritler = nullptr;
-    AltSekmeCubugu* _cubuk = nullptr;
+    QStackedWidget* kapilar_;
+    QWidget* logoSayfasi_;
+    QWidget* hataSayfasi_;
+    QLabel* hataMetni_;
+    QPushButton* tekrarDene_;
+    QWidget* yukleniyorSayfasi_;
+    QWidget* ilkAgacSayfasi_ = nullptr;
+    QWidget* sekmeSayfasi_ = nullptr;
+    QStackedWidget* sekmeler_ = nullptr;
+    KabukSeritleri* seritler_ = nullptr;
+    AltSekmeCubugu* cubuk_ = nullptr;
 };

@@ -70,16 +70,16 @@ constexpr char32_t kKaliciSil = 0xe92b;       // delete_forever
 constexpr char32_t kKilitliTelefon = 0xe0dc;  // phonelink_lock
 }  // namespace
 
-KabukSeritleri::KabukSeritleri(QWidget* ebeveyn) : QWidget(ebeveyn), _duzen(new QVBoxLayout(this)) {
-    _duzen->setContentsMargins(0, 0, 0, 0);
-    _duzen->setSpacing(0);
+KabukSeritleri::KabukSeritleri(QWidget* ebeveyn) : QWidget(ebeveyn), duzen_(new QVBoxLayout(this)) {
+    duzen_->setContentsMargins(0, 0, 0, 0);
+    duzen_->setSpacing(0);
 }
 
 bool KabukSeritleri::goster(const QList<Serit>& seritler, bool mesgul) {
-    if (_gosterilen && seritler == *_gosterilen && mesgul == _mesgul) return false;
-    _gosterilen = seritler;
-    _mesgul = mesgul;
-    while (QLayoutItem* o = _duzen->takeAt(0)) {
+    if (gosterilen_ && seritler == *gosterilen_ && mesgul == mesgul_) return false;
+    gosterilen_ = seritler;
+    mesgul_ = mesgul;
+    while (QLayoutItem* o = duzen_->takeAt(0)) {
         if (QWidget* w = o->widget()) {
             w->hide();
             w->deleteLater();
@@ -87,15 +87,15 @@ bool KabukSeritleri::goster(const QList<Serit>& seritler, bool mesgul) {
         delete o;
     }
     for (const Serit& s : seritler) {
-        QWidget* w = _seritYap(s, mesgul);
-        _duzen->addWidget(w);
+        QWidget* w = seritYap(s, mesgul);
+        duzen_->addWidget(w);
         w->show();  // now, not on the layout's next turn
     }
     setVisible(!seritler.isEmpty());
     return true;
 }
 
-QWidget* KabukSeritleri::_seritYap(const Serit& s, bool mesgul) {
+QWidget* KabukSeritleri::seritYap(const Serit& s, bool mesgul) {
     const QColor amber = QColor::fromRgba(0xFF6B5200);
     const QColor solukSari = QColor::fromRgba(0xFFFDF6E3);
     QFrame* serit = nullptr;

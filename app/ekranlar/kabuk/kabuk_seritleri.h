@@ -46,9 +46,9 @@ Q_SIGNALS:
     void telefonDogrulaIstendi();
 
 private:
-    QWidget* _seritYap(const kabuk_seritleri::Serit& s, bool mesgul);
+    QWidget* seritYap(const kabuk_seritleri::Serit& s, bool mesgul);
 
-    QVBoxLayout* _duzen;
-    std::optional<QList<kabuk_seritleri::Serit>> _gosterilen;  // none before the first
-    bool _mesgul = false;
+    QVBoxLayout* duzen_;
+    std::optional<QList<kabuk_seritleri::Serit>> gosterilen_;  // none before the first
+    bool mesgul_ = false;
 };

@@ -21,35 +21,35 @@
 #include "ekranlar/misafir/misafir_ekrani.h"
 
 MisafirOturumu::MisafirOturumu(const Baglam& acan, QObject* ebeveyn)
-    : QObject(ebeveyn), _durum(new Durum(nullptr, nullptr, &_bicim, this)) {
-    _baglam = acan;
-    _baglam.api = nullptr;
-    _baglam.durum = _durum;
-    _baglam.bicim = &_bicim;
-    _veriKur();
+    : QObject(ebeveyn), durum_(new Durum(nullptr, nullptr, &bicim_, this)) {
+    baglam_ = acan;
+    baglam_.api = nullptr;
+    baglam_.durum = durum_;
+    baglam_.bicim = &bicim_;
+    veriKur();
     // The sample is translated as it is built; the screens update from the refilled state.
-    connect(Dil::i(), &Dil::degisti, this, &MisafirOturumu::_veriKur);
+    connect(Dil::i(), &Dil::degisti, this, &MisafirOturumu::veriKur);
 }
 
 // The state goes before the formats it reads.
-MisafirOturumu::~MisafirOturumu() { delete _durum; }
+MisafirOturumu::~MisafirOturumu() { delete durum_; }
 
 MisafirOturumu* MisafirOturumu::of(const Baglam& b) {
     return b.durum ? qobject_cast<MisafirOturumu*>(b.durum->parent()) : nullptr;
 }
 
-void MisafirOturumu::ekranAta(MisafirEkrani* ekran) { _ekran = ekran; }
+void MisafirOturumu::ekranAta(MisafirEkrani* ekran) { ekran_ = ekran; }
 
-void MisafirOturumu::_veriKur() {
-    _durum->yerelAgacKur(misafir_veri::misafirAgac(),
+void MisafirOturumu::veriKur() {
+    durum_->yerelAgacKur(misafir_veri::misafirAgac(),
                          std::make_shared<const AgacVeri>(misafir_veri::misafirHam()));
 }
 
 void MisafirOturumu::bitir(bool kayit) {
     // The guest screen first, so that its opener gets `kayit` and not the null of the rest.
-    if (_ekran) Gezgin::kapat(_ekran, kayit);
-    _ekran = nullptr;
-    if (_baglam.gezgin) _baglam.gezgin->ilkineDon();
+    if (ekran_) Gezgin::kapat(ekran_, kayit);
+    ekran_ = nullptr;
+    if (baglam_.gezgin) baglam_.gezgin->ilkineDon();
 }
 
 namespace {
@@ -104,12 +104,12 @@ public:
     }
     void ekle(QPushButton* d) {
         d->setParent(this);
-        _dugmeler.append(d);
+        dugmeler_.append(d);
         updateGeometry();
     }
     QSize sizeHint() const override {
         int gen = 0, yuk = 0;
-        for (auto* d : _dugmeler) {
+        for (auto* d : dugmeler_) {
             gen += d->sizeHint().width() + (gen ? kAra : 0);
             yuk = std::max(yuk, d->sizeHint().height());
         }
@@ -117,14 +117,14 @@ public:
     }
     QSize minimumSizeHint() const override {
         int gen = 0;
-        for (auto* d : _dugmeler) gen = std::max(gen, d->sizeHint().width());
+        for (auto* d : dugmeler_) gen = std::max(gen, d->sizeHint().width());
         return {gen, heightForWidth(gen)};
     }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int gen) const override {
         if (gen >= sizeHint().width()) return sizeHint().height();
         int yuk = 0;
-        for (auto* d : _dugmeler) yuk += d->sizeHint().height() + (yuk ? kAra : 0);
+        for (auto* d : dugmeler_) yuk += d->sizeHint().height() + (yuk ? kAra : 0);
         return yuk;
     }
 
@@ -132,7 +132,7 @@ protected:
     void resizeEvent(QResizeEvent*) override {
         const bool sira = width() >= sizeHint().width();
         int x = (width() - sizeHint().width()) / 2, y = 0;
-        for (auto* d : _dugmeler) {
+        for (auto* d : dugmeler_) {
             const QSize h = d->sizeHint();
             QRect r = sira ? QRect(x, (height() - h.height()) / 2, h.width(), h.height())
                            : QRect((width() - h.width()) / 2, y, h.width(), h.height());
@@ -144,7 +144,7 @@ protected:
 
 private:
     static constexpr int kAra = 8;
-    QList<QPushButton*> _dugmeler;
+    QList<QPushButton*> dugmeler_;
 };
 
 }  // namespace
@@ -220,7 +220,7 @@ QCoro::Task<> kilit(Baglam& b, QWidget* soran, QString ozellik) {
 
 }  // namespace misafir
 
-MisafirSerit::MisafirSerit(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), _b(b) {
+MisafirSerit::MisafirSerit(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("misafirSerit"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -265,12 +265,12 @@ void MisafirSerit::mousePressEvent(QMouseEvent* olay) {
 
 void MisafirSerit::mouseReleaseEvent(QMouseEvent* olay) {
     if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()))
-        misafir::bitir(_b, true);
+        misafir::bitir(b_, true);
 }
 
 void MisafirSerit::keyPressEvent(QKeyEvent* olay) {
     if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space) {
-        misafir::bitir(_b, true);
+        misafir::bitir(b_, true);
         return;
     }
     QWidget::keyPressEvent(olay);

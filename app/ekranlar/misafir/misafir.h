@@ -30,8 +30,8 @@ public:
     // The session whose guest context `b` is; null for any other context.
     static MisafirOturumu* of(const Baglam& b);
 
-    Baglam& baglam() { return _baglam; }
-    Durum* durum() const { return _durum; }
+    Baglam& baglam() { return baglam_; }
+    Durum* durum() const { return durum_; }
 
     // The guest screen whose closing ends the session; its opener gets what bitir gives.
     void ekranAta(MisafirEkrani* ekran);
@@ -43,12 +43,12 @@ public:
 
 private:
     // Fills the state with the sample in the language in use.
-    void _veriKur();
+    void veriKur();
 
-    Bicim _bicim;
-    Durum* _durum;
-    Baglam _baglam;
-    QPointer<MisafirEkrani> _ekran;
+    Bicim bicim_;
+    Durum* durum_;
+    Baglam baglam_;
+    QPointer<MisafirEkrani> ekran_;
 };
 
 namespace misafir {
@@ -81,7 +81,7 @@ protected:
     void keyPressEvent(QKeyEvent* olay) override;
 
 private:
-    Baglam& _b;
+    Baglam& b_;
 };
 
 // The badge "Örnek ağaç" of the guest screens' headers.

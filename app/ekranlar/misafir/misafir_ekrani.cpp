@@ -50,35 +50,35 @@ QWidget* icerikKoy(QScrollArea* kaydirma) {
 
 // ---- MisafirEkrani ------------------------------------------------------------------------
 
-MisafirEkrani::MisafirEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), _b(b) {
+MisafirEkrani::MisafirEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("misafirEkrani"));
-    if (auto* oturum = MisafirOturumu::of(_b)) oturum->ekranAta(this);
+    if (auto* oturum = MisafirOturumu::of(b_)) oturum->ekranAta(this);
 
-    _sekmeler = kalici(new QStackedWidget);
-    _sekmeler->setObjectName(QStringLiteral("misafirSekmeleri"));
+    sekmeler_ = kalici(new QStackedWidget);
+    sekmeler_->setObjectName(QStringLiteral("misafirSekmeleri"));
     QWidget* agac = nullptr;
-    if (auto yap = rota::yuva(_b, agac_rotalari::misafirAgacSekmesi)) {
-        agac = yap(_b, [self = QPointer<MisafirEkrani>(this)] {
-            if (self) misafir::bitir(self->_b, false);
+    if (auto yap = rota::yuva(b_, agac_rotalari::misafirAgacSekmesi)) {
+        agac = yap(b_, [self = QPointer<MisafirEkrani>(this)] {
+            if (self) misafir::bitir(self->b_, false);
         });
     }
     if (!agac) agac = new QWidget;
     agac->setObjectName(agac->objectName().isEmpty() ? QStringLiteral("misafirAgac") : agac->objectName());
-    _kisiler = new MisafirKisiler(_b);
-    _kesfet = new MisafirKesfet(_b);
-    _sekmeler->addWidget(agac);
-    _sekmeler->addWidget(_kisiler);
-    _sekmeler->addWidget(_kesfet);
+    kisiler_ = new MisafirKisiler(b_);
+    kesfet_ = new MisafirKesfet(b_);
+    sekmeler_->addWidget(agac);
+    sekmeler_->addWidget(kisiler_);
+    sekmeler_->addWidget(kesfet_);
 }
 
 MisafirEkrani::~MisafirEkrani() {
     // The tabs read the guest state until they go, so they go first.
-    delete _sekmeler;
+    delete sekmeler_;
 }
 
 void MisafirEkrani::sekmeSec(int sira) {
-    if (sira < 0 || sira > 2 || sira == _sekme) return;
-    _sekme = sira;
+    if (sira < 0 || sira > 2 || sira == sekme_) return;
+    sekme_ = sira;
     if (kuruldu()) guncelle();
 }
 
@@ -86,63 +86,63 @@ void MisafirEkrani::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    duzen->addWidget(new MisafirSerit(_b, sayfa));
-    duzen->addWidget(_sekmeler, 1);
+    duzen->addWidget(new MisafirSerit(b_, sayfa));
+    duzen->addWidget(sekmeler_, 1);
 
-    _cubuk = new AltSekmeCubugu(
+    cubuk_ = new AltSekmeCubugu(
         {{QStringLiteral("sekme0"), tema::glif::soyAgaci, dil::ce(QStringLiteral("Örnek ağaç"))},
          {QStringLiteral("sekme1"), tema::glif::kisiler, dil::ce(QStringLiteral("Kişiler"))},
          {QStringLiteral("sekme2"), tema::glif::isilti, dil::ce(QStringLiteral("Keşfet"))}},
         sayfa);
-    connect(_cubuk, &AltSekmeCubugu::secildi, this, &MisafirEkrani::sekmeSec);
-    duzen->addWidget(_cubuk);
+    connect(cubuk_, &AltSekmeCubugu::secildi, this, &MisafirEkrani::sekmeSec);
+    duzen->addWidget(cubuk_);
 }
 
 void MisafirEkrani::guncelle() {
-    _sekmeler->setCurrentIndex(_sekme);
-    _cubuk->seciliAyarla(_sekme);
+    sekmeler_->setCurrentIndex(sekme_);
+    cubuk_->seciliAyarla(sekme_);
 }
 
 // ---- MisafirKisiler -----------------------------------------------------------------------
 
-MisafirKisiler::MisafirKisiler(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), _b(b) {
+MisafirKisiler::MisafirKisiler(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("misafirKisiler"));
-    _kaydirma = kalici(kaydirmaAlani());
+    kaydirma_ = kalici(kaydirmaAlani());
     // Floats over the list, outside the build's page, so it is made once.
-    _ekle = new QToolButton(this);
-    _ekle->setObjectName(QStringLiteral("uyeEkle"));
-    _ekle->setIcon(tema::ikon(tema::glif::kisiEkle, Qt::white));
-    _ekle->setIconSize(QSize(26, 26));
-    _ekle->setFixedSize(56, 56);
-    _ekle->setCursor(Qt::PointingHandCursor);
-    _ekle->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 16px; }")
+    ekle_ = new QToolButton(this);
+    ekle_->setObjectName(QStringLiteral("uyeEkle"));
+    ekle_->setIcon(tema::ikon(tema::glif::kisiEkle, Qt::white));
+    ekle_->setIconSize(QSize(26, 26));
+    ekle_->setFixedSize(56, 56);
+    ekle_->setCursor(Qt::PointingHandCursor);
+    ekle_->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 16px; }")
                              .arg(tema::renk::yesil.name()));
-    connect(_ekle, &QToolButton::clicked, this,
-            [this] { gorev::baslat(misafir::kilit(_b, this, dil::ce(QStringLiteral("Üye ekle")))); });
+    connect(ekle_, &QToolButton::clicked, this,
+            [this] { gorev::baslat(misafir::kilit(b_, this, dil::ce(QStringLiteral("Üye ekle")))); });
     // The guest state changes only when the sample is translated anew.
-    if (_b.durum)
-        connect(_b.durum, &Durum::agacDegisti, this, [this] {
+    if (b_.durum)
+        connect(b_.durum, &Durum::agacDegisti, this, [this] {
             if (kuruldu()) guncelle();
         });
 }
 
 void MisafirKisiler::kur(QWidget* sayfa) {
     const QString uyeEkle = dil::ce(QStringLiteral("Üye ekle"));
-    _ekle->setToolTip(uyeEkle);
-    _ekle->setAccessibleName(uyeEkle);
+    ekle_->setToolTip(uyeEkle);
+    ekle_->setAccessibleName(uyeEkle);
 
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    duzen->addWidget(misafir_parca::ustBar(_b, dil::ce(QStringLiteral("Kişiler")), sayfa, false, true));
-    duzen->addWidget(_kaydirma, 1);
+    duzen->addWidget(misafir_parca::ustBar(b_, dil::ce(QStringLiteral("Kişiler")), sayfa, false, true));
+    duzen->addWidget(kaydirma_, 1);
 
-    auto* icerik = icerikKoy(_kaydirma);
+    auto* icerik = icerikKoy(kaydirma_);
     auto* liste = new QVBoxLayout(icerik);
     liste->setContentsMargins(16, 12, 16, 88);
     liste->setSpacing(8);
 
-    const auto veri = _b.durum ? _b.durum->veri() : nullptr;
+    const auto veri = b_.durum ? b_.durum->veri() : nullptr;
     std::vector<Kayit> kisiler = veri ? veri->kisiler() : std::vector<Kayit>{};
     std::stable_sort(kisiler.begin(), kisiler.end(), [](const Kayit& a, const Kayit& b) {
         return a.alan("dogum_tarih") < b.alan("dogum_tarih");
@@ -151,33 +151,33 @@ void MisafirKisiler::kur(QWidget* sayfa) {
     auto* ust = new QHBoxLayout;
     ust->setSpacing(10);
     ust->addWidget(new OrnekRozet(icerik));
-    _sayi = new QLabel(icerik);
-    _sayi->setObjectName(QStringLiteral("kisiSayisi"));
-    tema::turAta(_sayi, tema::Tur::IkincilMetin);
-    ust->addWidget(_sayi);
+    sayi_ = new QLabel(icerik);
+    sayi_->setObjectName(QStringLiteral("kisiSayisi"));
+    tema::turAta(sayi_, tema::Tur::IkincilMetin);
+    ust->addWidget(sayi_);
     ust->addStretch();
     liste->addLayout(ust);
     liste->addSpacing(4);
 
-    _satirlar.clear();
+    satirlar_.clear();
     for (const Kayit& k : kisiler) {
-        auto* satir = new MisafirKisiSatiri(_b, k, 22, tema::serif(15, 700), QString(), icerik);
+        auto* satir = new MisafirKisiSatiri(b_, k, 22, tema::serif(15, 700), QString(), icerik);
         tema::turAta(satir, tema::Tur::Kart);
         connect(satir, &MisafirKisiSatiri::secildi, this, [this](qint64 kisiId) {
-            gorev::baslat(rota::sayfa<Yok>(_b, new MisafirProfilEkrani(_b, kisiId)));
+            gorev::baslat(rota::sayfa<Yok>(b_, new MisafirProfilEkrani(b_, kisiId)));
         });
         liste->addWidget(satir);
-        _satirlar.append(satir);
+        satirlar_.append(satir);
     }
     liste->addStretch();
-    _dugmeYerlestir();
+    dugmeYerlestir();
 }
 
 void MisafirKisiler::guncelle() {
-    const auto veri = _b.durum ? _b.durum->veri() : nullptr;
+    const auto veri = b_.durum ? b_.durum->veri() : nullptr;
     if (!veri) return;
-    _sayi->setText(dil::ce(QStringLiteral("{n} kişi · 4 kuşak"), {{"n", QString::number(_satirlar.size())}}));
-    for (auto* satir : std::as_const(_satirlar)) {
+    sayi_->setText(dil::ce(QStringLiteral("{n} kişi · 4 kuşak"), {{"n", QString::number(satirlar_.size())}}));
+    for (auto* satir : std::as_const(satirlar_)) {
         const qint64 id = satir->kisiId();
         const Kayit k = veri->kisiById(id);
         satir->metinleriAyarla(k, misafir_parca::birlestir({veri->akrAd(id), yardimci::yillar(k)}));
@@ -186,31 +186,31 @@ void MisafirKisiler::guncelle() {
 
 void MisafirKisiler::resizeEvent(QResizeEvent* olay) {
     Ekran::resizeEvent(olay);
-    _dugmeYerlestir();
+    dugmeYerlestir();
 }
 
-void MisafirKisiler::_dugmeYerlestir() {
+void MisafirKisiler::dugmeYerlestir() {
     const int kenar = 20;
-    const int x = layoutDirection() == Qt::RightToLeft ? kenar : width() - _ekle->width() - kenar;
-    _ekle->move(x, height() - _ekle->height() - kenar);
-    _ekle->raise();
+    const int x = layoutDirection() == Qt::RightToLeft ? kenar : width() - ekle_->width() - kenar;
+    ekle_->move(x, height() - ekle_->height() - kenar);
+    ekle_->raise();
 }
 
 // ---- MisafirKesfet ------------------------------------------------------------------------
 
-MisafirKesfet::MisafirKesfet(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), _b(b) {
+MisafirKesfet::MisafirKesfet(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("misafirKesfet"));
-    _kaydirma = kalici(kaydirmaAlani());
+    kaydirma_ = kalici(kaydirmaAlani());
 }
 
 void MisafirKesfet::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    duzen->addWidget(misafir_parca::ustBar(_b, dil::ce(QStringLiteral("Keşfet")), sayfa, false, true));
-    duzen->addWidget(_kaydirma, 1);
+    duzen->addWidget(misafir_parca::ustBar(b_, dil::ce(QStringLiteral("Keşfet")), sayfa, false, true));
+    duzen->addWidget(kaydirma_, 1);
 
-    auto* icerik = icerikKoy(_kaydirma);
+    auto* icerik = icerikKoy(kaydirma_);
     auto* liste = new QVBoxLayout(icerik);
     liste->setContentsMargins(16, 16, 16, 24);
     liste->setSpacing(10);
@@ -248,8 +248,8 @@ void MisafirKesfet::kur(QWidget* sayfa) {
     auto* giris = new QPushButton(dil::ce(QStringLiteral("Giriş yap")), bas);
     giris->setObjectName(QStringLiteral("kesfetGiris"));
     tema::turAta(giris, tema::Tur::CizgiliDugme);
-    connect(kaydol, &QPushButton::clicked, this, [this] { misafir::bitir(_b, true); });
-    connect(giris, &QPushButton::clicked, this, [this] { misafir::bitir(_b, false); });
+    connect(kaydol, &QPushButton::clicked, this, [this] { misafir::bitir(b_, true); });
+    connect(giris, &QPushButton::clicked, this, [this] { misafir::bitir(b_, false); });
     dugmeler->addWidget(kaydol);
     dugmeler->addWidget(giris);
     dugmeler->addStretch();
@@ -314,7 +314,7 @@ void MisafirKesfet::kur(QWidget* sayfa) {
         kilit->setPixmap(tema::ikonResmi(tema::glif::kilit, 16, tema::renk::gri));
         kd->addWidget(kilit);
         k->setMinimumHeight(kd->sizeHint().height());
-        connect(k, &QPushButton::clicked, this, [this, ad] { gorev::baslat(misafir::kilit(_b, this, ad)); });
+        connect(k, &QPushButton::clicked, this, [this, ad] { gorev::baslat(misafir::kilit(b_, this, ad)); });
         liste->addWidget(k);
     }
     liste->addStretch();

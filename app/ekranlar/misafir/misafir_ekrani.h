@@ -23,10 +23,10 @@ public:
     explicit MisafirEkrani(Baglam& b, QWidget* ebeveyn = nullptr);
     ~MisafirEkrani() override;
 
-    Baglam& baglam() const { return _b; }
+    Baglam& baglam() const { return b_; }
     // The guest state: the sample tree and its data, everything else at its start value.
-    Durum* durum() const { return _b.durum; }
-    int sekme() const { return _sekme; }
+    Durum* durum() const { return b_.durum; }
+    int sekme() const { return sekme_; }
     void sekmeSec(int sira);
 
 protected:
@@ -34,11 +34,11 @@ protected:
     void guncelle() override;
 
 private:
-    Baglam& _b;
-    QStackedWidget* _sekmeler;
-    AltSekmeCubugu* _cubuk = nullptr;
-    QPointer<Ekran> _kisiler, _kesfet;
-    int _sekme = 0;
+    Baglam& b_;
+    QStackedWidget* sekmeler_;
+    AltSekmeCubugu* cubuk_ = nullptr;
+    QPointer<Ekran> kisiler_, kesfet_;
+    int sekme_ = 0;
 };
 
 // The guest people list: every sample person by birth date.
@@ -53,13 +53,13 @@ protected:
     void resizeEvent(QResizeEvent* olay) override;
 
 private:
-    void _dugmeYerlestir();
+    void dugmeYerlestir();
 
-    Baglam& _b;
-    QScrollArea* _kaydirma;
-    QToolButton* _ekle;
-    QLabel* _sayi = nullptr;
-    QList<MisafirKisiSatiri*> _satirlar;
+    Baglam& b_;
+    QScrollArea* kaydirma_;
+    QToolButton* ekle_;
+    QLabel* sayi_ = nullptr;
+    QList<MisafirKisiSatiri*> satirlar_;
 };
 
 // The feature tour: what an account offers, every card locked.
@@ -72,6 +72,6 @@ protected:
     void kur(QWidget* sayfa) override;
 
 private:
-    Baglam& _b;
-    QScrollArea* _kaydirma;
+    Baglam& b_;
+    QScrollArea* kaydirma_;
 };

@@ -43,27 +43,27 @@ QString birlestir(const QStringList& parcalar) {
 
 MisafirKisiSatiri::MisafirKisiSatiri(Baglam& b, const Kayit& kisi, qreal avatarBoyut, const QFont& adYazi,
                                      const QString& altYazi, QWidget* ebeveyn)
-    : QFrame(ebeveyn), _b(b), _id(kisi.kimlik("id")) {
+    : QFrame(ebeveyn), b_(b), id_(kisi.kimlik("id")) {
     setObjectName(QStringLiteral("kisiSatiri"));
-    setProperty("kisiId", _id);
+    setProperty("kisiId", id_);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     auto* duzen = new QHBoxLayout(this);
     duzen->setContentsMargins(12, 8, 8, 8);
     duzen->setSpacing(12);
-    duzen->addWidget(misafir_parca::avatar(_b, kisi, avatarBoyut, this));
+    duzen->addWidget(misafir_parca::avatar(b_, kisi, avatarBoyut, this));
     auto* metinler = new QVBoxLayout;
     metinler->setSpacing(2);
-    _ad = new QLabel(this);
-    _ad->setObjectName(QStringLiteral("satirAdi"));
-    _ad->setTextFormat(Qt::PlainText);
-    _ad->setFont(adYazi);
-    metinler->addWidget(_ad);
-    _alt = new QLabel(this);
-    _alt->setObjectName(QStringLiteral("satirAlti"));
-    _alt->setTextFormat(Qt::PlainText);
-    tema::turAta(_alt, tema::Tur::IkincilMetin);
-    metinler->addWidget(_alt);
+    ad_ = new QLabel(this);
+    ad_->setObjectName(QStringLiteral("satirAdi"));
+    ad_->setTextFormat(Qt::PlainText);
+    ad_->setFont(adYazi);
+    metinler->addWidget(ad_);
+    alt_ = new QLabel(this);
+    alt_->setObjectName(QStringLiteral("satirAlti"));
+    alt_->setTextFormat(Qt::PlainText);
+    tema::turAta(alt_, tema::Tur::IkincilMetin);
+    metinler->addWidget(alt_);
     duzen->addLayout(metinler, 1);
     auto* ok = new QLabel(this);
     const bool sagdanSola = layoutDirection() == Qt::RightToLeft;
@@ -75,12 +75,12 @@ MisafirKisiSatiri::MisafirKisiSatiri(Baglam& b, const Kayit& kisi, qreal avatarB
 }
 
 void MisafirKisiSatiri::metinleriAyarla(const Kayit& kisi, const QString& altYazi) {
-    const QString ad = yardimci::adSoyad(*_b.bicim, kisi);
+    const QString ad = yardimci::adSoyad(*b_.bicim, kisi);
     setAccessibleName(ad);
     setAccessibleDescription(altYazi);
-    _ad->setText(ad);
-    _alt->setText(altYazi);
-    _alt->setVisible(!altYazi.isEmpty());
+    ad_->setText(ad);
+    alt_->setText(altYazi);
+    alt_->setVisible(!altYazi.isEmpty());
 }
 
 void MisafirKisiSatiri::mousePressEvent(QMouseEvent* olay) {
@@ -91,12 +91,12 @@ void MisafirKisiSatiri::mousePressEvent(QMouseEvent* olay) {
 }
 
 void MisafirKisiSatiri::mouseReleaseEvent(QMouseEvent* olay) {
-    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) emit secildi(_id);
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) emit secildi(id_);
 }
 
 void MisafirKisiSatiri::keyPressEvent(QKeyEvent* olay) {
     if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space) {
-        emit secildi(_id);
+        emit secildi(id_);
         return;
     }
     QFrame::keyPressEvent(olay);

@@ -32,7 +32,7 @@ class MisafirKisiSatiri : public QFrame {
 public:
     MisafirKisiSatiri(Baglam& b, const Kayit& kisi, qreal avatarBoyut, const QFont& adYazi,
                       const QString& altYazi, QWidget* ebeveyn = nullptr);
-    qint64 kisiId() const { return _id; }
+    qint64 kisiId() const { return id_; }
 
     // The name (in the context's name order) and the subtitle, for the same person.
     void metinleriAyarla(const Kayit& kisi, const QString& altYazi);
@@ -46,8 +46,8 @@ protected:
     void keyPressEvent(QKeyEvent* olay) override;
 
 private:
-    Baglam& _b;
-    qint64 _id;
-    QLabel* _ad;
-    QLabel* _alt;
+    Baglam& b_;
+    qint64 id_;
+    QLabel* ad_;
+    QLabel* alt_;
 };

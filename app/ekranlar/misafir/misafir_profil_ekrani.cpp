@@ -85,43 +85,43 @@ QWidget* detaySatiri(char32_t ikon, QLabel*& baslik, QLabel*& deger, QWidget* eb
 }  // namespace
 
 MisafirProfilEkrani::MisafirProfilEkrani(Baglam& b, qint64 kisiId, QWidget* ebeveyn)
-    : Ekran(ebeveyn), _b(b), _kisiId(kisiId) {
+    : Ekran(ebeveyn), b_(b), kisiId_(kisiId) {
     setObjectName(QStringLiteral("misafirProfil"));
-    _kaydirma = kalici(new QScrollArea);
-    _kaydirma->setObjectName(QStringLiteral("kaydirma"));
-    _kaydirma->setWidgetResizable(true);
-    _kaydirma->setFrameShape(QFrame::NoFrame);
-    _kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_ = kalici(new QScrollArea);
+    kaydirma_->setObjectName(QStringLiteral("kaydirma"));
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The guest state changes only when the sample is translated anew.
-    if (_b.durum)
-        connect(_b.durum, &Durum::agacDegisti, this, [this] {
+    if (b_.durum)
+        connect(b_.durum, &Durum::agacDegisti, this, [this] {
             if (kuruldu()) guncelle();
         });
 }
 
-std::shared_ptr<const AgacVeri> MisafirProfilEkrani::_veri() {
-    if (_b.durum && _b.durum->veri()) return _b.durum->veri();
-    if (!_ornek) _ornek = std::make_shared<const AgacVeri>(misafir_veri::misafirHam());
-    return _ornek;
+std::shared_ptr<const AgacVeri> MisafirProfilEkrani::veriIc() {
+    if (b_.durum && b_.durum->veri()) return b_.durum->veri();
+    if (!ornek_) ornek_ = std::make_shared<const AgacVeri>(misafir_veri::misafirHam());
+    return ornek_;
 }
 
 void MisafirProfilEkrani::kur(QWidget* sayfa) {
-    const auto veri = _veri();
-    const Kayit kisi = veri->kisiById(_kisiId);
-    _detaylar.clear();
-    _yakinlar.clear();
-    _ad = _akrabalik = _yas = nullptr;
+    const auto veri = veriIc();
+    const Kayit kisi = veri->kisiById(kisiId_);
+    detaylar_.clear();
+    yakinlar_.clear();
+    ad_ = akrabalik_ = yas_ = nullptr;
 
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    _bar = misafir_parca::ustBar(_b, QString(), sayfa, true, false);
-    duzen->addWidget(_bar);
-    duzen->addWidget(new MisafirSerit(_b, sayfa));
-    duzen->addWidget(_kaydirma, 1);
+    bar_ = misafir_parca::ustBar(b_, QString(), sayfa, true, false);
+    duzen->addWidget(bar_);
+    duzen->addWidget(new MisafirSerit(b_, sayfa));
+    duzen->addWidget(kaydirma_, 1);
 
     auto* icerik = new QWidget;
-    _kaydirma->setWidget(icerik);
+    kaydirma_->setWidget(icerik);
     auto* liste = new QVBoxLayout(icerik);
     liste->setContentsMargins(16, 16, 16, 24);
     liste->setSpacing(12);
@@ -147,20 +147,20 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     auto* bd = new QHBoxLayout(bas);
     bd->setContentsMargins(16, 16, 16, 16);
     bd->setSpacing(14);
-    bd->addWidget(misafir_parca::avatar(_b, kisi, 38, bas), 0, Qt::AlignTop);
+    bd->addWidget(misafir_parca::avatar(b_, kisi, 38, bas), 0, Qt::AlignTop);
     auto* bm = new QVBoxLayout;
     bm->setSpacing(4);
-    _ad = etiket(QString(), bas, QStringLiteral("profilAdi"));
-    _ad->setFont(tema::serif(22, 700));
-    _ad->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::yesil.name()));
-    bm->addWidget(_ad);
-    _akrabalik = etiket(QString(), bas, QStringLiteral("akrabalikSatiri"));
-    _akrabalik->setFont(tema::sans(13.5, 600));
-    _akrabalik->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::bakir.name()));
-    bm->addWidget(_akrabalik);
-    _yas = etiket(QString(), bas, QStringLiteral("yasSatiri"));
-    tema::turAta(_yas, tema::Tur::IkincilMetin);
-    bm->addWidget(_yas);
+    ad_ = etiket(QString(), bas, QStringLiteral("profilAdi"));
+    ad_->setFont(tema::serif(22, 700));
+    ad_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::yesil.name()));
+    bm->addWidget(ad_);
+    akrabalik_ = etiket(QString(), bas, QStringLiteral("akrabalikSatiri"));
+    akrabalik_->setFont(tema::sans(13.5, 600));
+    akrabalik_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::bakir.name()));
+    bm->addWidget(akrabalik_);
+    yas_ = etiket(QString(), bas, QStringLiteral("yasSatiri"));
+    tema::turAta(yas_, tema::Tur::IkincilMetin);
+    bm->addWidget(yas_);
     // One under the other: side by side they outgrow a narrow header.
     auto* rozetler = new QVBoxLayout;
     rozetler->setSpacing(4);
@@ -175,7 +175,7 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     liste->addWidget(bas);
 
     // 2. Details, each only when it has a value.
-    const auto detaylar = detayMetinleri(*_b.bicim, kisi);
+    const auto detaylar = detayMetinleri(*b_.bicim, kisi);
     if (!detaylar.isEmpty()) {
         auto* k = kart(icerik, QStringLiteral("detaylar"));
         auto* kd = new QVBoxLayout(k);
@@ -185,7 +185,7 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
             Detay satir{};
             satir.satir = detaySatiri(d.ikon, satir.baslik, satir.deger, k);
             kd->addWidget(satir.satir);
-            _detaylar.append(satir);
+            detaylar_.append(satir);
         }
         liste->addWidget(k);
     }
@@ -201,10 +201,10 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     const Etiket kizi = [] { return dil::ce(QStringLiteral("Kızı")); };
     const Etiket oglu = [] { return dil::ce(QStringLiteral("Oğlu")); };
     QList<std::pair<qint64, Etiket>> yakinlar;
-    for (const auto& [id, bag] : veri->ebeveynler(_kisiId))
+    for (const auto& [id, bag] : veri->ebeveynler(kisiId_))
         yakinlar.append({id, kadinMi(id) ? annesi : babasi});
-    for (qint64 id : veri->esler(_kisiId)) yakinlar.append({id, esi});
-    for (qint64 id : veri->cocuklarOf(_kisiId)) yakinlar.append({id, kadinMi(id) ? kizi : oglu});
+    for (qint64 id : veri->esler(kisiId_)) yakinlar.append({id, esi});
+    for (qint64 id : veri->cocuklarOf(kisiId_)) yakinlar.append({id, kadinMi(id) ? kizi : oglu});
     if (!yakinlar.isEmpty()) {
         auto* k = kart(icerik, QStringLiteral("yakinAile"));
         auto* kd = new QVBoxLayout(k);
@@ -216,12 +216,12 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
         kd->addWidget(b);
         for (const auto& [id, etiketi] : yakinlar) {
             auto* satir =
-                new MisafirKisiSatiri(_b, veri->kisiById(id), 20, tema::sans(14, 600), QString(), k);
+                new MisafirKisiSatiri(b_, veri->kisiById(id), 20, tema::sans(14, 600), QString(), k);
             connect(satir, &MisafirKisiSatiri::secildi, this, [this](qint64 kisiId) {
-                gorev::baslat(rota::sayfa<Yok>(_b, new MisafirProfilEkrani(_b, kisiId)));
+                gorev::baslat(rota::sayfa<Yok>(b_, new MisafirProfilEkrani(b_, kisiId)));
             });
             kd->addWidget(satir);
-            _yakinlar.append({satir, etiketi});
+            yakinlar_.append({satir, etiketi});
         }
         liste->addWidget(k);
     }
@@ -270,7 +270,7 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
         d->setMinimumWidth(dd->sizeHint().width());
         const QString ozellik = e.ad;
         connect(d, &QPushButton::clicked, this,
-                [this, ozellik] { gorev::baslat(misafir::kilit(_b, this, ozellik)); });
+                [this, ozellik] { gorev::baslat(misafir::kilit(b_, this, ozellik)); });
         izgara->addWidget(d, sira / 2, sira % 2);
         ++sira;
     }
@@ -279,21 +279,21 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
 }
 
 void MisafirProfilEkrani::guncelle() {
-    const auto veri = _veri();
-    const Kayit kisi = veri->kisiById(_kisiId);
-    const QString ad = yardimci::adSoyad(*_b.bicim, kisi);
-    _bar->baslik()->setText(ad);
-    if (kisi.yok() || !_ad) return;
+    const auto veri = veriIc();
+    const Kayit kisi = veri->kisiById(kisiId_);
+    const QString ad = yardimci::adSoyad(*b_.bicim, kisi);
+    bar_->baslik()->setText(ad);
+    if (kisi.yok() || !ad_) return;
 
-    _ad->setText(ad);
+    ad_->setText(ad);
     QString akrabalik;
     if (kisi.bayrak("kendisi")) {
         akrabalik = dil::ce(QStringLiteral("Örnek ağaçta \"siz\""));
-    } else if (const QString akr = veri->akrAd(_kisiId); !akr.isEmpty()) {
-        akrabalik = misafir_parca::birlestir({akr, veri->akrAciklama(_kisiId)});
+    } else if (const QString akr = veri->akrAd(kisiId_); !akr.isEmpty()) {
+        akrabalik = misafir_parca::birlestir({akr, veri->akrAciklama(kisiId_)});
     }
-    _akrabalik->setText(akrabalik);
-    _akrabalik->setVisible(!akrabalik.isEmpty());
+    akrabalik_->setText(akrabalik);
+    akrabalik_->setVisible(!akrabalik.isEmpty());
 
     QString yasMetni;
     if (const auto yas = yardimci::yas(kisi)) {
@@ -303,20 +303,20 @@ void MisafirProfilEkrani::guncelle() {
                        : dil::ce(QStringLiteral("{n} yaşında"), n);
     }
     const QString gri = misafir_parca::birlestir({yardimci::yillar(kisi), yasMetni});
-    _yas->setText(gri);
-    _yas->setVisible(!gri.isEmpty());
+    yas_->setText(gri);
+    yas_->setVisible(!gri.isEmpty());
 
     // The same fields have values in every language, so the rows built match them one to one.
-    const auto detaylar = detayMetinleri(*_b.bicim, kisi);
-    for (qsizetype i = 0; i < _detaylar.size() && i < detaylar.size(); ++i) {
-        const Detay& d = _detaylar.at(i);
+    const auto detaylar = detayMetinleri(*b_.bicim, kisi);
+    for (qsizetype i = 0; i < detaylar_.size() && i < detaylar.size(); ++i) {
+        const Detay& d = detaylar_.at(i);
         d.satir->setProperty("baslik", detaylar.at(i).baslik);
         d.satir->setProperty("deger", detaylar.at(i).deger);
         d.baslik->setText(detaylar.at(i).baslik);
         d.deger->setText(detaylar.at(i).deger);
     }
 
-    for (const Yakin& y : std::as_const(_yakinlar)) {
+    for (const Yakin& y : std::as_const(yakinlar_)) {
         const Kayit yakin = veri->kisiById(y.satir->kisiId());
         const QString etiket = y.etiket();
         y.satir->setProperty("etiket", etiket);

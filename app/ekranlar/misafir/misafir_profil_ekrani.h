@@ -22,8 +22,8 @@ public:
     // `b` is the guest context; its state holds the sample.
     MisafirProfilEkrani(Baglam& b, qint64 kisiId, QWidget* ebeveyn = nullptr);
 
-    Durum* durum() const { return _b.durum; }
-    qint64 kisiId() const { return _kisiId; }
+    Durum* durum() const { return b_.durum; }
+    qint64 kisiId() const { return kisiId_; }
 
 protected:
     void kur(QWidget* sayfa) override;
@@ -31,7 +31,7 @@ protected:
 
 private:
     // The guest state's data; without any, the sample built here.
-    std::shared_ptr<const AgacVeri> _veri();
+    std::shared_ptr<const AgacVeri> veriIc();
 
     struct Detay {
         QWidget* satir;
@@ -43,14 +43,14 @@ private:
         QString (*etiket)();  // the relation's name in the language in use
     };
 
-    Baglam& _b;
-    qint64 _kisiId;
-    QScrollArea* _kaydirma;
-    UstBar* _bar = nullptr;
-    QLabel* _ad = nullptr;
-    QLabel* _akrabalik = nullptr;
-    QLabel* _yas = nullptr;
-    QList<Detay> _detaylar;
-    QList<Yakin> _yakinlar;
-    std::shared_ptr<const AgacVeri> _ornek;
+    Baglam& b_;
+    qint64 kisiId_;
+    QScrollArea* kaydirma_;
+    UstBar* bar_ = nullptr;
+    QLabel* ad_ = nullptr;
+    QLabel* akrabalik_ = nullptr;
+    QLabel* yas_ = nullptr;
+    QList<Detay> detaylar_;
+    QList<Yakin> yakinlar_;
+    std::shared_ptr<const AgacVeri> ornek_;
 };

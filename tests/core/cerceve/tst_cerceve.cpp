@@ -19,7 +19,7 @@ namespace {
 // A pushed screen that reads one summary as soon as it is made, as later screens will.
 class OkuyanEkran : public Ekran {
 public:
-    OkuyanEkran(Baglam& b, bool* bitti) : _b(b), _bitti(bitti) { gorev::baslat(_oku()); }
+    OkuyanEkran(Baglam& b, bool* bitti) : b_(b), bitti_(bitti) { gorev::baslat(oku()); }
     QLabel* sonuc = nullptr;
 
 protected:
@@ -29,27 +29,27 @@ protected:
     }
 
 private:
-    QCoro::Task<void> _oku() {
+    QCoro::Task<void> oku() {
         auto self = Bekci(this);
         // Marks the end of the call whichever way it ends, the quiet cancellation included.
         struct Son {
             bool* bitti;
             ~Son() { *bitti = true; }
-        } son{_bitti};
+        } son{bitti_};
         Sorgu sorgu;
         sorgu.append({QStringLiteral("agac_id"), 5});
-        const Kayit c = co_await _b.api->get(QStringLiteral("ozet"), sorgu, this);
+        const Kayit c = co_await b_.api->get(QStringLiteral("ozet"), sorgu, this);
         if (!self) co_return;
         const std::string_view ad = "ad";
-        _ad = c.alan(ad);
+        ad_ = c.alan(ad);
         if (kuruldu()) guncelle();
     }
-    void guncelle() override { sonuc->setText(_ad); }
+    void guncelle() override { sonuc->setText(ad_); }
 
-    QString _ad;
+    QString ad_;
 
-    Baglam& _b;
-    bool* _bitti;
+    Baglam& b_;
+    bool* bitti_;
 };
 
 struct Duzenleyici {

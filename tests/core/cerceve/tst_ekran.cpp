@@ -67,21 +67,21 @@ double punto(QWidget* w) { return w->font().pointSizeF(); }
 class TstEkran : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Gezgin> _g;
-    double _taban = 0;
+    std::unique_ptr<Gezgin> g_;
+    double taban_ = 0;
 
 private slots:
     void init() {
         Katman::yukselmeSuresiMs = 0;
         gDil = QStringLiteral("tr");
-        _taban = QApplication::font().pointSizeF();
-        _g = std::make_unique<Gezgin>();
-        _g->resize(640, 480);
-        _g->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_g.get()));
+        taban_ = QApplication::font().pointSizeF();
+        g_ = std::make_unique<Gezgin>();
+        g_->resize(640, 480);
+        g_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g_.get()));
     }
     void cleanup() {
-        _g.reset();
+        g_.reset();
         QCoreApplication::processEvents();
         gorunum_ayar::yaziOlcekAyarla(1.0);
         gorunum_ayar::yonAyarla(Qt::LeftToRight);
@@ -90,8 +90,8 @@ private slots:
     void hepsiYenidenKurulur() {
         auto* alt = new OrnekEkrani("alt");
         auto* ust = new OrnekEkrani("ust");
-        (void)topla(_g->push(alt));
-        (void)topla(_g->push(ust));
+        (void)topla(g_->push(alt));
+        (void)topla(g_->push(ust));
         QTRY_VERIFY(etiket(ust, "baslik"));
         QVERIFY(etiket(alt, "baslik"));  // built even though it was never shown on top
         const int altOnce = alt->kurulumSayisi();
@@ -105,7 +105,7 @@ private slots:
         QTRY_COMPARE(alt->findChildren<QLabel*>(QStringLiteral("baslik")).size(), 1);
 
         // Uncovered, the screen beneath shows the new language without another build.
-        _g->pop();
+        g_->pop();
         QTRY_VERIFY(alt->isVisible());
         QCOMPARE(etiket(alt, "adEtiketi")->text(), QStringLiteral("EN Ad"));
         QCOMPARE(alt->kurulumSayisi(), altOnce + 1);
@@ -114,7 +114,7 @@ private slots:
 
     void girdiMetniniKorur() {
         auto* e = new OrnekEkrani("e");
-        (void)topla(_g->push(e));
+        (void)topla(g_->push(e));
         QTRY_VERIFY(e->adGirdi->isVisible());
         QTest::keyClicks(e->adGirdi, QStringLiteral("Ayla"));
         e->adGirdi->setCursorPosition(2);
@@ -135,7 +135,7 @@ private slots:
     // again, and the content comes back as it was.
     void haller() {
         auto* e = new OrnekEkrani("e");
-        (void)topla(_g->push(e));
+        (void)topla(g_->push(e));
         const auto gorunur = [e](const char* ad) {
             auto* w = e->findChild<QWidget*>(QLatin1String(ad));
             return w && w->isVisibleTo(e);
@@ -178,12 +178,12 @@ private slots:
 
     void sagdanSolaHerSayfada() {
         auto* e = new OrnekEkrani("e");
-        (void)topla(_g->push(e));
-        (void)topla(_g->altPanel(new QLabel("panel")));
+        (void)topla(g_->push(e));
+        (void)topla(g_->altPanel(new QLabel("panel")));
         gorunum_ayar::yonAyarla(Qt::RightToLeft);
-        QList<QWidget*> sayfalar{_g->kokIcerik(), e, e->adGirdi, _g->katmanlar().first()};
+        QList<QWidget*> sayfalar{g_->kokIcerik(), e, e->adGirdi, g_->katmanlar().first()};
         auto* sonraki = new OrnekEkrani("sonra");
-        (void)topla(_g->push(sonraki));
+        (void)topla(g_->push(sonraki));
         sayfalar << sonraki;
         for (auto* w : sayfalar) QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
         gorunum_ayar::yonAyarla(Qt::LeftToRight);
@@ -192,23 +192,23 @@ private slots:
 
     void yaziOlcegi() {
         auto* e = new OrnekEkrani("e");
-        (void)topla(_g->push(e));
+        (void)topla(g_->push(e));
         QTRY_VERIFY(etiket(e, "baslik"));
-        QCOMPARE(punto(etiket(e, "adEtiketi")), _taban);
+        QCOMPARE(punto(etiket(e, "adEtiketi")), taban_);
 
         gorunum_ayar::yaziOlcekAyarla(1.3);
-        QCOMPARE(punto(etiket(e, "adEtiketi")), _taban * 1.3);  // inherited size
+        QCOMPARE(punto(etiket(e, "adEtiketi")), taban_ * 1.3);  // inherited size
         QCOMPARE(punto(etiket(e, "baslik")), 20 * 1.3);         // size set by the build
         QVERIFY(etiket(e, "baslik")->font().bold());
-        QCOMPARE(punto(e->adGirdi), _taban * 1.3);
-        QCOMPARE(punto(etiket(e, "sekme")), _taban);  // the exempt tab bar
+        QCOMPARE(punto(e->adGirdi), taban_ * 1.3);
+        QCOMPARE(punto(etiket(e, "sekme")), taban_);  // the exempt tab bar
 
         // Rebuilding, or applying again, never scales twice.
         Ekran::hepsiniYenidenKur();
-        gorunum_ayar::olcekUygula(_g.get());
+        gorunum_ayar::olcekUygula(g_.get());
         QCOMPARE(punto(etiket(e, "baslik")), 20 * 1.3);
-        QCOMPARE(punto(e->adGirdi), _taban * 1.3);
-        QCOMPARE(punto(etiket(e, "sekme")), _taban);
+        QCOMPARE(punto(e->adGirdi), taban_ * 1.3);
+        QCOMPARE(punto(etiket(e, "sekme")), taban_);
 
         // A widget an update adds to the built page follows too, its own size included.
         auto* eklenen = new QLabel(QStringLiteral("yeni satır"), e->findChild<QWidget*>(QStringLiteral("ekranSayfasi")));
@@ -219,42 +219,42 @@ private slots:
         QCOMPARE(punto(eklenen), 13 * 1.3);
         auto* miras = new QLabel(QStringLiteral("miras"), e->findChild<QWidget*>(QStringLiteral("ekranSayfasi")));
         miras->show();
-        QCOMPARE(punto(miras), _taban * 1.3);
+        QCOMPARE(punto(miras), taban_ * 1.3);
 
         // Pages and layers opened later follow the live value.
         auto* sonraki = new OrnekEkrani("sonra");
-        (void)topla(_g->push(sonraki));
+        (void)topla(g_->push(sonraki));
         auto* panelYazi = new QLabel("panel");
-        (void)topla(_g->altPanel(panelYazi));
+        (void)topla(g_->altPanel(panelYazi));
         QCOMPARE(punto(etiket(sonraki, "baslik")), 20 * 1.3);
-        QCOMPARE(punto(panelYazi), _taban * 1.3);
+        QCOMPARE(punto(panelYazi), taban_ * 1.3);
 
         gorunum_ayar::yaziOlcekAyarla(1.15);
         QCOMPARE(punto(etiket(e, "baslik")), 20 * 1.15);
-        QCOMPARE(punto(etiket(e, "sekme")), _taban);
+        QCOMPARE(punto(etiket(e, "sekme")), taban_);
         gorunum_ayar::yaziOlcekAyarla(1.0);
         QCOMPARE(punto(etiket(e, "baslik")), 20.0);
-        QCOMPARE(punto(etiket(e, "adEtiketi")), _taban);
-        QCOMPARE(punto(panelYazi), _taban);
+        QCOMPARE(punto(etiket(e, "adEtiketi")), taban_);
+        QCOMPARE(punto(panelYazi), taban_);
     }
 
     void resimler() {
         auto* e = new OrnekEkrani("e");
         e->kisiler = {QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Mehmet Yılmaz")};
-        (void)topla(_g->push(e));
+        (void)topla(g_->push(e));
         QTRY_VERIFY(e->adGirdi->isVisible());
         e->adGirdi->setText(QStringLiteral("Zeynep"));
         QTRY_VERIFY(etiket(e, "baslik")->height() > 0);
-        QVERIFY(!resimKaydet(_g.get(), QStringLiteral("ornek_ekran")).isEmpty());
+        QVERIFY(!resimKaydet(g_.get(), QStringLiteral("ornek_ekran")).isEmpty());
 
         auto* panel = new QWidget;
         auto* pd = new QVBoxLayout(panel);
         pd->addWidget(new QLabel(QStringLiteral("Ayşe Yılmaz"), panel));
         pd->addWidget(new QPushButton(QStringLiteral("Profili aç"), panel));
-        (void)topla(_g->altPanel(panel));
-        _g->mesajGoster(QStringLiteral("Kaydedildi."));
+        (void)topla(g_->altPanel(panel));
+        g_->mesajGoster(QStringLiteral("Kaydedildi."));
         QTRY_VERIFY(panel->isVisible());
-        QVERIFY(!resimKaydet(_g.get(), QStringLiteral("alt_panel_ve_mesaj")).isEmpty());
+        QVERIFY(!resimKaydet(g_.get(), QStringLiteral("alt_panel_ve_mesaj")).isEmpty());
     }
 };
 

@@ -54,20 +54,20 @@ public:
 class TstGezgin : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Gezgin> _g;
+    std::unique_ptr<Gezgin> g_;
 
-    QWidget* pencere() { return _g.get(); }
+    QWidget* pencere() { return g_.get(); }
 
 private slots:
     void init() {
         Katman::yukselmeSuresiMs = 0;
-        _g = std::make_unique<Gezgin>();
-        _g->resize(800, 600);
-        _g->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_g.get()));
+        g_ = std::make_unique<Gezgin>();
+        g_->resize(800, 600);
+        g_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g_.get()));
     }
     void cleanup() {
-        _g.reset();
+        g_.reset();
         // Openers of what was still open resume on the next turn of the loop.
         QCoreApplication::processEvents();
     }
@@ -89,13 +89,13 @@ private slots:
         QFETCH(QVariant, beklenen);
         QWidget* s = sayfa(QStringLiteral("a"));
         auto* geri = Gezgin::geriDugmesi(s);
-        auto sonuc = topla(_g->push(s));
-        QCOMPARE(_g->derinlik(), 2);
-        QCOMPARE(_g->ust(), s);
+        auto sonuc = topla(g_->push(s));
+        QCOMPARE(g_->derinlik(), 2);
+        QCOMPARE(g_->ust(), s);
         QTRY_VERIFY(s->isVisible());
 
         if (nasil == "pop")
-            _g->pop(true);
+            g_->pop(true);
         else if (nasil == "kapat")
             QVERIFY(Gezgin::kapat(s->findChild<QLineEdit*>(), 5));
         else if (nasil == "esc")
@@ -105,83 +105,83 @@ private slots:
         else if (nasil == "sil")
             delete s;
         else if (nasil == "ilkine")
-            _g->ilkineDon();
+            g_->ilkineDon();
         else if (nasil == "replace")
-            (void)topla(_g->replace(sayfa(QStringLiteral("b"))));
+            (void)topla(g_->replace(sayfa(QStringLiteral("b"))));
         else if (nasil == "gezginSil")
-            _g.reset();
+            g_.reset();
 
         QVERIFY(!sonuc->geldi());  // resumed from the event loop, never inside the call
         QTRY_VERIFY(sonuc->geldi());
         QCOMPARE(sonuc->deger, beklenen);
         QTest::qWait(20);
         QCOMPARE(sonuc->kez, 1);
-        if (_g) QCOMPARE(_g->derinlik(), nasil == "replace" ? 2 : 1);
+        if (g_) QCOMPARE(g_->derinlik(), nasil == "replace" ? 2 : 1);
     }
 
     void icIceSayfalar() {
-        auto a = topla(_g->push(sayfa("a")));
-        auto b = topla(_g->push(sayfa("b")));
-        auto c = topla(_g->push(sayfa("c")));
-        QCOMPARE(_g->derinlik(), 4);
-        _g->pop(true);
+        auto a = topla(g_->push(sayfa("a")));
+        auto b = topla(g_->push(sayfa("b")));
+        auto c = topla(g_->push(sayfa("c")));
+        QCOMPARE(g_->derinlik(), 4);
+        g_->pop(true);
         QTRY_VERIFY(c->geldi());
         QCOMPARE(c->deger, QVariant(true));
-        QCOMPARE(_g->ust()->objectName(), "b");
+        QCOMPARE(g_->ust()->objectName(), "b");
         QVERIFY(!a->geldi() && !b->geldi());
 
-        _g->ilkineDon();
+        g_->ilkineDon();
         QTRY_VERIFY(a->geldi() && b->geldi());
         QCOMPARE(a->deger, QVariant());
         QCOMPARE(b->deger, QVariant());
-        QCOMPARE(_g->derinlik(), 1);
-        QCOMPARE(_g->ust(), _g->kokIcerik());
-        _g->pop(true);  // the root content is never popped
-        QCOMPARE(_g->derinlik(), 1);
+        QCOMPARE(g_->derinlik(), 1);
+        QCOMPARE(g_->ust(), g_->kokIcerik());
+        g_->pop(true);  // the root content is never popped
+        QCOMPARE(g_->derinlik(), 1);
     }
 
     void yerineKoyma() {
-        auto a = topla(_g->push(sayfa("a")));
-        auto b = topla(_g->replace(sayfa("b")));
-        QCOMPARE(_g->derinlik(), 2);
-        QCOMPARE(_g->ust()->objectName(), "b");
+        auto a = topla(g_->push(sayfa("a")));
+        auto b = topla(g_->replace(sayfa("b")));
+        QCOMPARE(g_->derinlik(), 2);
+        QCOMPARE(g_->ust()->objectName(), "b");
         QTRY_VERIFY(a->geldi());
         QCOMPARE(a->deger, QVariant());
-        _g->pop(QStringLiteral("tamam"));
+        g_->pop(QStringLiteral("tamam"));
         QTRY_VERIFY(b->geldi());
         QCOMPARE(b->deger, QVariant(QStringLiteral("tamam")));
         // With nothing pushed a replace pushes.
-        (void)topla(_g->replace(sayfa("c")));
-        QCOMPARE(_g->derinlik(), 2);
+        (void)topla(g_->replace(sayfa("c")));
+        QCOMPARE(g_->derinlik(), 2);
     }
 
     void kokDegisirkenSayfalarKalir() {
-        auto a = topla(_g->push(sayfa("a")));
-        QPointer<QWidget> eskiKok = _g->kokIcerik();
+        auto a = topla(g_->push(sayfa("a")));
+        QPointer<QWidget> eskiKok = g_->kokIcerik();
         auto* yeni = new QLabel("giriş");
-        _g->kokIcerikAyarla(yeni);
-        QCOMPARE(_g->derinlik(), 2);
-        QCOMPARE(_g->ust()->objectName(), "a");
-        QVERIFY(_g->ust()->isVisible());
+        g_->kokIcerikAyarla(yeni);
+        QCOMPARE(g_->derinlik(), 2);
+        QCOMPARE(g_->ust()->objectName(), "a");
+        QVERIFY(g_->ust()->isVisible());
         QTRY_VERIFY(!eskiKok);
         QTest::qWait(10);
         QVERIFY(!a->geldi());
-        _g->pop();
-        QCOMPARE(_g->ust(), yeni);
+        g_->pop();
+        QCOMPARE(g_->ust(), yeni);
         QTRY_VERIFY(yeni->isVisible());
     }
 
     void sayfaGiderkenCoroutineDokunmaz() {
         YavasSayfa::dokunuldu = YavasSayfa::vazgecildi = 0;
         auto* s = new YavasSayfa;
-        (void)topla(_g->push(s));
+        (void)topla(g_->push(s));
         gorev::baslat(s->yukle());
-        _g->pop();
+        g_->pop();
         QTRY_COMPARE(YavasSayfa::vazgecildi, 1);
         QCOMPARE(YavasSayfa::dokunuldu, 0);
 
         auto* kalan = new YavasSayfa;
-        (void)topla(_g->push(kalan));
+        (void)topla(g_->push(kalan));
         gorev::baslat(kalan->yukle());
         QTRY_COMPARE(YavasSayfa::dokunuldu, 1);
         QCOMPARE(kalan->yazi, QStringLiteral("yüklendi"));
@@ -203,7 +203,7 @@ private slots:
 
     void mesgulHerYoldaBirakilir() {
         auto* s = new QWidget;
-        (void)topla(_g->push(s));
+        (void)topla(g_->push(s));
         bool mesgul = false;
         int degisim = 0;
         auto is = [](QWidget* sahip, bool& bayrak, int& sayac, bool at) -> QCoro::Task<> {
@@ -221,7 +221,7 @@ private slots:
 
         // Gone meanwhile: the flag is left alone (it lived in the view).
         gorev::baslat(is(s, mesgul, degisim, false));
-        _g->pop();
+        g_->pop();
         QTest::qWait(30);
         QVERIFY(mesgul);
         QCOMPARE(degisim, 3);
@@ -258,15 +258,15 @@ private slots:
         QFETCH(bool, escKapatir);
         QFETCH(bool, kapanir);
         QFETCH(QVariant, beklenen);
-        auto altSayfa = topla(_g->push(sayfa("alt")));
+        auto altSayfa = topla(g_->push(sayfa("alt")));
         auto* icerik = new QWidget;
         auto* dugme = new QPushButton("Seç", icerik);
         auto* duzen = new QVBoxLayout(icerik);
         duzen->addWidget(dugme);
         KatmanSecenek secenek{disaridanKapanir, escKapatir};
-        auto sonuc = topla(altPanel ? _g->altPanel(icerik, secenek) : _g->diyalog(icerik, secenek));
-        QCOMPARE(_g->katmanlar().size(), 1);
-        Katman* k = _g->katmanlar().first();
+        auto sonuc = topla(altPanel ? g_->altPanel(icerik, secenek) : g_->diyalog(icerik, secenek));
+        QCOMPARE(g_->katmanlar().size(), 1);
+        Katman* k = g_->katmanlar().first();
         QCOMPARE(k->tur(), altPanel ? Katman::Tur::AltPanel : Katman::Tur::Diyalog);
         QTRY_VERIFY(dugme->isVisible());
         if (altPanel)
@@ -288,40 +288,40 @@ private slots:
         if (kapanir) {
             QTRY_VERIFY(sonuc->geldi());
             QCOMPARE(sonuc->deger, beklenen);
-            QVERIFY(_g->katmanlar().isEmpty());
+            QVERIFY(g_->katmanlar().isEmpty());
         } else {
             QTest::qWait(20);
             QVERIFY(!sonuc->geldi());
             QVERIFY(k->isVisible());
         }
         // Whatever the layer did with Esc or the click, the page beneath stays.
-        QCOMPARE(_g->derinlik(), 2);
+        QCOMPARE(g_->derinlik(), 2);
         QVERIFY(!altSayfa->geldi());
     }
 
     void katmanSayfasinaBagli() {
-        auto a = topla(_g->push(sayfa("a")));
-        auto panel = topla(_g->altPanel(new QLabel("panel")));
-        Katman* k = _g->katmanlar().first();
+        auto a = topla(g_->push(sayfa("a")));
+        auto panel = topla(g_->altPanel(new QLabel("panel")));
+        Katman* k = g_->katmanlar().first();
         QTRY_VERIFY(k->isVisible());
         // A page pushed from the sheet covers it; popping it shows the sheet again.
-        (void)topla(_g->push(sayfa("b")));
+        (void)topla(g_->push(sayfa("b")));
         QVERIFY(!k->isVisible());
-        QTest::keyClick(_g->ust()->findChild<QLineEdit*>(), Qt::Key_Escape);
-        QCOMPARE(_g->ust()->objectName(), "a");
+        QTest::keyClick(g_->ust()->findChild<QLineEdit*>(), Qt::Key_Escape);
+        QCOMPARE(g_->ust()->objectName(), "a");
         QTRY_VERIFY(k->isVisible());
         QVERIFY(!panel->geldi());
         // Closing its page closes it too.
-        _g->pop(true);
+        g_->pop(true);
         QTRY_VERIFY(panel->geldi() && a->geldi());
         QCOMPARE(panel->deger, QVariant());
         QCOMPARE(a->deger, QVariant(true));
-        QVERIFY(_g->katmanlar().isEmpty());
+        QVERIFY(g_->katmanlar().isEmpty());
     }
 
     void katmanKlavyeyiTutar() {
-        auto* alttaki = _g->kokIcerik()->findChild<QLineEdit*>();
-        if (!alttaki) alttaki = new QLineEdit(_g->kokIcerik());
+        auto* alttaki = g_->kokIcerik()->findChild<QLineEdit*>();
+        if (!alttaki) alttaki = new QLineEdit(g_->kokIcerik());
         alttaki->show();
         alttaki->setFocus();
         auto* icerik = new QWidget;
@@ -330,7 +330,7 @@ private slots:
         auto* iki = new QLineEdit(icerik);
         duzen->addWidget(bir);
         duzen->addWidget(iki);
-        (void)topla(_g->diyalog(icerik));
+        (void)topla(g_->diyalog(icerik));
         QTRY_COMPARE(QApplication::focusWidget(), bir);
         for (int i = 0; i < 5; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -32,11 +32,11 @@ QCoro::Task<bool> silAkisi(Sunum& sunum, QString ad) {
 class TstSunum : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Gezgin> _g;
-    GercekSunum _s;
+    std::unique_ptr<Gezgin> g_;
+    GercekSunum s_;
 
     QPushButton* dugme(const char* ad) {
-        auto ks = _g->katmanlar();
+        auto ks = g_->katmanlar();
         return ks.isEmpty() ? nullptr : ks.last()->findChild<QPushButton*>(QLatin1String(ad));
     }
 
@@ -44,14 +44,14 @@ private slots:
     void init() {
         Katman::yukselmeSuresiMs = 0;
         Gezgin::mesajSuresiMs = 4000;
-        _g = std::make_unique<Gezgin>();
-        _g->resize(640, 480);
-        _g->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_g.get()));
-        _s.gezginAyarla(_g.get());
+        g_ = std::make_unique<Gezgin>();
+        g_->resize(640, 480);
+        g_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g_.get()));
+        s_.gezginAyarla(g_.get());
     }
     void cleanup() {
-        _g.reset();
+        g_.reset();
         // Openers of what was still open resume on the next turn of the loop.
         QCoreApplication::processEvents();
     }
@@ -68,9 +68,9 @@ private slots:
     void onay() {
         QFETCH(QString, nasil);
         QFETCH(bool, beklenen);
-        auto sonuc = topla(_s.onaySor(QStringLiteral("Başlık"), QStringLiteral("Metin")));
+        auto sonuc = topla(s_.onaySor(QStringLiteral("Başlık"), QStringLiteral("Metin")));
         QTRY_VERIFY(dugme("onayla") && dugme("onayla")->isVisible());
-        Katman* k = _g->katmanlar().last();
+        Katman* k = g_->katmanlar().last();
         if (nasil == "onayla")
             QTest::mouseClick(dugme("onayla"), Qt::LeftButton);
         else if (nasil == "vazgec")
@@ -83,7 +83,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(sonuc->geldi());
         QCOMPARE(sonuc->deger, beklenen);
-        QVERIFY(_g->katmanlar().isEmpty());
+        QVERIFY(g_->katmanlar().isEmpty());
     }
 
     void onayDugmeleri_data() {
@@ -100,21 +100,21 @@ private slots:
         QFETCH(QString, yazi);
         QFETCH(QColor, renk);
         (void)topla(
-            _s.onaySor(QStringLiteral("Üyeyi çıkar"), QStringLiteral("Emin misiniz?"), evet, tehlike));
+            s_.onaySor(QStringLiteral("Üyeyi çıkar"), QStringLiteral("Emin misiniz?"), evet, tehlike));
         QTRY_VERIFY(dugme("onayla") && dugme("onayla")->isVisible());
         QCOMPARE(dugme("onayla")->text(), yazi);
         QCOMPARE(dugme("vazgec")->text(), QStringLiteral("Vazgeç"));
-        auto* k = _g->katmanlar().last();
+        auto* k = g_->katmanlar().last();
         QCOMPARE(k->findChild<QLabel*>("diyalogBasligi")->text(), QStringLiteral("Üyeyi çıkar"));
         // The colour as drawn, taken from the middle of the button's left padding.
         const QImage resim = dugme("onayla")->grab().toImage();
         QCOMPARE(QColor(resim.pixel(4, resim.height() / 2)), renk);
-        if (tehlike) QVERIFY(!resimKaydet(_g.get(), QStringLiteral("onay_tehlike")).isEmpty());
+        if (tehlike) QVERIFY(!resimKaydet(g_.get(), QStringLiteral("onay_tehlike")).isEmpty());
     }
 
     void bilgi() {
         auto sonuc =
-            topla(_s.bilgi(QStringLiteral("İçe aktarma tamamlandı"), QStringLiteral("12 kişi aktarıldı")));
+            topla(s_.bilgi(QStringLiteral("İçe aktarma tamamlandı"), QStringLiteral("12 kişi aktarıldı")));
         QTRY_VERIFY(dugme("tamam") && dugme("tamam")->isVisible());
         QCOMPARE(dugme("tamam")->text(), QStringLiteral("Tamam"));
         QTest::mouseClick(dugme("tamam"), Qt::LeftButton);
@@ -123,33 +123,33 @@ private slots:
 
     void mesajCubugu() {
         Gezgin::mesajSuresiMs = 150;
-        _s.mesaj(QStringLiteral("Kaydedilemedi."), true);
-        QPointer<MesajCubugu> ilk = _g->mesajCubugu();
+        s_.mesaj(QStringLiteral("Kaydedilemedi."), true);
+        QPointer<MesajCubugu> ilk = g_->mesajCubugu();
         QVERIFY(ilk);
         QVERIFY(ilk->hata());
         QCOMPARE(ilk->zemin(), MesajCubugu::kHataRengi);
-        const QImage resim = _g->grab().toImage();
+        const QImage resim = g_->grab().toImage();
         const QPoint orta = ilk->geometry().center();
         QCOMPARE(QColor(resim.pixel(ilk->geometry().left() + 4, orta.y())), MesajCubugu::kHataRengi);
-        QVERIFY(!resimKaydet(_g.get(), QStringLiteral("mesaj_hata")).isEmpty());
+        QVERIFY(!resimKaydet(g_.get(), QStringLiteral("mesaj_hata")).isEmpty());
 
         // A new one replaces the one shown at once.
-        _s.mesaj(QStringLiteral("Kaydedildi."));
+        s_.mesaj(QStringLiteral("Kaydedildi."));
         QVERIFY(!ilk);
-        QCOMPARE(_g->findChildren<MesajCubugu*>().size(), 1);
-        QCOMPARE(_g->mesajCubugu()->metin(), QStringLiteral("Kaydedildi."));
-        QCOMPARE(_g->mesajCubugu()->zemin(), MesajCubugu::kNotRengi);
+        QCOMPARE(g_->findChildren<MesajCubugu*>().size(), 1);
+        QCOMPARE(g_->mesajCubugu()->metin(), QStringLiteral("Kaydedildi."));
+        QCOMPARE(g_->mesajCubugu()->zemin(), MesajCubugu::kNotRengi);
         // Service texts are plain text.
-        _s.mesaj(QStringLiteral("<b>x</b>"), true);
-        QCOMPARE(_g->mesajCubugu()->findChild<QLabel*>()->textFormat(), Qt::PlainText);
+        s_.mesaj(QStringLiteral("<b>x</b>"), true);
+        QCOMPARE(g_->mesajCubugu()->findChild<QLabel*>()->textFormat(), Qt::PlainText);
         // It goes by itself.
-        QTRY_VERIFY(!_g->mesajCubugu());
+        QTRY_VERIFY(!g_->mesajCubugu());
     }
 
     void gezginYokken() {
-        _g.reset();
-        _s.mesaj(QStringLiteral("x"));
-        auto sonuc = topla(_s.onaySor(QStringLiteral("a"), QStringLiteral("b")));
+        g_.reset();
+        s_.mesaj(QStringLiteral("x"));
+        auto sonuc = topla(s_.onaySor(QStringLiteral("a"), QStringLiteral("b")));
         QTRY_VERIFY(sonuc->geldi());
         QCOMPARE(sonuc->deger, false);
     }
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(sonuc->deger, beklenen);
         QCOMPARE(sahte.gunluk(), gunluk);
         QCOMPARE(sahte.gosterilenler.first().metin, QStringLiteral("Ali silinsin mi?"));
-        QVERIFY(_g->katmanlar().isEmpty());  // nothing real was shown
+        QVERIFY(g_->katmanlar().isEmpty());  // nothing real was shown
     }
 };
 

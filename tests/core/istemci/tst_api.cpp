@@ -371,7 +371,7 @@ private Q_SLOTS:
         Api baska(koken, &o->ag, &o->depo, &o->tercihler);
         bekle(baska.tokenAyarla(QStringLiteral("T")));
         QNetworkRequest istek{QUrl(adres)};
-        QCOMPARE(baska._baslik(istek).has_value(), gider);
+        QCOMPARE(baska.baslikIc(istek).has_value(), gider);
         QCOMPARE(istek.hasRawHeader("Authorization"), gider);
     }
 

@@ -71,20 +71,20 @@ class TstKisilerEkrani : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Oturum> o;
-    Durum* _durum = nullptr;
-    std::unique_ptr<KisilerEkrani> _ekran;
-    QList<AcilanRota> _acilanlar;
+    Durum* durum_ = nullptr;
+    std::unique_ptr<KisilerEkrani> ekran_;
+    QList<AcilanRota> acilanlar_;
 
     void ekranKur(const QString& filtre = QStringLiteral("tumu"), int rol = 3) {
-        _durum->yerelAgacKur(agacKaydi(rol), veriOf(kAgac));
-        _ekran = std::make_unique<KisilerEkrani>(o->baglam, filtre);
-        _ekran->resize(420, 640);
-        _ekran->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_ekran.get()));
+        durum_->yerelAgacKur(agacKaydi(rol), veriOf(kAgac));
+        ekran_ = std::make_unique<KisilerEkrani>(o->baglam, filtre);
+        ekran_->resize(420, 640);
+        ekran_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ekran_.get()));
     }
     template <class T>
     T* bul(const QString& ad) const {
-        return _ekran->findChild<T*>(ad);
+        return ekran_->findChild<T*>(ad);
     }
     QString sayac() const { return bul<QLabel>(QStringLiteral("sayac"))->text(); }
 
@@ -93,13 +93,13 @@ private Q_SLOTS:
 
     void init() {
         o = std::make_unique<Oturum>();
-        _durum = o->durum.get();
-        _acilanlar.clear();
-        rotaKaydet(o->rotalar, kisi_rotalari::profil, _acilanlar);
-        rotaKaydet(o->rotalar, kisi_rotalari::form, _acilanlar);
+        durum_ = o->durum.get();
+        acilanlar_.clear();
+        rotaKaydet(o->rotalar, kisi_rotalari::profil, acilanlar_);
+        rotaKaydet(o->rotalar, kisi_rotalari::form, acilanlar_);
     }
     void cleanup() {
-        _ekran.reset();
+        ekran_.reset();
         o.reset();
     }
 
@@ -121,7 +121,7 @@ private Q_SLOTS:
     // the full dates of that year, missing dates last.
     void siralama() {
         ekranKur();
-        auto* m = _ekran->model();
+        auto* m = ekran_->model();
         auto* dugme = bul<QPushButton>(QStringLiteral("siralaDugmesi"));
         QCOMPARE(dugme->text(), QStringLiteral("A-Z"));
         QCOMPARE(kimlikler(m), (QList<qint64>{5, 1, 3, 4, 2}));
@@ -154,11 +154,11 @@ private Q_SLOTS:
         ekranKur();
         auto* girdi = bul<QLineEdit>(QStringLiteral("aramaGirdi"));
         girdi->setFocus();
-        const int kurulum = _ekran->kurulumSayisi();
+        const int kurulum = ekran_->kurulumSayisi();
         // One character at a time, as typed (QTest::keyClicks takes Latin-1 only).
         for (const QChar c : yazilan) girdi->insert(QString(c));
-        QCOMPARE(_ekran->kurulumSayisi(), kurulum);
-        QCOMPARE(kimlikler(_ekran->model()), beklenen);
+        QCOMPARE(ekran_->kurulumSayisi(), kurulum);
+        QCOMPARE(kimlikler(ekran_->model()), beklenen);
         QCOMPARE(sayac(), QStringLiteral("%1 kişi bulundu").arg(beklenen.size()));
         auto* liste = bul<QListView>(QStringLiteral("kisiListesi"));
         auto* bos = bul<QLabel>(QStringLiteral("bosDurumMetin"));
@@ -179,10 +179,10 @@ private Q_SLOTS:
         QVERIFY(girdi->hasFocus());
         // Widening the search again brings the others back.
         girdi->clear();
-        QCOMPARE(_ekran->model()->rowCount(), 5);
+        QCOMPARE(ekran_->model()->rowCount(), 5);
         QVERIFY(bul<QListView>(QStringLiteral("kisiListesi"))->isVisible());
         QVERIFY(!bul<QLabel>(QStringLiteral("bosDurumMetin")));
-        QCOMPARE(_ekran->kurulumSayisi(), kurulum);
+        QCOMPARE(ekran_->kurulumSayisi(), kurulum);
     }
 
     // A list scrolled down keeps its place and its current row while a search keeps the rows
@@ -194,11 +194,11 @@ private Q_SLOTS:
     }
     void kaydirmaKalir() {
         QFETCH(QString, degisim);
-        _durum->yerelAgacKur(agacKaydi(3), uzunListe(60));
-        _ekran = std::make_unique<KisilerEkrani>(o->baglam, QStringLiteral("tumu"));
-        _ekran->resize(420, 640);
-        _ekran->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_ekran.get()));
+        durum_->yerelAgacKur(agacKaydi(3), uzunListe(60));
+        ekran_ = std::make_unique<KisilerEkrani>(o->baglam, QStringLiteral("tumu"));
+        ekran_->resize(420, 640);
+        ekran_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ekran_.get()));
         auto* liste = bul<QListView>(QStringLiteral("kisiListesi"));
         QScrollBar* cubuk = liste->verticalScrollBar();
         QTRY_VERIFY(cubuk->maximum() > 1000);
@@ -207,20 +207,20 @@ private Q_SLOTS:
         const QModelIndex ust = liste->indexAt(QPoint(4, 4));
         QVERIFY(ust.row() > 10);
         const qint64 ustteki = ust.data(KisiListesiModeli::KimlikRol).toLongLong();
-        liste->setCurrentIndex(_ekran->model()->index(ust.row() + 1));
-        const int kurulum = _ekran->kurulumSayisi();
+        liste->setCurrentIndex(ekran_->model()->index(ust.row() + 1));
+        const int kurulum = ekran_->kurulumSayisi();
 
         if (degisim == QLatin1String("arama")) {
             auto* girdi = bul<QLineEdit>(QStringLiteral("aramaGirdi"));
             for (const QChar c : QStringLiteral("zorlu")) girdi->insert(QString(c));
-            QCOMPARE(_ekran->model()->rowCount(), 60);
+            QCOMPARE(ekran_->model()->rowCount(), 60);
         } else {
             o->servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":true,"okunmamis":4})"));
-            bekle(_durum->bildirimSay());
-            QCOMPARE(_durum->bildirimSayisi(), 4);
+            bekle(durum_->bildirimSay());
+            QCOMPARE(durum_->bildirimSayisi(), 4);
         }
         QCoreApplication::processEvents();
-        QCOMPARE(_ekran->kurulumSayisi(), kurulum);
+        QCOMPARE(ekran_->kurulumSayisi(), kurulum);
         QCOMPARE(cubuk->value(), konum);
         QCOMPARE(liste->indexAt(QPoint(4, 4)).data(KisiListesiModeli::KimlikRol).toLongLong(), ustteki);
         QCOMPARE(liste->currentIndex().row(), ust.row() + 1);
@@ -288,20 +288,20 @@ private Q_SLOTS:
         ekranKur(acilis);
         if (!tiklanan.isEmpty()) bul<QPushButton>(QStringLiteral("cip_") + tiklanan)->click();
         const QString secili = tiklanan.isEmpty() ? acilis : tiklanan;
-        QCOMPARE(_ekran->filtre(), secili);
+        QCOMPARE(ekran_->filtre(), secili);
         for (const auto& f : kisi_listesi::filtreler()) {
             auto* cip = bul<QPushButton>(QStringLiteral("cip_") + f.first);
             QVERIFY(cip);
             QCOMPARE(cip->isChecked(), f.first == secili);
         }
-        QCOMPARE(kimlikler(_ekran->model()), beklenen);
+        QCOMPARE(kimlikler(ekran_->model()), beklenen);
         QCOMPARE(sayac(), QStringLiteral("%1 kişi bulundu").arg(beklenen.size()));
     }
 
     // What a row says: kinship ("Ben" for the user), life span, and the life badge.
     void satirMetinleri() {
         ekranKur();
-        auto* m = _ekran->model();
+        auto* m = ekran_->model();
         QHash<qint64, QString> alt;
         QHash<qint64, bool> vefat;
         for (int i = 0; i < m->rowCount(); ++i) {
@@ -320,10 +320,10 @@ private Q_SLOTS:
     }
 
     void bosAltBaslik() {
-        _durum->yerelAgacKur(agacKaydi(1),
+        durum_->yerelAgacKur(agacKaydi(1),
                              veriOf(R"({"kisiler":[{"id":9,"ad":"Deniz"}],"aileler":[],"cocuklar":[]})"));
         KisiListesiModeli m(*o->bicim);
-        m.veriAyarla(_durum->veri());
+        m.veriAyarla(durum_->veri());
         QCOMPARE(m.rowCount(), 1);
         QCOMPARE(m.index(0).data(KisiListesiModeli::AltBaslikRol).toString(), QString());
     }
@@ -346,12 +346,12 @@ private Q_SLOTS:
         QCOMPARE(ekle->toolTip(), QStringLiteral("Yeni üye ekle"));
         QVERIFY(ekle->isVisible());
         // Floating at the bottom end corner of the list.
-        const QRect r(ekle->mapTo(_ekran.get(), QPoint(0, 0)), ekle->size());
-        QVERIFY(r.bottom() > _ekran->height() - 100 && r.right() > _ekran->width() - 100);
+        const QRect r(ekle->mapTo(ekran_.get(), QPoint(0, 0)), ekle->size());
+        QVERIFY(r.bottom() > ekran_->height() - 100 && r.right() > ekran_->width() - 100);
         ekle->click();
-        QCOMPARE(_acilanlar.size(), 1);
-        QCOMPARE(_acilanlar[0].ad, ad(kisi_rotalari::form));
-        const auto* istek = std::any_cast<KisiFormIstegi>(&_acilanlar[0].arguman);
+        QCOMPARE(acilanlar_.size(), 1);
+        QCOMPARE(acilanlar_[0].ad, ad(kisi_rotalari::form));
+        const auto* istek = std::any_cast<KisiFormIstegi>(&acilanlar_[0].arguman);
         QVERIFY(istek);
         QVERIFY(!istek->hedef);
         QVERIFY(istek->iliski.isEmpty());
@@ -360,7 +360,7 @@ private Q_SLOTS:
     void dokunmaProfilAcar() {
         ekranKur();
         auto* liste = bul<QListView>(QStringLiteral("kisiListesi"));
-        const auto* m = _ekran->model();
+        const auto* m = ekran_->model();
         for (int satir : {0, 3}) {
             const QRect r = liste->visualRect(m->index(satir));
             QVERIFY(r.isValid());
@@ -369,9 +369,9 @@ private Q_SLOTS:
         liste->setFocus();
         liste->setCurrentIndex(m->index(1));
         QTest::keyClick(liste, Qt::Key_Return);
-        QCOMPARE(_acilanlar.size(), 3);
+        QCOMPARE(acilanlar_.size(), 3);
         QList<qint64> acilan;
-        for (const auto& a : _acilanlar) {
+        for (const auto& a : acilanlar_) {
             QCOMPARE(a.ad, ad(kisi_rotalari::profil));
             QVERIFY(std::any_cast<qint64>(&a.arguman));
             acilan << std::any_cast<qint64>(a.arguman);
@@ -385,22 +385,22 @@ private Q_SLOTS:
         bul<QPushButton>(QStringLiteral("cip_yasayan"))->click();
         bul<QPushButton>(QStringLiteral("siralaDugmesi"))->click();
         QTest::keyClicks(bul<QLineEdit>(QStringLiteral("aramaGirdi")), QStringLiteral("ZOR"));
-        QCOMPARE(kimlikler(_ekran->model()), (QList<qint64>{3, 4}));
-        const int anahtar = _ekran->model()->anahtarKurulumu();
+        QCOMPARE(kimlikler(ekran_->model()), (QList<qint64>{3, 4}));
+        const int anahtar = ekran_->model()->anahtarKurulumu();
 
         Ekran::hepsiniYenidenKur();
-        QCOMPARE(_ekran->model()->anahtarKurulumu(), anahtar);  // same tree: keys reused
+        QCOMPARE(ekran_->model()->anahtarKurulumu(), anahtar);  // same tree: keys reused
 
         // The reload brings a third Zorlu, born earlier, and drops Can.
-        _durum->yerelAgacKur(agacKaydi(3), veriOf(R"({"kisiler":[
+        durum_->yerelAgacKur(agacKaydi(3), veriOf(R"({"kisiler":[
             {"id":4,"ad":"Can","soyad":"Aydın"},{"id":3,"ad":"Ali","soyad":"Zorlu","dogum_tarih":"1950"},
             {"id":8,"ad":"Elif","soyad":"Zorlu","dogum_tarih":"1931-01-01"},
             {"id":9,"ad":"Ece","soyad":"Zorlu","vefat_durum":"vefat"}],"aileler":[],"cocuklar":[]})"));
         QCOMPARE(bul<QLineEdit>(QStringLiteral("aramaGirdi"))->text(), QStringLiteral("ZOR"));
-        QCOMPARE(_ekran->arama(), QStringLiteral("zor"));
-        QCOMPARE(_ekran->filtre(), QStringLiteral("yasayan"));
-        QVERIFY(_ekran->dogumSirasi());
-        QCOMPARE(kimlikler(_ekran->model()), (QList<qint64>{8, 3}));
+        QCOMPARE(ekran_->arama(), QStringLiteral("zor"));
+        QCOMPARE(ekran_->filtre(), QStringLiteral("yasayan"));
+        QVERIFY(ekran_->dogumSirasi());
+        QCOMPARE(kimlikler(ekran_->model()), (QList<qint64>{8, 3}));
         QCOMPARE(sayac(), QStringLiteral("2 kişi bulundu"));
         QVERIFY(bul<QPushButton>(QStringLiteral("cip_yasayan"))->isChecked());
     }
@@ -409,24 +409,24 @@ private Q_SLOTS:
     void adSirasiDegisince() {
         ekranKur();
         QTest::keyClicks(bul<QLineEdit>(QStringLiteral("aramaGirdi")), QStringLiteral("ak ism"));
-        QCOMPARE(_ekran->model()->rowCount(), 0);
+        QCOMPARE(ekran_->model()->rowCount(), 0);
         o->bicim->uygula(*Kayit::ayristir(R"({"ad_sirasi":"soyad_ad"})"));
         Ekran::hepsiniYenidenKur();
-        QCOMPARE(kimlikler(_ekran->model()), (QList<qint64>{5}));
-        QCOMPARE(_ekran->model()->index(0).data().toString(), QStringLiteral("Ak İsmail"));
+        QCOMPARE(kimlikler(ekran_->model()), (QList<qint64>{5}));
+        QCOMPARE(ekran_->model()->index(0).data().toString(), QStringLiteral("Ak İsmail"));
     }
 
     void misafirAilesiResmi() {
-        _durum->yerelAgacKur(agacKaydi(2), std::make_shared<const AgacVeri>(misafir_veri::misafirHam()));
-        _ekran = std::make_unique<KisilerEkrani>(o->baglam, QStringLiteral("tumu"));
-        _ekran->resize(420, 760);
-        _ekran->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_ekran.get()));
-        QCOMPARE(_ekran->model()->rowCount(), int(_durum->veri()->kisiler().size()));
-        QVERIFY(!resimKaydet(_ekran.get(), QStringLiteral("kisiler_misafir")).isEmpty());
-        _ekran->setLayoutDirection(Qt::RightToLeft);
-        _ekran->yenidenKur();
-        QVERIFY(!resimKaydet(_ekran.get(), QStringLiteral("kisiler_misafir_rtl")).isEmpty());
+        durum_->yerelAgacKur(agacKaydi(2), std::make_shared<const AgacVeri>(misafir_veri::misafirHam()));
+        ekran_ = std::make_unique<KisilerEkrani>(o->baglam, QStringLiteral("tumu"));
+        ekran_->resize(420, 760);
+        ekran_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ekran_.get()));
+        QCOMPARE(ekran_->model()->rowCount(), int(durum_->veri()->kisiler().size()));
+        QVERIFY(!resimKaydet(ekran_.get(), QStringLiteral("kisiler_misafir")).isEmpty());
+        ekran_->setLayoutDirection(Qt::RightToLeft);
+        ekran_->yenidenKur();
+        QVERIFY(!resimKaydet(ekran_.get(), QStringLiteral("kisiler_misafir_rtl")).isEmpty());
     }
 };
 
