@@ -6,9 +6,10 @@
 #include <QVBoxLayout>
 
 #include "core/cerceve/tema.h"
+#include "widgets/yazi.h"
 
 Bolum::Bolum(const QString& baslik, QWidget* icerik, QPushButton* eylem, QWidget* ebeveyn)
-    : QFrame(ebeveyn), baslik_(new QLabel(baslik)), icerik_(icerik), eylem_(eylem) {
+    : QFrame(ebeveyn), baslik_(new Yazi(baslik, tema::Rol::BolumBasligi)), icerik_(icerik), eylem_(eylem) {
     tema::turAta(this, tema::Tur::Kart);
     setObjectName(QStringLiteral("bolum"));
 
@@ -19,13 +20,7 @@ Bolum::Bolum(const QString& baslik, QWidget* icerik, QPushButton* eylem, QWidget
     auto* satir = new QHBoxLayout;
     satir->setContentsMargins(0, 0, 0, 0);
     baslik_->setObjectName(QStringLiteral("bolumBaslik"));
-    baslik_->setTextFormat(Qt::PlainText);
     baslik_->setWordWrap(true);
-    baslik_->setFont(tema::serif(17, 700));
-    QPalette p = baslik_->palette();
-    p.setColor(QPalette::WindowText, tema::renk::yesil);
-    baslik_->setPalette(p);
-    baslik_->setStyleSheet(QStringLiteral("color: #2F4A35; background: transparent;"));
     baslik_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     satir->addWidget(baslik_, 1);
     if (eylem_) {

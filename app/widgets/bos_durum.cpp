@@ -5,9 +5,10 @@
 #include <QVBoxLayout>
 
 #include "core/cerceve/tema.h"
+#include "widgets/yazi.h"
 
 BosDurum::BosDurum(char32_t ikon, const QString& metin, QPushButton* eylem, QWidget* ebeveyn)
-    : QWidget(ebeveyn), ikon_(new QLabel), metin_(new QLabel(metin)), eylem_(eylem) {
+    : QWidget(ebeveyn), ikon_(new Simge(ikon, kIkonBoyut, tema::renk::ada)), metin_(new Yazi(metin, tema::Rol::GovdeBuyuk)), eylem_(eylem) {
     setObjectName(QStringLiteral("bosDurum"));
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(kDisBosluk, kDisBosluk, kDisBosluk, kDisBosluk);
@@ -15,17 +16,13 @@ BosDurum::BosDurum(char32_t ikon, const QString& metin, QPushButton* eylem, QWid
     duzen->addStretch(1);
 
     ikon_->setObjectName(QStringLiteral("bosDurumIkon"));
-    ikon_->setPixmap(tema::ikonResmi(ikon, kIkonBoyut, tema::renk::ada));
-    ikon_->setAlignment(Qt::AlignCenter);
     duzen->addWidget(ikon_, 0, Qt::AlignHCenter);
     duzen->addSpacing(12);
 
     metin_->setObjectName(QStringLiteral("bosDurumMetin"));
-    metin_->setTextFormat(Qt::PlainText);
     metin_->setWordWrap(true);
     metin_->setAlignment(Qt::AlignCenter);
-    metin_->setFont(tema::sans(15));
-    metin_->setStyleSheet(QStringLiteral("color: #6B7268; background: transparent;"));
+    static_cast<Yazi*>(metin_)->renkAta(tema::renk::gri);
     duzen->addWidget(metin_);
 
     if (eylem_) {

@@ -1,9 +1,55 @@
 #include "widgets/dokunulur.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-Dokunulur::Dokunulur(QWidget* ebeveyn) : QFrame(ebeveyn) { basilabilirAta(true); }
+namespace {
+
+class DokunulurErisim : public QAccessibleWidget {
+public:
+    explicit DokunulurErisim(Dokunulur* d) : QAccessibleWidget(d, QAccessible::Button) {}
+    QAccessible::Role role() const override {
+        return dokunulur()->basilabilir() ? QAccessible::Button : QAccessible::Grouping;
+    }
+    QStringList actionNames() const override {
+        QStringList adlar = QAccessibleWidget::actionNames();
+        if (dokunulur()->basilabilir() && dokunulur()->isEnabled()) adlar.prepend(pressAction());
+        return adlar;
+    }
+    void doAction(const QString& ad) override {
+        if (ad == pressAction() && dokunulur()->basilabilir() && dokunulur()->isEnabled()) {
+            dokunulur()->bas();
+            return;
+        }
+        QAccessibleWidget::doAction(ad);
+    }
+
+private:
+    Dokunulur* dokunulur() const { return static_cast<Dokunulur*>(widget()); }
+};
+
+QAccessibleInterface* erisimFabrikasi(const QString& sinif, QObject* nesne) {
+    if (sinif == QLatin1String("Dokunulur") && nesne && nesne->isWidgetType())
+        return new DokunulurErisim(static_cast<Dokunulur*>(nesne));
+    return nullptr;
+}
+
+}  // namespace
+
+Dokunulur::Dokunulur(QWidget* ebeveyn) : QFrame(ebeveyn) {
+    static const bool kuruldu = [] {
+        QAccessible::installFactory(erisimFabrikasi);
+        return true;
+    }();
+    (void)kuruldu;
+    basilabilirAta(true);
+}
+
+void Dokunulur::bas() {
+    if (basilabilir_ && isEnabled()) Q_EMIT tiklandi();
+}
 
 void Dokunulur::basilabilirAta(bool evet) {
     basilabilir_ = evet;

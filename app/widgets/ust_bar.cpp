@@ -6,6 +6,7 @@
 
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/tema.h"
+#include "widgets/dugme.h"
 
 UstBar::UstBar(const QString& baslik, bool geri, QWidget* ebeveyn)
     : QFrame(ebeveyn), duzen_(new QHBoxLayout(this)), baslik_(new QLabel(baslik, this)) {
@@ -21,14 +22,9 @@ UstBar::UstBar(const QString& baslik, bool geri, QWidget* ebeveyn)
     duzen_->addWidget(baslik_, 1);
 }
 
-QToolButton* UstBar::dugmeEkle(const QString& ad, char32_t ikon, const QString& ipucu) {
-    auto* d = new QToolButton(this);
+IkonDugme* UstBar::dugmeEkle(const QString& ad, char32_t ikon, const QString& ipucu) {
+    auto* d = new IkonDugme(ikon, ipucu, this);
     d->setObjectName(ad);
-    d->setIcon(tema::ikon(ikon));
-    d->setIconSize(QSize(24, 24));
-    d->setAutoRaise(true);
-    d->setToolTip(ipucu);
-    d->setAccessibleName(ipucu);
     duzen_->addWidget(d);
     return d;
 }

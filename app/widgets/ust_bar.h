@@ -4,9 +4,11 @@
 
 #include <QFrame>
 
+#include "widgets/dugme.h"
+
 class QHBoxLayout;
 class QLabel;
-class QToolButton;
+
 
 class UstBar : public QFrame {
     Q_OBJECT
@@ -17,7 +19,7 @@ public:
     QLabel* baslik() const { return baslik_; }
     QHBoxLayout* duzen() const { return duzen_; }
     // An icon button at the end; its tooltip is its accessible name too.
-    QToolButton* dugmeEkle(const QString& ad, char32_t ikon, const QString& ipucu);
+    IkonDugme* dugmeEkle(const QString& ad, char32_t ikon, const QString& ipucu);
     // Any other control at the end.
     void ekle(QWidget* w);
 

@@ -156,6 +156,18 @@ QLabel[tnTur="ustBaslik"] {
 QFrame[tnTur="ayrac"] { background: @kenar; border: none; min-height: 1px; max-height: 1px; }
 QLabel[tnTur="ikincil"] { color: @gri; }
 
+QToolButton[tnTur="yuzen"] {
+    background: @bakir; color: @beyaz; border: none; border-radius: 16px; padding: 0px 16px;
+    font-weight: 600; }
+QToolButton[tnTur="yuzen"]:hover { background: @bakirAcik; }
+QToolButton[tnTur="yuzen"]:focus { border: 2px solid @yesil; }
+
+QScrollArea[tnTur="sayfa"], QScrollArea[tnTur="serit"] { background: transparent; border: none; }
+QScrollArea[tnTur="serit"] QScrollBar:horizontal { height: 4px; background: transparent; }
+QScrollArea[tnTur="serit"] QScrollBar::handle:horizontal { background: @kenar; border-radius: 2px; }
+QScrollArea[tnTur="serit"] QScrollBar::add-line:horizontal,
+QScrollArea[tnTur="serit"] QScrollBar::sub-line:horizontal { width: 0px; }
+
 QTabBar { background: @krem; }
 QTabBar::tab {
     background: @krem; color: @gri; font-size: @sekme; font-weight: 500;
@@ -171,7 +183,7 @@ QTabWidget::pane { border: none; }
         {"@beyaz", css(renk::beyaz)},       {"@kirmiziAcik", css(renk::kirmizi.lighter(120))},
         {"@kirmizi", css(renk::kirmizi)},   {"@pasifZemin", css(QColor::fromRgba(0x1F1F2A22))},
         {"@pasifMetin", css(QColor::fromRgba(0x611F2A22))}, {"@ada", css(renk::ada)},
-        {"@gri", css(renk::gri)},           {"@bakir", css(renk::bakir)},
+        {"@gri", css(renk::gri)},           {"@bakirAcik", css(renk::bakir.lighter(112))}, {"@bakir", css(renk::bakir)},
         {"@serif", serifAile()},            {"@ustBaslik", pt(olcu::ustBarBaslik)},
         {"@sekme", pt(olcu::sekmeEtiket)},
     };
@@ -219,30 +231,32 @@ QFont serif(qreal piksel, int agirlik) { return yaziYap(serifAile(), piksel, agi
 QFont sans(qreal piksel, int agirlik) { return yaziYap(sansAile(), piksel, agirlik); }
 
 YaziStili stil(Rol rol) {
-    struct Satir {
-        qreal boyut;
-        int agirlik;
-    };
-    // Sizes and weights of the usual type scale, by role.
-    static const Satir olcek[] = {
-        {57, 400}, {45, 400}, {36, 400},  // display
-        {32, 400}, {28, 400}, {24, 400},  // headline
-        {22, 400}, {16, 500}, {14, 500},  // title
-        {16, 400}, {14, 400}, {12, 400},  // body
-        {14, 500}, {12, 500}, {11, 500},  // label
-    };
-    const Satir s = olcek[int(rol)];
     switch (rol) {
-    case Rol::BaslikBuyuk:
-    case Rol::MansetKucuk:
-        return {serif(s.boyut, 700), renk::yesil};
-    case Rol::GosterimBuyuk:
-    case Rol::GosterimOrta:
-    case Rol::GosterimKucuk:
-        return {sans(s.boyut, s.agirlik), renk::yesil};
-    default:
-        return {sans(s.boyut, s.agirlik), renk::metin};
+    case Rol::Marka: return {serif(32, 700), renk::yesil};
+    case Rol::Gosterim: return {serif(28, 700), renk::yesil};
+    case Rol::SayfaBasligi: return {serif(22, 700), renk::yesil};
+    case Rol::KartBasligi: return {serif(20, 700), renk::metin};
+    case Rol::BolumBasligi: return {serif(17, 700), renk::yesil};
+    case Rol::SatirBasligi: return {serif(15, 700), renk::metin};
+    case Rol::Alinti: {
+        QFont f = serif(15);
+        f.setItalic(true);
+        return {f, renk::metin};
     }
+    case Rol::GovdeBuyuk: return {sans(15), renk::metin};
+    case Rol::Govde: return {sans(14), renk::metin};
+    case Rol::GovdeKucuk: return {sans(13.5), renk::metin};
+    case Rol::Aciklama: return {sans(12.5), renk::metin};
+    case Rol::Dipnot: return {sans(12), renk::metin};
+    case Rol::VurguBuyuk: return {sans(17, 700), renk::metin};
+    case Rol::Vurgu: return {sans(14, 600), renk::metin};
+    case Rol::VurguKucuk: return {sans(13, 600), renk::metin};
+    case Rol::Etiket: return {sans(12.5, 600), renk::metin};
+    case Rol::EtiketKucuk: return {sans(11.5, 600), renk::metin};
+    case Rol::Sayac: return {sans(10.5, 700), renk::metin};
+    case Rol::Sekme: return {sans(olcu::sekmeEtiket, 500), renk::gri};
+    }
+    return {sans(14), renk::metin};
 }
 
 QString turAdi(Tur tur) {
@@ -257,6 +271,9 @@ QString turAdi(Tur tur) {
     case Tur::UstBaslik: return QStringLiteral("ustBaslik");
     case Tur::Ayrac: return QStringLiteral("ayrac");
     case Tur::IkincilMetin: return QStringLiteral("ikincil");
+    case Tur::Yuzen: return QStringLiteral("yuzen");
+    case Tur::Sayfa: return QStringLiteral("sayfa");
+    case Tur::Serit: return QStringLiteral("serit");
     }
     return {};
 }
@@ -274,7 +291,7 @@ void turAta(QWidget* w, Tur tur) {
 Tema tnTema() {
     Tema t;
     t.palet = paletYap();
-    t.yazi = stil(Rol::GovdeOrta).yazi;
+    t.yazi = stil(Rol::Govde).yazi;
     t.stil = stilMetni();
     return t;
 }

@@ -41,6 +41,9 @@ inline const QColor altinZemin = QColor::fromRgba(0xFFF7ECCB);  // gold badge
 inline const QColor altin = QColor::fromRgba(0xFF7A5B00);
 inline const QColor kirmiziZemin = QColor::fromRgba(0xFFFBE4E1);  // red badge
 inline const QColor golge = QColor::fromRgba(0x14000000);       // the soft shadow of pictures
+inline const QColor amber = QColor::fromRgba(0xFF6B5200);       // warnings: strips, prompts
+inline const QColor solukSari = QColor::fromRgba(0xFFFDF6E3);   // behind warnings
+inline const QColor cimen = QColor::fromRgba(0xFF3F6147);       // relation lines, kinship
 }  // namespace renk
 
 // Sizes of the themed controls, in logical pixels, for views that paint them.
@@ -64,14 +67,28 @@ QString emojiAile();  // "Noto Color Emoji"
 QFont serif(qreal piksel, int agirlik = 400);
 QFont sans(qreal piksel, int agirlik = 400);
 
-// Text roles of the scheme, with the usual sizes and weights of each role. The large title
-// and the small headline are serif bold green, the display roles green, the rest body colour.
+// Text roles: every text of a screen takes its font and colour from one of these, so sizes
+// live here and nowhere else. The comment gives size (logical pixels), weight and colour.
 enum class Rol {
-    GosterimBuyuk, GosterimOrta, GosterimKucuk,
-    MansetBuyuk, MansetOrta, MansetKucuk,
-    BaslikBuyuk, BaslikOrta, BaslikKucuk,
-    GovdeBuyuk, GovdeOrta, GovdeKucuk,
-    EtiketBuyuk, EtiketOrta, EtiketKucuk,
+    Marka,         // serif 32 bold green: the brand on the sign-in screen
+    Gosterim,      // serif 28 bold green: the name on the start-up page
+    SayfaBasligi,  // serif 22 bold green: a page's title inside its body, a sheet's title
+    KartBasligi,   // serif 20 bold body colour: a person on a sheet, a tile's value, a dialog's title
+    BolumBasligi,  // serif 17 bold green: a section's title
+    SatirBasligi,  // serif 15 bold body colour: a name in a list
+    Alinti,        // serif 15 italic body colour: a quotation
+    GovdeBuyuk,    // sans 15: an empty state's text, a lone line
+    Govde,         // sans 14: the application font
+    GovdeKucuk,    // sans 13.5
+    Aciklama,      // sans 12.5: secondary lines under a title
+    Dipnot,        // sans 12: captions, field labels
+    VurguBuyuk,    // sans 17 bold: the account's name
+    Vurgu,         // sans 14 semi-bold: a row's title, a call to action
+    VurguKucuk,    // sans 13 semi-bold: a strip's text, a card's title
+    Etiket,        // sans 12.5 semi-bold: a pill, a small count
+    EtiketKucuk,   // sans 11.5 semi-bold: badges, headings of details
+    Sayac,         // sans 10.5 bold: the number on a count badge
+    Sekme,         // sans 11.5 medium: the tab bar
 };
 struct YaziStili {
     QFont yazi;
@@ -91,6 +108,9 @@ enum class Tur {
     UstBaslik,     // the top bar's title QLabel: serif 21 bold green, at the start
     Ayrac,         // a QFrame line in the divider colour
     IkincilMetin,  // a QLabel in grey
+    Yuzen,         // the floating action button: copper, white glyph and text, radius 16
+    Sayfa,         // a scroll page: no frame, the window's background shows through
+    Serit,         // a sideways strip of chips with a thin scroll bar
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);

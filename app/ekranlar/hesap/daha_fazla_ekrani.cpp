@@ -637,7 +637,7 @@ QWidget* sahiplikSecici(const std::vector<Kayit>& adaylar, int enFazlaYukseklik)
         QStringLiteral("background: %1; border-radius: 2px;").arg(tema::renk::kenar.name()));
     d->addWidget(tutamak, 0, Qt::AlignHCenter);
     auto* baslik = new QLabel(dil::ce(QStringLiteral("Sahipliği kime devredeceksiniz?")), icerik);
-    const auto stil = tema::stil(tema::Rol::BaslikBuyuk);
+    const auto stil = tema::stil(tema::Rol::SayfaBasligi);
     baslik->setFont(stil.yazi);
     baslik->setWordWrap(true);
     d->addWidget(baslik);
@@ -748,7 +748,7 @@ QWidget* davetIcerigi() {
     d->setSpacing(14);
     auto* baslik = new QLabel(dil::ce(QStringLiteral("Davet bağlantısı")), icerik);
     baslik->setObjectName(QStringLiteral("diyalogBasligi"));
-    baslik->setFont(tema::stil(tema::Rol::BaslikBuyuk).yazi);
+    baslik->setFont(tema::stil(tema::Rol::SayfaBasligi).yazi);
     d->addWidget(baslik);
     auto* girdi = new QLineEdit(icerik);
     girdi->setObjectName(QStringLiteral("davetGirdi"));

@@ -53,7 +53,7 @@ QPushButton* secimSatiri(const char* ad, QWidget* onde, const QString& baslik, c
     duzen->addWidget(onde);
     auto* yazi = new QLabel(baslik);
     yazi->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const auto stil = tema::stil(tema::Rol::BaslikOrta);
+    const auto stil = tema::stil(tema::Rol::Vurgu);
     yazi->setFont(stil.yazi);
     duzen->addWidget(yazi, 1);
     QObject::connect(satir, &QPushButton::clicked, satir, [satir, sonuc] { Gezgin::kapat(satir, sonuc); });
@@ -84,7 +84,7 @@ QWidget* seciciIcerigi() {
     duzen->addWidget(tutamak, 0, Qt::AlignHCenter);
 
     auto* baslik = new QLabel(dil::ce(QStringLiteral("Paylaş")));
-    const auto bStil = tema::stil(tema::Rol::BaslikBuyuk);
+    const auto bStil = tema::stil(tema::Rol::SayfaBasligi);
     baslik->setFont(bStil.yazi);
     duzen->addWidget(baslik);
 

@@ -230,7 +230,7 @@ void AnaSayfa::kur(QWidget* sayfa) {
         ld->addSpacing(12);
     }
     // 2-3. Heading and the tree's name.
-    const auto baslikStili = tema::stil(tema::Rol::BaslikBuyuk);
+    const auto baslikStili = tema::stil(tema::Rol::SayfaBasligi);
     auto* baslik = etiket(dil::ce(QStringLiteral("Ailemizin hikâyesi burada büyüyor")), baslikStili.yazi,
                           baslikStili.renk, liste, QStringLiteral("baslik"));
     baslik->setWordWrap(true);

@@ -130,13 +130,13 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(tema::serif(17, 700)).family(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(QFontInfo(tema::sans(14)).family(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(QFontInfo(qApp->font()).family(), QStringLiteral("DejaVu Sans"));
-        const tema::YaziStili baslik = tema::stil(tema::Rol::BaslikBuyuk);
+        const tema::YaziStili baslik = tema::stil(tema::Rol::SayfaBasligi);
         QCOMPARE(baslik.yazi.families().first(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(baslik.yazi.weight(), QFont::Bold);
         QCOMPARE(baslik.renk, tema::renk::yesil);
-        QCOMPARE(tema::stil(tema::Rol::MansetKucuk).yazi.families().first(), QStringLiteral("DejaVu Serif"));
-        QCOMPARE(tema::stil(tema::Rol::GovdeOrta).renk, tema::renk::metin);
-        QCOMPARE(tema::stil(tema::Rol::GosterimKucuk).renk, tema::renk::yesil);
+        QCOMPARE(tema::stil(tema::Rol::BolumBasligi).yazi.families().first(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(tema::stil(tema::Rol::Govde).renk, tema::renk::metin);
+        QCOMPARE(tema::stil(tema::Rol::Gosterim).renk, tema::renk::yesil);
         // The emoji family is every font's fallback.
         QVERIFY(tema::sans(14).families().contains(tema::emojiAile()));
     }
@@ -222,7 +222,7 @@ private Q_SLOTS:
         tema::turAta(kart, tema::Tur::Kart);
         auto* kd = new QVBoxLayout(kart);
         kd->setContentsMargins(16, 16, 16, 16);
-        for (auto rol : {tema::Rol::MansetKucuk, tema::Rol::BaslikBuyuk, tema::Rol::GovdeBuyuk, tema::Rol::GovdeOrta,
+        for (auto rol : {tema::Rol::BolumBasligi, tema::Rol::SayfaBasligi, tema::Rol::GovdeBuyuk, tema::Rol::Govde,
                          tema::Rol::EtiketKucuk}) {
             const tema::YaziStili s = tema::stil(rol);
             auto* l = new QLabel(QStringLiteral("Dede Hüseyin Demir · Ağaç İçin Şık Ğ 🌳"));

@@ -1,0 +1,44 @@
+#include "widgets/dugme.h"
+
+namespace {
+tema::Tur temaTuru(DugmeTuru tur) {
+    switch (tur) {
+    case DugmeTuru::Dolu: return tema::Tur::DoluDugme;
+    case DugmeTuru::Tehlike: return tema::Tur::TehlikeDugme;
+    case DugmeTuru::Cizgili: return tema::Tur::CizgiliDugme;
+    case DugmeTuru::Metin: return tema::Tur::MetinDugme;
+    case DugmeTuru::Cip: return tema::Tur::Cip;
+    }
+    return tema::Tur::DoluDugme;
+}
+}  // namespace
+
+Dugme::Dugme(const QString& yazi, DugmeTuru tur, QWidget* ebeveyn) : QPushButton(yazi, ebeveyn), tur_(tur) {
+    setCursor(Qt::PointingHandCursor);
+    // Its own font, not one inherited through the style sheet's weight, so the text scale
+    // reaches it once.
+    setFont(tema::stil(tema::Rol::Vurgu).yazi);
+    turAta(tur);
+}
+
+void Dugme::turAta(DugmeTuru tur) {
+    tur_ = tur;
+    setCheckable(tur == DugmeTuru::Cip);
+    tema::turAta(this, temaTuru(tur));
+}
+
+IkonDugme::IkonDugme(char32_t glif, const QString& ipucu, QWidget* ebeveyn, const QColor& renk)
+    : QToolButton(ebeveyn) {
+    glifAta(glif, renk);
+    setIconSize(QSize(kIkon, kIkon));
+    setAutoRaise(true);
+    setCursor(Qt::PointingHandCursor);
+    ipucuAta(ipucu);
+}
+
+void IkonDugme::ipucuAta(const QString& ipucu) {
+    setToolTip(ipucu);
+    setAccessibleName(ipucu);
+}
+
+void IkonDugme::glifAta(char32_t glif, const QColor& renk) { setIcon(tema::ikon(glif, renk)); }

@@ -1,0 +1,63 @@
+#include "widgets/yazi.h"
+
+
+Yazi::Yazi(const QString& metin, tema::Rol rol, QWidget* ebeveyn) : QLabel(ebeveyn), rol_(rol) {
+    QLabel::setTextFormat(Qt::PlainText);
+    setText(metin);
+    rolAta(rol);
+    hizala();
+}
+
+void Yazi::hizala() {
+    // An alignment set since by the caller is the new wish.
+    if (alignment() != verilen_) istenen_ = alignment();
+    Qt::Alignment a = istenen_;
+    if (!(a & Qt::AlignAbsolute) && (a & (Qt::AlignLeft | Qt::AlignRight))) {
+        const bool bas = a & Qt::AlignLeft;
+        const bool sag = (layoutDirection() == Qt::RightToLeft) == bas;
+        a = (a & ~Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute | (sag ? Qt::AlignRight : Qt::AlignLeft);
+    }
+    verilen_ = a;
+    setAlignment(a);
+}
+
+void Yazi::changeEvent(QEvent* olay) {
+    if (olay->type() == QEvent::LayoutDirectionChange) hizala();
+    QLabel::changeEvent(olay);
+}
+
+void Yazi::rolAta(tema::Rol rol) {
+    rol_ = rol;
+    const tema::YaziStili s = tema::stil(rol);
+    setFont(s.yazi);
+    renkAta(s.renk);
+}
+
+void Yazi::renkAta(const QColor& renk) {
+    renk_ = renk;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, renk);
+    p.setColor(QPalette::Text, renk);
+    setPalette(p);
+}
+
+Simge::Simge(char32_t glif, int boyut, const QColor& renk, QWidget* ebeveyn)
+    : QLabel(ebeveyn), glif_(glif), boyut_(boyut), renk_(renk) {
+    setFixedSize(boyut, boyut);
+    setAlignment(Qt::AlignCenter);
+    ciz();
+}
+
+void Simge::glifAta(char32_t glif, const QColor& renk) {
+    glif_ = glif;
+    renk_ = renk;
+    ciz();
+}
+
+void Simge::changeEvent(QEvent* olay) {
+    // Moved to a screen of another pixel ratio: draw the glyph again at its new sharpness.
+    if (olay->type() == QEvent::ScreenChangeInternal) ciz();
+    QLabel::changeEvent(olay);
+}
+
+void Simge::ciz() { setPixmap(tema::ikonResmi(glif_, boyut_, renk_, devicePixelRatioF())); }

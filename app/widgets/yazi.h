@@ -1,0 +1,56 @@
+#pragma once
+// The text view of every screen. Always plain text: a name, a memory or a language pack's
+// text from the service is never read as markup. Font and colour come from a theme role, so
+// the text scale and the look follow the theme.
+
+#include <QColor>
+#include <QEvent>
+#include <QLabel>
+
+#include "core/cerceve/tema.h"
+
+class Yazi : public QLabel {
+    Q_OBJECT
+public:
+    explicit Yazi(const QString& metin = {}, tema::Rol rol = tema::Rol::Govde, QWidget* ebeveyn = nullptr);
+
+    tema::Rol rol() const { return rol_; }
+    void rolAta(tema::Rol rol);
+    // One of the theme's named colours (tema::renk) in place of the role's own.
+    void renkAta(const QColor& renk);
+    QColor renk() const { return renk_; }
+
+protected:
+    void changeEvent(QEvent* olay) override;
+
+private:
+    // Qt aligns a label by its text's own direction; a page laid out right to left wants its
+    // Latin names at the right edge too, so "leading" is turned into the page's side here.
+    void hizala();
+    // Plain text is the point of this view; rich text is built by our code elsewhere.
+    using QLabel::setTextFormat;
+    tema::Rol rol_;
+    QColor renk_;
+    Qt::Alignment istenen_;   // as asked, leading or trailing relative to the page
+    Qt::Alignment verilen_;   // what hizala made of it
+};
+
+// A glyph of the icon font at a fixed size: a row's leading sign, a strip's icon.
+class Simge : public QLabel {
+    Q_OBJECT
+public:
+    Simge(char32_t glif, int boyut, const QColor& renk = tema::renk::yesil, QWidget* ebeveyn = nullptr);
+
+    void glifAta(char32_t glif, const QColor& renk);
+    char32_t glif() const { return glif_; }
+    QColor renk() const { return renk_; }
+
+protected:
+    void changeEvent(QEvent* olay) override;
+
+private:
+    void ciz();
+    char32_t glif_;
+    int boyut_;
+    QColor renk_;
+};

@@ -1,0 +1,261 @@
+// The view kit, each view drawn left to right and right to left at text scale 1.0 and 1.3:
+// where its parts stand, what size its words take, what an assistive tool can do with it.
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/tema.h"
+#include "widgets/dugme.h"
+#include "widgets/kaydirma_sayfasi.h"
+#include "widgets/liste_satiri.h"
+#include "widgets/yazi.h"
+#include "widgets/yuzen_dugme.h"
+
+namespace {
+QString gorselYolu(const QString& ad) {
+    const QString kok = qEnvironmentVariable("TARNELO_BUILD", QDir::currentPath());
+    QDir().mkpath(kok + QStringLiteral("/gorseller"));
+    return kok + QStringLiteral("/gorseller/") + ad;
+}
+
+QAccessibleActionInterface* eylemleri(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->actionInterface() : nullptr;
+}
+}  // namespace
+
+class TstGorunumKiti : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { tema::uygula(*qApp); }
+    void cleanup() {
+        gorunum_ayar::yaziOlcekAyarla(1.0);
+        gorunum_ayar::yonAyarla(Qt::LeftToRight);
+    }
+
+    void yonVeOlcek_data() {
+        QTest::addColumn<Qt::LayoutDirection>("yon");
+        QTest::addColumn<double>("olcek");
+        QTest::newRow("ltr 1.0") << Qt::LeftToRight << 1.0;
+        QTest::newRow("rtl 1.0") << Qt::RightToLeft << 1.0;
+        QTest::newRow("ltr 1.3") << Qt::LeftToRight << 1.3;
+        QTest::newRow("rtl 1.3") << Qt::RightToLeft << 1.3;
+    }
+    // One page holding every kit view, as a screen would build it.
+    void yonVeOlcek() {
+        QFETCH(Qt::LayoutDirection, yon);
+        QFETCH(double, olcek);
+        gorunum_ayar::yonAyarla(yon);
+        gorunum_ayar::yaziOlcekAyarla(olcek);
+        const bool rtl = yon == Qt::RightToLeft;
+
+        QWidget sayfa;
+        sayfa.resize(420, 640);
+        auto* dis = new QVBoxLayout(&sayfa);
+        dis->setContentsMargins(0, 0, 0, 0);
+        auto* kaydirma = new KaydirmaSayfasi(&sayfa);
+        dis->addWidget(kaydirma);
+        auto* baslik = new Yazi(QStringLiteral("Ailemiz <b>Demir</b>"), tema::Rol::SayfaBasligi);
+        baslik->setWordWrap(true);
+        auto* govde = new Yazi(QStringLiteral("Dede Hüseyin · 1931–2004"), tema::Rol::Govde);
+        auto* dolu = new Dugme(QStringLiteral("Kaydet"), DugmeTuru::Dolu);
+        auto* cip = new Dugme(QStringLiteral("Yaşayanlar"), DugmeTuru::Cip);
+        auto* ikon = new IkonDugme(tema::glif::yenile, QStringLiteral("Yenile"));
+        auto* satir = new ListeSatiri(QStringLiteral("Bildirimler"), QStringLiteral("3 yeni"));
+        satir->ondeSimgeAta(tema::glif::bildirim, tema::renk::yesil);
+        satir->sondaAta(new Simge(tema::glif::ileri, 20, tema::renk::gri));
+        for (QWidget* w : std::initializer_list<QWidget*>{baslik, govde, dolu, cip, ikon, satir})
+            kaydirma->duzen()->addWidget(w);
+        kaydirma->duzen()->addStretch();
+        auto* yuzen = new YuzenDugme(tema::glif::kisiEkle, QStringLiteral("Yeni üye ekle"), &sayfa,
+                                     QStringLiteral("Üye ekle"));
+        // What the navigator does for every page it shows.
+        gorunum_ayar::olcekUygula(&sayfa);
+        sayfa.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
+        QCOMPARE(sayfa.layoutDirection(), yon);
+
+        // Words take the role's size times the live scale, whoever set the font.
+        QCOMPARE(baslik->font().pointSizeF(), tema::stil(tema::Rol::SayfaBasligi).yazi.pointSizeF() * olcek);
+        QCOMPARE(govde->font().pointSizeF(), tema::stil(tema::Rol::Govde).yazi.pointSizeF() * olcek);
+        const qreal taban = tema::stil(tema::Rol::Vurgu).yazi.pointSizeF();
+        QCOMPARE(dolu->font().pointSizeF(), taban * olcek);
+        QCOMPARE(cip->font().pointSizeF(), taban * olcek);
+        QCOMPARE(baslik->palette().color(QPalette::WindowText), tema::renk::yesil);
+        // Markup in a text is shown as it stands.
+        QCOMPARE(baslik->textFormat(), Qt::PlainText);
+
+        // The row's icon leads: at the start of the reading direction.
+        const QRect simge = satir->onde()->geometry();
+        const QRect yazi = satir->baslik()->geometry();
+        const QRect son = satir->sonda()->geometry();
+        QVERIFY2(rtl ? simge.left() > yazi.right() : simge.right() < yazi.left(), "leading icon at the start");
+        QVERIFY2(rtl ? son.right() < yazi.left() : son.left() > yazi.right(), "trailing view at the end");
+        // Its words start at the page's leading edge too, whatever their own direction.
+        QCOMPARE(bool(satir->baslik()->alignment() & Qt::AlignRight), rtl);
+        QCOMPARE(bool(govde->alignment() & Qt::AlignRight), rtl);
+
+        // The floating button sits at the trailing bottom corner and grows with its words.
+        const QRect f = yuzen->geometry();
+        QCOMPARE(f.bottom(), sayfa.height() - 1 - YuzenDugme::kPay);
+        if (rtl)
+            QCOMPARE(f.left(), YuzenDugme::kPay);
+        else
+            QCOMPARE(f.right(), sayfa.width() - 1 - YuzenDugme::kPay);
+        QVERIFY(f.width() > YuzenDugme::kKenar);
+        QVERIFY(yuzen->isVisible());
+        // It follows its parent's size.
+        sayfa.resize(360, 500);
+        QTRY_COMPARE(yuzen->geometry().bottom(), 500 - 1 - YuzenDugme::kPay);
+        if (!rtl) QCOMPARE(yuzen->geometry().right(), 360 - 1 - YuzenDugme::kPay);
+
+        sayfa.grab().save(gorselYolu(QStringLiteral("kit_%1_%2.png")
+                                         .arg(rtl ? QStringLiteral("rtl") : QStringLiteral("ltr"))
+                                         .arg(olcek, 0, 'f', 1)));
+    }
+
+    void yuzenDugmeYonDegisince() {
+        QWidget ust;
+        ust.resize(300, 400);
+        auto* d = new YuzenDugme(tema::glif::ekle, QStringLiteral("Ekle"), &ust);
+        ust.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ust));
+        QCOMPARE(d->geometry().right(), 300 - 1 - YuzenDugme::kPay);
+        ust.setLayoutDirection(Qt::RightToLeft);
+        QTRY_COMPARE(d->geometry().left(), YuzenDugme::kPay);
+        // An icon alone is a square; its tooltip names it.
+        QCOMPARE(d->size(), QSize(YuzenDugme::kKenar, YuzenDugme::kKenar));
+        QCOMPARE(d->accessibleName(), QStringLiteral("Ekle"));
+        // A page made later over the same parent does not bury it.
+        auto* ortu = new QWidget(&ust);
+        ortu->setGeometry(ust.rect());
+        ortu->show();
+        QWidget* ustteki = ust.childAt(d->geometry().center());
+        QVERIFY(ustteki == d || d->isAncestorOf(ustteki));
+    }
+
+    void dugmeTurleri_data() {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QString>("temaAdi");
+        QTest::addColumn<bool>("secilebilir");
+        QTest::newRow("filled") << int(DugmeTuru::Dolu) << "dolu" << false;
+        QTest::newRow("danger") << int(DugmeTuru::Tehlike) << "tehlike" << false;
+        QTest::newRow("outlined") << int(DugmeTuru::Cizgili) << "cizgili" << false;
+        QTest::newRow("text") << int(DugmeTuru::Metin) << "metin" << false;
+        QTest::newRow("chip") << int(DugmeTuru::Cip) << "cip" << true;
+    }
+    void dugmeTurleri() {
+        QFETCH(int, tur);
+        QFETCH(QString, temaAdi);
+        QFETCH(bool, secilebilir);
+        Dugme d(QStringLiteral("Devam"), DugmeTuru(tur));
+        QCOMPARE(d.property(tema::turOzelligi).toString(), temaAdi);
+        QCOMPARE(d.isCheckable(), secilebilir);
+        // Its words are what a screen reader says.
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&d);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Devam"));
+        // A kind changed later restyles it.
+        d.turAta(DugmeTuru::Cizgili);
+        QCOMPARE(d.property(tema::turOzelligi).toString(), QStringLiteral("cizgili"));
+    }
+
+    void ikonDugmesiAdi() {
+        IkonDugme d(tema::glif::yenile, QStringLiteral("Yenile"));
+        QCOMPARE(d.toolTip(), QStringLiteral("Yenile"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Name), QStringLiteral("Yenile"));
+        d.ipucuAta(QStringLiteral("Refresh"));
+        QCOMPARE(d.accessibleName(), QStringLiteral("Refresh"));
+    }
+
+    void yaziRoluVeRengi() {
+        Yazi y(QStringLiteral("x"), tema::Rol::Dipnot);
+        QCOMPARE(y.font().pointSizeF(), tema::stil(tema::Rol::Dipnot).yazi.pointSizeF());
+        y.renkAta(tema::renk::gri);
+        QCOMPARE(y.palette().color(QPalette::WindowText), tema::renk::gri);
+        y.rolAta(tema::Rol::KartBasligi);
+        QCOMPARE(y.font().family(), tema::serifAile());
+        QCOMPARE(y.palette().color(QPalette::WindowText), tema::renk::metin);
+        // Rich-looking text from the service draws as its characters, not as markup.
+        y.setText(QStringLiteral("<img src=x>"));
+        y.adjustSize();
+        QVERIFY(y.sizeHint().width() > QFontMetrics(y.font()).horizontalAdvance(QStringLiteral("<img")));
+    }
+
+    void satirErisimi() {
+        ListeSatiri satir(QStringLiteral("Ayarlar"), QStringLiteral("Dil, yazı boyutu"));
+        QSignalSpy basildi(&satir, &Dokunulur::tiklandi);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&satir);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Ayarlar"));
+        QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Dil, yazı boyutu"));
+        QAccessibleActionInterface* e = eylemleri(&satir);
+        QVERIFY(e);
+        QVERIFY(e->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        e->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(basildi.count(), 1);
+        QTest::keyClick(&satir, Qt::Key_Return);
+        QCOMPARE(basildi.count(), 2);
+
+        // A row that only shows something offers nothing to press.
+        satir.basilabilirAta(false);
+        QCOMPARE(satir.focusPolicy(), Qt::NoFocus);
+        QVERIFY(!eylemleri(&satir)->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        eylemleri(&satir)->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(basildi.count(), 2);
+
+        // No line under it: the title stands alone.
+        satir.altBaslikAta({});
+        QVERIFY(satir.altBaslik()->isHidden());
+        // Replacing the leading view removes the old one.
+        satir.ondeSimgeAta(tema::glif::kilit, tema::renk::yesil);
+        QPointer<QWidget> ilk = satir.onde();
+        satir.ondeSimgeAta(tema::glif::bilgi, tema::renk::yesil);
+        QVERIFY(!ilk);
+        QCOMPARE(satir.findChildren<Simge*>().size(), 1);
+    }
+
+    // A section refilled under the reader leaves the page where it was.
+    void kaydirmaKorunur() {
+        KaydirmaSayfasi sayfa;
+        sayfa.resize(300, 200);
+        auto doldur = [&](int n) {
+            while (QLayoutItem* o = sayfa.duzen()->takeAt(0)) {
+                delete o->widget();
+                delete o;
+            }
+            for (int i = 0; i < n; ++i) {
+                auto* y = new Yazi(QStringLiteral("Satır %1 — uzun bir metin, sarılarak birkaç satır tutar").arg(i));
+                y->setWordWrap(true);
+                sayfa.duzen()->addWidget(y);
+            }
+        };
+        doldur(60);
+        sayfa.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
+        QCOMPARE(sayfa.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QTRY_VERIFY(sayfa.verticalScrollBar()->maximum() > 600);
+        sayfa.verticalScrollBar()->setValue(500);
+        sayfa.koruyarak([&] { doldur(60); });
+        QTest::qWait(50);
+        QCOMPARE(sayfa.verticalScrollBar()->value(), 500);
+
+        KaydirmaSayfasi serit(nullptr, KaydirmaSayfasi::Yon::Yatay);
+        QCOMPARE(serit.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(serit.property(tema::turOzelligi).toString(), QStringLiteral("serit"));
+    }
+};
+
+QTEST_MAIN(TstGorunumKiti)
+#include "tst_gorunum_kiti.moc"
