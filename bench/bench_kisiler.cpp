@@ -11,8 +11,8 @@
 
 #include "core/model/agac_veri.h"
 #include "core/model/bicim.h"
-#include "ekranlar/agac/kisi_listesi.h"
-#include "ekranlar/agac/kisi_satiri.h"
+#include "ekranlar/kisiler/kisi_listesi.h"
+#include "ekranlar/kisiler/kisi_satiri.h"
 #include "ortak/sentetik_veri.h"
 
 namespace {

@@ -4,12 +4,13 @@
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "ekranlar/kesfet/kesfet_rotalari.h"
+#include "ekranlar/kisiler/kisiler_rotalari.h"
 #include "ekranlar/misafir/misafir_rotalari.h"
 
 namespace aileler {
 
 void kaydet(Rotalar& rotalar) {
-    for (auto* aile : {&kabuk_rotalari::kaydet, &hesap_rotalari::kaydet, &agac_rotalari::kaydet,
+    for (auto* aile : {&kabuk_rotalari::kaydet, &hesap_rotalari::kaydet, &agac_rotalari::kaydet, &kisiler_rotalari::kaydet,
                        &misafir_rotalari::kaydet, &kesfet_rotalari::kaydet})
         aile(rotalar);
 }

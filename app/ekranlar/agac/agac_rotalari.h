@@ -16,7 +16,6 @@ struct AgacResmiIstegi {
 };
 
 namespace agac_rotalari {
-inline constexpr Rota<QString> kisiler{"kisiler"};  // the filter key ("tumu", "yasayan", …)
 inline constexpr Rota<AgacResmiIstegi> agacResmi{"agac_resmi"};
 inline constexpr Rota<> yeniAgac{"yeni_agac"};
 inline constexpr Rota<QString> davet{"davet"};  // the invitation token
@@ -27,10 +26,9 @@ inline constexpr Rota<> yazdir{"yazdir"};
 inline constexpr Rota<QString> soyadi{"soyadi"};  // the surname, empty for the search
 inline constexpr Rota<> aileYolculugu{"aile_yolculugu"};
 
-// The tree tab in its normal (not guest) form, and the people list with the filter "tumu",
-// as the shell's tabs; the tree tab in its guest form for the guest screen.
+// The tree tab in its normal (not guest) form as the shell's tab; the tree tab in its guest
+// form for the guest screen.
 inline constexpr Yuva<QWidget*(Baglam&)> agacSekmesi{"agac_sekmesi"};
-inline constexpr Yuva<QWidget*(Baglam&)> kisilerSekmesi{"kisiler_sekmesi"};
 inline constexpr Yuva<QWidget*(Baglam&, std::function<void()> cikildi)> misafirAgacSekmesi{
     "misafir_agac_sekmesi"};
 

@@ -25,6 +25,7 @@
 #include "core/model/yardimci.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/kisiler/kisiler_rotalari.h"
 #include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
@@ -432,7 +433,7 @@ QWidget* AnaSayfa::karolarIc(QWidget* ebeveyn) {
     };
     auto sekme = [this](int sira) { return [this, sira] { Q_EMIT sekmeIstendi(sira); }; };
     auto kisiler = [this](QString suzgec) {
-        return [this, suzgec] { rota::git(b_, agac_rotalari::kisiler, this, suzgec); };
+        return [this, suzgec] { rota::git(b_, kisiler_rotalari::kisiler, this, suzgec); };
     };
     const QList<Karo> karolar = {
         {dil::ce(QStringLiteral("kişi")), tema::glif::kisiler, sekme(2)},

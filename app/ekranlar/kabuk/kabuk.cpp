@@ -20,6 +20,7 @@
 #include "core/cerceve/tema.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/kisiler/kisiler_rotalari.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/kabuk/ana_sayfa.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
@@ -215,7 +216,7 @@ void Kabuk::sekmeleriKur() {
     auto* ana = new AnaSayfa(b_);
     connect(ana, &AnaSayfa::sekmeIstendi, this, &Kabuk::sekmeyeGec);
     sekmeler_->addWidget(ana);
-    for (const auto* yuva : {&agac_rotalari::agacSekmesi, &agac_rotalari::kisilerSekmesi,
+    for (const auto* yuva : {&agac_rotalari::agacSekmesi, &kisiler_rotalari::kisilerSekmesi,
                              &kabuk_rotalari::anilarSekmesi, &hesap_rotalari::dahaFazlaSekmesi}) {
         QWidget* w = yuvadan(b_, *yuva);
         sekmeler_->addWidget(w ? w : bosSekme());

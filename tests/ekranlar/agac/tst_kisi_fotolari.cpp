@@ -28,8 +28,8 @@
 #include "destek/resim.h"
 #include "destek/yerel_servis.h"
 #include "ekranlar/agac/agac_ekrani.h"
-#include "ekranlar/agac/kisi_listesi.h"
-#include "ekranlar/agac/kisiler_ekrani.h"
+#include "ekranlar/kisiler/kisi_listesi.h"
+#include "ekranlar/kisiler/kisiler_ekrani.h"
 #include "widgets/avatar.h"
 #include "widgets/rozet.h"
 

@@ -19,6 +19,7 @@
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"
 #include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/kisiler/kisiler_rotalari.h"
 #include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/kabuk/ana_sayfa.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
@@ -93,7 +94,7 @@ private Q_SLOTS:
         o = std::make_unique<Oturum>();
         Rotalar& r = o->rotalar;
         sahteKaydet(r, kisi_rotalari::profil);
-        sahteKaydet(r, agac_rotalari::kisiler);
+        sahteKaydet(r, kisiler_rotalari::kisiler);
         sahteKaydet(r, agac_rotalari::uyeler);
         sahteKaydet(r, ani_rotalari::detay);
         sahteKaydet(r, kisi_rotalari::onaylar);

@@ -17,6 +17,7 @@
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/kisiler/kisiler_rotalari.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/kabuk/ana_sayfa.h"
 #include "ekranlar/kabuk/kabuk.h"
@@ -347,7 +348,7 @@ private Q_SLOTS:
     void sayacYalnizRozeti() {
         const SekmeYapici sahte = [](Baglam&) { return new SahteSekme; };
         yalnizSekmeler({{&agac_rotalari::agacSekmesi, sahte},
-                        {&agac_rotalari::kisilerSekmesi, sahte},
+                        {&kisiler_rotalari::kisilerSekmesi, sahte},
                         {&kabuk_rotalari::anilarSekmesi, sahte},
                         {&hesap_rotalari::dahaFazlaSekmesi, sahte}});
         kabukKur();

@@ -19,8 +19,8 @@
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"
-#include "ekranlar/agac/kisi_listesi.h"
-#include "ekranlar/agac/kisiler_ekrani.h"
+#include "ekranlar/kisiler/kisi_listesi.h"
+#include "ekranlar/kisiler/kisiler_ekrani.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ekranlar/agac/kisiler_ekrani.h"
+#include "ekranlar/kisiler/kisiler_ekrani.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -21,9 +21,9 @@
 #include "core/eszamansiz/gorev.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
-#include "ekranlar/agac/agac_rotalari.h"
-#include "ekranlar/agac/kisi_listesi.h"
-#include "ekranlar/agac/kisi_satiri.h"
+#include "ekranlar/kisiler/kisiler_rotalari.h"
+#include "ekranlar/kisiler/kisi_listesi.h"
+#include "ekranlar/kisiler/kisi_satiri.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "widgets/bos_durum.h"
 #include "widgets/ust_bar.h"
@@ -331,11 +331,11 @@ void KisilerEkrani::ekleGuncelle() {
 namespace kisiler_ekrani {
 
 void kaydet(Rotalar& rotalar) {
-    rotalar.kaydet(agac_rotalari::kisiler, [](Baglam& b, QWidget*, QString filtre) {
+    rotalar.kaydet(kisiler_rotalari::kisiler, [](Baglam& b, QWidget*, QString filtre) {
         const QString anahtar = filtre.isEmpty() ? QStringLiteral("tumu") : filtre;
         return rota::sayfa<Yok>(b, new KisilerEkrani(b, anahtar));
     });
-    rotalar.yuvaKaydet(agac_rotalari::kisilerSekmesi,
+    rotalar.yuvaKaydet(kisiler_rotalari::kisilerSekmesi,
                        [](Baglam& b) -> QWidget* { return new KisilerEkrani(b, QStringLiteral("tumu")); });
 }
 

@@ -68,7 +68,7 @@ private:
 };
 
 namespace kisiler_ekrani {
-// Registers agac_rotalari::kisiler (the filter key, "tumu" when empty), pushed on the session's
-// navigator, and the people tab (agac_rotalari::kisilerSekmesi).
+// Registers kisiler_rotalari::kisiler (the filter key, "tumu" when empty), pushed on the session's
+// navigator, and the people tab (kisiler_rotalari::kisilerSekmesi).
 void kaydet(Rotalar& rotalar);
 }  // namespace kisiler_ekrani

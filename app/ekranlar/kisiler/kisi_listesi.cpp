@@ -1,4 +1,4 @@
-#include "ekranlar/agac/kisi_listesi.h"
+#include "ekranlar/kisiler/kisi_listesi.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -8,7 +8,7 @@
 #include "core/model/bicim.h"
 #include "core/model/dil.h"
 #include "core/model/yardimci.h"
-#include "ekranlar/agac/kisi_satiri.h"
+#include "ekranlar/kisiler/kisi_satiri.h"
 #include "widgets/avatar.h"
 
 namespace kisi_listesi {

@@ -1,4 +1,4 @@
-#include "ekranlar/agac/kisi_satiri.h"
+#include "ekranlar/kisiler/kisi_satiri.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -9,7 +9,7 @@
 #include "core/model/dil.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
-#include "ekranlar/agac/kisi_listesi.h"
+#include "ekranlar/kisiler/kisi_listesi.h"
 #include "widgets/avatar.h"
 
 namespace kisi_satiri {
