@@ -206,10 +206,8 @@ private:
     void kart(qint64 kisiId, double x, double y, bool ref, bool ust, int gizli) {
         const qsizetype n = qsizetype(duzen_.kartlar.size());
         duzen_.kartlar.push_back({kisiId, x, y, gizli, ref, ust});
-        if (!ref)
-            duzen_.konumlar.insert(kisiId, n);
-        else if (!duzen_.konumlar.contains(kisiId))
-            duzen_.konumlar.insert(kisiId, n);
+        // A reference card stands for the person only where no full card does.
+        if (!ref || !duzen_.konumlar.contains(kisiId)) duzen_.konumlar.insert(kisiId, n);
         minX_ = std::min(minX_, x);
         maxX_ = std::max(maxX_, x + kartGenislik);
     }

@@ -57,7 +57,7 @@ AgacSahnesi::AgacSahnesi(std::shared_ptr<const Duzen> duzen, std::shared_ptr<con
                          const Bicim& bicim)
     : duzen_(std::move(duzen)), veri_(std::move(veri)), bicim_(&bicim), kaydirma_(kaydirma(duzen_->sinir)) {
     const Duzen& d = *duzen_;
-    satirlar_.resize(size_t(std::max(0, d.enDerinKusak) + 1));
+    satirlar_.resize(size_t(std::max(0, d.enDerinKusak)) + 1);
     for (quint32 i = 0; i < d.kartlar.size(); ++i) {
         const auto k = size_t(std::max(0L, std::lround(d.kartlar[i].y / kusakAdim)));
         if (k >= satirlar_.size()) satirlar_.resize(k + 1);

@@ -26,7 +26,7 @@ private:
         Bekleme* b;
         bool await_ready() const noexcept { return b->bitti(); }
         void await_suspend(std::coroutine_handle<> devam) noexcept { b->devam_ = devam; }
-        QVariant await_resume() const { return *b->sonuc_; }
+        QVariant await_resume() const { return b->sonuc_.value_or(QVariant()); }
     };
 
     std::optional<QVariant> sonuc_;

@@ -168,7 +168,7 @@ Kayit misafirHam(const Cevirmen& ce) {
 
     // Through JSON text and back, so the result holds exactly what a decoded answer holds.
     const std::string metin = json::serialize(ham);
-    return *Kayit::ayristir(metin);
+    return Kayit::ayristir(metin).value();
 }
 
 }  // namespace misafir_veri
