@@ -202,7 +202,7 @@ Kayit Api::kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>
     const Kayit kod = harita["error"];
     const Kayit mesaj = harita["message"];
     throw ApiHata(kod.yok() ? QStringLiteral("hata") : kod.metin(),
-                  mesaj.yok() ? QStringLiteral("İşlem başarısız.") : mesaj.metin(), harita);
+                  mesaj.yok() ? dil::ce(QStringLiteral("İşlem başarısız.")) : mesaj.metin(), harita);
 }
 
 QCoro::Task<Kayit> Api::post(QString action, Kayit govde, const QObject* sahip) {
