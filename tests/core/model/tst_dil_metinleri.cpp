@@ -1,7 +1,7 @@
 // en.json must hold an English text for every Turkish text of the code (written inside dil::ce
 // or marked with dil::metin): an English user never sees a Turkish text that the code knows.
-// Run it with `cd build && ctest -R tst_dil_metinleri --output-on-failure`; a failure prints
-// the missing entries as lines to paste into app/assets/dil/en.json.
+// Run it with `scripts/test -R tst_dil_metinleri`; a failure prints the missing entries as
+// lines to paste into app/assets/dil/en.json, and the entries that no text uses any more.
 
 #include <QDirIterator>
 #include <QFile>
@@ -111,6 +111,28 @@ private Q_SLOTS:
         QVERIFY2(
             satirlar.isEmpty(),
             qPrintable(QStringLiteral("%1 text(s) missing in en.json, listed above").arg(satirlar.size())));
+    }
+
+    // An entry whose Turkish no code writes is either dead or belongs to a text that reaches
+    // dil::ce unmarked.
+    void herIngilizceMetninTurkcesiVar() {
+        QSet<QString> anahtarlar;
+        for (const auto& b : std::as_const(metinler_)) anahtarlar.insert(Dil::anahtarHesapla(b.metin));
+        QStringList fazla;
+        for (const auto& alan : taban_.alanlar()) {
+            if (!anahtarlar.contains(alan.anahtar))
+                fazla << QStringLiteral("  \"%1\": %2,").arg(alan.anahtar, jsonMetni(alan.deger.metin()));
+        }
+        if (!fazla.isEmpty()) {
+            yaz(QStringLiteral(
+                    "%1 entr(ies) of app/assets/dil/en.json belong to no text of the code: remove them, "
+                    "or mark the Turkish with dil::metin where it is written:\n\n%2")
+                    .arg(fazla.size())
+                    .arg(fazla.join(u'\n')));
+        }
+        QVERIFY2(
+            fazla.isEmpty(),
+            qPrintable(QStringLiteral("%1 unused entr(ies) in en.json, listed above").arg(fazla.size())));
     }
 
 private:
