@@ -198,8 +198,11 @@ QCoro::Task<void> TarneloUygulama::googleTamamla(QString kod) {
     } catch (const ApiHata& e) {
         if (self) geri_bildirim::mesaj(b_, e.mesaj);
         co_return;
-    } catch (const std::exception& e) {
-        if (self) geri_bildirim::mesaj(b_, QString::fromUtf8(e.what()));
+    } catch (const std::exception&) {
+        // A malformed answer: its developer's text is no message for the user.
+        if (self)
+            geri_bildirim::mesaj(
+                b_, dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
         co_return;
     }
     if (!self) co_return;

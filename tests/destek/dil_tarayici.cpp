@@ -20,12 +20,11 @@ static QString kacisCoz(const QString& govde) {
     return sonuc;
 }
 
-// The literals of dil::ce("…"), dil::ce(QStringLiteral("…")) and dil::ce(u"…"_s), adjacent
-// literals joined as the compiler joins them.
 QList<Bulunan> metinleriBul(const QString& kaynak, const QString& dosya) {
     static const QString literal = QStringLiteral(R"re((?:u8|u|U|L)?"(?:[^"\\\n]|\\.)*")re");
     static const QRegularExpression cagri(
-        QStringLiteral(R"re(dil::ce\(\s*(?:QStringLiteral\(\s*|QString::fromUtf8\(\s*|QString\(\s*)?((?:)re") +
+        QStringLiteral(
+            R"re(\bdil::(?:ce|metin)\(\s*(?:QStringLiteral\(\s*|QString::fromUtf8\(\s*|QString\(\s*)?((?:)re") +
         literal + QStringLiteral(R"re(\s*)+))re"));
     static const QRegularExpression parca(QStringLiteral(R"re((?:u8|u|U|L)?"((?:[^"\\\n]|\\.)*)")re"));
     QList<Bulunan> sonuc;

@@ -1,6 +1,6 @@
 #pragma once
-// Finds the Turkish texts passed to dil::ce in a source text (the check that en.json is
-// complete).
+// Finds the Turkish texts of the code in a source text: those written inside dil::ce and those
+// marked with dil::metin where they are defined (the check that en.json is complete).
 
 #include <QList>
 #include <QString>
@@ -12,8 +12,8 @@ struct Bulunan {
     QString yer;  // file:line
 };
 
-// The literals of dil::ce("…"), dil::ce(QStringLiteral("…")) and dil::ce(u"…"_s), adjacent
-// literals joined as the compiler joins them.
+// The literals of dil::ce("…") and dil::metin("…"), also as QStringLiteral("…"), u"…"_s,
+// QString("…") or QString::fromUtf8("…"), adjacent literals joined as the compiler joins them.
 QList<Bulunan> metinleriBul(const QString& kaynak, const QString& dosya);
 
 }  // namespace dil_tarayici

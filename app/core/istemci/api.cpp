@@ -1,5 +1,6 @@
 #include "core/istemci/api.h"
 
+#include <QCoroTimer>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -28,6 +29,7 @@ std::optional<QString> sorguDegeri(const QVariant& deger) {
 Api::Api(QString koken, QNetworkAccessManager* ag, GuvenliDepo* depo, Tercihler* tercihler, QObject* ebeveyn)
     : QObject(ebeveyn), koken_(std::move(koken)), ag_(ag), depo_(depo), tercihler_(tercihler) {
     while (koken_.endsWith(u'/')) koken_.chop(1);
+    duraklat = [](std::chrono::milliseconds sure) { return QCoro::sleepFor(sure); };
 }
 
 Api::~Api() = default;
@@ -202,7 +204,7 @@ Kayit Api::kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>
     const Kayit kod = harita["error"];
     const Kayit mesaj = harita["message"];
     throw ApiHata(kod.yok() ? QStringLiteral("hata") : kod.metin(),
-                  mesaj.yok() ? QStringLiteral("İşlem başarısız.") : mesaj.metin(), harita);
+                  mesaj.yok() ? dil::ce(QStringLiteral("İşlem başarısız.")) : mesaj.metin(), harita);
 }
 
 QCoro::Task<Kayit> Api::post(QString action, Kayit govde, const QObject* sahip) {

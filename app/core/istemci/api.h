@@ -161,6 +161,9 @@ public:
         std::chrono::milliseconds yenidenDeneme{2000};  // pause before a chunk is sent again
     };
     YuklemeSureleri yuklemeSureleri;
+    // Sleeps out the pause before a chunk is sent again: a real timer, which a test may wrap
+    // to see each pause asked for.
+    std::function<QCoro::Task<void>(std::chrono::milliseconds)> duraklat;
 
 Q_SIGNALS:
     void cevrimdisiDegisti(bool cevrimdisi);

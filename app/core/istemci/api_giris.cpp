@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kGirisBasarisiz = QStringLiteral("Giriş başarısız.");
+const QString kGirisBasarisiz = dil::metin(QStringLiteral("Giriş başarısız."));
 
 // The panel request's own headers: no language, no bearer, and no cookie but the one we set.
 // No redirect is followed, so the password and the cookie never travel elsewhere.
@@ -79,12 +79,12 @@ QCoro::Task<Kayit> Api::panel_(Kayit istek) {
     // The panel's refusals are looked up like our own texts.
     if (yanit.durum == 429) {
         throw ApiHata(QStringLiteral("cok_fazla"),
-                      dil::ce(panelMesaji(cevap, QStringLiteral("Çok fazla deneme."))), cevap);
+                      dil::ce(panelMesaji(cevap, dil::metin(QStringLiteral("Çok fazla deneme.")))), cevap);
     }
     if (yanit.durum >= 400 && !cevap.bayrak("needs_mfa")) {
         QString mesaj = panelMesaji(cevap, kGirisBasarisiz);
         if (yanit.durum == 401 && mesaj == kGirisBasarisiz)
-            mesaj = QStringLiteral("E-posta ya da şifre hatalı.");
+            mesaj = dil::metin(QStringLiteral("E-posta ya da şifre hatalı."));
         throw ApiHata(QStringLiteral("giris"), dil::ce(mesaj), cevap);
     }
     co_return cevap;
@@ -144,10 +144,11 @@ QCoro::Task<std::optional<QString>> Api::girisYap(QString eposta, QString sifre)
         co_await mobilOturumAc(cevap);
         co_return std::nullopt;
     }
-    // The panel's own words, as it sent them.
-    if (cevap.bayrak("ok")) co_return panelMesaji(cevap, QStringLiteral("Size gönderilen kodu girin."));
-    throw ApiHata(QStringLiteral("mfa"), panelMesaji(cevap, QStringLiteral("Doğrulama kodu gönderilemedi.")),
-                  cevap);
+    // The panel's own words, as it sent them; ours when it sent none.
+    if (cevap.bayrak("ok"))
+        co_return panelMesaji(cevap, dil::ce(QStringLiteral("Size gönderilen kodu girin.")));
+    throw ApiHata(QStringLiteral("mfa"),
+                  panelMesaji(cevap, dil::ce(QStringLiteral("Doğrulama kodu gönderilemedi."))), cevap);
 }
 
 QCoro::Task<void> Api::mfaDogrula(QString kod) {

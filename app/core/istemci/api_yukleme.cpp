@@ -11,12 +11,11 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
-#include <qcorotimer.h>
 #include <memory>
 
 #include "core/istemci/api.h"
-#include "core/model/dil.h"
 #include "core/istemci/dosya_hatasi.h"
+#include "core/model/dil.h"
 
 namespace {
 
@@ -170,7 +169,7 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, std::functi
                 throw ApiHata(QStringLiteral("baglanti"),
                               dil::ce(QStringLiteral("Yükleme kesildi. Bağlantınızı kontrol edip tekrar deneyin.")));
             }
-            co_await QCoro::sleepFor(yuklemeSureleri.yenidenDeneme);
+            co_await duraklat(yuklemeSureleri.yenidenDeneme);
         }
         if (ilerleme) ilerleme(double(son) / double(boyut));
         ++sira;

@@ -89,7 +89,7 @@ Kayit misafirAgac(const Cevirmen& ce) {
     const Cevirmen c = cevirmen(ce);
     json::object o;
     o["id"] = 0;
-    o["ad"] = Kayit::json(c(QStringLiteral("Örnek ağaç")));
+    o["ad"] = Kayit::json(c(dil::metin(QStringLiteral("Örnek ağaç"))));
     o["rol_seviye"] = 0;
     o["rol"] = "misafir";
     o["kok_kisi_id"] = 1;
@@ -102,22 +102,27 @@ Kayit misafirHam(const Cevirmen& ce) {
     // Surnames: Demir for the user's paternal line and the women married into it, Kaya for
     // the maternal side, Şahin for the paternal aunt's married name.
     static const Kisi kisiler[] = {
-        {1, "Hüseyin", "Demir", "E", "1928-03-12", "Sivas", "2004-11-02", "Çiftçi",
-         "Köyün ilk değirmenini kurdu; akşamları çocuklara masal anlatırdı."},
-        {2, "Fatma", "Demir", "K", "1932-07-01", "Sivas", "2015-02-18", "Ev hanımı",
-         "Yaptığı yufka ekmeği bütün mahallede bilinirdi."},
-        {3, "Mehmet", "Kaya", "E", "1930-05-20", "Trabzon", "2010-09-09", "Balıkçı", nullptr},
-        {4, "Ayşe", "Kaya", "K", "1936-01-15", "Trabzon", nullptr, "Terzi",
-         "Torunlarının hepsine kendi elleriyle kazak ördü."},
-        {5, "Ahmet", "Demir", "E", "1958-09-04", "Sivas", nullptr, "Öğretmen", nullptr, false, true},
-        {6, "Zeynep", "Demir", "K", "1962-04-23", "Trabzon", nullptr, "Hemşire", nullptr, false, true},
-        {7, "Emine", "Şahin", "K", "1961-12-10", "Sivas", nullptr, "Eczacı", nullptr},
-        {8, "Mustafa", "Kaya", "E", "1965-06-30", "Trabzon", nullptr, "Mühendis", nullptr},
-        {13, "Elif", "Kaya", "K", "1968-02-14", "Rize", nullptr, "Muhasebeci", nullptr},
-        {9, "Can", "Demir", "E", "1988-08-17", "Ankara", nullptr, "Yazılımcı", nullptr, true, false},
-        {10, "Selin", "Demir", "K", "1990-10-05", "İzmir", nullptr, "Mimar", nullptr, false, true},
-        {11, "Ebru", "Demir", "K", "1993-03-28", "Ankara", nullptr, "Doktor", nullptr, false, true},
-        {12, "Emre", "Kaya", "E", "1995-11-11", "Trabzon", nullptr, "Öğrenci", nullptr},
+        {1, "Hüseyin", "Demir", "E", "1928-03-12", "Sivas", "2004-11-02", dil::metin("Çiftçi"),
+         dil::metin("Köyün ilk değirmenini kurdu; akşamları çocuklara masal anlatırdı.")},
+        {2, "Fatma", "Demir", "K", "1932-07-01", "Sivas", "2015-02-18", dil::metin("Ev hanımı"),
+         dil::metin("Yaptığı yufka ekmeği bütün mahallede bilinirdi.")},
+        {3, "Mehmet", "Kaya", "E", "1930-05-20", "Trabzon", "2010-09-09", dil::metin("Balıkçı"), nullptr},
+        {4, "Ayşe", "Kaya", "K", "1936-01-15", "Trabzon", nullptr, dil::metin("Terzi"),
+         dil::metin("Torunlarının hepsine kendi elleriyle kazak ördü.")},
+        {5, "Ahmet", "Demir", "E", "1958-09-04", "Sivas", nullptr, dil::metin("Öğretmen"), nullptr, false,
+         true},
+        {6, "Zeynep", "Demir", "K", "1962-04-23", "Trabzon", nullptr, dil::metin("Hemşire"), nullptr, false,
+         true},
+        {7, "Emine", "Şahin", "K", "1961-12-10", "Sivas", nullptr, dil::metin("Eczacı"), nullptr},
+        {8, "Mustafa", "Kaya", "E", "1965-06-30", "Trabzon", nullptr, dil::metin("Mühendis"), nullptr},
+        {13, "Elif", "Kaya", "K", "1968-02-14", "Rize", nullptr, dil::metin("Muhasebeci"), nullptr},
+        {9, "Can", "Demir", "E", "1988-08-17", "Ankara", nullptr, dil::metin("Yazılımcı"), nullptr, true,
+         false},
+        {10, "Selin", "Demir", "K", "1990-10-05", "İzmir", nullptr, dil::metin("Mimar"), nullptr, false,
+         true},
+        {11, "Ebru", "Demir", "K", "1993-03-28", "Ankara", nullptr, dil::metin("Doktor"), nullptr, false,
+         true},
+        {12, "Emre", "Kaya", "E", "1995-11-11", "Trabzon", nullptr, dil::metin("Öğrenci"), nullptr},
         {14, "Defne", "Demir", "K", "2016-05-19", "İstanbul", nullptr, nullptr, nullptr},
         {15, "Ali", "Demir", "E", "2019-12-01", "İstanbul", nullptr, nullptr, nullptr},
     };
@@ -125,21 +130,21 @@ Kayit misafirHam(const Cevirmen& ce) {
     static const qint64 cocuklar[][2] = {{1, 5}, {1, 7}, {2, 6}, {2, 8}, {3, 9},
                                          {3, 11}, {4, 12}, {5, 14}, {5, 15}};
     static const Akrabalik akrabalik[] = {
-        {1, "Dede", "Babanın babası", "kan"},
-        {2, "Babaanne", "Babanın annesi", "kan"},
-        {3, "Dede", "Annenin babası", "kan"},
-        {4, "Anneanne", "Annenin annesi", "kan"},
-        {5, "Baba", "", "kan"},
-        {6, "Anne", "", "kan"},
-        {7, "Hala", "Babanın kız kardeşi", "kan"},
-        {8, "Dayı", "Annenin erkek kardeşi", "kan"},
-        {13, "Yenge", "Dayının eşi", "evlilik"},
-        {9, "Ben", "", "kendisi"},
-        {10, "Eş", "", "evlilik"},
-        {11, "Kız kardeş", "", "kan"},
-        {12, "Kuzen", "Dayının oğlu", "kan"},
-        {14, "Kız", "", "kan"},
-        {15, "Oğul", "", "kan"},
+        {1, dil::metin("Dede"), dil::metin("Babanın babası"), "kan"},
+        {2, dil::metin("Babaanne"), dil::metin("Babanın annesi"), "kan"},
+        {3, dil::metin("Dede"), dil::metin("Annenin babası"), "kan"},
+        {4, dil::metin("Anneanne"), dil::metin("Annenin annesi"), "kan"},
+        {5, dil::metin("Baba"), "", "kan"},
+        {6, dil::metin("Anne"), "", "kan"},
+        {7, dil::metin("Hala"), dil::metin("Babanın kız kardeşi"), "kan"},
+        {8, dil::metin("Dayı"), dil::metin("Annenin erkek kardeşi"), "kan"},
+        {13, dil::metin("Yenge"), dil::metin("Dayının eşi"), "evlilik"},
+        {9, dil::metin("Ben"), "", "kendisi"},
+        {10, dil::metin("Eş"), "", "evlilik"},
+        {11, dil::metin("Kız kardeş"), "", "kan"},
+        {12, dil::metin("Kuzen"), dil::metin("Dayının oğlu"), "kan"},
+        {14, dil::metin("Kız"), "", "kan"},
+        {15, dil::metin("Oğul"), "", "kan"},
     };
 
     json::array kisiListe;

@@ -447,7 +447,7 @@ void AgacEkrani::ustleriGoster(qint64 kisiId) {
 
 void AgacEkrani::uyeEkle() {
     if (misafirModu_) {
-        rota::git(b_, misafir_rotalari::kilit, this, QStringLiteral("Üye ekle"));
+        rota::git(b_, misafir_rotalari::kilit, this, dil::ce(QStringLiteral("Üye ekle")));
         return;
     }
     rota::git(b_, kisi_rotalari::form, this, KisiFormIstegi{secili_, {}});
@@ -455,7 +455,7 @@ void AgacEkrani::uyeEkle() {
 
 void AgacEkrani::akrabaEkle(qint64 kisiId, const QString& iliski) {
     if (misafirModu_) {
-        rota::git(b_, misafir_rotalari::kilit, this, QStringLiteral("Akraba ekle"));
+        rota::git(b_, misafir_rotalari::kilit, this, dil::ce(QStringLiteral("Akraba ekle")));
         return;
     }
     rota::git(b_, kisi_rotalari::form, this, KisiFormIstegi{kisiId, iliski});
@@ -464,7 +464,7 @@ void AgacEkrani::akrabaEkle(qint64 kisiId, const QString& iliski) {
 void AgacEkrani::paylas() {
     if (paylasiliyor_ || !sonDuzen_) return;
     if (misafirModu_) {
-        rota::git(b_, misafir_rotalari::kilit, this, QStringLiteral("Ağacı paylaş"));
+        rota::git(b_, misafir_rotalari::kilit, this, dil::ce(QStringLiteral("Ağacı paylaş")));
         return;
     }
     rota::git(b_, agac_rotalari::agacResmi, this, AgacResmiIstegi{this, b_.durum->agac().alan("ad")});
@@ -540,8 +540,11 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
         d->addSpacing(6);
         auto* dugmeler = new QHBoxLayout;
         dugmeler->setSpacing(8);
-        const std::pair<const char*, const char*> iliskiler[] = {
-            {"Baba", "baba"}, {"Anne", "anne"}, {"Eş", "es"}, {"Çocuk", "cocuk"}, {"Kardeş", "kardes"}};
+        const std::pair<const char*, const char*> iliskiler[] = {{dil::metin("Baba"), "baba"},
+                                                                 {dil::metin("Anne"), "anne"},
+                                                                 {dil::metin("Eş"), "es"},
+                                                                 {dil::metin("Çocuk"), "cocuk"},
+                                                                 {dil::metin("Kardeş"), "kardes"}};
         for (const auto& [metin, anahtar] : iliskiler) {
             auto* b = new QPushButton(QStringLiteral("+ ") + dil::ce(QString::fromUtf8(metin)), icerik);
             b->setObjectName(QStringLiteral("ozetAkraba_") + QLatin1String(anahtar));

@@ -38,11 +38,11 @@ QString kucukHarf(QStringView metin) {
 
 const QList<std::pair<QString, QString>>& filtreler() {
     static const QList<std::pair<QString, QString>> liste = {
-        {QStringLiteral("tumu"), QStringLiteral("Tümü")},
-        {QStringLiteral("yasayan"), QStringLiteral("Yaşayanlar")},
-        {QStringLiteral("vefat"), QStringLiteral("Vefat Edenler")},
-        {QStringLiteral("bekleyen"), QStringLiteral("Onay bekleyen")},
-        {QStringLiteral("eksik"), QStringLiteral("Doğum tarihi eksik")},
+        {QStringLiteral("tumu"), dil::metin(QStringLiteral("Tümü"))},
+        {QStringLiteral("yasayan"), dil::metin(QStringLiteral("Yaşayanlar"))},
+        {QStringLiteral("vefat"), dil::metin(QStringLiteral("Vefat Edenler"))},
+        {QStringLiteral("bekleyen"), dil::metin(QStringLiteral("Onay bekleyen"))},
+        {QStringLiteral("eksik"), dil::metin(QStringLiteral("Doğum tarihi eksik"))},
     };
     return liste;
 }

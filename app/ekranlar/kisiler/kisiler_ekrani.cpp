@@ -276,7 +276,8 @@ void KisilerEkrani::satirlarGuncelle() {
     if (!alan_) return;
     const int n = model_->rowCount();
     sayac_->setText(dil::ce(QStringLiteral("{n} kişi bulundu"), {{QStringLiteral("n"), QString::number(n)}}));
-    sirala_->setText(model_->dogumSirasi() ? dil::ce(QStringLiteral("Doğum")) : QStringLiteral("A-Z"));
+    sirala_->setText(model_->dogumSirasi() ? dil::ce(QStringLiteral("Doğum"))
+                                           : dil::ce(QStringLiteral("A-Z")));
     // While no row is there the list is out of the page and the empty state in its place.
     if (n > 0 && bos_) {
         delete bos_.data();

@@ -1,7 +1,6 @@
 // Uploads, the raw download and media addresses of the service client, against the local
 // service through the real network stack.
 
-#include <QElapsedTimer>
 #include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -122,17 +121,21 @@ private Q_SLOTS:
     void parcaYenidenDenenir() {
         QFETCH(int, dusme);
         QFETCH(bool, tamamlanir);
-        o->api->yuklemeSureleri.yenidenDeneme = std::chrono::milliseconds(300);
+        o->api->yuklemeSureleri.yenidenDeneme = std::chrono::milliseconds(60);
         o->api->yuklemeSureleri.parca = std::chrono::milliseconds(100);
         o->servis.yanitla("yukleme_basla", baslangic(R"("y1")", "4"));
+        // The chunks as they reach the service and the pauses as they are asked for, in one
+        // order; the pauses are slept for real.
+        QStringList gunluk;
+        o->api->duraklat = [&gunluk, gercek = o->api->duraklat](std::chrono::milliseconds sure) {
+            gunluk << QStringLiteral("duraklama %1").arg(sure.count());
+            return gercek(sure);
+        };
         int kalan = dusme;
-        QList<qint64> zamanlar;
-        QElapsedTimer saat;
-        saat.start();
         o->servis.isleyiciKoy([&](const YerelIstek& i) -> std::optional<YerelYanit> {
-            if (i.eylem() != u"yukleme_parca" || i.deger("sira") != u"1") return std::nullopt;
-            zamanlar << saat.elapsed();
-            if (kalan-- <= 0) return std::nullopt;
+            if (i.eylem() != u"yukleme_parca") return std::nullopt;
+            gunluk << QStringLiteral("parca ") + i.deger("sira");
+            if (i.deger("sira") != u"1" || kalan-- <= 0) return std::nullopt;
             // No answer until the chunk's deadline: a failure that is not the service's.
             YerelYanit y;
             y.cevapsiz = true;
@@ -140,42 +143,33 @@ private Q_SLOTS:
         });
         QList<double> gelen;
         auto gorev = o->api->medyaYukle(1, dosya("v.mp4", "abcdefgh"), [&](double d) { gelen << d; });
+        // Each new attempt comes after the pause; none follows the third.
+        const QStringList denemeler{"parca 0", "parca 1",      "duraklama 60",
+                                    "parca 1", "duraklama 60", "parca 1"};
         if (tamamlanir) {
             bekle(std::move(gorev));
             QCOMPARE(gelen, (QList<double>{0.5, 1.0}));
-            QCOMPARE(zamanlar.size(), 3);
+            QCOMPARE(gunluk, denemeler);
             QCOMPARE(eylemler().last(), QStringLiteral("yukleme_bitir"));
         } else {
             const auto h = hatasi(std::move(gorev));
             QVERIFY(h);
             QCOMPARE(h->kod, QStringLiteral("baglanti"));
             QCOMPARE(h->mesaj, kKesildi);
-            QCOMPARE(zamanlar.size(), 3);  // sent three times, then given up
+            QCOMPARE(gunluk, denemeler);  // sent three times, then given up
             QCOMPARE(gelen, (QList<double>{0.5}));
             QVERIFY(!eylemler().contains("yukleme_bitir"));
         }
-        // Each new attempt came after the pause (and the deadline before it).
-        for (int i = 1; i < zamanlar.size(); ++i) QVERIFY2(zamanlar[i] - zamanlar[i - 1] >= 285, "retried too soon");  // the pause, less timer slack
     }
 
-    void gercekBeklemeIkiSaniye() {
-        // The real pause, measured once: one drop, then the chunk goes through.
-        o->api->yuklemeSureleri = Api::YuklemeSureleri{};
-        o->api->yuklemeSureleri.parca = std::chrono::milliseconds(100);
-        o->servis.yanitla("yukleme_basla", baslangic(R"("y1")", "4"));
-        bool dustu = false;
-        o->servis.isleyiciKoy([&](const YerelIstek& i) -> std::optional<YerelYanit> {
-            if (i.eylem() != u"yukleme_parca" || dustu) return std::nullopt;
-            dustu = true;
-            YerelYanit y;
-            y.cevapsiz = true;
-            return y;
-        });
-        QElapsedTimer saat;
-        saat.start();
-        bekle(o->api->medyaYukle(1, dosya("a", "abc")));
-        QVERIFY(saat.elapsed() >= 2000);
-        QCOMPARE(o->servis.istekler("yukleme_parca").size(), 2);
+    // The real values unless a test shortens them.
+    void varsayilanSureler() {
+        const Api api(o->servis.koken(), &o->ag, &o->depo, &o->tercihler);
+        QCOMPARE(api.yuklemeSureleri.dosya, std::chrono::milliseconds(180000));
+        QCOMPARE(api.yuklemeSureleri.foto, std::chrono::milliseconds(90000));
+        QCOMPARE(api.yuklemeSureleri.parca, std::chrono::milliseconds(120000));
+        QCOMPARE(api.yuklemeSureleri.ham, std::chrono::milliseconds(120000));
+        QCOMPARE(api.yuklemeSureleri.yenidenDeneme, std::chrono::milliseconds(2000));
     }
 
     void reddedilenParcaDenenmez() {

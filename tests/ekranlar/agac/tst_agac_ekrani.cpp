@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "agac/agac_tuvali.h"
+#include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/model/misafir_veri.h"
 #include "destek/agac_ornekleri.h"
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void cleanup() {
         ekran.reset();
         o.reset();
+        Dil::i()->sifirla();
     }
 
     void sigdir_data() {
@@ -322,10 +324,24 @@ private Q_SLOTS:
         QVERIFY(!bul<QToolButton>("uyeEkleDugmesi"));
     }
 
+    void misafirKilitleri_data() {
+        QTest::addColumn<QString>("dil");
+        QTest::addColumn<QString>("agacAdi");
+        QTest::addColumn<QStringList>("kilitler");
+        QTest::newRow("tr") << "tr"
+                            << "Örnek ağaç" << QStringList{"Üye ekle", "Ağacı paylaş", "Akraba ekle"};
+        // The lock is handed the feature's name in the language in use.
+        QTest::newRow("en") << "en"
+                            << "Sample tree" << QStringList{"Add member", "Share the tree", "Add relative"};
+    }
     void misafirKilitleri() {
+        QFETCH(QString, dil);
+        QFETCH(QString, agacAdi);
+        QFETCH(QStringList, kilitler);
+        if (dil != u"tr") bekle(Dil::i()->sec(dil));
         ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(),
            {1000, 700}, true);
-        QCOMPARE(bul<QLabel>("agacBaslik")->text(), QStringLiteral("Örnek ağaç"));
+        QCOMPARE(bul<QLabel>("agacBaslik")->text(), agacAdi);
         bul<QToolButton>("uyeEkleDugmesi")->click();
         bul<QToolButton>("paylasDugmesi")->click();
         o->sunum.cevaplar = {QStringLiteral("akraba:cocuk")};
@@ -334,12 +350,12 @@ private Q_SLOTS:
         o->sunum.cevaplar = {QStringLiteral("profil")};
         ekran->ozetGoster(9);
         QTRY_COMPARE(acilanlar.size(), 4);
-        QStringList kilitler;
+        QStringList verilen;
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(acilanlar[i].ad, ad(misafir_rotalari::kilit));
-            kilitler << std::any_cast<QString>(acilanlar[i].arguman);
+            verilen << std::any_cast<QString>(acilanlar[i].arguman);
         }
-        QCOMPARE(kilitler, (QStringList{"Üye ekle", "Ağacı paylaş", "Akraba ekle"}));
+        QCOMPARE(verilen, kilitler);
         QCOMPARE(acilanlar[3].ad, ad(misafir_rotalari::profil));
         QCOMPARE(std::any_cast<qint64>(acilanlar[3].arguman), 9);
 

@@ -307,8 +307,12 @@ private Q_SLOTS:
         gezgin.reset();
         ekran = nullptr;
         QTRY_COMPARE(sayi("login"), 1);
-        QTest::qWait(300);
-        QCOMPARE(girisSayisi, giris);
+        if (giris) {
+            QTRY_COMPARE(girisSayisi, giris);
+        } else {
+            QTest::qWait(300);  // past the answer: nothing follows it
+            QCOMPARE(girisSayisi, giris);
+        }
         QVERIFY(sunucu->gunluk().isEmpty());
         QCOMPARE(o->depo.degerler.contains(Api::kTokenAnahtari), giris == 1);
     }
