@@ -12,10 +12,10 @@
 #include <optional>
 #include <stdexcept>
 
-namespace bekle_ic {
+namespace destek_detay {
 // What a run leaves for bekle. Shared with the run, and the call moved into it: a call that
 // overran its time is left running and may still end after bekle has returned.
-struct Durum {
+struct KosuSonu {
     std::exception_ptr hata;
     bool bitti = false;
     QPointer<QEventLoop> dongu;
@@ -25,50 +25,50 @@ struct Durum {
     }
 };
 template <typename T>
-struct DegerliDurum : Durum {
+struct DegerliKosuSonu : KosuSonu {
     std::optional<T> sonuc;
 };
 
 template <typename T>
-QCoro::Task<void> kos(QCoro::Task<T> gorev, std::shared_ptr<DegerliDurum<T>> d) {
+QCoro::Task<void> kos(QCoro::Task<T> gorev, std::shared_ptr<DegerliKosuSonu<T>> son) {
     try {
-        d->sonuc.emplace(co_await gorev);
+        son->sonuc.emplace(co_await gorev);
     } catch (...) {
-        d->hata = std::current_exception();
+        son->hata = std::current_exception();
     }
-    d->bit();
+    son->bit();
 }
 
-inline QCoro::Task<void> kos(QCoro::Task<void> gorev, std::shared_ptr<Durum> d) {
+inline QCoro::Task<void> kos(QCoro::Task<void> gorev, std::shared_ptr<KosuSonu> son) {
     try {
         co_await gorev;
     } catch (...) {
-        d->hata = std::current_exception();
+        son->hata = std::current_exception();
     }
-    d->bit();
+    son->bit();
 }
-}  // namespace bekle_ic
+}  // namespace destek_detay
 
 template <typename T>
 T bekle(QCoro::Task<T> gorev, int sureMs = 20000) {
     QEventLoop dongu;
-    auto d = std::make_shared<bekle_ic::DegerliDurum<T>>();
-    d->dongu = &dongu;
+    auto son = std::make_shared<destek_detay::DegerliKosuSonu<T>>();
+    son->dongu = &dongu;
     QTimer::singleShot(sureMs, &dongu, &QEventLoop::quit);
-    auto kosu = bekle_ic::kos(std::move(gorev), d);
-    if (!d->bitti) dongu.exec();
-    if (!d->bitti) throw std::runtime_error("bekle: the call did not end in time");
-    if (d->hata) std::rethrow_exception(d->hata);
-    return std::move(*d->sonuc);
+    auto kosu = destek_detay::kos(std::move(gorev), son);
+    if (!son->bitti) dongu.exec();
+    if (!son->bitti) throw std::runtime_error("bekle: the call did not end in time");
+    if (son->hata) std::rethrow_exception(son->hata);
+    return std::move(*son->sonuc);
 }
 
 inline void bekle(QCoro::Task<void> gorev, int sureMs = 20000) {
     QEventLoop dongu;
-    auto d = std::make_shared<bekle_ic::Durum>();
-    d->dongu = &dongu;
+    auto son = std::make_shared<destek_detay::KosuSonu>();
+    son->dongu = &dongu;
     QTimer::singleShot(sureMs, &dongu, &QEventLoop::quit);
-    auto kosu = bekle_ic::kos(std::move(gorev), d);
-    if (!d->bitti) dongu.exec();
-    if (!d->bitti) throw std::runtime_error("bekle: the call did not end in time");
-    if (d->hata) std::rethrow_exception(d->hata);
+    auto kosu = destek_detay::kos(std::move(gorev), son);
+    if (!son->bitti) dongu.exec();
+    if (!son->bitti) throw std::runtime_error("bekle: the call did not end in time");
+    if (son->hata) std::rethrow_exception(son->hata);
 }

@@ -158,7 +158,7 @@ private Q_SLOTS:
         for (int i = 1; i < zamanlar.size(); ++i) QVERIFY2(zamanlar[i] - zamanlar[i - 1] >= 285, "retried too soon");  // the pause, less timer slack
     }
 
-    void gercekBeklemeIkiSaniye() {
+    void gercekDuraklamaIkiSaniye() {
         // The real pause, measured once: one drop, then the chunk goes through.
         o->api->yuklemeSureleri = Api::YuklemeSureleri{};
         o->api->yuklemeSureleri.parca = std::chrono::milliseconds(100);
