@@ -50,13 +50,13 @@ void SistemTemasi::cevapGeldi(QDBusPendingCallWatcher* izleyici, const QString& 
         return;
     }
     if (cevap.arguments().isEmpty()) return;
-    if (const auto tema = cozumle(cevap.arguments().constFirst())) emit okundu(*tema);
+    if (const auto tema = cozumle(cevap.arguments().constFirst())) Q_EMIT okundu(*tema);
 }
 
 void SistemTemasi::ayarDegisti(const QDBusMessage& sinyal) {
     const QList<QVariant> a = sinyal.arguments();
     if (a.size() != 3 || a[0].toString() != alanAdi || a[1].toString() != anahtarAdi) return;
-    if (const auto tema = cozumle(a[2])) emit okundu(*tema);
+    if (const auto tema = cozumle(a[2])) Q_EMIT okundu(*tema);
 }
 
 std::optional<SistemTemasi::Tema> SistemTemasi::cozumle(const QVariant& deger) {

@@ -28,10 +28,10 @@ public:
     // The portal's value 1 means dark; every other number means light.
     static std::optional<Tema> cozumle(const QVariant& deger);
 
-signals:
+Q_SIGNALS:
     void okundu(SistemTemasi::Tema tema);
 
-private slots:
+private Q_SLOTS:
     void ayarDegisti(const QDBusMessage& sinyal);
 
 private:

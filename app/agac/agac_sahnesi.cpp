@@ -216,8 +216,8 @@ agac_boyaci::KartStili AgacSahnesi::stil(size_t i) const {
 QString AgacSahnesi::erisimAdi(size_t i) const {
     const qint64 id = duzen_->kartlar[i].kisiId;
     const Kayit& kisi = veri_->kisiById(id);
-    return (yardimci::adSoyad(*bicim_, kisi) + QLatin1Char(' ') + yardimci::yillar(kisi) + QLatin1Char(' ') +
-            etiket(id))
+    return QString(yardimci::adSoyad(*bicim_, kisi) + QLatin1Char(' ') + yardimci::yillar(kisi) +
+                   QLatin1Char(' ') + etiket(id))
         .simplified();
 }
 

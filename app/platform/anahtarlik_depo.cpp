@@ -8,7 +8,7 @@ namespace {
 
 // Starts the job only once the coroutine waits, since a job may finish inside start(), and
 // resumes from the event loop rather than from inside the keychain's own signal.
-struct IsBekle {
+struct IsBekleyici {
     QKeychain::Job* is;
     QObject* baglam;
     bool await_ready() const noexcept { return false; }
@@ -40,7 +40,7 @@ void uyar(const char* islem, const QKeychain::Job* is) {
 
 AnahtarlikDepo::AnahtarlikDepo(QObject* ebeveyn, QString servis) : QObject(ebeveyn), servis_(std::move(servis)) {}
 
-bool AnahtarlikDepo::SiraBekle::await_ready() noexcept {
+bool AnahtarlikDepo::SiraBekleyici::await_ready() noexcept {
     if (depo->mesgul_) return false;
     depo->mesgul_ = true;
     return true;
@@ -62,7 +62,7 @@ QCoro::Task<std::optional<QString>> AnahtarlikDepo::oku(QString anahtar) {
     auto birak = qScopeGuard([this] { siraBirak(); });
     auto* is = isYap<QKeychain::ReadPasswordJob>(servis_, anahtar);
     auto temizle = qScopeGuard([is] { is->deleteLater(); });
-    co_await IsBekle{is, this};
+    co_await IsBekleyici{is, this};
     if (is->error() == QKeychain::NoError) co_return is->textData();
     if (is->error() != QKeychain::EntryNotFound) uyar("read", is);
     co_return std::nullopt;
@@ -74,7 +74,7 @@ QCoro::Task<bool> AnahtarlikDepo::yaz(QString anahtar, QString deger) {
     auto* is = isYap<QKeychain::WritePasswordJob>(servis_, anahtar);
     auto temizle = qScopeGuard([is] { is->deleteLater(); });
     is->setTextData(deger);
-    co_await IsBekle{is, this};
+    co_await IsBekleyici{is, this};
     if (is->error() == QKeychain::NoError) co_return true;
     uyar("write", is);
     co_return false;
@@ -85,7 +85,7 @@ QCoro::Task<bool> AnahtarlikDepo::sil(QString anahtar) {
     auto birak = qScopeGuard([this] { siraBirak(); });
     auto* is = isYap<QKeychain::DeletePasswordJob>(servis_, anahtar);
     auto temizle = qScopeGuard([is] { is->deleteLater(); });
-    co_await IsBekle{is, this};
+    co_await IsBekleyici{is, this};
     // Deleting what is not there leaves the store as the caller wants it.
     if (is->error() == QKeychain::NoError || is->error() == QKeychain::EntryNotFound) co_return true;
     uyar("delete", is);

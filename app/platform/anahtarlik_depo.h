@@ -20,13 +20,13 @@ public:
 private:
     // One keyring job at a time, in call order: a write and a delete of the same entry must
     // never overtake each other.
-    struct SiraBekle {
+    struct SiraBekleyici {
         AnahtarlikDepo* depo;
         bool await_ready() noexcept;
         void await_suspend(std::coroutine_handle<> devam) { depo->bekleyenler_.push_back(devam); }
         void await_resume() const noexcept {}
     };
-    SiraBekle siraAl() { return SiraBekle{this}; }
+    SiraBekleyici siraAl() { return SiraBekleyici{this}; }
     void siraBirak();
 
     QString servis_;

@@ -11,7 +11,7 @@
 
 namespace pencere_bekle {
 
-struct Kapanis {
+struct KapanisBekleyici {
     QPointer<QDialog> pencere;
     std::shared_ptr<int> sonuc = std::make_shared<int>(QDialog::Rejected);
 
@@ -33,6 +33,6 @@ struct Kapanis {
 };
 
 // Opens `pencere` window-modal and resumes with its result; Rejected when it was destroyed.
-inline Kapanis ac(QDialog* pencere) { return Kapanis{pencere}; }
+inline KapanisBekleyici ac(QDialog* pencere) { return KapanisBekleyici{pencere}; }
 
 }  // namespace pencere_bekle

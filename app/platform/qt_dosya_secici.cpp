@@ -58,7 +58,9 @@ QCoro::Task<std::optional<QString>> QtDosyaSecici::resimSec() {
     auto* pencere = pencereYap(dil::ce(QStringLiteral("Resim seç")));
     pencere->setFileMode(QFileDialog::ExistingFile);
     pencere->setNameFilters(
-        {filtreMetni({dil::ce(QStringLiteral("Resimler")), {"png", "jpg", "jpeg", "gif", "webp", "bmp"}})});
+        {filtreMetni({dil::ce(QStringLiteral("Resimler")),
+                      {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                       QStringLiteral("gif"), QStringLiteral("webp"), QStringLiteral("bmp")}})});
     pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     co_return co_await sor(pencere);
 }

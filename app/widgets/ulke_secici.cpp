@@ -42,7 +42,7 @@ public:
             case Qt::DisplayRole:
                 return u.ad;
             case Qt::AccessibleTextRole:
-                return u.ad + u" +"_s + u.kod;
+                return QString(u.ad + u" +"_s + u.kod);
             case BayrakRolu:
                 return telefon_girdi::bayrak(u.iso);
             case KodRolu:

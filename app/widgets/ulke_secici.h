@@ -39,6 +39,7 @@ namespace ulke_secici {
 // Shows the picker as a sheet of `sunum` rising from the window's bottom edge, 80 % of
 // `sahip`'s window high; Esc or a click outside closes it without a choice. Gives the chosen
 // row, none when closed so or when `sahip` went meanwhile (the sheet closes with it).
+// `sunum` is the session's presenter, which outlives every screen as the context does.
 QCoro::Task<std::optional<int>> sec(Sunum& sunum, QWidget* sahip);
 
 }  // namespace ulke_secici

@@ -149,8 +149,8 @@ YenidenDogrulaIcerigi::YenidenDogrulaIcerigi(Baglam& b, QWidget* ebeveyn)
 
 void YenidenDogrulaIcerigi::guncelle() {
     const bool istendi = maske_.has_value();
-    gonderildi_->setText(
-        dil::ce(QStringLiteral("Kod {tel} numarasına gönderildi."), {{"tel", maske_.value_or(QString())}}));
+    gonderildi_->setText(dil::ce(QStringLiteral("Kod {tel} numarasına gönderildi."),
+                                 {{QStringLiteral("tel"), maske_.value_or(QString())}}));
     gonderildi_->setVisible(istendi);
     kod_->setVisible(istendi);
     kodGonder_->setVisible(!istendi);

@@ -158,7 +158,7 @@ void Gezgin::guncelleIc() {
     } else if (isVisible()) {
         odakVer(ustSayfa, this);
     }
-    emit degisti();
+    Q_EMIT degisti();
 }
 
 QList<Katman*> Gezgin::katmanlar() const {

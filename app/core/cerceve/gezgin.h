@@ -67,7 +67,7 @@ public:
     MesajCubugu* mesajCubugu() const { return mesaj_; }
     static inline int mesajSuresiMs = 4000;
 
-signals:
+Q_SIGNALS:
     // The stack changed (push, pop, replace, root swap).
     void degisti();
 

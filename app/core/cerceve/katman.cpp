@@ -74,7 +74,7 @@ void Katman::kapat(const QVariant& sonuc) {
     if (oncekiOdak_ && oncekiOdak_->isVisible()) oncekiOdak_->setFocus();
     deleteLater();
     auto bekleme = std::exchange(bekleme_, nullptr);
-    emit kapandi();
+    Q_EMIT kapandi();
     if (bekleme) bekleme->bitir(sonuc);
 }
 

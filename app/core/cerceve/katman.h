@@ -41,7 +41,7 @@ public:
     // Duration of the sheet's rise; tests may set 0.
     static inline int yukselmeSuresiMs = 160;
 
-signals:
+Q_SIGNALS:
     void kapandi();
 
 protected:

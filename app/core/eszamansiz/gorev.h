@@ -44,6 +44,7 @@ QCoro::Task<> cagir(F f) {
         kacanHata(nullptr);
     }
 }
+// `ilk` is a local of hepsi, whose frame outlives every one of these: it awaits them all.
 template <class T>
 QCoro::Task<std::optional<T>> yakala(QCoro::Task<T> is, std::exception_ptr& ilk) {
     try {

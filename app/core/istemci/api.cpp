@@ -35,55 +35,58 @@ Api::Api(QString koken, QNetworkAccessManager* ag, GuvenliDepo* depo, Tercihler*
 Api::~Api() = default;
 
 const QStringList& Api::cevrimdisiEylemler() {
-    static const QStringList liste = {"me",
-                                      "agac_listesi",
-                                      "agac_getir",
-                                      "veri",
-                                      "kisi_getir",
-                                      "akrabalik",
-                                      "ara",
-                                      "ozet",
-                                      "uyeler",
-                                      "davet_listesi",
-                                      "davet_bilgi",
-                                      "duzeltme_listesi",
-                                      "gecmis",
-                                      "kol_listesi",
-                                      "cop_kutusu",
-                                      "ani_listesi",
-                                      "ani_getir",
-                                      "soru_listesi",
-                                      "ani_ozet",
-                                      "etiketlerim",
-                                      "ani_cop",
-                                      "bildirimler",
-                                      "uluslar_secenekler",
-                                      "goc_haritasi",
-                                      "akis",
-                                      "duyurular",
-                                      "etkinlikler",
-                                      "etkinlik_getir",
-                                      "oylamalar",
-                                      "takvim",
-                                      "durumlar",
-                                      "durum_gorenler",
-                                      "mesaj_kutusu",
-                                      "mesaj_sayac",
-                                      "mesajlar",
-                                      "mesaj_kisiler",
-                                      "mesaj_hedef"};
+    static const QStringList liste = {QStringLiteral("me"),
+                                      QStringLiteral("agac_listesi"),
+                                      QStringLiteral("agac_getir"),
+                                      QStringLiteral("veri"),
+                                      QStringLiteral("kisi_getir"),
+                                      QStringLiteral("akrabalik"),
+                                      QStringLiteral("ara"),
+                                      QStringLiteral("ozet"),
+                                      QStringLiteral("uyeler"),
+                                      QStringLiteral("davet_listesi"),
+                                      QStringLiteral("davet_bilgi"),
+                                      QStringLiteral("duzeltme_listesi"),
+                                      QStringLiteral("gecmis"),
+                                      QStringLiteral("kol_listesi"),
+                                      QStringLiteral("cop_kutusu"),
+                                      QStringLiteral("ani_listesi"),
+                                      QStringLiteral("ani_getir"),
+                                      QStringLiteral("soru_listesi"),
+                                      QStringLiteral("ani_ozet"),
+                                      QStringLiteral("etiketlerim"),
+                                      QStringLiteral("ani_cop"),
+                                      QStringLiteral("bildirimler"),
+                                      QStringLiteral("uluslar_secenekler"),
+                                      QStringLiteral("goc_haritasi"),
+                                      QStringLiteral("akis"),
+                                      QStringLiteral("duyurular"),
+                                      QStringLiteral("etkinlikler"),
+                                      QStringLiteral("etkinlik_getir"),
+                                      QStringLiteral("oylamalar"),
+                                      QStringLiteral("takvim"),
+                                      QStringLiteral("durumlar"),
+                                      QStringLiteral("durum_gorenler"),
+                                      QStringLiteral("mesaj_kutusu"),
+                                      QStringLiteral("mesaj_sayac"),
+                                      QStringLiteral("mesajlar"),
+                                      QStringLiteral("mesaj_kisiler"),
+                                      QStringLiteral("mesaj_hedef")};
     return liste;
 }
 
 const QStringList& Api::saklanmayanEylemler() {
-    static const QStringList liste = {"davet_bilgi", "ara",      "durum_gorenler",
-                                      "mesaj_sayac", "mesajlar", "mesaj_hedef"};
+    static const QStringList liste = {QStringLiteral("davet_bilgi"),    QStringLiteral("ara"),
+                                      QStringLiteral("durum_gorenler"), QStringLiteral("mesaj_sayac"),
+                                      QStringLiteral("mesajlar"),       QStringLiteral("mesaj_hedef")};
     return liste;
 }
 
 const QStringList& Api::aniEylemleri() {
-    static const QStringList liste = {"ani_ekle",     "ani_guncelle", "ani_sil",   "ani_geri_al",
-                                      "etiket_karar", "yorum_ekle",   "yorum_sil", "begen"};
+    static const QStringList liste = {QStringLiteral("ani_ekle"),     QStringLiteral("ani_guncelle"),
+                                      QStringLiteral("ani_sil"),      QStringLiteral("ani_geri_al"),
+                                      QStringLiteral("etiket_karar"), QStringLiteral("yorum_ekle"),
+                                      QStringLiteral("yorum_sil"),    QStringLiteral("begen")};
     return liste;
 }
 

@@ -66,7 +66,6 @@ public:
     // reached with its own session cookie, set by hand on its requests only.
     static inline const QString kPanelYol = QStringLiteral("/panel-api.php");
     static inline const QString kGoogleDogrulayiciAnahtari = QStringLiteral("tn_google_verifier");
-    static inline const QString kCihazAdi = QStringLiteral("windows");  // what the service expects
 
     // E-mail and password. None when signed in; the prompt text (as the panel sent it) when a
     // second-factor code is wanted, to be given to mfaDogrula.
@@ -88,10 +87,6 @@ public:
     // every cached answer.
     QCoro::Task<void> cikis(std::optional<QString> pushToken = std::nullopt);
 
-    // One request to the account panel; its failures as ApiHata (see api_giris.cpp).
-    QCoro::Task<Kayit> panel_(Kayit istek);
-    // The panel cookie that the Set-Cookie headers name, as "name=value"; none when none does.
-    static std::optional<QString> cerezBul(const QList<std::pair<QByteArray, QByteArray>>& basliklar);
     bool panelCereziVar() const { return cerez_.has_value(); }
     void panelSuresiAyarla(std::chrono::milliseconds sure) { panelSuresi_ = sure; }
     // ---- end of sign-in ----
@@ -99,24 +94,8 @@ public:
     // Run after a 401 answer (the root returns to the sign-in screen).
     std::function<void()> onYetkisiz;
 
-    // The offline set (in the service's order), those of it never stored, and the actions
-    // that change memories.
-    static const QStringList& cevrimdisiEylemler();
-    static const QStringList& saklanmayanEylemler();
-    static const QStringList& aniEylemleri();
-    static bool saklanir(const QString& action);
-
-    // What the upload, download and sign-in calls build on.
+    // The one network manager, for downloads that go beside the client (images).
     QNetworkAccessManager* ag() const { return ag_; }
-    Tercihler* tercihler() const { return tercihler_; }
-    QUrl ucNokta(const QString& sorgu) const;  // the endpoint with an encoded query
-    // "action=<a>&k=v…", every value percent-encoded, none and empty values left out.
-    static QString sorguMetni(const QString& action, const Sorgu& sorgu);
-    // Sets the shared headers; returns the token it attached, for the 401 rule.
-    std::optional<QString> baslikIc(QNetworkRequest& istek) const;
-    // The envelope check (runs the 401 road); throws ApiHata unless `ok` is true.
-    Kayit kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken);
-    static Kayit jsonIc(const QByteArray& metin);
 
     // Deadlines on the whole exchange; tests shorten them.
     void sureleriAyarla(std::chrono::milliseconds yazma, std::chrono::milliseconds okuma);
@@ -130,11 +109,6 @@ public:
                                    FormAlanlari alanlar = {});
     // A person's photo (`foto_yukle`).
     QCoro::Task<Kayit> fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu);
-    // Both multipart uploads: `sure` runs until the answer starts; `baglantiHatasi` is the
-    // text shown when no answer came.
-    QCoro::Task<Kayit> cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu,
-                                         FormAlanlari alanlar, std::chrono::milliseconds sure,
-                                         QString baglantiHatasi);
     // A memory's media file in the service's chunks, one chunk in memory at a time; `ilerleme`
     // gets the share sent (0..1] after each accepted chunk. Returns the stored `medya` record.
     QCoro::Task<Kayit> medyaYukle(qint64 agacId, QString dosyaYolu,
@@ -147,8 +121,6 @@ public:
     QString tamUrl(const QString& yol) const;
     // The bearer header while a token is held; only for requests to the service origin.
     QMap<QByteArray, QByteArray> medyaBasliklari() const;
-    // Whether `adres` is on the service origin (scheme, host and port) and may carry the token.
-    bool kokendeMi(const QUrl& adres) const;
     // The request that fetches a media path: the media headers only on the service origin,
     // and a redirect only within the address's own origin. A null URL when there is no image.
     QNetworkRequest medyaIstegi(const QString& yol) const;
@@ -170,6 +142,28 @@ Q_SIGNALS:
     void aniDegisti();
 
 private:
+    // The request builder's token rule is checked directly: no local service stands on the
+    // origins it must refuse.
+    friend class ApiTesti;  // test seam
+
+    // The offline set (in the service's order), those of it never stored, and the actions
+    // that change memories.
+    static const QStringList& cevrimdisiEylemler();
+    static const QStringList& saklanmayanEylemler();
+    static const QStringList& aniEylemleri();
+    static bool saklanir(const QString& action);
+
+    QUrl ucNokta(const QString& sorgu) const;  // the endpoint with an encoded query
+    // "action=<a>&k=v…", every value percent-encoded, none and empty values left out.
+    static QString sorguMetni(const QString& action, const Sorgu& sorgu);
+    // Sets the shared headers; returns the token it attached, for the 401 rule.
+    std::optional<QString> baslikIc(QNetworkRequest& istek) const;
+    // The envelope check (runs the 401 road); throws ApiHata unless `ok` is true.
+    Kayit kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken);
+    static Kayit jsonIc(const QByteArray& metin);
+    // Whether `adres` is on the service origin (scheme, host and port) and may carry the token.
+    bool kokendeMi(const QUrl& adres) const;
+
     void cevrimdisiAyarla(bool deger);
     void yetkisiz(const std::optional<QString>& gonderilenToken);
     QNetworkRequest istekIc(const QString& sorgu) const;
@@ -184,7 +178,18 @@ private:
     std::chrono::milliseconds yazmaSuresi_{60000};
     std::chrono::milliseconds okumaSuresi_{25000};
 
+    // Uploads (api_yukleme.cpp). Both multipart uploads: `sure` runs until the answer starts;
+    // `baglantiHatasi` is the text shown when no answer came.
+    QCoro::Task<Kayit> cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu,
+                                        FormAlanlari alanlar, std::chrono::milliseconds sure,
+                                        QString baglantiHatasi);
+
     // Sign-in (api_giris.cpp).
+    static inline const QString kCihazAdi = QStringLiteral("windows");  // what the service expects
+    // One request to the account panel; its failures as ApiHata (see api_giris.cpp).
+    QCoro::Task<Kayit> panel(Kayit istek);
+    // The panel cookie that the Set-Cookie headers name, as "name=value"; none when none does.
+    static std::optional<QString> cerezBul(const QList<std::pair<QByteArray, QByteArray>>& basliklar);
     QCoro::Task<void> mobilOturumAc(Kayit panelYaniti);
     void panelKapat(const QString& panelToken);
     std::optional<QString> cerez_;

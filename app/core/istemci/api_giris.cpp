@@ -64,7 +64,7 @@ std::optional<QString> Api::cerezBul(const QList<std::pair<QByteArray, QByteArra
     return std::nullopt;
 }
 
-QCoro::Task<Kayit> Api::panel_(Kayit istek) {
+QCoro::Task<Kayit> Api::panel(Kayit istek) {
     QNetworkRequest ag = panelIstegi(QUrl(koken_ + kPanelYol));
     ag.setRawHeader("Accept", "application/json");
     if (cerez_) ag.setRawHeader("Cookie", cerez_->toUtf8());
@@ -139,7 +139,7 @@ QCoro::Task<std::optional<QString>> Api::girisYap(QString eposta, QString sifre)
     istek.ata("action", "login");
     istek.ata("mail", eposta);
     istek.ata("password", sifre);
-    const Kayit cevap = co_await panel_(istek);
+    const Kayit cevap = co_await panel(istek);
     if (!cevap.bayrak("needs_mfa")) {
         co_await mobilOturumAc(cevap);
         co_return std::nullopt;
@@ -155,7 +155,7 @@ QCoro::Task<void> Api::mfaDogrula(QString kod) {
     Kayit istek = Kayit::nesne();
     istek.ata("action", "mfa_verify");
     istek.ata("code", kod);
-    const Kayit cevap = co_await panel_(istek);
+    const Kayit cevap = co_await panel(istek);
     co_await mobilOturumAc(cevap);
 }
 

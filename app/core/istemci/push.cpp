@@ -15,7 +15,7 @@ QCoro::Task<void> Push::kaydet(Api* api) {
     co_return;
 }
 
-QCoro::Task<void> Push::tokenKaydet(Api* api, const QString& token) {
+QCoro::Task<void> Push::tokenKaydet(Api* api, QString token) {
     pushToken = token;
     if (!api || !api->tokenVar()) co_return;
     try {

@@ -23,5 +23,5 @@ public:
     QCoro::Task<void> kaydet(Api* api);
 
 private:
-    QCoro::Task<void> tokenKaydet(Api* api, const QString& token);
+    QCoro::Task<void> tokenKaydet(Api* api, QString token);
 };

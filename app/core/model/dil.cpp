@@ -43,7 +43,10 @@ void Dil::sifirla() {
 }
 
 const QStringList& Dil::sagdanSolaKodlar() {
-    static const QStringList kodlar = {"ar", "fa", "he", "ps", "sd", "ug", "ur", "yi", "dv", "ckb"};
+    static const QStringList kodlar = {QStringLiteral("ar"), QStringLiteral("fa"), QStringLiteral("he"),
+                                       QStringLiteral("ps"), QStringLiteral("sd"), QStringLiteral("ug"),
+                                       QStringLiteral("ur"), QStringLiteral("yi"), QStringLiteral("dv"),
+                                       QStringLiteral("ckb")};
     return kodlar;
 }
 

@@ -174,7 +174,7 @@ Etiketler aileTurEtiket() {
 }
 
 Etiketler bitisEtiket() {
-    return {{QString(""), dil::ce(QStringLiteral("Devam ediyor"))},
+    return {{QStringLiteral(""), dil::ce(QStringLiteral("Devam ediyor"))},
             {QStringLiteral("bosanma"), dil::ce(QStringLiteral("Boşandı"))},
             {QStringLiteral("vefat"), dil::ce(QStringLiteral("Eşin vefatıyla"))},
             {QStringLiteral("ayrilik"), dil::ce(QStringLiteral("Ayrıldı"))}};

@@ -120,7 +120,7 @@ QCoro::Task<void> agaciPaylas(Baglam& b, AgacEkrani* e, QString agacAdi) {
     bool hata = false;
     try {
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));  // the end of the current frame
-        co_await QCoro::sleepFor(std::chrono::milliseconds(beklemeMs));
+        co_await QCoro::sleepFor(std::chrono::milliseconds(duraklamaMs));
         if (!ekran) co_return;
         AgacTuvali* tuval = ekran->tuval();
         AgacSahnesi* sahne = tuval ? tuval->sahne() : nullptr;

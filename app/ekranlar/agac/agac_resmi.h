@@ -20,7 +20,7 @@ namespace agac_resmi {
 // Past this many pixels a picture is not attempted: its memory would not be there.
 inline constexpr qint64 kEnCokPiksel = 64'000'000;
 // The pause after the frame before the canvas is painted; tests shorten it.
-inline int beklemeMs = 350;
+inline int duraklamaMs = 350;
 
 // Pixels per logical pixel: at most 4000 on the longer side, between 0.4 and 2.5.
 double oran(QSizeF tuval);

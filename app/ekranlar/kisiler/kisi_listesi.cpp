@@ -69,11 +69,13 @@ bool filtredenGecer(const Kayit& kisi, QStringView anahtar) {
 }
 
 QString aramaMetni(const Bicim& bicim, const Kayit& kisi) {
-    return kucukHarf(yardimci::adSoyad(bicim, kisi) + u' ' + kisi.alan("lakap") + u' ' +
-                     kisi.alan("kizlik_soyadi"));
+    return kucukHarf(QString(yardimci::adSoyad(bicim, kisi) + u' ' + kisi.alan("lakap") + u' ' +
+                             kisi.alan("kizlik_soyadi")));
 }
 
-QString adAnahtari(const Kayit& kisi) { return kucukHarf(kisi.alan("soyad") + u' ' + kisi.alan("ad")); }
+QString adAnahtari(const Kayit& kisi) {
+    return kucukHarf(QString(kisi.alan("soyad") + u' ' + kisi.alan("ad")));
+}
 
 QString dogumAnahtari(const Kayit& kisi) { return kisi.metin("dogum_tarih", QStringLiteral("9999")); }
 

@@ -176,7 +176,8 @@ void MisafirKisiler::kur(QWidget* sayfa) {
 void MisafirKisiler::guncelle() {
     const auto veri = b_.durum ? b_.durum->veri() : nullptr;
     if (!veri) return;
-    sayi_->setText(dil::ce(QStringLiteral("{n} kişi · 4 kuşak"), {{"n", QString::number(satirlar_.size())}}));
+    sayi_->setText(dil::ce(QStringLiteral("{n} kişi · 4 kuşak"),
+                           {{QStringLiteral("n"), QString::number(satirlar_.size())}}));
     for (auto* satir : std::as_const(satirlar_)) {
         const qint64 id = satir->kisiId();
         const Kayit k = veri->kisiById(id);

@@ -91,12 +91,12 @@ void MisafirKisiSatiri::mousePressEvent(QMouseEvent* olay) {
 }
 
 void MisafirKisiSatiri::mouseReleaseEvent(QMouseEvent* olay) {
-    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) emit secildi(id_);
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) Q_EMIT secildi(id_);
 }
 
 void MisafirKisiSatiri::keyPressEvent(QKeyEvent* olay) {
     if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space) {
-        emit secildi(id_);
+        Q_EMIT secildi(id_);
         return;
     }
     QFrame::keyPressEvent(olay);

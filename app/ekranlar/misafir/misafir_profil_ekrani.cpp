@@ -297,7 +297,7 @@ void MisafirProfilEkrani::guncelle() {
 
     QString yasMetni;
     if (const auto yas = yardimci::yas(kisi)) {
-        const dil::Degerler n{{"n", QString::number(*yas)}};
+        const dil::Degerler n{{QStringLiteral("n"), QString::number(*yas)}};
         yasMetni = kisi.alan("vefat_durum") == QLatin1String("vefat")
                        ? dil::ce(QStringLiteral("{n} yaşında vefat etti"), n)
                        : dil::ce(QStringLiteral("{n} yaşında"), n);

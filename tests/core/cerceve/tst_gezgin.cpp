@@ -206,6 +206,7 @@ private slots:
         (void)topla(g_->push(s));
         bool mesgul = false;
         int degisim = 0;
+        // The flag and the count are this test's, which waits every run out before it returns.
         auto is = [](QWidget* sahip, bool& bayrak, int& sayac, bool at) -> QCoro::Task<> {
             MesgulTutucu m(sahip, bayrak, [&sayac] { ++sayac; });
             QTimer t;

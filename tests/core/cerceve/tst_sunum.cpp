@@ -13,7 +13,8 @@
 
 namespace {
 
-// A small flow in the way screens will use the presenter: ask, then act and report.
+// A small flow in the way screens will use the presenter: ask, then act and report. The
+// presenter is the test's own and outlives the flow, which the test waits out.
 QCoro::Task<bool> silAkisi(Sunum& sunum, QString ad) {
     const bool evet = co_await sunum.onaySor(
         QStringLiteral("Kişiyi sil"), ad + QStringLiteral(" silinsin mi?"), QStringLiteral("Sil"), true);

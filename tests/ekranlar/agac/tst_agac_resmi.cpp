@@ -70,7 +70,7 @@ private Q_SLOTS:
         QVERIFY(onbellek_.isValid());
         qputenv("XDG_CACHE_HOME", QFile::encodeName(onbellek_.path()));
         tema::uygula(*qApp);
-        agac_resmi::beklemeMs = 0;
+        agac_resmi::duraklamaMs = 0;
     }
     void init() { o = std::make_unique<Oturum>(); }
     void cleanup() {
@@ -167,11 +167,11 @@ private Q_SLOTS:
     // The screen closed while the picture waited: nothing shown, nothing shared.
     void ekranKapandi() {
         ac(ornekA(), agacKaydi("Ak"));
-        agac_resmi::beklemeMs = 30;
+        agac_resmi::duraklamaMs = 30;
         QTest::mouseClick(paylasDugmesi(), Qt::LeftButton);
         ekran.reset();
         QTest::qWait(80);
-        agac_resmi::beklemeMs = 0;
+        agac_resmi::duraklamaMs = 0;
         QVERIFY(o->sunum.gunluk().isEmpty());
         QVERIFY(o->platform.paylasim.paylasimlar.isEmpty());
     }
