@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
@@ -38,6 +37,7 @@
 #include "qz_hesap_ekranlari.h"
 #include "widgets/ag_gorsel.h"
 #include "widgets/tn_logo.h"
+#include "widgets/yazi.h"
 
 namespace uygulama {
 
@@ -50,9 +50,8 @@ QWidget* duzSayfa() {
     duzen->addStretch();
     auto* logo = new TnLogo(64);
     duzen->addWidget(logo, 0, Qt::AlignHCenter);
-    auto* ad = new QLabel(QStringLiteral("Tarnelo"));
+    auto* ad = new Yazi(QStringLiteral("Tarnelo"), tema::Rol::Gosterim);
     ad->setAlignment(Qt::AlignCenter);
-    ad->setFont(tema::serif(28, QFont::Bold));
     duzen->addWidget(ad);
     duzen->addStretch();
     return sayfa;

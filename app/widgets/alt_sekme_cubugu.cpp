@@ -30,7 +30,7 @@ public:
         setFocusPolicy(Qt::TabFocus);
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setFont(tema::sans(tema::olcu::sekmeEtiket, 500));
+        setFont(tema::stil(tema::Rol::Sekme).yazi);
     }
 
     QSize sizeHint() const override {
@@ -109,10 +109,7 @@ private:
 
 AltSekmeCubugu::AltSekmeCubugu(std::initializer_list<Oge> ogeler, QWidget* ebeveyn) : QFrame(ebeveyn) {
     setObjectName(QStringLiteral("sekmeCubugu"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("QFrame#sekmeCubugu { background: %1; border: none; border-top: 1px solid %2; }")
-            .arg(tema::renk::krem.name(), tema::renk::kenar.name()));
+    tema::turAta(this, tema::Tur::AltBar);
     auto* duzen = new QHBoxLayout(this);
     duzen->setContentsMargins(8, 4, 8, 4);
     duzen->setSpacing(0);

@@ -1,11 +1,10 @@
 #include "widgets/bolum.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/cerceve/tema.h"
+#include "widgets/dugme.h"
 #include "widgets/yazi.h"
 
 Bolum::Bolum(const QString& baslik, QWidget* icerik, QPushButton* eylem, QWidget* ebeveyn)
@@ -24,7 +23,10 @@ Bolum::Bolum(const QString& baslik, QWidget* icerik, QPushButton* eylem, QWidget
     baslik_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     satir->addWidget(baslik_, 1);
     if (eylem_) {
-        tema::turAta(eylem_, tema::Tur::MetinDugme);
+        if (auto* d = qobject_cast<Dugme*>(eylem_))
+            d->turAta(DugmeTuru::Metin);
+        else
+            tema::turAta(eylem_, tema::Tur::MetinDugme);
         satir->addWidget(eylem_, 0, Qt::AlignVCenter);
     }
     duzen->addLayout(satir);

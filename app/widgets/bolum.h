@@ -4,7 +4,8 @@
 
 #include <QFrame>
 
-class QLabel;
+#include "widgets/yazi.h"
+
 class QPushButton;
 
 class Bolum : public QFrame {
@@ -13,7 +14,7 @@ public:
     // Takes `icerik` and `eylem` (optional) as its own; `eylem` is drawn as a text button.
     Bolum(const QString& baslik, QWidget* icerik, QPushButton* eylem = nullptr, QWidget* ebeveyn = nullptr);
 
-    QLabel* baslik() const { return baslik_; }
+    Yazi* baslik() const { return baslik_; }
     QWidget* icerik() const { return icerik_; }
     QPushButton* eylem() const { return eylem_; }
 
@@ -21,7 +22,7 @@ public:
     static constexpr int kAralik = 10;
 
 private:
-    QLabel* baslik_;
+    Yazi* baslik_;
     QWidget* icerik_;
     QPushButton* eylem_;
 };

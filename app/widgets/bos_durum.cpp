@@ -1,10 +1,9 @@
 #include "widgets/bos_durum.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/cerceve/tema.h"
+#include "widgets/dugme.h"
 #include "widgets/yazi.h"
 
 BosDurum::BosDurum(char32_t ikon, const QString& metin, QPushButton* eylem, QWidget* ebeveyn)
@@ -22,11 +21,14 @@ BosDurum::BosDurum(char32_t ikon, const QString& metin, QPushButton* eylem, QWid
     metin_->setObjectName(QStringLiteral("bosDurumMetin"));
     metin_->setWordWrap(true);
     metin_->setAlignment(Qt::AlignCenter);
-    static_cast<Yazi*>(metin_)->renkAta(tema::renk::gri);
+    metin_->renkAta(tema::renk::gri);
     duzen->addWidget(metin_);
 
     if (eylem_) {
-        tema::turAta(eylem_, tema::Tur::DoluDugme);
+        if (auto* d = qobject_cast<Dugme*>(eylem_))
+            d->turAta(DugmeTuru::Dolu);
+        else
+            tema::turAta(eylem_, tema::Tur::DoluDugme);
         duzen->addSpacing(16);
         duzen->addWidget(eylem_, 0, Qt::AlignHCenter);
     }

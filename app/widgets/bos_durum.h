@@ -4,7 +4,8 @@
 
 #include <QWidget>
 
-class QLabel;
+#include "widgets/yazi.h"
+
 class QPushButton;
 
 class BosDurum : public QWidget {
@@ -14,15 +15,15 @@ public:
     // draws it as a filled button.
     BosDurum(char32_t ikon, const QString& metin, QPushButton* eylem = nullptr, QWidget* ebeveyn = nullptr);
 
-    QLabel* ikonEtiketi() const { return ikon_; }
-    QLabel* metinEtiketi() const { return metin_; }
+    Simge* ikonEtiketi() const { return ikon_; }
+    Yazi* metinEtiketi() const { return metin_; }
     QPushButton* eylem() const { return eylem_; }
 
     static constexpr int kDisBosluk = 32;
     static constexpr int kIkonBoyut = 54;
 
 private:
-    QLabel* ikon_;
-    QLabel* metin_;
+    Simge* ikon_;
+    Yazi* metin_;
     QPushButton* eylem_;
 };

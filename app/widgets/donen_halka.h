@@ -4,12 +4,14 @@
 #include <QColor>
 #include <QWidget>
 
+#include "core/cerceve/tema.h"
+
 class QVariantAnimation;
 
 class DonenHalka : public QWidget {
     Q_OBJECT
 public:
-    explicit DonenHalka(int kenar = 20, QColor renk = Qt::white, QWidget* ebeveyn = nullptr);
+    explicit DonenHalka(int kenar = 20, QColor renk = tema::renk::beyaz, QWidget* ebeveyn = nullptr);
 
     QSize sizeHint() const override { return {kenar_, kenar_}; }
 

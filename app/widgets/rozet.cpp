@@ -26,7 +26,7 @@ Rozet* Rozet::kirmizi(const QString& metin, QWidget* ebeveyn) {
     return new Rozet(metin, tema::renk::kirmiziZemin, tema::renk::kirmizi, 0, ebeveyn);
 }
 
-QFont Rozet::yazi() { return tema::sans(11.5, 600); }
+QFont Rozet::yazi() { return tema::stil(tema::Rol::EtiketKucuk).yazi; }
 
 QSize Rozet::sizeHint() const {
     const QFontMetricsF fm(yazi());

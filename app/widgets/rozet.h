@@ -34,7 +34,7 @@ public:
     static constexpr int kDikeyBosluk = 3;
     static constexpr int kIkonBoyut = 13;
     static constexpr int kIkonAralik = 4;
-    static QFont yazi();  // 11.5, weight 600
+    static QFont yazi();  // the badges' role, tema::Rol::EtiketKucuk
 
 protected:
     void paintEvent(QPaintEvent*) override;

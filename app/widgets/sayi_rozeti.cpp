@@ -2,17 +2,12 @@
 
 #include <QEvent>
 
-#include "core/cerceve/tema.h"
-
-SayiRozeti::SayiRozeti(QWidget* dugme, Yer yer) : QLabel(dugme), yer_(yer) {
+SayiRozeti::SayiRozeti(QWidget* dugme, Yer yer) : Yazi({}, tema::Rol::Sayac, dugme), yer_(yer) {
     setObjectName(QStringLiteral("sayiRozeti"));
-    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFont(tema::sans(10.5, 700));
-    setStyleSheet(QStringLiteral("QLabel#sayiRozeti { background: %1; color: white; border-radius: 8px;"
-                                 " padding: 0px 4px; min-width: 8px; min-height: 16px; max-height: 16px; }")
-                      .arg(tema::renk::kirmizi.name()));
+    renkAta(tema::renk::beyaz);
+    tema::turAta(this, tema::Tur::SayiRozeti);
     dugme->installEventFilter(this);
     hide();
 }

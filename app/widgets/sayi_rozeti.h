@@ -2,9 +2,9 @@
 // The unread count on an icon button: a small red pill with the number, hidden while the count
 // is 0. It is a child of the button and keeps its place over it whatever the button's size.
 
-#include <QLabel>
+#include "widgets/yazi.h"
 
-class SayiRozeti : public QLabel {
+class SayiRozeti : public Yazi {
     Q_OBJECT
 public:
     enum class Yer {

@@ -1,15 +1,16 @@
 #include "widgets/ust_bar.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
 
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/tema.h"
 #include "widgets/dugme.h"
+#include "widgets/yazi.h"
 
 UstBar::UstBar(const QString& baslik, bool geri, QWidget* ebeveyn)
-    : QFrame(ebeveyn), duzen_(new QHBoxLayout(this)), baslik_(new QLabel(baslik, this)) {
+    : QFrame(ebeveyn),
+      duzen_(new QHBoxLayout(this)),
+      baslik_(new Yazi(baslik, tema::Rol::SayfaBasligi, this)) {
     setObjectName(QStringLiteral("ustBar"));
     setAttribute(Qt::WA_StyledBackground);
     tema::turAta(this, tema::Tur::UstBar);
@@ -17,7 +18,6 @@ UstBar::UstBar(const QString& baslik, bool geri, QWidget* ebeveyn)
     duzen_->setSpacing(4);
     if (geri) duzen_->addWidget(Gezgin::geriDugmesi(this));
     baslik_->setObjectName(QStringLiteral("ustBaslik"));
-    baslik_->setTextFormat(Qt::PlainText);
     tema::turAta(baslik_, tema::Tur::UstBaslik);
     duzen_->addWidget(baslik_, 1);
 }

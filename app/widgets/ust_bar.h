@@ -5,9 +5,9 @@
 #include <QFrame>
 
 #include "widgets/dugme.h"
+#include "widgets/yazi.h"
 
 class QHBoxLayout;
-class QLabel;
 
 
 class UstBar : public QFrame {
@@ -16,7 +16,7 @@ public:
     // `baslik` is shown as plain text.
     explicit UstBar(const QString& baslik, bool geri = false, QWidget* ebeveyn = nullptr);
 
-    QLabel* baslik() const { return baslik_; }
+    Yazi* baslik() const { return baslik_; }
     QHBoxLayout* duzen() const { return duzen_; }
     // An icon button at the end; its tooltip is its accessible name too.
     IkonDugme* dugmeEkle(const QString& ad, char32_t ikon, const QString& ipucu);
@@ -25,5 +25,5 @@ public:
 
 private:
     QHBoxLayout* duzen_;
-    QLabel* baslik_;
+    Yazi* baslik_;
 };

@@ -72,6 +72,10 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i) QVERIFY(!c->dugme(i)->findChild<SayiRozeti*>());
         c->seciliAyarla(4);
         resimKaydet(c, QStringLiteral("alt_sekme_cubugu"));
+        // Cream under a divider line along its top edge.
+        const QImage r = c->grab().toImage();
+        QCOMPARE(r.pixelColor(2, 0), tema::renk::kenar);
+        QCOMPARE(r.pixelColor(2, 2), tema::renk::krem);
         c->rozetAta(4, 0);
         QCOMPARE(c->dugme(4)->findChildren<SayiRozeti*>().size(), 1);
         QVERIFY(!rozet->isVisible());

@@ -7,11 +7,14 @@
 
 #include "core/model/dil.h"
 #include "core/cerceve/gezgin.h"
-#include "core/cerceve/mesaj_cubugu.h"
+#include "core/cerceve/tema.h"
 
 namespace {
 
-QWidget* govde(const QString& baslik, const QString& metin, QHBoxLayout** dugmeler) {
+// The body of both dialogs: the title, the text, then `dugmeler` at the trailing end, the last
+// one the default (Enter presses it) and drawn filled, in red when it confirms a removal.
+QWidget* govde(const QString& baslik, const QString& metin, const QList<QPushButton*>& dugmeler,
+               bool tehlike = false) {
     auto* icerik = new QWidget;
     auto* duzen = new QVBoxLayout(icerik);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -20,65 +23,53 @@ QWidget* govde(const QString& baslik, const QString& metin, QHBoxLayout** dugmel
     b->setObjectName(QStringLiteral("diyalogBasligi"));
     b->setTextFormat(Qt::PlainText);
     b->setWordWrap(true);
-    QFont kalin = b->font();
-    kalin.setBold(true);
-    kalin.setPointSizeF(kalin.pointSizeF() * 1.25);
-    b->setFont(kalin);
+    b->setFont(tema::stil(tema::Rol::KartBasligi).yazi);
     auto* m = new QLabel(metin, icerik);
     m->setObjectName(QStringLiteral("diyalogMetni"));
     m->setTextFormat(Qt::PlainText);
     m->setWordWrap(true);
     duzen->addWidget(b);
     duzen->addWidget(m);
-    *dugmeler = new QHBoxLayout;
-    (*dugmeler)->addStretch();
+    auto* satir = new QHBoxLayout;
+    satir->addStretch();
+    for (QPushButton* d : dugmeler) {
+        const bool ana = d == dugmeler.last();
+        d->setParent(icerik);
+        d->setDefault(ana);
+        // Its own font, so the text scale reaches it once.
+        d->setFont(tema::stil(tema::Rol::Vurgu).yazi);
+        d->setCursor(Qt::PointingHandCursor);
+        tema::turAta(d, !ana      ? tema::Tur::MetinDugme
+                        : tehlike ? tema::Tur::TehlikeDugme
+                                  : tema::Tur::DoluDugme);
+        satir->addWidget(d);
+    }
     duzen->addSpacing(8);
-    duzen->addLayout(*dugmeler);
+    duzen->addLayout(satir);
     return icerik;
-}
-
-QPushButton* dolguDugme(const QString& yazi, const QColor& zemin, QWidget* ebeveyn) {
-    auto* d = new QPushButton(yazi, ebeveyn);
-    QPalette renkler = d->palette();
-    renkler.setColor(QPalette::Button, zemin);
-    renkler.setColor(QPalette::ButtonText, Qt::white);
-    d->setPalette(renkler);
-    // The palette alone does not fill a button in every style; this does.
-    d->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
-                                    " border-radius: 6px; padding: 8px 16px; }")
-                         .arg(zemin.name()));
-    d->setDefault(true);
-    return d;
 }
 
 }  // namespace
 
 QWidget* GercekSunum::onayIcerigi(const QString& baslik, const QString& metin, const QString& evet,
                                   bool tehlike) {
-    QHBoxLayout* dugmeler = nullptr;
-    auto* icerik = govde(baslik, metin, &dugmeler);
-    icerik->setObjectName(QStringLiteral("onayIcerigi"));
-    auto* vazgec = new QPushButton(dil::ce(QStringLiteral("Vazgeç")), icerik);
+    auto* vazgec = new QPushButton(dil::ce(QStringLiteral("Vazgeç")));
     vazgec->setObjectName(QStringLiteral("vazgec"));
-    vazgec->setFlat(true);
-    auto* tamam = dolguDugme(evet.isEmpty() ? dil::ce(QStringLiteral("Tamam")) : evet,
-                             tehlike ? MesajCubugu::kHataRengi : MesajCubugu::kNotRengi, icerik);
+    auto* tamam = new QPushButton(evet.isEmpty() ? dil::ce(QStringLiteral("Tamam")) : evet);
     tamam->setObjectName(QStringLiteral("onayla"));
+    auto* icerik = govde(baslik, metin, {vazgec, tamam}, tehlike);
+    icerik->setObjectName(QStringLiteral("onayIcerigi"));
     QObject::connect(vazgec, &QPushButton::clicked, icerik, [vazgec] { Gezgin::kapat(vazgec, false); });
     QObject::connect(tamam, &QPushButton::clicked, icerik, [tamam] { Gezgin::kapat(tamam, true); });
-    dugmeler->addWidget(vazgec);
-    dugmeler->addWidget(tamam);
     return icerik;
 }
 
 QWidget* GercekSunum::bilgiIcerigi(const QString& baslik, const QString& metin) {
-    QHBoxLayout* dugmeler = nullptr;
-    auto* icerik = govde(baslik, metin, &dugmeler);
-    icerik->setObjectName(QStringLiteral("bilgiIcerigi"));
-    auto* tamam = dolguDugme(dil::ce(QStringLiteral("Tamam")), MesajCubugu::kNotRengi, icerik);
+    auto* tamam = new QPushButton(dil::ce(QStringLiteral("Tamam")));
     tamam->setObjectName(QStringLiteral("tamam"));
+    auto* icerik = govde(baslik, metin, {tamam});
+    icerik->setObjectName(QStringLiteral("bilgiIcerigi"));
     QObject::connect(tamam, &QPushButton::clicked, icerik, [tamam] { Gezgin::kapat(tamam); });
-    dugmeler->addWidget(tamam);
     return icerik;
 }
 

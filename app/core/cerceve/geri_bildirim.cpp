@@ -100,7 +100,7 @@ YenidenDogrulaIcerigi::YenidenDogrulaIcerigi(Baglam& b, QWidget* ebeveyn)
 
     auto* baslik = new QLabel(dil::ce(QStringLiteral("Kimliğinizi doğrulayın")));
     baslik->setObjectName(QStringLiteral("diyalogBasligi"));
-    baslik->setFont(tema::serif(19, 700));
+    baslik->setFont(tema::stil(tema::Rol::KartBasligi).yazi);
     baslik->setTextFormat(Qt::PlainText);
     auto* govde = new QLabel(dil::ce(QStringLiteral(
         "Bu hassas işlem için telefonunuza gönderilecek kodla kimliğinizi yeniden doğrulayın.")));
@@ -110,7 +110,7 @@ YenidenDogrulaIcerigi::YenidenDogrulaIcerigi(Baglam& b, QWidget* ebeveyn)
     gonderildi_->setObjectName(QStringLiteral("gonderildi"));
     gonderildi_->setTextFormat(Qt::PlainText);  // the mask comes from the service
     gonderildi_->setWordWrap(true);
-    gonderildi_->setFont(tema::sans(12.5));
+    gonderildi_->setFont(tema::stil(tema::Rol::Aciklama).yazi);
     tema::turAta(gonderildi_, tema::Tur::IkincilMetin);
 
     kod_->setObjectName(QStringLiteral("kod"));
@@ -135,7 +135,12 @@ YenidenDogrulaIcerigi::YenidenDogrulaIcerigi(Baglam& b, QWidget* ebeveyn)
     tema::turAta(dogrula_, tema::Tur::DoluDugme);
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addStretch();
-    for (QPushButton* d : {vazgec_, yenidenGonder_, kodGonder_, dogrula_}) dugmeler->addWidget(d);
+    for (QPushButton* d : {vazgec_, yenidenGonder_, kodGonder_, dogrula_}) {
+        // Its own font, so the text scale reaches it once.
+        d->setFont(tema::stil(tema::Rol::Vurgu).yazi);
+        d->setCursor(Qt::PointingHandCursor);
+        dugmeler->addWidget(d);
+    }
     duzen->addSpacing(4);
     duzen->addLayout(dugmeler);
 

@@ -162,11 +162,23 @@ QToolButton[tnTur="yuzen"] {
 QToolButton[tnTur="yuzen"]:hover { background: @bakirAcik; }
 QToolButton[tnTur="yuzen"]:focus { border: 2px solid @yesil; }
 
-QScrollArea[tnTur="sayfa"], QScrollArea[tnTur="serit"] { background: transparent; border: none; }
+/* No background: one set here reaches the scroll bars' palette and leaves them see-through; the
+   kit leaves the viewport unfilled, so what is behind shows anyway. */
+QScrollArea[tnTur="sayfa"], QScrollArea[tnTur="serit"] { border: none; }
 QScrollArea[tnTur="serit"] QScrollBar:horizontal { height: 4px; background: transparent; }
 QScrollArea[tnTur="serit"] QScrollBar::handle:horizontal { background: @kenar; border-radius: 2px; }
 QScrollArea[tnTur="serit"] QScrollBar::add-line:horizontal,
 QScrollArea[tnTur="serit"] QScrollBar::sub-line:horizontal { width: 0px; }
+
+QFrame[tnTur="istem"] { background: @acikYesil; border: none; border-radius: 12px; }
+QFrame[tnTur="uyariIstem"] { background: @solukSari; border: none; border-radius: 12px; }
+QFrame[tnTur="uyariSeridi"] { background: @solukSari; border: none; }
+QFrame[tnTur="hataSeridi"] { background: @kirmiziZemin; border: none; }
+QLabel[tnTur="resimYeri"] { background: @kum; border-radius: 10px; }
+QFrame[tnTur="altBar"] { background: @krem; border: none; border-top: 1px solid @kenar; }
+QLabel[tnTur="sayiRozeti"] {
+    background: @kirmizi; color: @beyaz; border-radius: 8px; padding: 0px 4px;
+    min-width: 8px; min-height: 16px; max-height: 16px; }
 
 QTabBar { background: @krem; }
 QTabBar::tab {
@@ -181,6 +193,8 @@ QTabWidget::pane { border: none; }
         {"@acikYesil", css(renk::acikYesil)}, {"@yesilAcik", css(renk::yesil.lighter(125))},
         {"@yesilKoyu", css(renk::yesil.darker(125))}, {"@yesil", css(renk::yesil)},
         {"@beyaz", css(renk::beyaz)},       {"@kirmiziAcik", css(renk::kirmizi.lighter(120))},
+        {"@kirmiziZemin", css(renk::kirmiziZemin)}, {"@solukSari", css(renk::solukSari)},
+        {"@kum", css(renk::kum)},
         {"@kirmizi", css(renk::kirmizi)},   {"@pasifZemin", css(QColor::fromRgba(0x1F1F2A22))},
         {"@pasifMetin", css(QColor::fromRgba(0x611F2A22))}, {"@ada", css(renk::ada)},
         {"@gri", css(renk::gri)},           {"@bakirAcik", css(renk::bakir.lighter(112))}, {"@bakir", css(renk::bakir)},
@@ -274,6 +288,13 @@ QString turAdi(Tur tur) {
     case Tur::Yuzen: return QStringLiteral("yuzen");
     case Tur::Sayfa: return QStringLiteral("sayfa");
     case Tur::Serit: return QStringLiteral("serit");
+    case Tur::Istem: return QStringLiteral("istem");
+    case Tur::UyariIstem: return QStringLiteral("uyariIstem");
+    case Tur::UyariSeridi: return QStringLiteral("uyariSeridi");
+    case Tur::HataSeridi: return QStringLiteral("hataSeridi");
+    case Tur::ResimYeri: return QStringLiteral("resimYeri");
+    case Tur::AltBar: return QStringLiteral("altBar");
+    case Tur::SayiRozeti: return QStringLiteral("sayiRozeti");
     }
     return {};
 }

@@ -111,6 +111,15 @@ enum class Tur {
     Yuzen,         // the floating action button: copper, white glyph and text, radius 16
     Sayfa,         // a scroll page: no frame, the window's background shows through
     Serit,         // a sideways strip of chips with a thin scroll bar
+
+    // The shell's and the home tab's own surfaces.
+    Istem,         // a pressable prompt (a QFrame): pale green, radius 12, no border
+    UyariIstem,    // the same on pale yellow, for what waits on the user
+    UyariSeridi,   // a strip across the page (a QFrame): pale yellow, flat
+    HataSeridi,    // the same on pale red
+    ResimYeri,     // a QLabel standing for a missing picture: sand, radius 10
+    AltBar,        // the bottom navigation bar: cream, a divider line above
+    SayiRozeti,    // a QLabel: the small red pill of an unread count, white text
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);
@@ -221,6 +230,7 @@ inline constexpr char32_t gizlilik = 0xf0dc;      // privacy_tip
 inline constexpr char32_t yonetici = 0xef3d;      // admin_panel_settings
 inline constexpr char32_t secili = 0xe837;        // radio_button_checked
 inline constexpr char32_t secilmemis = 0xe836;    // radio_button_unchecked
+inline constexpr char32_t bulutYok = 0xe2c1;      // cloud_off
 }  // namespace glif
 
 // Outlined shapes the filled font lacks.

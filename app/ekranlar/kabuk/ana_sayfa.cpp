@@ -2,13 +2,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/istemci/api.h"
@@ -33,50 +29,23 @@
 #include "widgets/avatar.h"
 #include "widgets/bolum.h"
 #include "widgets/dokunulur.h"
-#include "widgets/kaydirma_tutucu.h"
+#include "widgets/dugme.h"
+#include "widgets/kaydirma_sayfasi.h"
+#include "widgets/liste_satiri.h"
 #include "widgets/sayi_rozeti.h"
 #include "widgets/tn_logo.h"
 #include "widgets/ust_bar.h"
+#include "widgets/yazi.h"
+#include "widgets/yuzen_dugme.h"
 
 namespace {
 
+// Glyphs only this screen shows.
 namespace glif {
 constexpr char32_t sohbetBalonu = 0xe0ca;  // chat_bubble
-constexpr char32_t ileri = 0xe5cc;         // chevron_right
 constexpr char32_t album = 0xe411;         // photo_album
-constexpr char32_t yaprak = 0xea35;        // eco
-constexpr char32_t cicek = 0xe545;         // local_florist
 constexpr char32_t grup = 0xe7ef;          // group
-constexpr char32_t kisiEkle = 0xe7fe;      // person_add
 }  // namespace glif
-
-const QColor kAmber = QColor::fromRgba(0xFF6B5200);
-const QColor kSolukSari = QColor::fromRgba(0xFFFDF6E3);
-
-QLabel* etiket(const QString& metin, const QFont& yazi, const QColor& renk, QWidget* ebeveyn,
-               const QString& ad = {}) {
-    auto* l = new QLabel(metin, ebeveyn);
-    if (!ad.isEmpty()) l->setObjectName(ad);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(yazi);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, renk);
-    l->setPalette(p);
-    return l;
-}
-
-QLabel* ikonEtiketi(char32_t kod, int boyut, const QColor& renk, QWidget* ebeveyn) {
-    auto* l = new QLabel(ebeveyn);
-    l->setPixmap(tema::ikonResmi(kod, boyut, renk));
-    l->setFixedSize(boyut, boyut);
-    return l;
-}
-
-QLabel* griMetin(const QString& metin, QWidget* ebeveyn, const QString& ad) {
-    auto* l = etiket(metin, tema::sans(14), tema::renk::gri, ebeveyn, ad);
-    l->setWordWrap(true);
-    return l;
-}
 
 // A container of a section's items, laid out top to bottom without margins.
 QVBoxLayout* kutu(QWidget* ebeveyn, int aralik, QWidget** kutuWidget = nullptr) {
@@ -204,24 +173,16 @@ QCoro::Task<void> AnaSayfa::kisiEkleIc() {
 }
 
 void AnaSayfa::kur(QWidget* sayfa) {
-    auto* izgara = new QGridLayout(sayfa);
-    izgara->setContentsMargins(0, 0, 0, 0);
-    izgara->setSpacing(0);
-
-    auto* govde = new QWidget(sayfa);
-    auto* gd = new QVBoxLayout(govde);
+    auto* gd = new QVBoxLayout(sayfa);
     gd->setContentsMargins(0, 0, 0, 0);
     gd->setSpacing(0);
-    gd->addWidget(ustBar(govde));
+    gd->addWidget(ustBar(sayfa));
 
-    kaydirma_ = new QScrollArea(govde);
+    kaydirma_ = new KaydirmaSayfasi(sayfa);
     kaydirma_->setObjectName(QStringLiteral("anaListe"));
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* liste = new QWidget;
+    QWidget* liste = kaydirma_->icerik();
     liste->setObjectName(QStringLiteral("anaListeIcerik"));
-    auto* ld = new QVBoxLayout(liste);
+    QBoxLayout* ld = kaydirma_->duzen();
     ld->setContentsMargins(16, 12, 16, 0);
     ld->setSpacing(0);
 
@@ -231,14 +192,14 @@ void AnaSayfa::kur(QWidget* sayfa) {
         ld->addSpacing(12);
     }
     // 2-3. Heading and the tree's name.
-    const auto baslikStili = tema::stil(tema::Rol::SayfaBasligi);
-    auto* baslik = etiket(dil::ce(QStringLiteral("Ailemizin hikâyesi burada büyüyor")), baslikStili.yazi,
-                          baslikStili.renk, liste, QStringLiteral("baslik"));
+    auto* baslik = new Yazi(dil::ce(QStringLiteral("Ailemizin hikâyesi burada büyüyor")),
+                            tema::Rol::SayfaBasligi, liste);
+    baslik->setObjectName(QStringLiteral("baslik"));
     baslik->setWordWrap(true);
     ld->addWidget(baslik);
-    QFont italik = tema::serif(15);
-    italik.setItalic(true);
-    agacAdi_ = etiket(QString(), italik, tema::renk::gri, liste, QStringLiteral("agacAdi"));
+    agacAdi_ = new Yazi(QString(), tema::Rol::Alinti, liste);
+    agacAdi_->setObjectName(QStringLiteral("agacAdi"));
+    agacAdi_->renkAta(tema::renk::gri);
     ld->addWidget(agacAdi_);
     ld->addSpacing(14);
 
@@ -271,21 +232,12 @@ void AnaSayfa::kur(QWidget* sayfa) {
 
     QWidget* anilar = nullptr;
     anilarKutusu_ = kutu(ozetIcerik_, 0, &anilar);
-    anilarSeridi_ = new QScrollArea(anilar);
+    anilarSeridi_ = new KaydirmaSayfasi(anilar, KaydirmaSayfasi::Yon::Yatay);
     anilarSeridi_->setObjectName(QStringLiteral("anilarSeridi"));
-    anilarSeridi_->setFrameShape(QFrame::NoFrame);
-    anilarSeridi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    anilarSeridi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    anilarSeridi_->setWidgetResizable(true);
     anilarSeridi_->setFixedHeight(130 + 12);
-    auto* serit = new QWidget;
-    serit->setAutoFillBackground(false);
-    anilarSeritDuzeni_ = new QHBoxLayout(serit);
-    anilarSeritDuzeni_->setContentsMargins(0, 0, 0, 0);
-    anilarSeritDuzeni_->setSpacing(10);
-    anilarSeridi_->setWidget(serit);
+    anilarSeridi_->duzen()->setSpacing(10);
     anilarKutusu_->addWidget(anilarSeridi_);
-    auto* tumu = new QPushButton(dil::ce(QStringLiteral("Tümü")));
+    auto* tumu = new Dugme(dil::ce(QStringLiteral("Tümü")), DugmeTuru::Metin);
     tumu->setObjectName(QStringLiteral("tumAnilar"));
     connect(tumu, &QPushButton::clicked, this, [this] { Q_EMIT sekmeIstendi(3); });
     auto* bolum = new Bolum(dil::ce(QStringLiteral("Son anılar")), anilar, tumu, ozetIcerik_);
@@ -308,23 +260,14 @@ void AnaSayfa::kur(QWidget* sayfa) {
     ld->addWidget(ozetIcerik_);
 
     // Room below the last entry, so the floating button never covers it.
-    ld->addSpacing(90);
+    ld->addSpacing(YuzenDugme::kAltPay);
     ld->addStretch();
-    kaydirma_->setWidget(liste);
     gd->addWidget(kaydirma_, 1);
-    izgara->addWidget(govde, 0, 0);
 
-    uyeEkle_ = new QPushButton(tema::ikon(glif::kisiEkle, tema::renk::beyaz),
-                               dil::ce(QStringLiteral("Üye ekle")), sayfa);
+    const QString uyeEkle = dil::ce(QStringLiteral("Üye ekle"));
+    uyeEkle_ = new YuzenDugme(tema::glif::kisiEkle, uyeEkle, sayfa, uyeEkle);
     uyeEkle_->setObjectName(QStringLiteral("uyeEkle"));
-    uyeEkle_->setIconSize(QSize(20, 20));
-    uyeEkle_->setFont(tema::sans(14, 600));
-    uyeEkle_->setCursor(Qt::PointingHandCursor);
-    uyeEkle_->setStyleSheet(QStringLiteral("QPushButton#uyeEkle { background: %1; color: white; border: none;"
-                                           " border-radius: 16px; padding: 12px 18px; margin: 16px; }")
-                                .arg(tema::renk::bakir.name()));
-    connect(uyeEkle_, &QPushButton::clicked, this, [this] { gorev::baslat(kisiEkleIc()); });
-    izgara->addWidget(uyeEkle_, 0, 0, Qt::AlignBottom | Qt::AlignTrailing);
+    connect(uyeEkle_, &QToolButton::clicked, this, [this] { gorev::baslat(kisiEkleIc()); });
 }
 
 void AnaSayfa::guncelle() {
@@ -400,28 +343,29 @@ void AnaSayfa::ozetGuncelle() {
     ozetYukleniyor_->setVisible(!ozet_);
     ozetIcerik_->setVisible(ozet_.has_value());
     if (!ozet_) return;
-    KaydirmaTutucu tut(kaydirma_);
-    karolariDoldur();
-    gorevleriDoldur();
-    anilariDoldur();
-    ozelGunleriDoldur();
-    degisiklikleriDoldur();
+    kaydirma_->koruyarak([this] {
+        karolariDoldur();
+        gorevleriDoldur();
+        anilariDoldur();
+        ozelGunleriDoldur();
+        degisiklikleriDoldur();
+    });
 }
 
 Dokunulur* AnaSayfa::istem_(const QString& metin, bool amber, const QString& ad, QWidget* ebeveyn) {
     auto* istem = new Dokunulur(ebeveyn);
     istem->setObjectName(ad);
     istem->setAccessibleName(metin);
-    const QColor yazi = amber ? kAmber : tema::renk::yesil;
-    const QColor zemin = amber ? kSolukSari : tema::renk::acikYesil;
-    istem->setStyleSheet(
-        QStringLiteral("QFrame#%1 { background: %2; border-radius: 12px; }").arg(ad, zemin.name()));
+    tema::turAta(istem, amber ? tema::Tur::UyariIstem : tema::Tur::Istem);
+    const QColor renk = amber ? tema::renk::amber : tema::renk::yesil;
     auto* d = new QHBoxLayout(istem);
     d->setContentsMargins(14, 12, 10, 12);
-    auto* l = etiket(metin, tema::sans(14, 600), yazi, istem, QStringLiteral("istemMetni"));
+    auto* l = new Yazi(metin, tema::Rol::Vurgu, istem);
+    l->setObjectName(QStringLiteral("istemMetni"));
+    l->renkAta(renk);
     l->setWordWrap(true);
     d->addWidget(l, 1);
-    d->addWidget(ikonEtiketi(glif::ileri, 20, yazi, istem));
+    d->addWidget(new Simge(tema::glif::ileri, 20, renk, istem));
     return istem;
 }
 
@@ -439,8 +383,8 @@ QWidget* AnaSayfa::karolarIc(QWidget* ebeveyn) {
         {dil::ce(QStringLiteral("kişi")), tema::glif::kisiler, sekme(2)},
         {dil::ce(QStringLiteral("kuşak")), tema::glif::soyAgaci, sekme(1)},
         {dil::ce(QStringLiteral("anı")), glif::album, sekme(3)},
-        {dil::ce(QStringLiteral("yaşayan")), glif::yaprak, kisiler(QStringLiteral("yasayan"))},
-        {dil::ce(QStringLiteral("vefat etmiş")), glif::cicek, kisiler(QStringLiteral("vefat"))},
+        {dil::ce(QStringLiteral("yaşayan")), tema::glif::yaprak, kisiler(QStringLiteral("yasayan"))},
+        {dil::ce(QStringLiteral("vefat etmiş")), tema::glif::cicek, kisiler(QStringLiteral("vefat"))},
         {dil::ce(QStringLiteral("üye")), glif::grup, [this] { rota::git(b_, agac_rotalari::uyeler, this); }},
     };
     auto* izgara = new QWidget(ebeveyn);
@@ -458,13 +402,17 @@ QWidget* AnaSayfa::karolarIc(QWidget* ebeveyn) {
         d->setContentsMargins(12, 12, 12, 12);
         d->setSpacing(4);
         auto* ust = new QHBoxLayout;
-        ust->addWidget(ikonEtiketi(k.ikon, 20, tema::renk::yesil, karo));
+        ust->addWidget(new Simge(k.ikon, 20, tema::renk::yesil, karo));
         ust->addStretch();
-        ust->addWidget(ikonEtiketi(glif::ileri, 14, tema::renk::gri, karo));
+        ust->addWidget(new Simge(tema::glif::ileri, 14, tema::renk::gri, karo));
         d->addLayout(ust);
-        d->addWidget(
-            etiket(QString(), tema::serif(20, 700), tema::renk::metin, karo, QStringLiteral("karoDeger")));
-        d->addWidget(etiket(k.etiket, tema::sans(12), tema::renk::gri, karo, QStringLiteral("karoEtiket")));
+        auto* deger = new Yazi(QString(), tema::Rol::KartBasligi, karo);
+        deger->setObjectName(QStringLiteral("karoDeger"));
+        d->addWidget(deger);
+        auto* etiket = new Yazi(k.etiket, tema::Rol::Dipnot, karo);
+        etiket->setObjectName(QStringLiteral("karoEtiket"));
+        etiket->renkAta(tema::renk::gri);
+        d->addWidget(etiket);
         d->addStretch();
         connect(karo, &Dokunulur::tiklandi, this, k.eylem);
         g->addWidget(karo, i / 3, i % 3);
@@ -487,9 +435,9 @@ void AnaSayfa::karolariDoldur() {
     };
     for (int i = 0; i < karoListesi_.size(); ++i) {
         Dokunulur* karo = karoListesi_[i];
-        karo->findChild<QLabel*>(QStringLiteral("karoDeger"))->setText(degerler[i]);
+        karo->findChild<Yazi*>(QStringLiteral("karoDeger"))->setText(degerler[i]);
         karo->setAccessibleName(degerler[i] + u' ' +
-                                karo->findChild<QLabel*>(QStringLiteral("karoEtiket"))->text());
+                                karo->findChild<Yazi*>(QStringLiteral("karoEtiket"))->text());
     }
 }
 
@@ -533,7 +481,7 @@ void AnaSayfa::gorevleriDoldur() {
 void AnaSayfa::anilariDoldur() {
     const std::vector<Kayit> anilar = aniOzet_["son_anilar"].ogeler();
     // The strip stays; its cards, and the note of an empty one, are laid out again.
-    bosalt(anilarSeritDuzeni_);
+    bosalt(anilarSeridi_->duzen());
     while (anilarKutusu_->count() > 1) {
         QLayoutItem* o = anilarKutusu_->takeAt(1);
         if (QWidget* w = o->widget()) birak(w);
@@ -541,12 +489,15 @@ void AnaSayfa::anilariDoldur() {
     }
     anilarSeridi_->setVisible(!anilar.empty());
     if (anilar.empty()) {
-        yerlestir(anilarKutusu_,
-                  griMetin(dil::ce(QStringLiteral("Henüz anı yok. Anılar sekmesinden ilk anıyı ekleyin.")),
-                           anilarKutusu_->parentWidget(), QStringLiteral("anilarBos")));
+        auto* bos = new Yazi(dil::ce(QStringLiteral("Henüz anı yok. Anılar sekmesinden ilk anıyı ekleyin.")),
+                             tema::Rol::Govde, anilarKutusu_->parentWidget());
+        bos->setObjectName(QStringLiteral("anilarBos"));
+        bos->renkAta(tema::renk::gri);
+        bos->setWordWrap(true);
+        yerlestir(anilarKutusu_, bos);
         return;
     }
-    QWidget* serit = anilarSeridi_->widget();
+    QWidget* serit = anilarSeridi_->icerik();
     for (const Kayit& ani : anilar) {
         auto* kart = new Dokunulur(serit);
         kart->setObjectName(QStringLiteral("ani_%1").arg(ani.kimlik("id")));
@@ -559,32 +510,34 @@ void AnaSayfa::anilariDoldur() {
         QWidget* resim = nullptr;
         if (medya.boyut() > 0 && medyaKucuk_) resim = medyaKucuk_(b_, medya[0]);
         if (!resim) {
-            auto* zemin = new QLabel;
+            // Sand in the picture's place; a memory without any media shows a book on it.
+            QLabel* zemin =
+                medya.boyut() == 0 ? new Simge(tema::glif::kitap, 28, tema::renk::yesil) : new QLabel;
             zemin->setObjectName(QStringLiteral("aniZemin"));
-            zemin->setAlignment(Qt::AlignCenter);
-            zemin->setStyleSheet(QStringLiteral("QLabel#aniZemin { background: %1; border-radius: 10px; }")
-                                     .arg(tema::renk::kum.name()));
-            if (medya.boyut() == 0)
-                zemin->setPixmap(tema::ikonResmi(tema::glif::kitap, 28, tema::renk::yesil));
+            tema::turAta(zemin, tema::Tur::ResimYeri);
             resim = zemin;
         }
         resim->setParent(kart);
         resim->setFixedSize(130, 88);
         kd->addWidget(resim);
-        auto* baslik = etiket({}, tema::sans(13, 600), tema::renk::metin, kart, QStringLiteral("aniBaslik"));
+        auto* baslik = new Yazi({}, tema::Rol::VurguKucuk, kart);
+        baslik->setObjectName(QStringLiteral("aniBaslik"));
         baslik->setText(baslik->fontMetrics().elidedText(ani.alan("baslik"), Qt::ElideRight, 130));
         kd->addWidget(baslik);
         const QString tarih = ani.alan("tarih");
-        if (!tarih.isEmpty())
-            kd->addWidget(
-                etiket(tarih.left(4), tema::sans(12), tema::renk::gri, kart, QStringLiteral("aniYil")));
+        if (!tarih.isEmpty()) {
+            auto* yil = new Yazi(tarih.left(4), tema::Rol::Dipnot, kart);
+            yil->setObjectName(QStringLiteral("aniYil"));
+            yil->renkAta(tema::renk::gri);
+            kd->addWidget(yil);
+        }
         kd->addStretch();
         const qint64 id = ani.kimlik("id");
         connect(kart, &Dokunulur::tiklandi, this,
                 [this, id] { rota::git(b_, ani_rotalari::detay, this, id); });
-        yerlestir(anilarSeritDuzeni_, kart);
+        yerlestir(anilarSeridi_->duzen(), kart);
     }
-    anilarSeritDuzeni_->addStretch();
+    anilarSeridi_->duzen()->addStretch();
 }
 
 void AnaSayfa::ozelGunleriDoldur() {
@@ -592,8 +545,12 @@ void AnaSayfa::ozelGunleriDoldur() {
     QWidget* kutu = ozelGunKutusu_->parentWidget();
     bosalt(ozelGunKutusu_);
     if (gunler.empty()) {
-        yerlestir(ozelGunKutusu_, griMetin(dil::ce(QStringLiteral("Önümüzdeki 30 günde özel gün yok.")), kutu,
-                                           QStringLiteral("ozelGunBos")));
+        auto* bos =
+            new Yazi(dil::ce(QStringLiteral("Önümüzdeki 30 günde özel gün yok.")), tema::Rol::Govde, kutu);
+        bos->setObjectName(QStringLiteral("ozelGunBos"));
+        bos->renkAta(tema::renk::gri);
+        bos->setWordWrap(true);
+        yerlestir(ozelGunKutusu_, bos);
         return;
     }
     const auto veri = b_.durum->veri();
@@ -609,22 +566,20 @@ void AnaSayfa::ozelGunleriDoldur() {
         const QString kalan =
             gun == 0 ? dil::ce(QStringLiteral("Bugün"))
                      : dil::ce(QStringLiteral("{n} gün"), {{QStringLiteral("n"), QString::number(gun)}});
-        auto* satir = new Dokunulur(kutu);
+        auto* satir = new ListeSatiri(g.alan("ad"), tur, kutu);
         satir->setObjectName(QStringLiteral("ozelGun_%1").arg(sira++));
         satir->setAccessibleName(g.alan("ad") + u' ' + tur);
-        auto* sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(0, 4, 0, 4);
-        sd->setSpacing(10);
+        // Inside a section card, which keeps its own margins.
+        satir->layout()->setContentsMargins(0, 4, 0, 4);
+        satir->layout()->setSpacing(10);
+        satir->baslik()->setObjectName(QStringLiteral("gunAd"));
+        satir->baslik()->rolAta(tema::Rol::Vurgu);
+        satir->altBaslik()->setObjectName(QStringLiteral("gunTur"));
         const Kayit kisi = veri && veri->kisiVar(kisiId) ? veri->kisiById(kisiId) : Kayit();
-        sd->addWidget(new Avatar(*b_.bicim, kisi, 18, false, satir));
-        auto* metinler = new QVBoxLayout;
-        metinler->setSpacing(2);
-        metinler->addWidget(
-            etiket(g.alan("ad"), tema::sans(14, 600), tema::renk::metin, satir, QStringLiteral("gunAd")));
-        metinler->addWidget(etiket(tur, tema::sans(12.5), tema::renk::gri, satir, QStringLiteral("gunTur")));
-        sd->addLayout(metinler, 1);
-        sd->addWidget(
-            etiket(kalan, tema::sans(13, 600), tema::renk::metin, satir, QStringLiteral("gunKalan")));
+        satir->ondeAta(new Avatar(*b_.bicim, kisi, 18, false));
+        auto* kalanYazi = new Yazi(kalan, tema::Rol::VurguKucuk);
+        kalanYazi->setObjectName(QStringLiteral("gunKalan"));
+        satir->sondaAta(kalanYazi);
         connect(satir, &Dokunulur::tiklandi, this,
                 [this, kisiId] { rota::git(b_, kisi_rotalari::profil, this, kisiId); });
         yerlestir(ozelGunKutusu_, satir);
@@ -638,20 +593,19 @@ void AnaSayfa::degisiklikleriDoldur() {
     const auto veri = b_.durum->veri();
     for (std::size_t i = 0; i < std::min<std::size_t>(3, hepsi.size()); ++i) {
         const Kayit& k = hepsi[i];
-        auto* satir = new Dokunulur(kutu);
-        satir->setObjectName(QStringLiteral("degisiklik_%1").arg(i));
-        satir->setAccessibleName(k.alan("ozet"));
-        auto* sd = new QVBoxLayout(satir);
-        sd->setContentsMargins(0, 2, 0, 2);
-        sd->setSpacing(2);
-        auto* ozet = etiket(k.alan("ozet"), tema::sans(13.5), tema::renk::metin, satir,
-                            QStringLiteral("degisiklikOzet"));
-        ozet->setWordWrap(true);
-        ozet->setMaximumHeight(2 * ozet->fontMetrics().lineSpacing());
-        sd->addWidget(ozet);
-        sd->addWidget(etiket(
+        auto* satir = new ListeSatiri(
+            k.alan("ozet"),
             k.alan("kullanici") + QStringLiteral(" · ") + yardimci::zamanOnce(*b_.bicim, k.alan("zaman")),
-            tema::sans(12), tema::renk::gri, satir, QStringLiteral("degisiklikKim")));
+            kutu);
+        satir->setObjectName(QStringLiteral("degisiklik_%1").arg(i));
+        satir->layout()->setContentsMargins(0, 2, 0, 2);
+        Yazi* ozet = satir->baslik();
+        ozet->setObjectName(QStringLiteral("degisiklikOzet"));
+        ozet->rolAta(tema::Rol::GovdeKucuk);
+        ozet->setMaximumHeight(2 * ozet->fontMetrics().lineSpacing());
+        satir->altBaslik()->setObjectName(QStringLiteral("degisiklikKim"));
+        satir->altBaslik()->rolAta(tema::Rol::Dipnot);
+        satir->altBaslik()->renkAta(tema::renk::gri);
         // Only a person still in the tree has a profile to open.
         const qint64 id = k.kimlik("varlik_id");
         const bool acilir = k.alan("varlik") == u"kisi" && veri && veri->kisiVar(id);

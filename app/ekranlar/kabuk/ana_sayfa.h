@@ -12,13 +12,12 @@
 #include "core/istemci/kayit.h"
 
 class Dokunulur;
-class QLabel;
-class QPushButton;
-class QScrollArea;
-class QToolButton;
-class QHBoxLayout;
+class IkonDugme;
+class KaydirmaSayfasi;
 class QVBoxLayout;
 class SayiRozeti;
+class Yazi;
+class YuzenDugme;
 struct Baglam;
 
 class AnaSayfa : public Ekran {
@@ -74,20 +73,19 @@ private:
     std::optional<qint64> profilKisi_;  // whose approval the prompt asks for, when shown
 
     // The content of this build.
-    QToolButton* yenileDugmesi_ = nullptr;
+    IkonDugme* yenileDugmesi_ = nullptr;
     SayiRozeti* mesajRozeti_ = nullptr;
     SayiRozeti* bildirimRozeti_ = nullptr;
-    QScrollArea* kaydirma_ = nullptr;
-    QLabel* agacAdi_ = nullptr;
+    KaydirmaSayfasi* kaydirma_ = nullptr;
+    Yazi* agacAdi_ = nullptr;
     QVBoxLayout* profilKutusu_ = nullptr;
     QWidget* ozetYukleniyor_ = nullptr;
     QWidget* ozetIcerik_ = nullptr;
     QList<Dokunulur*> karoListesi_;
     QVBoxLayout* gorevKutusu_ = nullptr;
     QVBoxLayout* anilarKutusu_ = nullptr;
-    QScrollArea* anilarSeridi_ = nullptr;
-    QHBoxLayout* anilarSeritDuzeni_ = nullptr;
+    KaydirmaSayfasi* anilarSeridi_ = nullptr;
     QVBoxLayout* ozelGunKutusu_ = nullptr;
     QVBoxLayout* degisiklikKutusu_ = nullptr;
-    QPushButton* uyeEkle_ = nullptr;
+    YuzenDugme* uyeEkle_ = nullptr;
 };

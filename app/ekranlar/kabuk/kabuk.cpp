@@ -1,9 +1,6 @@
 #include "ekranlar/kabuk/kabuk.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -28,11 +25,11 @@
 #include "platform/platform.h"
 #include "widgets/alt_sekme_cubugu.h"
 #include "widgets/bos_durum.h"
+#include "widgets/dugme.h"
 #include "widgets/tn_logo.h"
+#include "widgets/yazi.h"
 
 namespace {
-
-constexpr char32_t kBulutYok = 0xe2c1;  // cloud_off
 
 QString sekmeEtiketi(int sira) {
     switch (sira) {
@@ -77,10 +74,10 @@ Kabuk::Kabuk(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), b_(b), kapilar_(ne
     ld->addStretch();
     kapilar_->addWidget(logoSayfasi_);
 
-    tekrarDene_ = new QPushButton;
+    tekrarDene_ = new Dugme(QString());
     tekrarDene_->setObjectName(QStringLiteral("tekrarDene"));
     connect(tekrarDene_, &QPushButton::clicked, this, [this] { gorev::baslat(b_.durum->hepsiniYukle()); });
-    auto* hata = new BosDurum(kBulutYok, QString(), tekrarDene_);
+    auto* hata = new BosDurum(tema::glif::bulutYok, QString(), tekrarDene_);
     hata->setObjectName(QStringLiteral("kapi_hata"));
     hataMetni_ = hata->metinEtiketi();
     hataMetni_->setObjectName(QStringLiteral("hataMetni"));
@@ -176,16 +173,14 @@ void Kabuk::ilkAgacKur() {
         d->addStretch();
         d->addWidget(new TnLogo(64, tema::renk::yesil, ilkAgacSayfasi_), 0, Qt::AlignCenter);
         d->addSpacing(16);
-        auto* metin = new QLabel(ilkAgacSayfasi_);
+        auto* metin = new Yazi(QString(), tema::Rol::GovdeBuyuk, ilkAgacSayfasi_);
         metin->setObjectName(QStringLiteral("ilkAgacMetni"));
         metin->setAlignment(Qt::AlignCenter);
         metin->setWordWrap(true);
-        metin->setFont(tema::sans(15));
         d->addWidget(metin);
         d->addSpacing(16);
-        auto* olustur = new QPushButton(ilkAgacSayfasi_);
+        auto* olustur = new Dugme(QString(), DugmeTuru::Dolu, ilkAgacSayfasi_);
         olustur->setObjectName(QStringLiteral("ilkAgacOlustur"));
-        tema::turAta(olustur, tema::Tur::DoluDugme);
         connect(olustur, &QPushButton::clicked, this,
                 [this] { rota::git(b_, agac_rotalari::yeniAgac, this); });
         d->addWidget(olustur, 0, Qt::AlignHCenter);
@@ -243,9 +238,9 @@ void Kabuk::etiketleriGuncelle() {
     tekrarDene_->setText(dil::ce(QStringLiteral("Tekrar dene")));
     // Our own stand-in page follows the language; a real screen follows it by itself.
     if (ilkAgacSayfasi_) {
-        if (auto* d = ilkAgacSayfasi_->findChild<QPushButton*>(QStringLiteral("ilkAgacOlustur")))
+        if (auto* d = ilkAgacSayfasi_->findChild<Dugme*>(QStringLiteral("ilkAgacOlustur")))
             d->setText(dil::ce(QStringLiteral("İlk ağacınızı oluşturun")));
-        if (auto* l = ilkAgacSayfasi_->findChild<QLabel*>(QStringLiteral("ilkAgacMetni")))
+        if (auto* l = ilkAgacSayfasi_->findChild<Yazi*>(QStringLiteral("ilkAgacMetni")))
             l->setText(dil::ce(QStringLiteral("Henüz bir aile ağacınız yok.")));
     }
     if (cubuk_)

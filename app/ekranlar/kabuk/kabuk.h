@@ -8,10 +8,10 @@
 #include <QWidget>
 
 class AltSekmeCubugu;
+class Dugme;
 class KabukSeritleri;
-class QLabel;
-class QPushButton;
 class QStackedWidget;
+class Yazi;
 struct Baglam;
 
 class Kabuk : public QWidget {
@@ -57,8 +57,8 @@ private:
     QStackedWidget* kapilar_;
     QWidget* logoSayfasi_;
     QWidget* hataSayfasi_;
-    QLabel* hataMetni_;
-    QPushButton* tekrarDene_;
+    Yazi* hataMetni_;
+    Dugme* tekrarDene_;
     QWidget* yukleniyorSayfasi_;
     QWidget* ilkAgacSayfasi_ = nullptr;
     QWidget* sekmeSayfasi_ = nullptr;

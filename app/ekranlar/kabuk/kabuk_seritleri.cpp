@@ -1,8 +1,6 @@
 #include "ekranlar/kabuk/kabuk_seritleri.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/model/bicim.h"
@@ -11,6 +9,8 @@
 #include "core/cerceve/tema.h"
 #include "core/model/yardimci.h"
 #include "widgets/dokunulur.h"
+#include "widgets/dugme.h"
+#include "widgets/yazi.h"
 
 namespace kabuk_seritleri {
 
@@ -46,28 +46,7 @@ using kabuk_seritleri::Serit;
 using kabuk_seritleri::Tur;
 
 namespace {
-QLabel* ikonEtiketi(char32_t kod, const QColor& renk, QWidget* ebeveyn) {
-    auto* l = new QLabel(ebeveyn);
-    l->setPixmap(tema::ikonResmi(kod, 16, renk));
-    l->setFixedSize(16, 16);
-    return l;
-}
-
-QLabel* metinEtiketi(const QString& metin, const QFont& yazi, const QColor& renk, QWidget* ebeveyn) {
-    auto* l = new QLabel(metin, ebeveyn);
-    l->setObjectName(QStringLiteral("seritMetni"));
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setFont(yazi);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, renk);
-    l->setPalette(p);
-    return l;
-}
-
-constexpr char32_t kBulutYok = 0xe2c1;        // cloud_off
-constexpr char32_t kKaliciSil = 0xe92b;       // delete_forever
-constexpr char32_t kKilitliTelefon = 0xe0dc;  // phonelink_lock
+constexpr char32_t kKaliciSil = 0xe92b;  // delete_forever
 }  // namespace
 
 KabukSeritleri::KabukSeritleri(QWidget* ebeveyn) : QWidget(ebeveyn), duzen_(new QVBoxLayout(this)) {
@@ -96,8 +75,6 @@ bool KabukSeritleri::goster(const QList<Serit>& seritler, bool mesgul) {
 }
 
 QWidget* KabukSeritleri::seritYap(const Serit& s, bool mesgul) {
-    const QColor amber = QColor::fromRgba(0xFF6B5200);
-    const QColor solukSari = QColor::fromRgba(0xFFFDF6E3);
     QFrame* serit = nullptr;
     if (s.tur == Tur::Telefon) {
         auto* d = new Dokunulur(this);
@@ -107,45 +84,38 @@ QWidget* KabukSeritleri::seritYap(const Serit& s, bool mesgul) {
     } else {
         serit = new QFrame(this);
     }
-    const char* ad = s.tur == Tur::Cevrimdisi ? "serit_cevrimdisi"
-                     : s.tur == Tur::Silme    ? "serit_silme"
-                                              : "serit_telefon";
-    serit->setObjectName(QLatin1String(ad));
-    const QColor zemin = s.tur == Tur::Silme ? tema::renk::kirmiziZemin : solukSari;
-    serit->setStyleSheet(
-        QStringLiteral("QFrame#%1 { background: %2; border: none; }").arg(QLatin1String(ad), zemin.name()));
+    const QLatin1String ad = s.tur == Tur::Cevrimdisi ? QLatin1String("serit_cevrimdisi")
+                             : s.tur == Tur::Silme    ? QLatin1String("serit_silme")
+                                                      : QLatin1String("serit_telefon");
+    serit->setObjectName(ad);
+    tema::turAta(serit, s.tur == Tur::Silme ? tema::Tur::HataSeridi : tema::Tur::UyariSeridi);
 
     auto* satir = new QHBoxLayout(serit);
     satir->setContentsMargins(14, 8, 14, 8);
     satir->setSpacing(8);
-    switch (s.tur) {
-        case Tur::Cevrimdisi:
-            satir->addWidget(ikonEtiketi(kBulutYok, amber, serit));
-            satir->addWidget(metinEtiketi(s.metin, tema::sans(12.5), amber, serit), 1);
-            break;
-        case Tur::Silme: {
-            satir->addWidget(ikonEtiketi(kKaliciSil, tema::renk::kirmizi, serit));
-            satir->addWidget(metinEtiketi(s.metin, tema::sans(13, 600), tema::renk::kirmizi, serit), 1);
-            if (s.iptalVar) {
-                auto* iptal = new QPushButton(dil::ce(QStringLiteral("Silmeyi iptal et")), serit);
-                iptal->setObjectName(QStringLiteral("silmeyiIptalEt"));
-                tema::turAta(iptal, tema::Tur::MetinDugme);
-                iptal->setEnabled(!mesgul);
-                connect(iptal, &QPushButton::clicked, this, &KabukSeritleri::silmeIptalIstendi);
-                satir->addWidget(iptal);
-            }
-            break;
-        }
-        case Tur::Telefon: {
-            satir->addWidget(ikonEtiketi(kKilitliTelefon, amber, serit));
-            satir->addWidget(metinEtiketi(s.metin, tema::sans(13, 600), amber, serit), 1);
-            auto* simdi = metinEtiketi(dil::ce(QStringLiteral("Şimdi doğrula")), tema::sans(13, 700),
-                                       tema::renk::yesil, serit);
-            simdi->setObjectName(QStringLiteral("simdiDogrula"));
-            simdi->setWordWrap(false);
-            satir->addWidget(simdi);
-            break;
-        }
+    const QColor renk = s.tur == Tur::Silme ? tema::renk::kirmizi : tema::renk::amber;
+    const char32_t glif = s.tur == Tur::Cevrimdisi ? tema::glif::bulutYok
+                          : s.tur == Tur::Silme    ? kKaliciSil
+                                                   : tema::glif::telefonKilit;
+    satir->addWidget(new Simge(glif, 16, renk, serit));
+    auto* metin =
+        new Yazi(s.metin, s.tur == Tur::Cevrimdisi ? tema::Rol::Aciklama : tema::Rol::VurguKucuk, serit);
+    metin->setObjectName(QStringLiteral("seritMetni"));
+    metin->renkAta(renk);
+    metin->setWordWrap(true);
+    satir->addWidget(metin, 1);
+    if (s.tur == Tur::Silme && s.iptalVar) {
+        auto* iptal = new Dugme(dil::ce(QStringLiteral("Silmeyi iptal et")), DugmeTuru::Metin, serit);
+        iptal->setObjectName(QStringLiteral("silmeyiIptalEt"));
+        iptal->setEnabled(!mesgul);
+        connect(iptal, &QPushButton::clicked, this, &KabukSeritleri::silmeIptalIstendi);
+        satir->addWidget(iptal);
+    }
+    if (s.tur == Tur::Telefon) {
+        auto* simdi = new Yazi(dil::ce(QStringLiteral("Şimdi doğrula")), tema::Rol::VurguKucuk, serit);
+        simdi->setObjectName(QStringLiteral("simdiDogrula"));
+        simdi->renkAta(tema::renk::yesil);
+        satir->addWidget(simdi);
     }
     return serit;
 }

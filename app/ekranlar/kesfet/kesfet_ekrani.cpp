@@ -1,13 +1,11 @@
 #include "ekranlar/kesfet/kesfet_ekrani.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/model/dil.h"
 #include "core/cerceve/tema.h"
 #include "widgets/ust_bar.h"
+#include "widgets/yazi.h"
 
 KesfetEkrani::KesfetEkrani(QWidget* ebeveyn) : Ekran(ebeveyn) {
     setObjectName(QStringLiteral("kesfetEkrani"));
@@ -20,10 +18,10 @@ void KesfetEkrani::kur(QWidget* sayfa) {
     auto* bar = new UstBar(dil::ce(QStringLiteral("Keşfet")), true, sayfa);
     duzen->addWidget(bar);
 
-    auto* not_ = new QLabel(dil::ce(QStringLiteral("Bu bölüm bu sürümde henüz yok.")), sayfa);
+    auto* not_ = new Yazi(dil::ce(QStringLiteral("Bu bölüm bu sürümde henüz yok.")), tema::Rol::Govde, sayfa);
     not_->setObjectName(QStringLiteral("bosMetni"));
     not_->setAlignment(Qt::AlignCenter);
     not_->setWordWrap(true);
-    tema::turAta(not_, tema::Tur::IkincilMetin);
+    not_->renkAta(tema::renk::gri);
     duzen->addWidget(not_, 1);
 }

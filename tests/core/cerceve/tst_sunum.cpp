@@ -6,7 +6,9 @@
 
 #include "core/cerceve/gercek_sunum.h"
 #include "core/cerceve/gezgin.h"
+#include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/mesaj_cubugu.h"
+#include "core/cerceve/tema.h"
 #include "destek/kayitli_sunum.h"
 #include "destek/resim.h"
 #include "destek/toplayici.h"
@@ -42,6 +44,8 @@ class TstSunum : public QObject {
     }
 
 private slots:
+    // The buttons take their look from the application's theme, as in the program.
+    void initTestCase() { tema::uygula(*qApp); }
     void init() {
         Katman::yukselmeSuresiMs = 0;
         Gezgin::mesajSuresiMs = 4000;
@@ -111,6 +115,20 @@ private slots:
         const QImage resim = dugme("onayla")->grab().toImage();
         QCOMPARE(QColor(resim.pixel(4, resim.height() / 2)), renk);
         if (tehlike) QVERIFY(!resimKaydet(g_.get(), QStringLiteral("onay_tehlike")).isEmpty());
+    }
+
+    // At a larger text scale the dialog's texts and buttons grow by exactly that much, once.
+    void yaziOlcegiBirKez() {
+        gorunum_ayar::yaziOlcekAyarla(1.3);
+        auto geri = qScopeGuard([] { gorunum_ayar::yaziOlcekAyarla(1.0); });
+        (void)topla(s_.onaySor(QStringLiteral("Üyeyi çıkar"), QStringLiteral("Emin misiniz?")));
+        QTRY_VERIFY(dugme("onayla") && dugme("onayla")->isVisible());
+        auto* k = g_->katmanlar().last();
+        const auto boyut = [](tema::Rol rol) { return tema::stil(rol).yazi.pointSizeF() * 1.3; };
+        QCOMPARE(k->findChild<QLabel*>("diyalogBasligi")->font().pointSizeF(), boyut(tema::Rol::KartBasligi));
+        QCOMPARE(k->findChild<QLabel*>("diyalogBasligi")->font().family(), tema::serifAile());
+        QCOMPARE(dugme("onayla")->font().pointSizeF(), boyut(tema::Rol::Vurgu));
+        QCOMPARE(dugme("vazgec")->font().pointSizeF(), boyut(tema::Rol::Vurgu));
     }
 
     void bilgi() {

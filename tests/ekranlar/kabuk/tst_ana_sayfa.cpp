@@ -65,6 +65,9 @@ QStringList istemMetinleri(QWidget* w) {
     }
 }
 
+// The colour a pressable prompt is drawn on, just inside its rounded corner.
+QColor zemin(QWidget* w) { return w->grab().toImage().pixelColor(w->width() / 2, 2); }
+
 QString karo(QWidget* w, int i) {
     auto* k = w->findChild<Dokunulur*>(QStringLiteral("karo_%1").arg(i));
     return k ? k->findChild<QLabel*>(QStringLiteral("karoDeger"))->text() : QString();
@@ -187,7 +190,10 @@ private Q_SLOTS:
         o->servis.yanitla("ani_ozet", YerelYanit::json(aniCevap));
         kur(rol);
         QCOMPARE(istemMetinleri(ana), beklenen);
-        QCOMPARE(ana->findChild<QPushButton*>(QStringLiteral("uyeEkle"))->isVisible(), uyeEkle);
+        for (int i = 0; i < beklenen.size(); ++i)
+            QCOMPARE(zemin(ana->findChild<Dokunulur*>(QStringLiteral("gorev_%1").arg(i))),
+                     tema::renk::acikYesil);
+        QCOMPARE(ana->findChild<QToolButton*>(QStringLiteral("uyeEkle"))->isVisible(), uyeEkle);
         if (QTest::currentDataTag() == QByteArray("hepsi")) {
             resimKaydet(o->gezgin.get(), QStringLiteral("ana_sayfa_istemler"));
             const QStringList hedefler = {"etiketlerim ", "onaylar ", "sorular ", "sekme 1", "uyeler "};
@@ -227,6 +233,12 @@ private Q_SLOTS:
         auto* istem = ana->findChild<Dokunulur*>(QStringLiteral("profilIstemi"));
         QCOMPARE(istem != nullptr, gorunur);
         if (istem) {
+            // What waits on the user stands out from the green prompts.
+            QCOMPARE(zemin(istem), tema::renk::solukSari);
+            QCOMPARE(istem->findChild<QLabel*>(QStringLiteral("istemMetni"))
+                         ->palette()
+                         .color(QPalette::WindowText),
+                     tema::renk::amber);
             QTest::mouseClick(istem, Qt::LeftButton);
             QCOMPARE(gAcilanlar, QStringList{"kisi_profil 1"});
         }
@@ -327,6 +339,16 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(rozet("mesajlar")->isVisible());
         QCOMPARE(rozet("mesajlar")->text(), QStringLiteral("3"));
+        // A red pill with the number in white.
+        const QImage pil = rozet("mesajlar")->grab().toImage();
+        int kirmizi = 0, beyaz = 0;
+        for (int y = 0; y < pil.height(); ++y)
+            for (int x = 0; x < pil.width(); ++x) {
+                kirmizi += pil.pixelColor(x, y) == tema::renk::kirmizi;
+                beyaz += pil.pixelColor(x, y) == tema::renk::beyaz;
+            }
+        QVERIFY(kirmizi > pil.width() * pil.height() / 3);
+        QVERIFY(beyaz > 0);
         QVERIFY(!rozet("bildirimler")->isVisible());
 
         const auto sayimlar = o->servis.istekler("mesaj_sayac").size();
@@ -352,6 +374,9 @@ private Q_SLOTS:
         kur();
         auto* cubuk = ana->findChild<QScrollArea*>(QStringLiteral("anaListe"))->verticalScrollBar();
         QTRY_VERIFY(cubuk->maximum() > 0);
+        // The page lets what is behind it show, but its scroll bar is drawn solid.
+        QCOMPARE(cubuk->palette().color(QPalette::Window).alpha(), 255);
+        QCOMPARE(cubuk->grab().toImage().pixelColor(cubuk->width() / 2, cubuk->height() / 2).alpha(), 255);
         cubuk->setValue(cubuk->maximum());
         const int konum = cubuk->value();
         QVERIFY(konum > 0);
@@ -421,7 +446,7 @@ private Q_SLOTS:
         kur();
         const auto once = o->servis.istekler("ozet").size();
         o->servis.yanitla("ozet", YerelYanit::json(ozet(13, 4)));
-        QTest::mouseClick(ana->findChild<QPushButton*>(QStringLiteral("uyeEkle")), Qt::LeftButton);
+        QTest::mouseClick(ana->findChild<QToolButton*>(QStringLiteral("uyeEkle")), Qt::LeftButton);
         QCOMPARE(gAcilanlar, QStringList{"kisi_form "});
         // A later call's round trip: a reload started on the result has reached the service.
         bekle(o->durum->bildirimSay());

@@ -201,6 +201,15 @@ private Q_SLOTS:
             QVERIFY(o->api->cevrimdisi());
         }
         QCOMPARE(seritler(kabuk), beklenen);
+        // A scheduled deletion on pale red, the others on pale yellow, across the whole width.
+        for (const QString& s : beklenen) {
+            const QString ad = s.section(u'|', 0, 0);
+            QWidget* w = seritBul(kabuk, ad);
+            const QImage r = w->grab().toImage();
+            const QColor zemin = ad == u"serit_silme" ? tema::renk::kirmiziZemin : tema::renk::solukSari;
+            QCOMPARE(r.pixelColor(1, 1), zemin);
+            QCOMPARE(r.pixelColor(r.width() - 2, r.height() - 2), zemin);
+        }
         resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_seritler_") + QTest::currentDataTag());
     }
 
