@@ -162,7 +162,9 @@ QToolButton[tnTur="yuzen"] {
 QToolButton[tnTur="yuzen"]:hover { background: @bakirAcik; }
 QToolButton[tnTur="yuzen"]:focus { border: 2px solid @yesil; }
 
-QScrollArea[tnTur="sayfa"], QScrollArea[tnTur="serit"] { background: transparent; border: none; }
+/* No background here: through the palette it would reach the scroll bars, which then draw
+   nothing. The window shows through the page's unfilled viewport instead (KaydirmaSayfasi). */
+QScrollArea[tnTur="sayfa"], QScrollArea[tnTur="serit"] { border: none; }
 QScrollArea[tnTur="serit"] QScrollBar:horizontal { height: 4px; background: transparent; }
 QScrollArea[tnTur="serit"] QScrollBar::handle:horizontal { background: @kenar; border-radius: 2px; }
 QScrollArea[tnTur="serit"] QScrollBar::add-line:horizontal,
