@@ -239,3 +239,14 @@ inline const QString kirikResimCizgi = QStringLiteral(":/assets/ikon/kirik_resim
 }
 
 }  // namespace tema
+
+// ---- The guest screens' colours and glyph ----
+namespace tema {
+namespace renk {
+inline const QColor bakirZemin = QColor::fromRgba(0xFFFBE9DA);  // behind copper: the sample badge, tour signs
+inline const QColor altinKenar = QColor::fromRgba(0xFFC9A227);  // the line around the user's own person
+}  // namespace renk
+namespace glif {
+inline constexpr char32_t ileriTers = 0xe5cb;  // chevron_left: ileri in a right-to-left line
+}  // namespace glif
+}  // namespace tema

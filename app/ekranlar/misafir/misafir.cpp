@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +18,9 @@
 #include "core/cerceve/sunum.h"
 #include "core/cerceve/tema.h"
 #include "ekranlar/misafir/misafir_ekrani.h"
+#include "ekranlar/misafir/misafir_parca.h"
+#include "widgets/dugme.h"
+#include "widgets/yazi.h"
 
 MisafirOturumu::MisafirOturumu(const Baglam& acan, QObject* ebeveyn)
     : QObject(ebeveyn), durum_(new Durum(nullptr, nullptr, &bicim_, this)) {
@@ -53,46 +55,6 @@ void MisafirOturumu::bitir(bool kayit) {
 }
 
 namespace {
-
-QLinearGradient misafirGecisi(const QRectF& alan) {
-    QLinearGradient gecis(alan.topLeft(), alan.bottomRight());
-    gecis.setColorAt(0, tema::renk::yesil);
-    gecis.setColorAt(1, tema::renk::bakir);
-    return gecis;
-}
-
-// The open padlock on a round badge at the top of the lock dialog.
-class KilitRozeti : public QWidget {
-public:
-    explicit KilitRozeti(QWidget* ebeveyn) : QWidget(ebeveyn) { setFixedSize(64, 64); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF alan = QRectF(rect()).adjusted(1, 1, -1, -1);
-        p.setPen(Qt::NoPen);
-        p.setBrush(misafirGecisi(alan));
-        p.drawEllipse(alan);
-        const QPixmap glif = tema::ikonResmi(tema::glif::kilitAcik, 30, Qt::white, devicePixelRatioF());
-        p.drawPixmap(QPointF((width() - 30) / 2.0, (height() - 30) / 2.0), glif);
-    }
-};
-
-QLabel* ortaliMetin(const QString& metin, QWidget* ebeveyn) {
-    auto* e = new QLabel(metin, ebeveyn);
-    e->setTextFormat(Qt::PlainText);
-    e->setWordWrap(true);
-    e->setAlignment(Qt::AlignCenter);
-    return e;
-}
-
-QPushButton* dugme(const QString& metin, tema::Tur tur, const QString& ad, QWidget* ebeveyn) {
-    auto* d = new QPushButton(metin, ebeveyn);
-    d->setObjectName(ad);
-    tema::turAta(d, tur);
-    return d;
-}
 
 // Buttons side by side, centred, or one under the other when the row does not fit.
 class DugmeSirasi : public QWidget {
@@ -165,38 +127,44 @@ QWidget* kilitIcerigi(const QString& ozellik) {
     auto* duzen = new QVBoxLayout(icerik);
     duzen->setContentsMargins(8, 8, 8, 8);
     duzen->setSpacing(12);
-    duzen->addWidget(new KilitRozeti(icerik), 0, Qt::AlignHCenter);
+    // The open padlock on a round badge going from green to copper.
+    const QBrush gecis = misafir_parca::caprazGecis(tema::renk::yesil, tema::renk::bakir);
+    duzen->addWidget(new SimgeDiski(tema::glif::kilitAcik, 64, 30, gecis, tema::renk::beyaz, icerik), 0,
+                     Qt::AlignHCenter);
 
-    auto* baslik = ortaliMetin(dil::ce(QStringLiteral("Bu özellik için ücretsiz hesap oluşturun")), icerik);
+    QList<Yazi*> metinler;
+    auto* baslik = new Yazi(dil::ce(QStringLiteral("Bu özellik için ücretsiz hesap oluşturun")),
+                            tema::Rol::KartBasligi, icerik);
     baslik->setObjectName(QStringLiteral("kilitBaslik"));
-    baslik->setFont(tema::serif(19, 700));
-    baslik->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::yesil.name()));
-    duzen->addWidget(baslik);
-
+    baslik->renkAta(tema::renk::yesil);
+    metinler << baslik;
     if (!ozellik.isEmpty()) {
-        auto* ad = ortaliMetin(ozellik, icerik);
+        auto* ad = new Yazi(ozellik, tema::Rol::Vurgu, icerik);
         ad->setObjectName(QStringLiteral("kilitOzellik"));
-        ad->setFont(tema::sans(14, 700));
-        ad->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::bakir.name()));
-        duzen->addWidget(ad);
+        ad->renkAta(tema::renk::bakir);
+        metinler << ad;
+    }
+    auto* metin =
+        new Yazi(dil::ce(QStringLiteral(
+                     "Misafir modunda yalnızca örnek ağaca göz atabilirsiniz. Kendi ağacınızı kurmak, "
+                     "kişi eklemek, anı paylaşmak ve ailenizle mesajlaşmak için ücretsiz kaydolun.")),
+                 tema::Rol::Govde, icerik);
+    metin->setObjectName(QStringLiteral("kilitMetin"));
+    metin->renkAta(tema::renk::gri);
+    metinler << metin;
+    for (Yazi* y : std::as_const(metinler)) {
+        y->setWordWrap(true);
+        y->setAlignment(Qt::AlignCenter);
+        duzen->addWidget(y);
     }
 
-    auto* metin =
-        ortaliMetin(dil::ce(QStringLiteral(
-                        "Misafir modunda yalnızca örnek ağaca göz atabilirsiniz. Kendi ağacınızı kurmak, "
-                        "kişi eklemek, anı paylaşmak ve ailenizle mesajlaşmak için ücretsiz kaydolun.")),
-                    icerik);
-    metin->setObjectName(QStringLiteral("kilitMetin"));
-    tema::turAta(metin, tema::Tur::IkincilMetin);
-    duzen->addWidget(metin);
-
     auto* dugmeler = new DugmeSirasi(icerik);
-    auto* vazgec =
-        dugme(dil::ce(QStringLiteral("Vazgeç")), tema::Tur::MetinDugme, QStringLiteral("vazgec"), icerik);
-    auto* giris = dugme(dil::ce(QStringLiteral("Giriş yap")), tema::Tur::CizgiliDugme,
-                        QStringLiteral("girisYap"), icerik);
-    auto* kayit = dugme(dil::ce(QStringLiteral("Ücretsiz kaydol")), tema::Tur::DoluDugme,
-                        QStringLiteral("ucretsizKaydol"), icerik);
+    auto* vazgec = new Dugme(dil::ce(QStringLiteral("Vazgeç")), DugmeTuru::Metin, icerik);
+    vazgec->setObjectName(QStringLiteral("vazgec"));
+    auto* giris = new Dugme(dil::ce(QStringLiteral("Giriş yap")), DugmeTuru::Cizgili, icerik);
+    giris->setObjectName(QStringLiteral("girisYap"));
+    auto* kayit = new Dugme(dil::ce(QStringLiteral("Ücretsiz kaydol")), DugmeTuru::Dolu, icerik);
+    kayit->setObjectName(QStringLiteral("ucretsizKaydol"));
     QObject::connect(vazgec, &QPushButton::clicked, icerik, [vazgec] { Gezgin::kapat(vazgec); });
     QObject::connect(giris, &QPushButton::clicked, icerik,
                      [giris] { Gezgin::kapat(giris, QStringLiteral("giris")); });
@@ -230,22 +198,17 @@ MisafirSerit::MisafirSerit(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), b_(b
     auto* duzen = new QHBoxLayout(this);
     duzen->setContentsMargins(14, 8, 10, 8);
     duzen->setSpacing(10);
-    auto* goz = new QLabel(this);
-    goz->setPixmap(tema::ikonResmi(tema::glif::goz, 18, Qt::white));
-    duzen->addWidget(goz);
-    auto* metin = new QLabel(yazi, this);
+    duzen->addWidget(new Simge(tema::glif::goz, 18, tema::renk::beyaz, this));
+    auto* metin = new Yazi(yazi, tema::Rol::Etiket, this);
     metin->setObjectName(QStringLiteral("seritMetni"));
-    metin->setTextFormat(Qt::PlainText);
     metin->setWordWrap(true);
-    metin->setFont(tema::sans(12.5, 600));
-    metin->setStyleSheet(QStringLiteral("color: white;"));
+    metin->renkAta(tema::renk::beyaz);
     duzen->addWidget(metin, 1);
-    auto* hap = new QLabel(dil::ce(QStringLiteral("Kaydol")), this);
-    hap->setObjectName(QStringLiteral("seritKaydol"));
-    hap->setFont(tema::sans(12, 700));
-    hap->setStyleSheet(QStringLiteral("background: white; color: %1; border-radius: 11px; padding: 3px 12px;")
-                           .arg(tema::renk::bakir.name()));
-    duzen->addWidget(hap);
+    kaydol_ = new Yazi(dil::ce(QStringLiteral("Kaydol")), tema::Rol::Etiket, this);
+    kaydol_->setObjectName(QStringLiteral("seritKaydol"));
+    kaydol_->renkAta(tema::renk::bakir);
+    kaydol_->setContentsMargins(12, 3, 12, 3);
+    duzen->addWidget(kaydol_);
 }
 
 void MisafirSerit::paintEvent(QPaintEvent*) {
@@ -254,6 +217,11 @@ void MisafirSerit::paintEvent(QPaintEvent*) {
     gecis.setColorAt(layoutDirection() == Qt::RightToLeft ? 1 : 0, tema::renk::yesil);
     gecis.setColorAt(layoutDirection() == Qt::RightToLeft ? 0 : 1, tema::renk::bakir);
     p.fillRect(rect(), gecis);
+    // The words of the call to register on white, as tall as the strip's words.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tema::renk::beyaz);
+    p.drawRoundedRect(QRectF(kaydol_->geometry()), 11, 11);
 }
 
 void MisafirSerit::mousePressEvent(QMouseEvent* olay) {
@@ -277,7 +245,7 @@ void MisafirSerit::keyPressEvent(QKeyEvent* olay) {
 }
 
 OrnekRozet::OrnekRozet(QWidget* ebeveyn)
-    : Rozet(dil::ce(QStringLiteral("Örnek ağaç")), QColor::fromRgba(kZemin), QColor::fromRgba(kRenk),
+    : Rozet(dil::ce(QStringLiteral("Örnek ağaç")), tema::renk::bakirZemin, tema::renk::bakir,
             tema::glif::isilti, ebeveyn) {
     setObjectName(QStringLiteral("ornekRozet"));
 }

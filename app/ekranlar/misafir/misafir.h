@@ -15,6 +15,7 @@
 class Durum;
 class Gezgin;
 class MisafirEkrani;
+class Yazi;
 
 // One guest mode: the sample family in a state of its own, its own default formats, and the
 // guest context over them (no api; the presenter, navigator, platform and routes are those of
@@ -82,6 +83,7 @@ protected:
 
 private:
     Baglam& b_;
+    Yazi* kaydol_;  // the pill the strip draws behind
 };
 
 // The badge "Örnek ağaç" of the guest screens' headers.
@@ -89,7 +91,4 @@ class OrnekRozet : public Rozet {
     Q_OBJECT
 public:
     explicit OrnekRozet(QWidget* ebeveyn = nullptr);
-
-    static constexpr QRgb kZemin = 0xFFFBE9DA;
-    static constexpr QRgb kRenk = 0xFFB5651D;
 };

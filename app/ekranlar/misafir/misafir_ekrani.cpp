@@ -1,12 +1,7 @@
 #include "ekranlar/misafir/misafir_ekrani.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,31 +17,12 @@
 #include "ekranlar/misafir/misafir_parca.h"
 #include "ekranlar/misafir/misafir_profil_ekrani.h"
 #include "widgets/alt_sekme_cubugu.h"
+#include "widgets/dugme.h"
+#include "widgets/kaydirma_sayfasi.h"
 #include "widgets/tn_logo.h"
 #include "widgets/ust_bar.h"
-
-namespace {
-
-QScrollArea* kaydirmaAlani() {
-    auto* k = new QScrollArea;
-    k->setObjectName(QStringLiteral("kaydirma"));
-    k->setWidgetResizable(true);
-    k->setFrameShape(QFrame::NoFrame);
-    k->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return k;
-}
-
-// The scroll area's page, for the content of one build.
-QWidget* icerikKoy(QScrollArea* kaydirma) {
-    auto* icerik = new QWidget;
-    icerik->setObjectName(QStringLiteral("kaydirmaIcerigi"));
-    kaydirma->setWidget(icerik);
-    icerik->setAutoFillBackground(false);
-    kaydirma->viewport()->setAutoFillBackground(false);
-    return icerik;
-}
-
-}  // namespace
+#include "widgets/yazi.h"
+#include "widgets/yuzen_dugme.h"
 
 // ---- MisafirEkrani ------------------------------------------------------------------------
 
@@ -107,16 +83,9 @@ void MisafirEkrani::guncelle() {
 
 MisafirKisiler::MisafirKisiler(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("misafirKisiler"));
-    kaydirma_ = kalici(kaydirmaAlani());
     // Floats over the list, outside the build's page, so it is made once.
-    ekle_ = new QToolButton(this);
+    ekle_ = new YuzenDugme(tema::glif::kisiEkle, dil::ce(QStringLiteral("Üye ekle")), this);
     ekle_->setObjectName(QStringLiteral("uyeEkle"));
-    ekle_->setIcon(tema::ikon(tema::glif::kisiEkle, Qt::white));
-    ekle_->setIconSize(QSize(26, 26));
-    ekle_->setFixedSize(56, 56);
-    ekle_->setCursor(Qt::PointingHandCursor);
-    ekle_->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 16px; }")
-                             .arg(tema::renk::yesil.name()));
     connect(ekle_, &QToolButton::clicked, this,
             [this] { gorev::baslat(misafir::kilit(b_, this, dil::ce(QStringLiteral("Üye ekle")))); });
     // The guest state changes only when the sample is translated anew.
@@ -127,19 +96,19 @@ MisafirKisiler::MisafirKisiler(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_
 }
 
 void MisafirKisiler::kur(QWidget* sayfa) {
-    const QString uyeEkle = dil::ce(QStringLiteral("Üye ekle"));
-    ekle_->setToolTip(uyeEkle);
-    ekle_->setAccessibleName(uyeEkle);
+    ekle_->metinleriAta(dil::ce(QStringLiteral("Üye ekle")));
 
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
     duzen->addWidget(misafir_parca::ustBar(b_, dil::ce(QStringLiteral("Kişiler")), sayfa, false, true));
-    duzen->addWidget(kaydirma_, 1);
+    auto* kaydirma = new KaydirmaSayfasi(sayfa);
+    kaydirma->setObjectName(QStringLiteral("kaydirma"));
+    duzen->addWidget(kaydirma, 1);
 
-    auto* icerik = icerikKoy(kaydirma_);
-    auto* liste = new QVBoxLayout(icerik);
-    liste->setContentsMargins(16, 12, 16, 88);
+    QWidget* icerik = kaydirma->icerik();
+    QBoxLayout* liste = kaydirma->duzen();
+    liste->setContentsMargins(16, 12, 16, YuzenDugme::kAltPay);
     liste->setSpacing(8);
 
     const auto veri = b_.durum ? b_.durum->veri() : nullptr;
@@ -151,9 +120,9 @@ void MisafirKisiler::kur(QWidget* sayfa) {
     auto* ust = new QHBoxLayout;
     ust->setSpacing(10);
     ust->addWidget(new OrnekRozet(icerik));
-    sayi_ = new QLabel(icerik);
+    sayi_ = new Yazi({}, tema::Rol::Govde, icerik);
     sayi_->setObjectName(QStringLiteral("kisiSayisi"));
-    tema::turAta(sayi_, tema::Tur::IkincilMetin);
+    sayi_->renkAta(tema::renk::gri);
     ust->addWidget(sayi_);
     ust->addStretch();
     liste->addLayout(ust);
@@ -161,7 +130,7 @@ void MisafirKisiler::kur(QWidget* sayfa) {
 
     satirlar_.clear();
     for (const Kayit& k : kisiler) {
-        auto* satir = new MisafirKisiSatiri(b_, k, 22, tema::serif(15, 700), QString(), icerik);
+        auto* satir = new MisafirKisiSatiri(b_, k, 22, tema::Rol::SatirBasligi, QString(), icerik);
         tema::turAta(satir, tema::Tur::Kart);
         connect(satir, &MisafirKisiSatiri::secildi, this, [this](qint64 kisiId) {
             gorev::baslat(rota::sayfa<Yok>(b_, new MisafirProfilEkrani(b_, kisiId)));
@@ -170,7 +139,6 @@ void MisafirKisiler::kur(QWidget* sayfa) {
         satirlar_.append(satir);
     }
     liste->addStretch();
-    dugmeYerlestir();
 }
 
 void MisafirKisiler::guncelle() {
@@ -185,23 +153,10 @@ void MisafirKisiler::guncelle() {
     }
 }
 
-void MisafirKisiler::resizeEvent(QResizeEvent* olay) {
-    Ekran::resizeEvent(olay);
-    dugmeYerlestir();
-}
-
-void MisafirKisiler::dugmeYerlestir() {
-    const int kenar = 20;
-    const int x = layoutDirection() == Qt::RightToLeft ? kenar : width() - ekle_->width() - kenar;
-    ekle_->move(x, height() - ekle_->height() - kenar);
-    ekle_->raise();
-}
-
 // ---- MisafirKesfet ------------------------------------------------------------------------
 
 MisafirKesfet::MisafirKesfet(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("misafirKesfet"));
-    kaydirma_ = kalici(kaydirmaAlani());
 }
 
 void MisafirKesfet::kur(QWidget* sayfa) {
@@ -209,46 +164,41 @@ void MisafirKesfet::kur(QWidget* sayfa) {
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
     duzen->addWidget(misafir_parca::ustBar(b_, dil::ce(QStringLiteral("Keşfet")), sayfa, false, true));
-    duzen->addWidget(kaydirma_, 1);
+    auto* kaydirma = new KaydirmaSayfasi(sayfa);
+    kaydirma->setObjectName(QStringLiteral("kaydirma"));
+    duzen->addWidget(kaydirma, 1);
 
-    auto* icerik = icerikKoy(kaydirma_);
-    auto* liste = new QVBoxLayout(icerik);
+    QWidget* icerik = kaydirma->icerik();
+    QBoxLayout* liste = kaydirma->duzen();
     liste->setContentsMargins(16, 16, 16, 24);
     liste->setSpacing(10);
 
-    auto* bas = new QFrame(icerik);
+    auto* bas = new BoyaliKart(misafir_parca::caprazGecis(tema::renk::acikYesil, tema::renk::bakirZemin),
+                               tema::renk::kenar, 1, icerik);
     bas->setObjectName(QStringLiteral("kesfetBasligi"));
-    bas->setStyleSheet(QStringLiteral("#kesfetBasligi { border: 1px solid %1; border-radius: 16px;"
-                                      " background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
-                                      " stop:0 %2, stop:1 %3); }")
-                           .arg(tema::renk::kenar.name(), tema::renk::acikYesil.name(),
-                                QColor::fromRgba(OrnekRozet::kZemin).name()));
     auto* bd = new QVBoxLayout(bas);
     bd->setContentsMargins(20, 20, 20, 20);
     bd->setSpacing(10);
     bd->addWidget(new TnLogo(44, tema::renk::yesil, bas), 0, Qt::AlignLeading);
-    auto* baslik = new QLabel(dil::ce(QStringLiteral("Aile bağlarını kuşaktan kuşağa yaşatın")), bas);
+    auto* baslik = new Yazi(dil::ce(QStringLiteral("Aile bağlarını kuşaktan kuşağa yaşatın")),
+                            tema::Rol::SayfaBasligi, bas);
     baslik->setObjectName(QStringLiteral("kesfetBaslik"));
     baslik->setWordWrap(true);
-    baslik->setFont(tema::serif(21, 700));
-    baslik->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::yesil.name()));
     bd->addWidget(baslik);
     auto* metin =
-        new QLabel(dil::ce(QStringLiteral("Gördüğünüz ağaç bir örnektir. Kendi ailenizin ağacını birkaç "
-                                          "dakikada ücretsiz kurabilirsiniz.")),
-                   bas);
+        new Yazi(dil::ce(QStringLiteral("Gördüğünüz ağaç bir örnektir. Kendi ailenizin ağacını birkaç "
+                                        "dakikada ücretsiz kurabilirsiniz.")),
+                 tema::Rol::Govde, bas);
     metin->setObjectName(QStringLiteral("kesfetMetin"));
     metin->setWordWrap(true);
     bd->addWidget(metin);
     auto* dugmeler = new QHBoxLayout;
     dugmeler->setSpacing(8);
-    auto* kaydol = new QPushButton(tema::ikon(tema::glif::kisiEkle, Qt::white),
-                                   dil::ce(QStringLiteral("Ücretsiz kaydol")), bas);
+    auto* kaydol = new Dugme(dil::ce(QStringLiteral("Ücretsiz kaydol")), DugmeTuru::Dolu, bas);
     kaydol->setObjectName(QStringLiteral("kesfetKaydol"));
-    tema::turAta(kaydol, tema::Tur::DoluDugme);
-    auto* giris = new QPushButton(dil::ce(QStringLiteral("Giriş yap")), bas);
+    kaydol->setIcon(tema::ikon(tema::glif::kisiEkle, tema::renk::beyaz));
+    auto* giris = new Dugme(dil::ce(QStringLiteral("Giriş yap")), DugmeTuru::Cizgili, bas);
     giris->setObjectName(QStringLiteral("kesfetGiris"));
-    tema::turAta(giris, tema::Tur::CizgiliDugme);
     connect(kaydol, &QPushButton::clicked, this, [this] { misafir::bitir(b_, true); });
     connect(giris, &QPushButton::clicked, this, [this] { misafir::bitir(b_, false); });
     dugmeler->addWidget(kaydol);
@@ -279,43 +229,18 @@ void MisafirKesfet::kur(QWidget* sayfa) {
     };
     for (const auto& o : ozellikler) {
         const QString& ad = o.baslik;
-        auto* k = new QPushButton(icerik);
+        auto* k = new ListeSatiri(ad, o.alt, icerik);
         k->setObjectName(QStringLiteral("ozellikKarti"));
         k->setProperty("baslik", ad);
-        k->setAccessibleName(ad);
-        k->setCursor(Qt::PointingHandCursor);
-        k->setStyleSheet(
-            QStringLiteral("#ozellikKarti { background: %1; border: 1px solid %2; border-radius: 14px;"
-                           " text-align: left; } #ozellikKarti:hover { border-color: %3; }")
-                .arg(tema::renk::krem.name(), tema::renk::kenar.name(), tema::renk::ada.name()));
-        auto* kd = new QHBoxLayout(k);
-        kd->setContentsMargins(14, 12, 14, 12);
-        kd->setSpacing(12);
-        auto* ikon = new QLabel(k);
-        ikon->setFixedSize(40, 40);
-        ikon->setAlignment(Qt::AlignCenter);
-        ikon->setPixmap(tema::ikonResmi(o.ikon, 22, tema::renk::bakir));
-        ikon->setStyleSheet(QStringLiteral("background: %1; border-radius: 20px;")
-                                .arg(QColor::fromRgba(OrnekRozet::kZemin).name()));
-        kd->addWidget(ikon);
-        auto* metinler = new QVBoxLayout;
-        metinler->setSpacing(2);
-        auto* b = new QLabel(ad, k);
-        b->setObjectName(QStringLiteral("ozellikBaslik"));
-        b->setFont(tema::sans(14, 700));
-        b->setWordWrap(true);
-        auto* a = new QLabel(o.alt, k);
-        a->setObjectName(QStringLiteral("ozellikAlt"));
-        a->setWordWrap(true);
-        tema::turAta(a, tema::Tur::IkincilMetin);
-        metinler->addWidget(b);
-        metinler->addWidget(a);
-        kd->addLayout(metinler, 1);
-        auto* kilit = new QLabel(k);
-        kilit->setPixmap(tema::ikonResmi(tema::glif::kilit, 16, tema::renk::gri));
-        kd->addWidget(kilit);
-        k->setMinimumHeight(kd->sizeHint().height());
-        connect(k, &QPushButton::clicked, this, [this, ad] { gorev::baslat(misafir::kilit(b_, this, ad)); });
+        tema::turAta(k, tema::Tur::Kart);
+        k->ondeAta(new SimgeDiski(o.ikon, 40, 22, tema::renk::bakirZemin, tema::renk::bakir));
+        k->baslik()->setObjectName(QStringLiteral("ozellikBaslik"));
+        k->baslik()->rolAta(tema::Rol::Vurgu);
+        k->altBaslik()->setObjectName(QStringLiteral("ozellikAlt"));
+        k->altBaslik()->rolAta(tema::Rol::Govde);
+        k->altBaslik()->renkAta(tema::renk::gri);
+        k->sondaAta(new Simge(tema::glif::kilit, 16, tema::renk::gri));
+        connect(k, &ListeSatiri::tiklandi, this, [this, ad] { gorev::baslat(misafir::kilit(b_, this, ad)); });
         liste->addWidget(k);
     }
     liste->addStretch();

@@ -11,10 +11,9 @@
 
 class AltSekmeCubugu;
 class MisafirKisiSatiri;
-class QLabel;
-class QScrollArea;
 class QStackedWidget;
-class QToolButton;
+class Yazi;
+class YuzenDugme;
 
 class MisafirEkrani : public Ekran {
     Q_OBJECT
@@ -50,15 +49,11 @@ public:
 protected:
     void kur(QWidget* sayfa) override;
     void guncelle() override;
-    void resizeEvent(QResizeEvent* olay) override;
 
 private:
-    void dugmeYerlestir();
-
     Baglam& b_;
-    QScrollArea* kaydirma_;
-    QToolButton* ekle_;
-    QLabel* sayi_ = nullptr;
+    YuzenDugme* ekle_;
+    Yazi* sayi_ = nullptr;
     QList<MisafirKisiSatiri*> satirlar_;
 };
 
@@ -73,5 +68,4 @@ protected:
 
 private:
     Baglam& b_;
-    QScrollArea* kaydirma_;
 };

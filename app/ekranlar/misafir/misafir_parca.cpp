@@ -1,11 +1,9 @@
 #include "ekranlar/misafir/misafir_parca.h"
 
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMouseEvent>
+#include <QLayout>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "core/model/bicim.h"
 #include "core/model/dil.h"
@@ -14,6 +12,7 @@
 #include "ekranlar/misafir/misafir.h"
 #include "widgets/avatar.h"
 #include "widgets/ust_bar.h"
+#include "widgets/yazi.h"
 
 namespace misafir_parca {
 
@@ -39,65 +38,67 @@ QString birlestir(const QStringList& parcalar) {
     return dolu.join(QStringLiteral(" · "));
 }
 
+QBrush caprazGecis(const QColor& bas, const QColor& son) {
+    QLinearGradient gecis(0, 0, 1, 1);
+    gecis.setCoordinateMode(QGradient::ObjectMode);
+    gecis.setColorAt(0, bas);
+    gecis.setColorAt(1, son);
+    return gecis;
+}
+
 }  // namespace misafir_parca
 
-MisafirKisiSatiri::MisafirKisiSatiri(Baglam& b, const Kayit& kisi, qreal avatarBoyut, const QFont& adYazi,
+MisafirKisiSatiri::MisafirKisiSatiri(Baglam& b, const Kayit& kisi, qreal avatarBoyut, tema::Rol adRol,
                                      const QString& altYazi, QWidget* ebeveyn)
-    : QFrame(ebeveyn), b_(b), id_(kisi.kimlik("id")) {
+    : ListeSatiri({}, {}, ebeveyn), b_(b), id_(kisi.kimlik("id")) {
     setObjectName(QStringLiteral("kisiSatiri"));
     setProperty("kisiId", id_);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    auto* duzen = new QHBoxLayout(this);
-    duzen->setContentsMargins(12, 8, 8, 8);
-    duzen->setSpacing(12);
-    duzen->addWidget(misafir_parca::avatar(b_, kisi, avatarBoyut, this));
-    auto* metinler = new QVBoxLayout;
-    metinler->setSpacing(2);
-    ad_ = new QLabel(this);
-    ad_->setObjectName(QStringLiteral("satirAdi"));
-    ad_->setTextFormat(Qt::PlainText);
-    ad_->setFont(adYazi);
-    metinler->addWidget(ad_);
-    alt_ = new QLabel(this);
-    alt_->setObjectName(QStringLiteral("satirAlti"));
-    alt_->setTextFormat(Qt::PlainText);
-    tema::turAta(alt_, tema::Tur::IkincilMetin);
-    metinler->addWidget(alt_);
-    duzen->addLayout(metinler, 1);
-    auto* ok = new QLabel(this);
+    // Tighter than a menu's row: the picture gives it its height.
+    layout()->setContentsMargins(12, 8, 8, 8);
+    layout()->setSpacing(12);
+    ondeAta(misafir_parca::avatar(b_, kisi, avatarBoyut, this));
+    baslik()->setObjectName(QStringLiteral("satirAdi"));
+    baslik()->rolAta(adRol);
+    altBaslik()->setObjectName(QStringLiteral("satirAlti"));
+    altBaslik()->rolAta(tema::Rol::Govde);
+    altBaslik()->renkAta(tema::renk::gri);
+    // The chevron points to the end of the line.
     const bool sagdanSola = layoutDirection() == Qt::RightToLeft;
-    QPixmap glif = tema::ikonResmi(tema::glif::ileri, 20, tema::renk::gri);
-    if (sagdanSola) glif = glif.transformed(QTransform().scale(-1, 1));
-    ok->setPixmap(glif);
-    duzen->addWidget(ok);
+    sondaAta(new Simge(sagdanSola ? tema::glif::ileriTers : tema::glif::ileri, 20, tema::renk::gri));
+    connect(this, &Dokunulur::tiklandi, this, [this] { Q_EMIT secildi(id_); });
     metinleriAyarla(kisi, altYazi);
 }
 
 void MisafirKisiSatiri::metinleriAyarla(const Kayit& kisi, const QString& altYazi) {
-    const QString ad = yardimci::adSoyad(*b_.bicim, kisi);
-    setAccessibleName(ad);
-    setAccessibleDescription(altYazi);
-    ad_->setText(ad);
-    alt_->setText(altYazi);
-    alt_->setVisible(!altYazi.isEmpty());
+    baslikAta(yardimci::adSoyad(*b_.bicim, kisi));
+    altBaslikAta(altYazi);
 }
 
-void MisafirKisiSatiri::mousePressEvent(QMouseEvent* olay) {
-    if (olay->button() == Qt::LeftButton)
-        olay->accept();
-    else
-        QFrame::mousePressEvent(olay);
+BoyaliKart::BoyaliKart(const QBrush& zemin, const QColor& kenar, qreal kalinlik, QWidget* ebeveyn)
+    : QFrame(ebeveyn), zemin_(zemin), kenar_(kenar), kalinlik_(kalinlik) {}
+
+void BoyaliKart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kenar_, kalinlik_));
+    p.setBrush(zemin_);
+    // The line lies wholly inside the card.
+    const qreal yari = kalinlik_ / 2;
+    p.drawRoundedRect(QRectF(rect()).adjusted(yari, yari, -yari, -yari), kYaricap - yari, kYaricap - yari);
 }
 
-void MisafirKisiSatiri::mouseReleaseEvent(QMouseEvent* olay) {
-    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) Q_EMIT secildi(id_);
+SimgeDiski::SimgeDiski(char32_t glif, int kenar, int glifBoyut, const QBrush& zemin, const QColor& renk,
+                       QWidget* ebeveyn)
+    : QWidget(ebeveyn), glif_(glif), glifBoyut_(glifBoyut), zemin_(zemin), renk_(renk) {
+    setFixedSize(kenar, kenar);
 }
 
-void MisafirKisiSatiri::keyPressEvent(QKeyEvent* olay) {
-    if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space) {
-        Q_EMIT secildi(id_);
-        return;
-    }
-    QFrame::keyPressEvent(olay);
+void SimgeDiski::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(zemin_);
+    p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+    const QPixmap glif = tema::ikonResmi(glif_, glifBoyut_, renk_, devicePixelRatioF());
+    p.drawPixmap(QPointF((width() - glifBoyut_) / 2.0, (height() - glifBoyut_) / 2.0), glif);
 }

@@ -1,14 +1,17 @@
 #pragma once
-// Pieces that the guest screens share: their top bar, the person picture and the clickable
-// person row of the people list and of a profile's family card.
+// Pieces that the guest screens share: their top bar, the person picture, the clickable
+// person row of the people list and of a profile's family card, and the two painted shapes
+// the theme's card and icon lack (a gradient or gold-lined card, a glyph on a disc).
 
+#include <QBrush>
 #include <QFrame>
 #include <QString>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/tema.h"
 #include "core/istemci/kayit.h"
+#include "widgets/liste_satiri.h"
 
-class QLabel;
 class UstBar;
 
 namespace misafir_parca {
@@ -23,14 +26,17 @@ QWidget* avatar(Baglam& b, const Kayit& kisi, qreal boyut, QWidget* ebeveyn);
 // Joins the non-empty parts with " · ".
 QString birlestir(const QStringList& parcalar);
 
+// From `bas` at the top-left corner of what it fills to `son` at the bottom-right one.
+QBrush caprazGecis(const QColor& bas, const QColor& son);
+
 }  // namespace misafir_parca
 
-// A card of one person: picture, name, a subtitle (hidden while empty) and a chevron.
-// Clicking it, or Enter or Space on it, emits secildi.
-class MisafirKisiSatiri : public QFrame {
+// A row of one person: picture, name (in `adRol`), a subtitle (hidden while empty) and a
+// chevron. Pressing it emits secildi.
+class MisafirKisiSatiri : public ListeSatiri {
     Q_OBJECT
 public:
-    MisafirKisiSatiri(Baglam& b, const Kayit& kisi, qreal avatarBoyut, const QFont& adYazi,
+    MisafirKisiSatiri(Baglam& b, const Kayit& kisi, qreal avatarBoyut, tema::Rol adRol,
                       const QString& altYazi, QWidget* ebeveyn = nullptr);
     qint64 kisiId() const { return id_; }
 
@@ -40,14 +46,42 @@ public:
 Q_SIGNALS:
     void secildi(qint64 kisiId);
 
-protected:
-    void mousePressEvent(QMouseEvent* olay) override;
-    void mouseReleaseEvent(QMouseEvent* olay) override;
-    void keyPressEvent(QKeyEvent* olay) override;
-
 private:
     Baglam& b_;
     qint64 id_;
-    QLabel* ad_;
-    QLabel* alt_;
+};
+
+// A card that draws itself: `zemin` (one colour, or a gradient over the card's box) inside a
+// line of `kalinlik` in `kenar`, rounded by 16.
+class BoyaliKart : public QFrame {
+    Q_OBJECT
+public:
+    BoyaliKart(const QBrush& zemin, const QColor& kenar, qreal kalinlik, QWidget* ebeveyn = nullptr);
+
+    static constexpr qreal kYaricap = 16;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QBrush zemin_;
+    QColor kenar_;
+    qreal kalinlik_;
+};
+
+// A glyph of `glifBoyut` in the middle of a round disc of `kenar` filled with `zemin`.
+class SimgeDiski : public QWidget {
+    Q_OBJECT
+public:
+    SimgeDiski(char32_t glif, int kenar, int glifBoyut, const QBrush& zemin, const QColor& renk,
+               QWidget* ebeveyn = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    char32_t glif_;
+    int glifBoyut_;
+    QBrush zemin_;
+    QColor renk_;
 };

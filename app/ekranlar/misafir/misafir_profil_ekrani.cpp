@@ -2,9 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/model/bicim.h"
@@ -17,19 +14,13 @@
 #include "core/model/yardimci.h"
 #include "ekranlar/misafir/misafir.h"
 #include "ekranlar/misafir/misafir_parca.h"
+#include "widgets/dugme.h"
+#include "widgets/kaydirma_sayfasi.h"
+#include "widgets/liste_satiri.h"
 #include "widgets/ust_bar.h"
+#include "widgets/yazi.h"
 
 namespace {
-
-constexpr QRgb kAltin = 0xFFC9A227;
-
-QLabel* etiket(const QString& metin, QWidget* ebeveyn, const QString& ad = {}) {
-    auto* e = new QLabel(metin, ebeveyn);
-    e->setObjectName(ad);
-    e->setTextFormat(Qt::PlainText);
-    e->setWordWrap(true);
-    return e;
-}
 
 QFrame* kart(QWidget* ebeveyn, const QString& ad) {
     auto* k = new QFrame(ebeveyn);
@@ -60,25 +51,22 @@ QList<DetayMetni> detayMetinleri(const Bicim& bicim, const Kayit& kisi) {
     return detaylar;
 }
 
-// A detail row: icon, title and value; its properties name them so it can be found.
-QWidget* detaySatiri(char32_t ikon, QLabel*& baslik, QLabel*& deger, QWidget* ebeveyn) {
-    auto* s = new QWidget(ebeveyn);
+// A detail row: icon, the title over its value; its properties name them so it can be found.
+ListeSatiri* detaySatiri(char32_t ikon, QWidget* ebeveyn) {
+    auto* s = new ListeSatiri({}, {}, ebeveyn);
     s->setObjectName(QStringLiteral("detaySatiri"));
-    auto* d = new QHBoxLayout(s);
-    d->setContentsMargins(0, 4, 0, 4);
-    d->setSpacing(12);
-    auto* i = new QLabel(s);
-    i->setPixmap(tema::ikonResmi(ikon, 20, tema::renk::ada));
-    d->addWidget(i, 0, Qt::AlignTop);
-    auto* metinler = new QVBoxLayout;
-    metinler->setSpacing(1);
-    baslik = etiket(QString(), s, QStringLiteral("detayBaslik"));
-    tema::turAta(baslik, tema::Tur::IkincilMetin);
-    baslik->setFont(tema::sans(11.5, 600));
-    metinler->addWidget(baslik);
-    deger = etiket(QString(), s, QStringLiteral("detayDeger"));
-    metinler->addWidget(deger);
-    d->addLayout(metinler, 1);
+    s->basilabilirAta(false);
+    s->layout()->setContentsMargins(0, 4, 0, 4);
+    s->layout()->setSpacing(12);
+    auto* simge = new Simge(ikon, 20, tema::renk::ada);
+    s->ondeAta(simge);
+    // At the first line of a story that runs over several.
+    s->layout()->setAlignment(simge, Qt::AlignTop);
+    s->baslik()->setObjectName(QStringLiteral("detayBaslik"));
+    s->baslik()->rolAta(tema::Rol::EtiketKucuk);
+    s->baslik()->renkAta(tema::renk::gri);
+    s->altBaslik()->setObjectName(QStringLiteral("detayDeger"));
+    s->altBaslik()->rolAta(tema::Rol::Govde);
     return s;
 }
 
@@ -87,11 +75,6 @@ QWidget* detaySatiri(char32_t ikon, QLabel*& baslik, QLabel*& deger, QWidget* eb
 MisafirProfilEkrani::MisafirProfilEkrani(Baglam& b, qint64 kisiId, QWidget* ebeveyn)
     : Ekran(ebeveyn), b_(b), kisiId_(kisiId) {
     setObjectName(QStringLiteral("misafirProfil"));
-    kaydirma_ = kalici(new QScrollArea);
-    kaydirma_->setObjectName(QStringLiteral("kaydirma"));
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The guest state changes only when the sample is translated anew.
     if (b_.durum)
         connect(b_.durum, &Durum::agacDegisti, this, [this] {
@@ -118,16 +101,19 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     bar_ = misafir_parca::ustBar(b_, QString(), sayfa, true, false);
     duzen->addWidget(bar_);
     duzen->addWidget(new MisafirSerit(b_, sayfa));
-    duzen->addWidget(kaydirma_, 1);
+    auto* kaydirma = new KaydirmaSayfasi(sayfa);
+    kaydirma->setObjectName(QStringLiteral("kaydirma"));
+    duzen->addWidget(kaydirma, 1);
 
-    auto* icerik = new QWidget;
-    kaydirma_->setWidget(icerik);
-    auto* liste = new QVBoxLayout(icerik);
+    QWidget* icerik = kaydirma->icerik();
+    QBoxLayout* liste = kaydirma->duzen();
     liste->setContentsMargins(16, 16, 16, 24);
     liste->setSpacing(12);
 
     if (kisi.yok()) {
-        auto* yok = etiket(dil::ce(QStringLiteral("Kişi bulunamadı.")), icerik, QStringLiteral("kisiYok"));
+        auto* yok = new Yazi(dil::ce(QStringLiteral("Kişi bulunamadı.")), tema::Rol::Govde, icerik);
+        yok->setObjectName(QStringLiteral("kisiYok"));
+        yok->setWordWrap(true);
         yok->setAlignment(Qt::AlignCenter);
         liste->addWidget(yok);
         liste->addStretch();
@@ -136,31 +122,28 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
 
     // 1. Who they are.
     const bool kendisi = kisi.bayrak("kendisi");
-    auto* bas = new QFrame(icerik);
+    auto* bas = new BoyaliKart(tema::renk::krem, kendisi ? tema::renk::altinKenar : tema::renk::kenar,
+                               kendisi ? 2 : 1, icerik);
     bas->setObjectName(QStringLiteral("profilBasligi"));
     bas->setProperty("kendisi", kendisi);
-    bas->setStyleSheet(
-        QStringLiteral("#profilBasligi { background: %1; border: %2px solid %3; border-radius: 16px; }")
-            .arg(tema::renk::krem.name())
-            .arg(kendisi ? 2 : 1)
-            .arg(kendisi ? QColor::fromRgba(kAltin).name() : tema::renk::kenar.name()));
     auto* bd = new QHBoxLayout(bas);
     bd->setContentsMargins(16, 16, 16, 16);
     bd->setSpacing(14);
     bd->addWidget(misafir_parca::avatar(b_, kisi, 38, bas), 0, Qt::AlignTop);
     auto* bm = new QVBoxLayout;
     bm->setSpacing(4);
-    ad_ = etiket(QString(), bas, QStringLiteral("profilAdi"));
-    ad_->setFont(tema::serif(22, 700));
-    ad_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::yesil.name()));
-    bm->addWidget(ad_);
-    akrabalik_ = etiket(QString(), bas, QStringLiteral("akrabalikSatiri"));
-    akrabalik_->setFont(tema::sans(13.5, 600));
-    akrabalik_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::bakir.name()));
-    bm->addWidget(akrabalik_);
-    yas_ = etiket(QString(), bas, QStringLiteral("yasSatiri"));
-    tema::turAta(yas_, tema::Tur::IkincilMetin);
-    bm->addWidget(yas_);
+    ad_ = new Yazi({}, tema::Rol::SayfaBasligi, bas);
+    ad_->setObjectName(QStringLiteral("profilAdi"));
+    akrabalik_ = new Yazi({}, tema::Rol::VurguKucuk, bas);
+    akrabalik_->setObjectName(QStringLiteral("akrabalikSatiri"));
+    akrabalik_->renkAta(tema::renk::bakir);
+    yas_ = new Yazi({}, tema::Rol::Govde, bas);
+    yas_->setObjectName(QStringLiteral("yasSatiri"));
+    yas_->renkAta(tema::renk::gri);
+    for (Yazi* y : {ad_, akrabalik_, yas_}) {
+        y->setWordWrap(true);
+        bm->addWidget(y);
+    }
     // One under the other: side by side they outgrow a narrow header.
     auto* rozetler = new QVBoxLayout;
     rozetler->setSpacing(4);
@@ -182,9 +165,8 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
         kd->setContentsMargins(16, 10, 16, 10);
         kd->setSpacing(2);
         for (const auto& d : detaylar) {
-            Detay satir{};
-            satir.satir = detaySatiri(d.ikon, satir.baslik, satir.deger, k);
-            kd->addWidget(satir.satir);
+            auto* satir = detaySatiri(d.ikon, k);
+            kd->addWidget(satir);
             detaylar_.append(satir);
         }
         liste->addWidget(k);
@@ -210,13 +192,14 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
         auto* kd = new QVBoxLayout(k);
         kd->setContentsMargins(8, 12, 8, 8);
         kd->setSpacing(0);
-        auto* b = etiket(dil::ce(QStringLiteral("Yakın aile")), k, QStringLiteral("yakinAileBaslik"));
-        b->setFont(tema::serif(16, 700));
+        auto* b = new Yazi(dil::ce(QStringLiteral("Yakın aile")), tema::Rol::BolumBasligi, k);
+        b->setObjectName(QStringLiteral("yakinAileBaslik"));
+        b->setWordWrap(true);
+        b->renkAta(tema::renk::metin);
         b->setContentsMargins(8, 0, 8, 4);
         kd->addWidget(b);
         for (const auto& [id, etiketi] : yakinlar) {
-            auto* satir =
-                new MisafirKisiSatiri(b_, veri->kisiById(id), 20, tema::sans(14, 600), QString(), k);
+            auto* satir = new MisafirKisiSatiri(b_, veri->kisiById(id), 20, tema::Rol::Vurgu, QString(), k);
             connect(satir, &MisafirKisiSatiri::secildi, this, [this](qint64 kisiId) {
                 gorev::baslat(rota::sayfa<Yok>(b_, new MisafirProfilEkrani(b_, kisiId)));
             });
@@ -227,10 +210,10 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     }
 
     // 4. What members can do.
-    auto* uyeler =
-        etiket(dil::ce(QStringLiteral("Kayıtlı üyeler için")), icerik, QStringLiteral("uyelerIcin"));
-    tema::turAta(uyeler, tema::Tur::IkincilMetin);
-    uyeler->setFont(tema::sans(12.5, 600));
+    auto* uyeler = new Yazi(dil::ce(QStringLiteral("Kayıtlı üyeler için")), tema::Rol::Etiket, icerik);
+    uyeler->setObjectName(QStringLiteral("uyelerIcin"));
+    uyeler->setWordWrap(true);
+    uyeler->renkAta(tema::renk::gri);
     liste->addSpacing(4);
     liste->addWidget(uyeler);
     const struct {
@@ -248,24 +231,19 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     izgara->setSpacing(8);
     int sira = 0;
     for (const auto& e : eylemler) {
-        auto* d = new QPushButton(icerik);
+        // The words sit between the action's icon and the lock, so the button lays them out itself.
+        auto* d = new Dugme({}, DugmeTuru::Cizgili, icerik);
         d->setObjectName(QStringLiteral("kilitliEylem"));
         d->setProperty("etiket", e.ad);
         d->setAccessibleName(e.ad);
-        tema::turAta(d, tema::Tur::CizgiliDugme);
         auto* dd = new QHBoxLayout(d);
         dd->setContentsMargins(14, 8, 12, 8);
         dd->setSpacing(8);
-        auto* i = new QLabel(d);
-        i->setPixmap(tema::ikonResmi(e.ikon, 18, tema::renk::yesil));
-        dd->addWidget(i);
-        auto* m = etiket(e.ad, d);
-        m->setWordWrap(false);
-        m->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(tema::renk::yesil.name()));
+        dd->addWidget(new Simge(e.ikon, 18, tema::renk::yesil, d));
+        auto* m = new Yazi(e.ad, tema::Rol::Vurgu, d);
+        m->renkAta(tema::renk::yesil);
         dd->addWidget(m, 1);
-        auto* kilit = new QLabel(d);
-        kilit->setPixmap(tema::ikonResmi(tema::glif::kilit, 14, tema::renk::gri));
-        dd->addWidget(kilit);
+        dd->addWidget(new Simge(tema::glif::kilit, 14, tema::renk::gri, d));
         d->setMinimumHeight(44);
         d->setMinimumWidth(dd->sizeHint().width());
         const QString ozellik = e.ad;
@@ -309,11 +287,11 @@ void MisafirProfilEkrani::guncelle() {
     // The same fields have values in every language, so the rows built match them one to one.
     const auto detaylar = detayMetinleri(*b_.bicim, kisi);
     for (qsizetype i = 0; i < detaylar_.size() && i < detaylar.size(); ++i) {
-        const Detay& d = detaylar_.at(i);
-        d.satir->setProperty("baslik", detaylar.at(i).baslik);
-        d.satir->setProperty("deger", detaylar.at(i).deger);
-        d.baslik->setText(detaylar.at(i).baslik);
-        d.deger->setText(detaylar.at(i).deger);
+        ListeSatiri* satir = detaylar_.at(i);
+        satir->setProperty("baslik", detaylar.at(i).baslik);
+        satir->setProperty("deger", detaylar.at(i).deger);
+        satir->baslikAta(detaylar.at(i).baslik);
+        satir->altBaslikAta(detaylar.at(i).deger);
     }
 
     for (const Yakin& y : std::as_const(yakinlar_)) {

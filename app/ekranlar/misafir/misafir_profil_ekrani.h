@@ -11,10 +11,10 @@
 #include "core/model/durum.h"
 #include "core/cerceve/ekran.h"
 
+class ListeSatiri;
 class MisafirKisiSatiri;
-class QLabel;
-class QScrollArea;
 class UstBar;
+class Yazi;
 
 class MisafirProfilEkrani : public Ekran {
     Q_OBJECT
@@ -33,11 +33,6 @@ private:
     // The guest state's data; without any, the sample built here.
     std::shared_ptr<const AgacVeri> veriIc();
 
-    struct Detay {
-        QWidget* satir;
-        QLabel* baslik;
-        QLabel* deger;
-    };
     struct Yakin {
         MisafirKisiSatiri* satir;
         QString (*etiket)();  // the relation's name in the language in use
@@ -45,12 +40,11 @@ private:
 
     Baglam& b_;
     qint64 kisiId_;
-    QScrollArea* kaydirma_;
     UstBar* bar_ = nullptr;
-    QLabel* ad_ = nullptr;
-    QLabel* akrabalik_ = nullptr;
-    QLabel* yas_ = nullptr;
-    QList<Detay> detaylar_;
+    Yazi* ad_ = nullptr;
+    Yazi* akrabalik_ = nullptr;
+    Yazi* yas_ = nullptr;
+    QList<ListeSatiri*> detaylar_;
     QList<Yakin> yakinlar_;
     std::shared_ptr<const AgacVeri> ornek_;
 };

@@ -304,7 +304,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(e->findChild<QToolButton*>(QStringLiteral("sekme2")), Qt::LeftButton);
         QTest::qWait(1);
-        const auto kartlar = e->findChildren<QPushButton*>(QStringLiteral("ozellikKarti"));
+        const auto kartlar = e->findChildren<ListeSatiri*>(QStringLiteral("ozellikKarti"));
         QStringList basliklar;
         for (auto* k : kartlar) basliklar << k->property("baslik").toString();
         QCOMPARE(basliklar, (QStringList{"Kendi aile ağacınız", "Anılar", "Aile mesajları", "Aileyi davet et",
@@ -405,6 +405,12 @@ private Q_SLOTS:
         QTest::qWait(1);
         auto* cubuk = kaydirma->verticalScrollBar();
         QVERIFY(cubuk->maximum() > 0);
+        // The page lets the window show through, but its scroll bar is drawn (light, as the
+        // theme's colours are), not left unpainted.
+        const QImage pencere = g->grab().toImage();
+        const QColor bar =
+            pencere.pixelColor(cubuk->mapTo(g, cubuk->rect().center()) * pencere.devicePixelRatio());
+        QVERIFY2(bar.lightness() > 128, qPrintable(bar.name()));
         cubuk->setValue(cubuk->maximum());
         const int konum = cubuk->value();
         QTest::mouseClick(e->findChild<QToolButton*>(QStringLiteral("sekme2")), Qt::LeftButton);
