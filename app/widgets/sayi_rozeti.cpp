@@ -10,8 +10,9 @@ SayiRozeti::SayiRozeti(QWidget* dugme, Yer yer) : QLabel(dugme), yer_(yer) {
     setAlignment(Qt::AlignCenter);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(tema::sans(10.5, 700));
-    setStyleSheet(QStringLiteral("QLabel#sayiRozeti { background: %1; color: white; border-radius: 8px;"
-                                 " padding: 0px 4px; min-width: 8px; min-height: 16px; max-height: 16px; }")
+    // Its own sheet, not one picked by its name: an owner may name it as it likes.
+    setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 8px;"
+                                 " padding: 0px 4px; min-width: 8px; min-height: 16px; max-height: 16px;")
                       .arg(tema::renk::kirmizi.name()));
     dugme->installEventFilter(this);
     hide();

@@ -162,7 +162,10 @@ QToolButton[tnTur="yuzen"] {
 QToolButton[tnTur="yuzen"]:hover { background: @bakirAcik; }
 QToolButton[tnTur="yuzen"]:focus { border: 2px solid @yesil; }
 
-QScrollArea[tnTur="sayfa"], QScrollArea[tnTur="serit"] { background: transparent; border: none; }
+/* A page's own background stays unset (the kit leaves its viewport unfilled): a transparent one
+   reaches its vertical scroll bar, which Fusion then paints black. */
+QScrollArea[tnTur="sayfa"] { border: none; }
+QScrollArea[tnTur="serit"] { background: transparent; border: none; }
 QScrollArea[tnTur="serit"] QScrollBar:horizontal { height: 4px; background: transparent; }
 QScrollArea[tnTur="serit"] QScrollBar::handle:horizontal { background: @kenar; border-radius: 2px; }
 QScrollArea[tnTur="serit"] QScrollBar::add-line:horizontal,
@@ -174,6 +177,16 @@ QTabBar::tab {
     padding: 8px 16px; border: none; border-radius: 14px; margin: 4px; }
 QTabBar::tab:selected { background: @acikYesil; color: @bakir; font-weight: 700; }
 QTabWidget::pane { border: none; }
+
+QFrame[tnTur="tutamak"] {
+    background: @kenar; border: none; border-radius: 2px;
+    min-width: 40px; max-width: 40px; min-height: 4px; max-height: 4px; }
+QFrame[tnTur="secici"] { background: @krem; border: 1px solid @kenar; border-radius: 12px; }
+QFrame[tnTur="secici"] QPushButton[tnTur="cip"] {
+    background: transparent; color: @gri; border: none; border-radius: 10px;
+    padding: 9px 12px; min-height: 0px; }
+QFrame[tnTur="secici"] QPushButton[tnTur="cip"]:checked { background: @acikYesil; color: @yesil; }
+QFrame[tnTur="olumluKutu"] { background: @acikYesil; border: 1px solid @ada; border-radius: 12px; }
 )");
     const std::pair<const char*, QString> yerler[] = {
         {"@parsomen", css(renk::parsomen)}, {"@krem", css(renk::krem)},
@@ -274,6 +287,9 @@ QString turAdi(Tur tur) {
     case Tur::Yuzen: return QStringLiteral("yuzen");
     case Tur::Sayfa: return QStringLiteral("sayfa");
     case Tur::Serit: return QStringLiteral("serit");
+    case Tur::Tutamak: return QStringLiteral("tutamak");
+    case Tur::Secici: return QStringLiteral("secici");
+    case Tur::OlumluKutu: return QStringLiteral("olumluKutu");
     }
     return {};
 }

@@ -111,6 +111,12 @@ enum class Tur {
     Yuzen,         // the floating action button: copper, white glyph and text, radius 16
     Sayfa,         // a scroll page: no frame, the window's background shows through
     Serit,         // a sideways strip of chips with a thin scroll bar
+
+    // Of the sign-in screen and the sheets.
+    Tutamak,     // a QFrame: the grip atop a sheet, a 40 × 4 beige bar, rounded
+    Secici,      // a QFrame holding chips (Dugme Cip) as the segments of one choice: a bordered
+                 // cream box, its segments borderless, grey, the chosen one light green
+    OlumluKutu,  // a QFrame: a positive note, light green with a sage border, radius 12
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);
