@@ -2,40 +2,21 @@
 
 #include <QCoroSignal>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <memory>
 
 #include "core/cerceve/baglam.h"
-#include "core/model/dil.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/sunum.h"
+#include "core/cerceve/tema.h"
+#include "core/model/dil.h"
+#include "widgets/yazi.h"
 
 namespace {
-// The green of the application's accents.
-const QColor kYesil(0x2e, 0x7d, 0x32);
-
-// A glyph of the Material Design icon font as an icon.
-QIcon simge(QChar glif, const QColor& renk) {
-    QPixmap resim(48, 48);
-    resim.fill(Qt::transparent);
-    QPainter boya(&resim);
-    QFont yazi(QStringLiteral("Material Icons"));
-    yazi.setPixelSize(40);
-    boya.setFont(yazi);
-    boya.setPen(renk);
-    boya.drawText(resim.rect(), Qt::AlignCenter, QString(glif));
-    return QIcon(resim);
-}
-
-const QChar kDilGlifi(0xe894);    // "language"
-const QChar kAramaGlifi(0xe8b6);  // "search"
-const QChar kOnayGlifi(0xe5ca);   // "check"
+constexpr char32_t kDilGlifi = 0xe894;   // language
+constexpr char32_t kOnayGlifi = 0xe5ca;  // check
 }  // namespace
 
 DilSecici::DilSecici(QWidget* ebeveyn) : QWidget(ebeveyn) {
@@ -44,8 +25,7 @@ DilSecici::DilSecici(QWidget* ebeveyn) : QWidget(ebeveyn) {
     arama_->setObjectName(QStringLiteral("dilArama"));
     arama_->setPlaceholderText(dil::ce(QStringLiteral("Dil ara…")));
     arama_->setAccessibleName(arama_->placeholderText());
-    arama_->addAction(simge(kAramaGlifi, palette().color(QPalette::PlaceholderText)),
-                      QLineEdit::LeadingPosition);
+    arama_->addAction(tema::ikon(tema::glif::ara, tema::renk::gri), QLineEdit::LeadingPosition);
     liste_ = new QListWidget(this);
     liste_->setObjectName(QStringLiteral("dilListesi"));
     liste_->setAccessibleName(dil::ce(QStringLiteral("Dil")));
@@ -68,20 +48,14 @@ void DilSecici::kurIc() {
         auto* satir = new QWidget;
         auto* yatay = new QHBoxLayout(satir);
         auto* dikey = new QVBoxLayout;
-        auto* ad = new QLabel(d.ad);
-        ad->setTextFormat(Qt::PlainText);
-        auto* kod = new QLabel(d.kod);
-        kod->setTextFormat(Qt::PlainText);
-        QPalette gri = kod->palette();
-        gri.setColor(QPalette::WindowText, Qt::gray);
-        kod->setPalette(gri);
-        dikey->addWidget(ad);
+        auto* kod = new Yazi(d.kod);
+        kod->renkAta(tema::renk::gri);
+        dikey->addWidget(new Yazi(d.ad));
         dikey->addWidget(kod);
         yatay->addLayout(dikey, 1);
         if (d.kod == gecerli) {
-            auto* onay = new QLabel;
+            auto* onay = new Simge(kOnayGlifi, 24, tema::renk::yesil);
             onay->setObjectName(QStringLiteral("dilOnay"));
-            onay->setPixmap(simge(kOnayGlifi, kYesil).pixmap(24, 24));
             yatay->addWidget(onay, 0, Qt::AlignTrailing | Qt::AlignVCenter);
         }
         oge->setSizeHint(satir->sizeHint());
@@ -119,11 +93,9 @@ QCoro::Task<void> dilSec(Baglam& b, QWidget* soran) {
 
 }  // namespace dil_secici
 
-DilDugmesi::DilDugmesi(Baglam& b, QWidget* ebeveyn) : QToolButton(ebeveyn), b_(b) {
+DilDugmesi::DilDugmesi(Baglam& b, QWidget* ebeveyn)
+    : IkonDugme(kDilGlifi, dil::ce(QStringLiteral("Dil")), ebeveyn), b_(b) {
     setObjectName(QStringLiteral("dilDugmesi"));
-    setIcon(simge(kDilGlifi, kYesil));
-    setAutoRaise(true);
-    metinleriKur();
     connect(Dil::i(), &Dil::degisti, this, &DilDugmesi::metinleriKur);
     connect(this, &QToolButton::clicked, this, [this] {
         [](Baglam& b, QPointer<DilDugmesi> dugme) -> QCoro::Task<void> {
@@ -136,7 +108,4 @@ DilDugmesi::DilDugmesi(Baglam& b, QWidget* ebeveyn) : QToolButton(ebeveyn), b_(b
     });
 }
 
-void DilDugmesi::metinleriKur() {
-    setToolTip(dil::ce(QStringLiteral("Dil")));
-    setAccessibleName(toolTip());
-}
+void DilDugmesi::metinleriKur() { ipucuAta(dil::ce(QStringLiteral("Dil"))); }

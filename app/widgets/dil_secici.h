@@ -3,8 +3,9 @@
 // opens it (sign-in screen, More tab).
 
 #include <QCoroTask>
-#include <QToolButton>
 #include <QWidget>
+
+#include "widgets/dugme.h"
 
 class QLineEdit;
 class QListWidget;
@@ -35,7 +36,7 @@ namespace dil_secici {
 QCoro::Task<void> dilSec(Baglam& b, QWidget* soran);
 }  // namespace dil_secici
 
-class DilDugmesi : public QToolButton {
+class DilDugmesi : public IkonDugme {
     Q_OBJECT
 public:
     explicit DilDugmesi(Baglam& b, QWidget* ebeveyn = nullptr);

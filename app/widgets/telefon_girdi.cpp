@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
@@ -12,9 +11,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/model/dil.h"
+#include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/model/dil.h"
 #include "widgets/ulke_secici.h"
+#include "widgets/yazi.h"
 
 using namespace Qt::StringLiterals;
 
@@ -396,9 +397,10 @@ QString numara(const Ulke& ulke, const QString& metin) {
 namespace {
 
 constexpr int yukseklik = 48;
+constexpr char32_t kAcilirOk = 0xe5c5;  // arrow_drop_down
 
 QFont bayrakYazisi(QFont f, qreal boy) {
-    f.setFamilies({u"Noto Color Emoji"_s});
+    f.setFamilies({tema::emojiAile()});
     f.setPointSizeF(boy);
     return f;
 }
@@ -430,10 +432,10 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(0xBD, 0xBD, 0xBD),
-                      hasFocus() ? 2 : 1));
-        p.setBrush(isDown() ? QColor(0xEE, 0xEE, 0xEE) : QColor(Qt::white));
-        p.drawRoundedRect(kutu, 8, 8);
+        // Bordered and rounded as the number field beside it, with its focus ring.
+        p.setPen(QPen(hasFocus() ? tema::renk::ada : tema::renk::kenar, hasFocus() ? 2 : 1));
+        p.setBrush(isDown() ? tema::renk::kum : tema::renk::beyaz);
+        p.drawRoundedRect(kutu, tema::olcu::alanYaricap, tema::olcu::alanYaricap);
 
         // Laid out leading to trailing, then mirrored for right-to-left languages.
         int x = bosluk;
@@ -442,18 +444,14 @@ protected:
             x += genislik;
             return QStyle::visualRect(layoutDirection(), rect(), r);
         };
-        p.setPen(Qt::black);
+        p.setPen(tema::renk::metin);
         p.setFont(bayrakYazisi(font(), bayrakBoyu));
         p.drawText(yer(bayrakGenisligi()), Qt::AlignCenter, bayrak_);
         x += ara;
         p.setFont(kodYazisi());
         p.drawText(yer(kodGenisligi()), Qt::AlignCenter, kod_);
         x += ara / 2;
-        QFont simge(u"Material Icons"_s);
-        simge.setPixelSize(ok);
-        p.setFont(simge);
-        p.setPen(QColor(0x61, 0x61, 0x61));
-        p.drawText(yer(ok), Qt::AlignCenter, QString(QChar(0xE5C5)));  // arrow_drop_down
+        tema::ikon(kAcilirOk, tema::renk::gri).paint(&p, yer(ok));
     }
 
 private:
@@ -488,7 +486,7 @@ TelefonGirdi::TelefonGirdi(Sunum& sunum, const QString& sahibinNumarasi, Bildiri
     buton_ = buton;
     connect(buton, &QAbstractButton::clicked, this, &TelefonGirdi::sec);
 
-    etiket_ = new QLabel(this);
+    etiket_ = new Yazi({}, tema::Rol::Govde, this);
     etiket_->setObjectName(u"numaraEtiketi"_s);
     alan_ = new QLineEdit(this);
     alan_->setObjectName(u"numaraAlani"_s);

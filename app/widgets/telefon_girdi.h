@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <functional>
 
-class QLabel;
 class QLineEdit;
+class Yazi;
 
 namespace telefon_girdi {
 
@@ -91,6 +91,6 @@ private:
     Bildirim onChanged_;
     Gonderim onSubmit_;
     QWidget* buton_;
-    QLabel* etiket_;
+    Yazi* etiket_;
     QLineEdit* alan_;
 };

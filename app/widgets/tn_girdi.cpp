@@ -8,7 +8,13 @@
 
 namespace {
 constexpr int etiketPayi = 10;  // room above the text for the floating label
-constexpr qreal kucukEtiket = 11;
+
+// The floated label: a field label's role, a little heavier so it reads at that size.
+QFont ustEtiketYazisi() {
+    QFont f = tema::stil(tema::Rol::Dipnot).yazi;
+    f.setWeight(QFont::Medium);
+    return f;
+}
 }  // namespace
 
 TnGirdi::TnGirdi(const QString& etiket, QWidget* ebeveyn) : QLineEdit(ebeveyn) {
@@ -44,7 +50,7 @@ void TnGirdi::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     if (etiketYukarida()) {
-        p.setFont(tema::sans(kucukEtiket, 500));
+        p.setFont(ustEtiketYazisi());
         p.setPen(hasFocus() ? tema::renk::yesil : tema::renk::gri);
         const QRect ust(metinAlani.left(), metinAlani.top() - 4, metinAlani.width(), etiketPayi + 6);
         p.drawText(ust, Qt::AlignLeading | Qt::AlignVCenter, etiket_);

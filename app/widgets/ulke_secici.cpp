@@ -11,9 +11,10 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "core/model/dil.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/sunum.h"
+#include "core/cerceve/tema.h"
+#include "core/model/dil.h"
 #include "widgets/telefon_girdi.h"
 
 using namespace Qt::StringLiterals;
@@ -89,7 +90,7 @@ public:
 
         p->save();
         QFont bayrakYazisi = o.font;
-        bayrakYazisi.setFamilies({u"Noto Color Emoji"_s});
+        bayrakYazisi.setFamilies({tema::emojiAile()});
         bayrakYazisi.setPointSizeF(16);
         p->setFont(bayrakYazisi);
         p->drawText(yer(kenar, bayrakGenisligi), Qt::AlignCenter, i.data(UlkeModeli::BayrakRolu).toString());
@@ -98,25 +99,12 @@ public:
         p->setPen(o.palette.color(secili ? QPalette::HighlightedText : QPalette::Text));
         p->drawText(yer(adX, adGenisligi), Qt::AlignLeading | Qt::AlignVCenter,
                     olcu.elidedText(i.data().toString(), Qt::ElideRight, adGenisligi));
-        p->setPen(secili ? o.palette.color(QPalette::HighlightedText) : QColor(0x75, 0x75, 0x75));
+        p->setPen(secili ? o.palette.color(QPalette::HighlightedText) : tema::renk::gri);
         p->drawText(yer(r.width() - kenar - kodGenisligi, kodGenisligi), Qt::AlignTrailing | Qt::AlignVCenter,
                     kod);
         p->restore();
     }
 };
-
-QIcon aramaSimgesi() {
-    QPixmap resim(QSize(24, 24) * qApp->devicePixelRatio());
-    resim.setDevicePixelRatio(qApp->devicePixelRatio());
-    resim.fill(Qt::transparent);
-    QPainter p(&resim);
-    QFont simge(u"Material Icons"_s);
-    simge.setPixelSize(20);
-    p.setFont(simge);
-    p.setPen(QColor(0x75, 0x75, 0x75));
-    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QString(QChar(0xE8B6)));  // search
-    return QIcon(resim);
-}
 
 }  // namespace
 
@@ -125,7 +113,7 @@ UlkeSecici::UlkeSecici(QWidget* ebeveyn) : QWidget(ebeveyn) {
     arama_ = new QLineEdit(this);
     arama_->setObjectName(u"ulkeArama"_s);
     arama_->setClearButtonEnabled(true);
-    arama_->addAction(aramaSimgesi(), QLineEdit::LeadingPosition);
+    arama_->addAction(tema::ikon(tema::glif::ara, tema::renk::gri), QLineEdit::LeadingPosition);
     arama_->setMinimumHeight(40);
     arama_->installEventFilter(this);
 

@@ -1,5 +1,6 @@
 #include "widgets/yazi.h"
 
+#include <QPainter>
 
 Yazi::Yazi(const QString& metin, tema::Rol rol, QWidget* ebeveyn) : QLabel(ebeveyn), rol_(rol) {
     QLabel::setTextFormat(Qt::PlainText);
@@ -60,4 +61,30 @@ void Simge::changeEvent(QEvent* olay) {
     QLabel::changeEvent(olay);
 }
 
-void Simge::ciz() { setPixmap(tema::ikonResmi(glif_, boyut_, renk_, devicePixelRatioF())); }
+void Simge::zeminAta(const QColor& zemin, int kenar) {
+    zemin_ = zemin;
+    kenar_ = kenar;
+    setFixedSize(zemin.isValid() ? QSize(kenar, kenar) : QSize(boyut_, boyut_));
+    ciz();
+}
+
+void Simge::ciz() {
+    const qreal oran = devicePixelRatioF();
+    const QPixmap glif = tema::ikonResmi(glif_, boyut_, renk_, oran);
+    if (!zemin_.isValid()) {
+        setPixmap(glif);
+        return;
+    }
+    QPixmap resim(QSize(kenar_, kenar_) * oran);
+    resim.setDevicePixelRatio(oran);
+    resim.fill(Qt::transparent);
+    QPainter p(&resim);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(zemin_);
+    p.drawEllipse(QRectF(0, 0, kenar_, kenar_));
+    const qreal pay = (kenar_ - boyut_) / 2.0;
+    p.drawPixmap(QPointF(pay, pay), glif);
+    p.end();
+    setPixmap(resim);
+}

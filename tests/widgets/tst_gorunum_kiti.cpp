@@ -5,6 +5,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -224,6 +225,66 @@ private Q_SLOTS:
         satir.ondeSimgeAta(tema::glif::bilgi, tema::renk::yesil);
         QVERIFY(!ilk);
         QCOMPARE(satir.findChildren<Simge*>().size(), 1);
+    }
+
+    // A glyph on a round backdrop: the view is the circle's size, the circle's colour inside it,
+    // nothing at its corners, the glyph's colour somewhere within.
+    void simgeZemini() {
+        Simge s(tema::glif::kisi, 28, tema::renk::beyaz);
+        QCOMPARE(s.size(), QSize(28, 28));
+        s.zeminAta(tema::renk::yesil, 48);
+        QCOMPARE(s.size(), QSize(48, 48));
+        QCOMPARE(s.zemin(), tema::renk::yesil);
+        const QImage r = s.pixmap().toImage();
+        const qreal oran = r.devicePixelRatio();
+        const auto nokta = [&](int x, int y) { return r.pixelColor(int(x * oran), int(y * oran)); };
+        QCOMPARE(nokta(0, 0).alpha(), 0);
+        QCOMPARE(nokta(47, 47).alpha(), 0);
+        QCOMPARE(nokta(3, 24).rgb(), tema::renk::yesil.rgb());
+        bool glif = false;
+        for (int y = 10; y < 38 && !glif; ++y)
+            for (int x = 10; x < 38 && !glif; ++x) glif = nokta(x, y).rgb() == tema::renk::beyaz.rgb();
+        QVERIFY(glif);
+        // The glyph changes and the backdrop stays.
+        s.glifAta(tema::glif::ekle, tema::renk::beyaz);
+        QCOMPARE(s.size(), QSize(48, 48));
+        QCOMPARE(s.pixmap().toImage().pixelColor(int(3 * oran), int(24 * oran)).rgb(),
+                 tema::renk::yesil.rgb());
+    }
+
+    // A page longer than its window: its scroll bar is drawn as any other scroll bar is, and
+    // around it the window's background shows through.
+    void kaydirmaCubugu() {
+        QWidget pencere;
+        pencere.resize(400, 240);
+        auto* d = new QHBoxLayout(&pencere);
+        auto* sayfa = new KaydirmaSayfasi(&pencere);
+        auto* duz = new QScrollArea(&pencere);
+        duz->setWidgetResizable(true);
+        duz->setFrameShape(QFrame::NoFrame);
+        auto* duzIcerik = new QWidget;
+        auto* duzDuzen = new QVBoxLayout(duzIcerik);
+        for (int i = 0; i < 40; ++i) {
+            sayfa->duzen()->addWidget(new Yazi(QStringLiteral("Satır %1").arg(i)));
+            duzDuzen->addWidget(new Yazi(QStringLiteral("Satır %1").arg(i)));
+        }
+        duz->setWidget(duzIcerik);
+        d->addWidget(sayfa);
+        d->addWidget(duz);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        QTRY_VERIFY(sayfa->verticalScrollBar()->isVisible() && duz->verticalScrollBar()->isVisible());
+        const QImage r = pencere.grab().toImage();
+        const auto renk = [&](QWidget* w, QPoint p) {
+            const QPoint q = w->mapTo(&pencere, p) * r.devicePixelRatio();
+            return r.pixelColor(q).rgb();
+        };
+        for (int y : {20, 120, 200}) {
+            const QPoint p(sayfa->verticalScrollBar()->width() / 2, y);
+            QCOMPARE(renk(sayfa->verticalScrollBar(), p), renk(duz->verticalScrollBar(), p));
+        }
+        QCOMPARE(renk(sayfa->viewport(), QPoint(sayfa->viewport()->width() - 4, 4)),
+                 tema::renk::parsomen.rgb());
     }
 
     // A section refilled under the reader leaves the page where it was.

@@ -186,6 +186,16 @@ QTabBar::tab {
     padding: 8px 16px; border: none; border-radius: 14px; margin: 4px; }
 QTabBar::tab:selected { background: @acikYesil; color: @bakir; font-weight: 700; }
 QTabWidget::pane { border: none; }
+
+QFrame[tnTur="tutamak"] {
+    background: @kenar; border: none; border-radius: 2px;
+    min-width: 40px; max-width: 40px; min-height: 4px; max-height: 4px; }
+QFrame[tnTur="secici"] { background: @krem; border: 1px solid @kenar; border-radius: 12px; }
+QFrame[tnTur="secici"] QPushButton[tnTur="cip"] {
+    background: transparent; color: @gri; border: none; border-radius: 10px;
+    padding: 9px 12px; min-height: 0px; }
+QFrame[tnTur="secici"] QPushButton[tnTur="cip"]:checked { background: @acikYesil; color: @yesil; }
+QFrame[tnTur="olumluKutu"] { background: @acikYesil; border: 1px solid @ada; border-radius: 12px; }
 )");
     const std::pair<const char*, QString> yerler[] = {
         {"@parsomen", css(renk::parsomen)}, {"@krem", css(renk::krem)},
@@ -295,6 +305,9 @@ QString turAdi(Tur tur) {
     case Tur::ResimYeri: return QStringLiteral("resimYeri");
     case Tur::AltBar: return QStringLiteral("altBar");
     case Tur::SayiRozeti: return QStringLiteral("sayiRozeti");
+    case Tur::Tutamak: return QStringLiteral("tutamak");
+    case Tur::Secici: return QStringLiteral("secici");
+    case Tur::OlumluKutu: return QStringLiteral("olumluKutu");
     }
     return {};
 }

@@ -120,6 +120,12 @@ enum class Tur {
     ResimYeri,     // a QLabel standing for a missing picture: sand, radius 10
     AltBar,        // the bottom navigation bar: cream, a divider line above
     SayiRozeti,    // a QLabel: the small red pill of an unread count, white text
+
+    // Of the sign-in screen and the sheets.
+    Tutamak,     // a QFrame: the grip atop a sheet, a 40 × 4 beige bar, rounded
+    Secici,      // a QFrame holding chips (Dugme Cip) as the segments of one choice: a bordered
+                 // cream box, its segments borderless, grey, the chosen one light green
+    OlumluKutu,  // a QFrame: a positive note, light green with a sage border, radius 12
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);

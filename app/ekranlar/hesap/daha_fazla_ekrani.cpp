@@ -1,34 +1,29 @@
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
 #include <vector>
 
-#include "core/istemci/api.h"
-#include "core/istemci/api_hata.h"
 #include "core/cerceve/baglam.h"
-#include "core/istemci/baglanti_kurallari.h"
-#include "core/eszamansiz/bekci.h"
-#include "core/model/dil.h"
-#include "widgets/dil_secici.h"
-#include "core/model/durum.h"
+#include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gezgin.h"
-#include "core/eszamansiz/gorev.h"
-#include "core/istemci/push.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/sunum.h"
 #include "core/cerceve/tema.h"
-#include "core/cerceve/geri_bildirim.h"
+#include "core/eszamansiz/bekci.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/istemci/api.h"
+#include "core/istemci/api_hata.h"
+#include "core/istemci/baglanti_kurallari.h"
+#include "core/istemci/push.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
@@ -36,9 +31,13 @@
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "platform/platform.h"
-#include "widgets/dokunulur.h"
+#include "widgets/dil_secici.h"
+#include "widgets/dugme.h"
+#include "widgets/kaydirma_sayfasi.h"
+#include "widgets/liste_satiri.h"
 #include "widgets/sayi_rozeti.h"
 #include "widgets/ust_bar.h"
+#include "widgets/yazi.h"
 
 namespace {
 
@@ -242,63 +241,24 @@ const Giris* giris(const QString& anahtar) {
     return nullptr;
 }
 
-// ---- The view kit of the rows ------------------------------------------------------------
+// ---- The rows ----------------------------------------------------------------------------
 
-QLabel* ikonEtiketi(char32_t ikon, const QColor& renk, QWidget* ebeveyn, int boyut = 24) {
-    auto* l = new QLabel(ebeveyn);
-    l->setObjectName(QStringLiteral("ikon"));
-    l->setFixedSize(boyut + 8, boyut + 8);
-    l->setAlignment(Qt::AlignCenter);
-    l->setPixmap(tema::ikonResmi(ikon, boyut, renk));
-    return l;
-}
+// The menu's glyphs stand in slots wider than themselves, which leaves the unread count room
+// at the bell's corner.
+constexpr int kIkonYuvasi = ListeSatiri::kSimge + 8;
 
-// Sizes are set on every text, so each follows the text scale on its own.
-QLabel* yazi(const QString& metin, QWidget* ebeveyn, bool ikincil = false) {
-    auto* l = new QLabel(metin, ebeveyn);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setFont(tema::sans(ikincil ? 13 : 15));
-    if (ikincil) tema::turAta(l, tema::Tur::IkincilMetin);
-    return l;
-}
-
-QFrame* ayrac(QWidget* ebeveyn) {
-    auto* a = new QFrame(ebeveyn);
-    a->setFrameShape(QFrame::HLine);
-    a->setFixedHeight(1);
-    tema::turAta(a, tema::Tur::Ayrac);
-    return a;
-}
-
-// A pressable row: leading icon, title and subtitle, an optional trailing view.
-Dokunulur* satirKur(const QString& anahtar, QWidget* ikon, const QString& baslik, const QString& alt,
-                    const QColor& baslikRengi, QWidget* ebeveyn, QLabel** altEtiket = nullptr) {
-    auto* s = new Dokunulur(ebeveyn);
+// A row of the menu, as dense as the menu has always been; its title and line go by the
+// names "baslik" and "alt", which the tab's tests look for.
+ListeSatiri* menuSatiri(const QString& anahtar, char32_t ikon, const QColor& renk, const QString& baslik,
+                        const QString& alt, QWidget* ebeveyn) {
+    auto* s = new ListeSatiri(baslik, alt, ebeveyn);
     s->setObjectName(anahtar);
-    s->setAccessibleName(baslik);
+    s->ondeSimgeAta(ikon, renk);
+    s->onde()->setFixedSize(kIkonYuvasi, kIkonYuvasi);
+    s->baslik()->setObjectName(QStringLiteral("baslik"));
+    s->altBaslik()->setObjectName(QStringLiteral("alt"));
     s->setMinimumHeight(52);
-    auto* d = new QHBoxLayout(s);
-    d->setContentsMargins(16, 8, 16, 8);
-    d->setSpacing(14);
-    if (ikon) {
-        ikon->setParent(s);
-        d->addWidget(ikon, 0, Qt::AlignVCenter);
-    }
-    auto* metinler = new QVBoxLayout;
-    metinler->setSpacing(2);
-    auto* b = yazi(baslik, s);
-    b->setObjectName(QStringLiteral("baslik"));
-    if (baslikRengi != yesil) b->setStyleSheet(QStringLiteral("color: %1;").arg(baslikRengi.name()));
-    metinler->addWidget(b);
-    QLabel* a = nullptr;
-    if (!alt.isNull()) {
-        a = yazi(alt, s, true);
-        a->setObjectName(QStringLiteral("alt"));
-        metinler->addWidget(a);
-    }
-    if (altEtiket) *altEtiket = a;
-    d->addLayout(metinler, 1);
+    s->layout()->setContentsMargins(ListeSatiri::kYatayPay, 8, ListeSatiri::kYatayPay, 8);
     return s;
 }
 
@@ -308,7 +268,7 @@ public:
     OlcekParcasi(const QString& metin, QWidget* ebeveyn) : QAbstractButton(ebeveyn) {
         setText(metin);
         setCheckable(true);
-        setFont(tema::sans(14));
+        setFont(tema::stil(tema::Rol::Govde).yazi);
         setAccessibleName(metin);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
@@ -403,14 +363,11 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
     duzen->setSpacing(0);
     duzen->addWidget(new UstBar(dil::ce(QStringLiteral("Daha Fazla")), false, sayfa));
 
-    auto* kaydirma = new QScrollArea(sayfa);
+    auto* kaydirma = new KaydirmaSayfasi(sayfa);
     kaydirma->setObjectName(QStringLiteral("dahaFazlaListe"));
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* liste = new QWidget;
+    QWidget* liste = kaydirma->icerik();
     liste->setObjectName(QStringLiteral("dahaFazlaIcerik"));
-    auto* ld = new QVBoxLayout(liste);
+    QBoxLayout* ld = kaydirma->duzen();
     ld->setContentsMargins(0, 8, 0, 16);
     ld->setSpacing(0);
 
@@ -419,38 +376,31 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
         QWidget* satir = nullptr;
         switch (g.tur) {
             case Tur::Profil: {
-                satir = new QWidget(liste);
-                auto* d = new QHBoxLayout(satir);
-                d->setContentsMargins(16, 12, 16, 12);
-                d->setSpacing(14);
-                auto* rozet = new QLabel(satir);
+                profil_ = new ListeSatiri({}, {}, liste);
+                profil_->basilabilirAta(false);
+                auto* rozet = new Simge(tema::glif::kisi, 28, tema::renk::beyaz);
                 rozet->setObjectName(QStringLiteral("profilRozeti"));
-                rozet->setFixedSize(48, 48);
-                rozet->setAlignment(Qt::AlignCenter);
-                rozet->setPixmap(tema::ikonResmi(tema::glif::kisi, 28, tema::renk::beyaz));
-                rozet->setStyleSheet(
-                    QStringLiteral("QLabel#profilRozeti { background: %1; border-radius: 24px; }")
-                        .arg(yesil.name()));
-                d->addWidget(rozet);
-                auto* metinler = new QVBoxLayout;
-                metinler->setSpacing(2);
-                ad_ = yazi(QString(), satir);
-                ad_->setObjectName(QStringLiteral("baslik"));
-                ad_->setFont(tema::sans(17, 700));
-                metinler->addWidget(ad_);
-                agacAdi_ = yazi(QString(), satir, true);
-                agacAdi_->setObjectName(QStringLiteral("alt"));
-                metinler->addWidget(agacAdi_);
-                d->addLayout(metinler, 1);
+                rozet->zeminAta(yesil, 48);
+                profil_->ondeAta(rozet);
+                profil_->baslik()->setObjectName(QStringLiteral("baslik"));
+                profil_->baslik()->rolAta(tema::Rol::VurguBuyuk);
+                profil_->altBaslik()->setObjectName(QStringLiteral("alt"));
+                satir = profil_;
                 break;
             }
             case Tur::Baslik: {
-                if (anahtar != u"baslik_agaclarim") ld->addWidget(ayrac(liste));
-                auto* l = new QLabel(daha_fazla::baslikMetni(QString::fromUtf8(g.baslik)), liste);
-                QFont f = tema::sans(11.5, 700);
+                if (anahtar != u"baslik_agaclarim") {
+                    auto* ayrac = new QFrame(liste);
+                    tema::turAta(ayrac, tema::Tur::Ayrac);
+                    ld->addWidget(ayrac);
+                }
+                auto* l = new Yazi(daha_fazla::baslikMetni(QString::fromUtf8(g.baslik)),
+                                   tema::Rol::EtiketKucuk, liste);
+                QFont f = l->font();
+                f.setWeight(QFont::Bold);
                 f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
                 l->setFont(f);
-                l->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::gri.name()));
+                l->renkAta(tema::renk::gri);
                 l->setContentsMargins(16, 16, 16, 6);
                 satir = l;
                 break;
@@ -467,23 +417,22 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
                 satir = yaziBoyutuIc(liste);
                 break;
             case Tur::Surum: {
-                auto* l = new QLabel(daha_fazla::surumSatiri(QCoreApplication::applicationVersion()), liste);
-                l->setTextFormat(Qt::PlainText);
+                auto* l = new Yazi(daha_fazla::surumSatiri(QCoreApplication::applicationVersion()),
+                                   tema::Rol::Dipnot, liste);
+                l->renkAta(tema::renk::gri);
                 l->setAlignment(Qt::AlignCenter);
-                l->setFont(tema::sans(12));
-                l->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::gri.name()));
                 l->setContentsMargins(16, 16, 16, 8);
                 satir = l;
                 break;
             }
             case Tur::Satir: {
-                const bool kirmizi = g.renk == tema::renk::kirmizi;
-                QLabel* ikon = ikonEtiketi(g.ikon, g.renk, nullptr);
                 const QString alt = g.alt ? dil::ce(QString::fromUtf8(g.alt)) : QString();
-                auto* s = satirKur(anahtar, ikon, dil::ce(QString::fromUtf8(g.baslik)), alt,
-                                   kirmizi ? g.renk : yesil, liste);
+                auto* s =
+                    menuSatiri(anahtar, g.ikon, g.renk, dil::ce(QString::fromUtf8(g.baslik)), alt, liste);
+                // Red marks the way out: its words too.
+                if (g.renk == tema::renk::kirmizi) s->baslik()->renkAta(g.renk);
                 if (anahtar == u"bildirimler") {
-                    rozet_ = new SayiRozeti(ikon);
+                    rozet_ = new SayiRozeti(s->onde());
                     rozet_->setObjectName(QStringLiteral("bildirimRozeti"));
                 }
                 connect(s, &Dokunulur::tiklandi, this, [this, anahtar] { calistir(anahtar); });
@@ -496,7 +445,6 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
         ld->addWidget(satir);
     }
     ld->addStretch();
-    kaydirma->setWidget(liste);
     duzen->addWidget(kaydirma, 1);
 }
 
@@ -505,11 +453,11 @@ void DahaFazlaEkrani::guncelle() {
     agaclarGuncelle();
     sayacGuncelle();
     olcekGuncelle();
-    if (QWidget* dil = satirlar_.value(QStringLiteral("dil"))) {
+    if (auto* dil = qobject_cast<ListeSatiri*>(satirlar_.value(QStringLiteral("dil")))) {
         QString ad = Dil::i()->kod();
         for (const DilBilgisi& d : Dil::i()->diller())
             if (d.kod == Dil::i()->kod()) ad = d.ad;
-        if (auto* alt = dil->findChild<QLabel*>(QStringLiteral("alt"))) alt->setText(ad);
+        dil->altBaslikAta(ad);
     }
 }
 
@@ -518,35 +466,33 @@ void DahaFazlaEkrani::calistir(const QString& anahtar) {
 }
 
 void DahaFazlaEkrani::kullaniciGuncelle() {
-    ad_->setText(b_.durum->kullanici().alan("ad"));
-    if (QWidget* telefon = satirlar_.value(QStringLiteral("telefon"))) {
+    profil_->baslikAta(b_.durum->kullanici().alan("ad"));
+    if (auto* telefon = qobject_cast<ListeSatiri*>(satirlar_.value(QStringLiteral("telefon")))) {
         const bool onayli = b_.durum->telefonOnayli();
-        if (auto* ikon = telefon->findChild<QLabel*>(QStringLiteral("ikon")))
-            ikon->setPixmap(onayli ? tema::ikonResmi(tema::glif::kalkan, 24, yesil)
-                                   : tema::ikonResmi(tema::glif::telefonKilit, 24, tema::renk::kirmizi));
-        if (auto* alt = telefon->findChild<QLabel*>(QStringLiteral("alt"))) {
-            alt->setText(onayli ? b_.durum->kullanici()["telefon"].alan("maske")
-                                : dil::ce(QStringLiteral(
-                                      "Doğrulanmadı — paylaşım kapalı, kendi ağacınızda çalışabilirsiniz.")));
-            alt->setStyleSheet(onayli ? QString()
-                                      : QStringLiteral("color: %1;").arg(tema::renk::kirmizi.name()));
-        }
+        if (auto* ikon = qobject_cast<Simge*>(telefon->onde()))
+            ikon->glifAta(onayli ? tema::glif::kalkan : tema::glif::telefonKilit,
+                          onayli ? yesil : tema::renk::kirmizi);
+        telefon->altBaslikAta(
+            onayli ? b_.durum->kullanici()["telefon"].alan("maske")
+                   : dil::ce(QStringLiteral(
+                         "Doğrulanmadı — paylaşım kapalı, kendi ağacınızda çalışabilirsiniz.")));
+        telefon->altBaslik()->renkAta(onayli ? tema::renk::gri : tema::renk::kirmizi);
     }
     gorunurlukGuncelle();
 }
 
 void DahaFazlaEkrani::agacGuncelle() {
-    agacAdi_->setText(b_.durum->agac().alan("ad") + QStringLiteral(" · ") +
-                      b_.durum->agac().alan("rol_etiket"));
+    profil_->altBaslikAta(b_.durum->agac().alan("ad") + QStringLiteral(" · ") +
+                          b_.durum->agac().alan("rol_etiket"));
     for (const Kayit& a : b_.durum->agaclar()) {
         const qint64 id = a.kimlik("id");
-        Dokunulur* s = agacSatirlari_.value(id);
+        ListeSatiri* s = agacSatirlari_.value(id);
         if (!s) continue;
         const bool secili = b_.durum->agacId() == id;
         s->setProperty("secili", secili);
-        if (auto* ikon = s->findChild<QLabel*>(QStringLiteral("ikon")))
-            ikon->setPixmap(tema::ikonResmi(secili ? tema::glif::secili : tema::glif::secilmemis, 24,
-                                            secili ? yesil : tema::renk::gri));
+        if (auto* ikon = qobject_cast<Simge*>(s->onde()))
+            ikon->glifAta(secili ? tema::glif::secili : tema::glif::secilmemis,
+                          secili ? yesil : tema::renk::gri);
     }
     gorunurlukGuncelle();
 }
@@ -558,14 +504,12 @@ void DahaFazlaEkrani::agaclarGuncelle() {
     while (QLayoutItem* o = agacDuzeni_->takeAt(0)) delete o;
     for (const Kayit& a : b_.durum->agaclar()) {
         const qint64 id = a.kimlik("id");
-        Dokunulur* s = eski.take(id);
+        ListeSatiri* s = eski.take(id);
         if (!s) s = agacSatiri(a);
-        s->setAccessibleName(a.alan("ad"));
-        if (auto* baslik = s->findChild<QLabel*>(QStringLiteral("baslik"))) baslik->setText(a.alan("ad"));
-        if (auto* alt = s->findChild<QLabel*>(QStringLiteral("alt")))
-            alt->setText(dil::ce(QStringLiteral("{n} kişi · {rol}"),
-                                 {{QStringLiteral("n"), QString::number(a.kimlik("kisi_sayisi"))},
-                                  {QStringLiteral("rol"), a.alan("rol_etiket")}}));
+        s->baslikAta(a.alan("ad"));
+        s->altBaslikAta(dil::ce(QStringLiteral("{n} kişi · {rol}"),
+                                {{QStringLiteral("n"), QString::number(a.kimlik("kisi_sayisi"))},
+                                 {QStringLiteral("rol"), a.alan("rol_etiket")}}));
         agacDuzeni_->addWidget(s);
         s->show();
         agacSatirlari_.insert(id, s);
@@ -593,11 +537,10 @@ void DahaFazlaEkrani::gorunurlukGuncelle() {
             if (QWidget* s = satirlar_.value(QLatin1String(g.anahtar))) s->setVisible(g.gorunur(*b_.durum));
 }
 
-Dokunulur* DahaFazlaEkrani::agacSatiri(const Kayit& agac) {
+ListeSatiri* DahaFazlaEkrani::agacSatiri(const Kayit& agac) {
     const qint64 id = agac.kimlik("id");
-    auto* s = satirKur(QStringLiteral("agac_%1").arg(id),
-                       ikonEtiketi(tema::glif::secilmemis, tema::renk::gri, nullptr), QString(),
-                       QStringLiteral(""), yesil, agacKutusu_);
+    auto* s = menuSatiri(QStringLiteral("agac_%1").arg(id), tema::glif::secilmemis, tema::renk::gri, {}, {},
+                         agacKutusu_);
     connect(s, &Dokunulur::tiklandi, this, [this, id] { gorev::baslat(agacSecIc(id)); });
     return s;
 }
@@ -609,13 +552,17 @@ QWidget* DahaFazlaEkrani::yaziBoyutuIc(QWidget* ebeveyn) {
     d->setSpacing(8);
     auto* ust = new QHBoxLayout;
     ust->setSpacing(14);
-    ust->addWidget(ikonEtiketi(tema::glif::yaziBoyutu, yesil, s));
-    auto* b = yazi(dil::ce(QStringLiteral("Yazı boyutu")), s);
+    auto* ikon = new Simge(tema::glif::yaziBoyutu, ListeSatiri::kSimge, yesil, s);
+    ikon->setFixedSize(kIkonYuvasi, kIkonYuvasi);
+    ust->addWidget(ikon, 0, Qt::AlignVCenter);
+    auto* b = new Yazi(dil::ce(QStringLiteral("Yazı boyutu")), tema::Rol::GovdeBuyuk, s);
     b->setObjectName(QStringLiteral("baslik"));
+    b->setWordWrap(true);
     ust->addWidget(b, 1);
     d->addLayout(ust);
+    // The parts start under the words, as the rows' lines do.
     auto* parcalar = new QHBoxLayout;
-    parcalar->setContentsMargins(46, 0, 0, 0);
+    parcalar->setContentsMargins(kIkonYuvasi + ust->spacing(), 0, 0, 0);
     parcalar->setSpacing(6);
     const QString adlar[] = {dil::ce(QStringLiteral("Normal")), dil::ce(QStringLiteral("Büyük")),
                              dil::ce(QStringLiteral("Çok büyük"))};
@@ -653,33 +600,21 @@ QWidget* sahiplikSecici(const std::vector<Kayit>& adaylar, int enFazlaYukseklik)
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(8);
     auto* tutamak = new QFrame(icerik);
-    tutamak->setFixedSize(40, 4);
-    tutamak->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 2px;").arg(tema::renk::kenar.name()));
+    tema::turAta(tutamak, tema::Tur::Tutamak);
     d->addWidget(tutamak, 0, Qt::AlignHCenter);
-    auto* baslik = new QLabel(dil::ce(QStringLiteral("Sahipliği kime devredeceksiniz?")), icerik);
-    const auto stil = tema::stil(tema::Rol::SayfaBasligi);
-    baslik->setFont(stil.yazi);
+    auto* baslik =
+        new Yazi(dil::ce(QStringLiteral("Sahipliği kime devredeceksiniz?")), tema::Rol::SayfaBasligi, icerik);
     baslik->setWordWrap(true);
     d->addWidget(baslik);
 
-    auto* kaydirma = new QScrollArea(icerik);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* liste = new QWidget;
-    auto* ld = new QVBoxLayout(liste);
-    ld->setContentsMargins(0, 0, 0, 0);
-    ld->setSpacing(0);
+    auto* kaydirma = new KaydirmaSayfasi(icerik);
     for (int i = 0; i < int(adaylar.size()); ++i) {
-        auto* s =
-            satirKur(QStringLiteral("aday_%1").arg(i), ikonEtiketi(tema::glif::yonetici, yesil, nullptr),
-                     adaylar[i].alan("ad"), adaylar[i].alan("rol_etiket"), yesil, liste);
+        auto* s = menuSatiri(QStringLiteral("aday_%1").arg(i), tema::glif::yonetici, yesil,
+                             adaylar[i].alan("ad"), adaylar[i].alan("rol_etiket"), kaydirma->icerik());
         QObject::connect(s, &Dokunulur::tiklandi, s, [s, i] { Gezgin::kapat(s, i); });
-        ld->addWidget(s);
+        kaydirma->duzen()->addWidget(s);
     }
-    ld->addStretch();
-    kaydirma->setWidget(liste);
+    kaydirma->duzen()->addStretch();
     d->addWidget(kaydirma, 1);
     return icerik;
 }
@@ -767,9 +702,8 @@ QWidget* davetIcerigi() {
     auto* d = new QVBoxLayout(icerik);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(14);
-    auto* baslik = new QLabel(dil::ce(QStringLiteral("Davet bağlantısı")), icerik);
+    auto* baslik = new Yazi(dil::ce(QStringLiteral("Davet bağlantısı")), tema::Rol::SayfaBasligi, icerik);
     baslik->setObjectName(QStringLiteral("diyalogBasligi"));
-    baslik->setFont(tema::stil(tema::Rol::SayfaBasligi).yazi);
     d->addWidget(baslik);
     auto* girdi = new QLineEdit(icerik);
     girdi->setObjectName(QStringLiteral("davetGirdi"));
@@ -778,14 +712,12 @@ QWidget* davetIcerigi() {
     d->addWidget(girdi);
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addStretch();
-    auto* vazgec = new QPushButton(dil::ce(QStringLiteral("Vazgeç")), icerik);
+    auto* vazgec = new Dugme(dil::ce(QStringLiteral("Vazgeç")), DugmeTuru::Metin, icerik);
     vazgec->setObjectName(QStringLiteral("vazgec"));
-    tema::turAta(vazgec, tema::Tur::MetinDugme);
     QObject::connect(vazgec, &QPushButton::clicked, vazgec, [vazgec] { Gezgin::kapat(vazgec, false); });
-    auto* acD = new QPushButton(dil::ce(QStringLiteral("Aç")), icerik);
+    auto* acD = new Dugme(dil::ce(QStringLiteral("Aç")), DugmeTuru::Dolu, icerik);
     acD->setObjectName(QStringLiteral("ac"));
     acD->setDefault(true);
-    tema::turAta(acD, tema::Tur::DoluDugme);
     // The text travels as the result: the dialog's content is gone once it closes.
     QObject::connect(acD, &QPushButton::clicked, acD, [acD, girdi] { Gezgin::kapat(acD, girdi->text()); });
     dugmeler->addWidget(vazgec);

@@ -16,10 +16,9 @@
 
 struct Baglam;
 class Durum;
-class Dokunulur;
 class Kayit;
+class ListeSatiri;
 class QAbstractButton;
-class QLabel;
 class QVBoxLayout;
 class SayiRozeti;
 
@@ -64,7 +63,7 @@ private:
     void sayacGuncelle();
     void olcekGuncelle();
     void gorunurlukGuncelle();
-    Dokunulur* agacSatiri(const Kayit& agac);
+    ListeSatiri* agacSatiri(const Kayit& agac);
     QWidget* yaziBoyutuIc(QWidget* ebeveyn);
     QCoro::Task<void> agacSecIc(qint64 id);
 
@@ -72,11 +71,10 @@ private:
 
     // Of the current build; set by kur().
     QHash<QString, QWidget*> satirlar_;  // the table's rows by key
-    QLabel* ad_ = nullptr;
-    QLabel* agacAdi_ = nullptr;
+    ListeSatiri* profil_ = nullptr;      // the user's name, the selected tree under it
     QWidget* agacKutusu_ = nullptr;
     QVBoxLayout* agacDuzeni_ = nullptr;
-    QHash<qint64, QPointer<Dokunulur>> agacSatirlari_;
+    QHash<qint64, QPointer<ListeSatiri>> agacSatirlari_;
     SayiRozeti* rozet_ = nullptr;
     QList<QAbstractButton*> olcekler_;
 };

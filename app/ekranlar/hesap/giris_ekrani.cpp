@@ -4,55 +4,38 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <exception>
 
-#include "core/istemci/api.h"
 #include "core/cerceve/baglam.h"
-#include "core/eszamansiz/bekci.h"
-#include "core/model/dil.h"
-#include "widgets/dil_secici.h"
-#include "core/eszamansiz/gorev.h"
+#include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
-#include "core/cerceve/geri_bildirim.h"
+#include "core/eszamansiz/bekci.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/istemci/api.h"
+#include "core/model/dil.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/misafir/misafir_rotalari.h"
+#include "widgets/dil_secici.h"
 #include "widgets/donen_halka.h"
+#include "widgets/dugme.h"
+#include "widgets/kaydirma_sayfasi.h"
 #include "widgets/telefon_girdi.h"
 #include "widgets/tn_girdi.h"
 #include "widgets/tn_logo.h"
+#include "widgets/yazi.h"
 
 namespace {
 
 constexpr int kKolonGenisligi = 420;
 
-QLabel* yazi(const QString& metin, QWidget* ebeveyn, const char* ad = nullptr) {
-    auto* etiket = new QLabel(metin, ebeveyn);
-    etiket->setTextFormat(Qt::PlainText);
-    etiket->setWordWrap(true);
-    if (ad) etiket->setObjectName(QLatin1String(ad));
-    return etiket;
-}
-
-QLabel* notYazisi(const QString& metin, QWidget* ebeveyn, const char* ad) {
-    auto* etiket = yazi(metin, ebeveyn, ad);
-    etiket->setFont(tema::sans(12));
-    tema::turAta(etiket, tema::Tur::IkincilMetin);
-    etiket->setAlignment(Qt::AlignHCenter);
-    return etiket;
-}
-
-QPushButton* dugme(const QString& metin, tema::Tur tur, QWidget* ebeveyn, const char* ad) {
-    auto* d = new QPushButton(metin, ebeveyn);
-    d->setObjectName(QLatin1String(ad));
-    tema::turAta(d, tur);
-    d->setCursor(Qt::PointingHandCursor);
-    return d;
+// A note under a control: grey words, centred.
+void notYap(Yazi* y) {
+    y->renkAta(tema::renk::gri);
+    y->setAlignment(Qt::AlignHCenter);
+    y->setWordWrap(true);
 }
 
 TnGirdi* girdi(const char* ad) {
@@ -110,19 +93,13 @@ void GirisEkrani::kur(QWidget* sayfa) {
     auto* izgara = new QGridLayout(sayfa);
     izgara->setContentsMargins(0, 0, 0, 0);
 
-    auto* kaydirma = new QScrollArea(sayfa);
+    auto* kaydirma = new KaydirmaSayfasi(sayfa);
     kaydirma->setObjectName(QStringLiteral("girisKaydirma"));
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* zemin = new QWidget;
-    zemin->setObjectName(QStringLiteral("girisZemin"));
-    zemin->setStyleSheet(QStringLiteral("#girisZemin { background: transparent; }"));
-    kaydirma->setWidget(zemin);
-    kaydirma->viewport()->setAutoFillBackground(false);
-    auto* yatay = new QHBoxLayout(zemin);
-    yatay->setContentsMargins(24, 56, 24, 32);
-    auto* kolon = new QWidget(zemin);
+    kaydirma->icerik()->setObjectName(QStringLiteral("girisZemin"));
+    kaydirma->duzen()->setContentsMargins(24, 56, 24, 32);
+    auto* yatay = new QHBoxLayout;
+    kaydirma->duzen()->addLayout(yatay);
+    auto* kolon = new QWidget(kaydirma->icerik());
     kolon->setMaximumWidth(kKolonGenisligi);
     yatay->addStretch(1);
     yatay->addWidget(kolon, 100);
@@ -133,14 +110,18 @@ void GirisEkrani::kur(QWidget* sayfa) {
 
     // 1. Logo, name, tagline.
     d->addWidget(new TnLogo(72, tema::renk::yesil, kolon), 0, Qt::AlignHCenter);
-    auto* ad = yazi(QStringLiteral("Tarnelo"), kolon, "urunAdi");  // the product's name is not translated
-    ad->setFont(tema::serif(32, 700));
-    ad->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::yesil.name()));
+    // The product's name is not translated.
+    auto* ad = new Yazi(QStringLiteral("Tarnelo"), tema::Rol::Marka, kolon);
+    ad->setObjectName(QStringLiteral("urunAdi"));
     ad->setAlignment(Qt::AlignHCenter);
+    ad->setWordWrap(true);
     d->addWidget(ad);
-    auto* slogan = yazi(dil::ce(QStringLiteral("Aile bağlarını kuşaktan kuşağa yaşatın")), kolon, "slogan");
+    auto* slogan =
+        new Yazi(dil::ce(QStringLiteral("Aile bağlarını kuşaktan kuşağa yaşatın")), tema::Rol::Govde, kolon);
+    slogan->setObjectName(QStringLiteral("slogan"));
+    slogan->renkAta(tema::renk::gri);
     slogan->setAlignment(Qt::AlignHCenter);
-    tema::turAta(slogan, tema::Tur::IkincilMetin);
+    slogan->setWordWrap(true);
     d->addWidget(slogan);
     d->addSpacing(8);
 
@@ -148,30 +129,23 @@ void GirisEkrani::kur(QWidget* sayfa) {
     if (davetBekliyor_) {
         auto* kutu = new QFrame(kolon);
         kutu->setObjectName(QStringLiteral("davetKutusu"));
-        kutu->setStyleSheet(
-            QStringLiteral("#davetKutusu { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                .arg(tema::renk::acikYesil.name(), tema::renk::ada.name()));
+        tema::turAta(kutu, tema::Tur::OlumluKutu);
         auto* kd = new QHBoxLayout(kutu);
         kd->setContentsMargins(14, 12, 14, 12);
-        kd->addWidget(
-            yazi(dil::ce(QStringLiteral("Bir aile ağacına davet edildiniz. Daveti açmak için dorvandi "
-                                        "hesabınızla giriş yapın.")),
-                 kutu, "davetMetni"),
-            1);
+        auto* davet =
+            new Yazi(dil::ce(QStringLiteral("Bir aile ağacına davet edildiniz. Daveti açmak için dorvandi "
+                                            "hesabınızla giriş yapın.")),
+                     tema::Rol::Govde, kutu);
+        davet->setObjectName(QStringLiteral("davetMetni"));
+        davet->setWordWrap(true);
+        kd->addWidget(davet, 1);
         d->addWidget(kutu);
     }
 
     // 3. The two roads; the selector stays usable while busy.
     auto* secici = new QFrame(kolon);
     secici->setObjectName(QStringLiteral("modSecici"));
-    secici->setStyleSheet(
-        QStringLiteral(
-            "#modSecici { border: 1px solid %1; border-radius: 12px; background: %2; }"
-            "#modSecici QPushButton { border: none; border-radius: 10px; padding: 9px 12px; color: %3; "
-            "font-weight: 600; background: transparent; }"
-            "#modSecici QPushButton:checked { background: %4; color: %5; }")
-            .arg(tema::renk::kenar.name(), tema::renk::krem.name(), tema::renk::gri.name(),
-                 tema::renk::acikYesil.name(), tema::renk::yesil.name()));
+    tema::turAta(secici, tema::Tur::Secici);
     auto* sd = new QHBoxLayout(secici);
     sd->setContentsMargins(3, 3, 3, 3);
     sd->setSpacing(3);
@@ -186,11 +160,9 @@ void GirisEkrani::kur(QWidget* sayfa) {
     };
     for (int i = 0; i < 2; ++i) {
         const auto& s = segmentler[i];
-        auto* b = new QPushButton(s.metin, secici);
+        auto* b = new Dugme(s.metin, DugmeTuru::Cip, secici);
         b->setObjectName(QLatin1String(s.ad));
         b->setProperty("glif", uint(s.glif));
-        b->setCheckable(true);
-        b->setCursor(Qt::PointingHandCursor);
         const QString mod = s.mod;
         connect(b, &QPushButton::clicked, this, [this, mod] { modSec(mod); });
         sd->addWidget(b, 1);
@@ -207,7 +179,8 @@ void GirisEkrani::kur(QWidget* sayfa) {
     d->addWidget(yol_);
 
     // 5. Submit; its label and spinner follow the road and the busy state.
-    gonder_ = dugme(QString(), tema::Tur::DoluDugme, kolon, "gonderDugmesi");
+    gonder_ = new Dugme(QString(), DugmeTuru::Dolu, kolon);
+    gonder_->setObjectName(QStringLiteral("gonderDugmesi"));
     gonder_->setMinimumHeight(48);
     auto* ic = new QHBoxLayout(gonder_);
     ic->setContentsMargins(0, 0, 0, 0);
@@ -229,9 +202,9 @@ void GirisEkrani::kur(QWidget* sayfa) {
         tema::turAta(cizgi, tema::Tur::Ayrac);
         ayrac->addWidget(cizgi, 1, Qt::AlignVCenter);
         if (i == 0) {
-            auto* yaDa = yazi(dil::ce(QStringLiteral("ya da")), kolon, "yaDa");
-            tema::turAta(yaDa, tema::Tur::IkincilMetin);
-            yaDa->setWordWrap(false);
+            auto* yaDa = new Yazi(dil::ce(QStringLiteral("ya da")), tema::Rol::Govde, kolon);
+            yaDa->setObjectName(QStringLiteral("yaDa"));
+            yaDa->renkAta(tema::renk::gri);
             ayrac->addWidget(yaDa);
         }
     }
@@ -239,34 +212,37 @@ void GirisEkrani::kur(QWidget* sayfa) {
     d->addLayout(ayrac);
 
     // 7. Guest mode.
-    auto* misafir = dugme(dil::ce(QStringLiteral("Misafir olarak göz at")), tema::Tur::CizgiliDugme, kolon,
-                          "misafirDugmesi");
-    connect(misafir, &QPushButton::clicked, this, [this] { gorev::baslat(misafirAc()); });
-    misafir_ = misafir;
-    d->addWidget(misafir);
-    d->addWidget(notYazisi(dil::ce(QStringLiteral("Kayıt olmadan örnek bir aile ağacını inceleyin.")), kolon,
-                           "misafirNotu"));
+    misafir_ = new Dugme(dil::ce(QStringLiteral("Misafir olarak göz at")), DugmeTuru::Cizgili, kolon);
+    misafir_->setObjectName(QStringLiteral("misafirDugmesi"));
+    connect(misafir_, &QPushButton::clicked, this, [this] { gorev::baslat(misafirAc()); });
+    d->addWidget(misafir_);
+    auto* misafirNotu = new Yazi(dil::ce(QStringLiteral("Kayıt olmadan örnek bir aile ağacını inceleyin.")),
+                                 tema::Rol::Dipnot, kolon);
+    misafirNotu->setObjectName(QStringLiteral("misafirNotu"));
+    notYap(misafirNotu);
+    d->addWidget(misafirNotu);
 
     // 8. Registration and the forgotten password.
     auto* satir = new QHBoxLayout;
-    auto* kayit =
-        dugme(dil::ce(QStringLiteral("Hesap oluştur")), tema::Tur::MetinDugme, kolon, "hesapOlustur");
-    connect(kayit, &QPushButton::clicked, this, [this] { gorev::baslat(kayitAcIc()); });
-    kayit_ = kayit;
-    auto* unuttum =
-        dugme(dil::ce(QStringLiteral("Şifremi unuttum")), tema::Tur::MetinDugme, kolon, "sifremiUnuttum");
+    kayit_ = new Dugme(dil::ce(QStringLiteral("Hesap oluştur")), DugmeTuru::Metin, kolon);
+    kayit_->setObjectName(QStringLiteral("hesapOlustur"));
+    connect(kayit_, &QPushButton::clicked, this, [this] { gorev::baslat(kayitAcIc()); });
+    auto* unuttum = new Dugme(dil::ce(QStringLiteral("Şifremi unuttum")), DugmeTuru::Metin, kolon);
+    unuttum->setObjectName(QStringLiteral("sifremiUnuttum"));
     connect(unuttum, &QPushButton::clicked, this, [this] { gorev::baslat(sifremiUnuttumIc()); });
-    satir->addWidget(kayit);
+    satir->addWidget(kayit_);
     satir->addStretch(1);
     satir->addWidget(unuttum);
     d->addLayout(satir);
 
     // 9. Footer.
     d->addSpacing(8);
-    d->addWidget(
-        notYazisi(dil::ce(QStringLiteral("Dorvandi hesabınızla giriş yaparsınız; aynı hesap web sitesinde "
-                                         "de geçerlidir.")),
-                  kolon, "altBilgi"));
+    auto* altBilgi = new Yazi(dil::ce(QStringLiteral("Dorvandi hesabınızla giriş yaparsınız; aynı hesap web "
+                                                     "sitesinde de geçerlidir.")),
+                              tema::Rol::Dipnot, kolon);
+    altBilgi->setObjectName(QStringLiteral("altBilgi"));
+    notYap(altBilgi);
+    d->addWidget(altBilgi);
     d->addStretch(1);
 
     izgara->addWidget(kaydirma, 0, 0);
@@ -277,9 +253,7 @@ void GirisEkrani::kur(QWidget* sayfa) {
     auto* bd = new QHBoxLayout(bar);
     bd->setContentsMargins(8, 8, 8, 8);
     bd->addStretch(1);
-    auto* dilDugmesi = new DilDugmesi(b_, bar);
-    dilDugmesi->setIconSize(QSize(24, 24));
-    bd->addWidget(dilDugmesi);
+    bd->addWidget(new DilDugmesi(b_, bar));
     izgara->addWidget(bar, 0, 0, Qt::AlignTop);
     bar->raise();
 }
@@ -323,19 +297,26 @@ void GirisEkrani::yolGuncelle() {
         ekle(eposta_);
         ekle(sifre_);
     } else if (mod_ == kEposta) {
-        ekle(yazi(*istem_, yol_, "istem"));  // the panel's words, as sent
+        auto* istem = new Yazi(*istem_, tema::Rol::Govde, yol_);  // the panel's words, as sent
+        istem->setObjectName(QStringLiteral("istem"));
+        istem->setWordWrap(true);
+        ekle(istem);
         mfaKod_->etiketAta(dil::ce(QStringLiteral("Doğrulama kodu")));
         ekle(mfaKod_);
     } else {
         if (!kodGiden_) {
             ekle(telefonGirdisi());
         } else {
-            ekle(yazi(dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), *kodGiden_}}),
-                      yol_, "kodGonderildi"));
+            auto* gonderildi = new Yazi(
+                dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), *kodGiden_}}),
+                tema::Rol::Govde, yol_);
+            gonderildi->setObjectName(QStringLiteral("kodGonderildi"));
+            gonderildi->setWordWrap(true);
+            ekle(gonderildi);
             smsKod_->etiketAta(dil::ce(QStringLiteral("SMS ile gelen kod")));
             ekle(smsKod_);
-            auto* degistir = dugme(dil::ce(QStringLiteral("Numarayı değiştir")), tema::Tur::MetinDugme, yol_,
-                                   "numarayiDegistir");
+            auto* degistir = new Dugme(dil::ce(QStringLiteral("Numarayı değiştir")), DugmeTuru::Metin, yol_);
+            degistir->setObjectName(QStringLiteral("numarayiDegistir"));
             connect(degistir, &QPushButton::clicked, this, [this] {
                 kodGiden_.reset();
                 yolGuncelle();
@@ -343,10 +324,14 @@ void GirisEkrani::yolGuncelle() {
             });
             ekle(degistir, Qt::AlignLeading);
         }
-        ekle(notYazisi(dil::ce(QStringLiteral("Telefonla giriş, cep telefonunu daha önce doğrulamış hesaplar "
-                                              "içindir. İlk kez giriyorsanız e-posta ile girip telefonunuzu "
-                                              "doğrulayın.")),
-                       yol_, "telefonNotu"));
+        auto* telefonNotu =
+            new Yazi(dil::ce(QStringLiteral("Telefonla giriş, cep telefonunu daha önce doğrulamış hesaplar "
+                                            "içindir. İlk kez giriyorsanız e-posta ile girip telefonunuzu "
+                                            "doğrulayın.")),
+                     tema::Rol::Dipnot, yol_);
+        telefonNotu->setObjectName(QStringLiteral("telefonNotu"));
+        notYap(telefonNotu);
+        ekle(telefonNotu);
     }
     for (QWidget* w : yerlesenler) w->show();
     gorunum_ayar::olcekUygula(yol_);

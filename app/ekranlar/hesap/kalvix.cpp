@@ -3,22 +3,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QLayout>
 #include <QPointer>
-#include <QPushButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include "core/cerceve/baglam.h"
-#include "core/model/dil.h"
+#include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/sunum.h"
 #include "core/cerceve/tema.h"
-#include "core/cerceve/geri_bildirim.h"
+#include "core/model/dil.h"
 #include "platform/ozel_dosya.h"
 #include "platform/platform.h"
 #include "widgets/kalvix_logo.h"
+#include "widgets/liste_satiri.h"
+#include "widgets/yazi.h"
 
 namespace kalvix {
 
@@ -38,35 +38,21 @@ bool acmayiDene(Baglam& b, const QUrl& adres, const QStringList& semalar = {}) {
     }
 }
 
-// A row of the chooser: a leading picture and a title, pressed as one button.
-QPushButton* secimSatiri(const char* ad, QWidget* onde, const QString& baslik, const QString& sonuc) {
-    auto* satir = new QPushButton;
+// A row of the chooser: a leading picture and a title, pressed as one.
+ListeSatiri* secimSatiri(const char* ad, QWidget* onde, const QString& baslik, const QString& sonuc) {
+    auto* satir = new ListeSatiri(baslik);
     satir->setObjectName(QLatin1String(ad));
-    satir->setFlat(true);
-    satir->setCursor(Qt::PointingHandCursor);
-    satir->setAccessibleName(baslik);
+    satir->baslik()->rolAta(tema::Rol::Vurgu);
+    satir->ondeAta(onde);
     satir->setMinimumHeight(56);
-    auto* duzen = new QHBoxLayout(satir);
-    duzen->setContentsMargins(8, 6, 8, 6);
-    duzen->setSpacing(14);
-    onde->setAttribute(Qt::WA_TransparentForMouseEvents);
-    duzen->addWidget(onde);
-    auto* yazi = new QLabel(baslik);
-    yazi->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const auto stil = tema::stil(tema::Rol::Vurgu);
-    yazi->setFont(stil.yazi);
-    duzen->addWidget(yazi, 1);
-    QObject::connect(satir, &QPushButton::clicked, satir, [satir, sonuc] { Gezgin::kapat(satir, sonuc); });
+    satir->layout()->setContentsMargins(8, 6, 8, 6);
+    QObject::connect(satir, &Dokunulur::tiklandi, satir, [satir, sonuc] { Gezgin::kapat(satir, sonuc); });
     return satir;
 }
 
 QWidget* paylasRozeti() {
-    auto* rozet = new QLabel;
-    rozet->setFixedSize(40, 40);
-    rozet->setAlignment(Qt::AlignCenter);
-    rozet->setPixmap(tema::ikonResmi(tema::glif::paylas, 22, tema::renk::yesil));
-    rozet->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 20px;").arg(tema::renk::acikYesil.name()));
+    auto* rozet = new Simge(tema::glif::paylas, 22, tema::renk::yesil);
+    rozet->zeminAta(tema::renk::acikYesil, 40);
     return rozet;
 }
 
@@ -78,20 +64,15 @@ QWidget* seciciIcerigi() {
     duzen->setSpacing(10);
 
     auto* tutamak = new QFrame;
-    tutamak->setFixedSize(40, 4);
-    tutamak->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 2px;").arg(tema::renk::kenar.name()));
+    tema::turAta(tutamak, tema::Tur::Tutamak);
     duzen->addWidget(tutamak, 0, Qt::AlignHCenter);
 
-    auto* baslik = new QLabel(dil::ce(QStringLiteral("Paylaş")));
-    const auto bStil = tema::stil(tema::Rol::SayfaBasligi);
-    baslik->setFont(bStil.yazi);
-    duzen->addWidget(baslik);
+    duzen->addWidget(new Yazi(dil::ce(QStringLiteral("Paylaş")), tema::Rol::SayfaBasligi));
 
-    auto* not_ = new QLabel(
+    auto* not_ = new Yazi(
         dil::ce(QStringLiteral("Paylaştığınız resimdeki adları ve fotoğrafları alıcılar görebilir.")));
     not_->setWordWrap(true);
-    tema::turAta(not_, tema::Tur::IkincilMetin);
+    not_->renkAta(tema::renk::gri);
     duzen->addWidget(not_);
 
     duzen->addWidget(secimSatiri("kalvixSecimi", new KalvixLogo(40),

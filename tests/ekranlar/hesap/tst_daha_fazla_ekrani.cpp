@@ -179,6 +179,10 @@ private Q_SLOTS:
         kur();
         QTRY_COMPARE(o->durum->bildirimSayisi(), 3);
         QCOMPARE(bul<SayiRozeti>("bildirimRozeti")->sayi(), 3);
+        // Named by the tab, it is still drawn as a red pill.
+        const QImage rozet = bul<SayiRozeti>("bildirimRozeti")->grab().toImage();
+        QCOMPARE(rozet.pixelColor(QPoint(3, rozet.height() / 2) * rozet.devicePixelRatio()).rgb(),
+                 tema::renk::kirmizi.rgb());
         QCOMPARE(bul("profil")->findChild<QLabel*>("baslik")->text(), QStringLiteral("Ali"));
         QCOMPARE(altMetin(bul("profil")), QStringLiteral("Yılmaz ailesi · Sahip"));
         QCOMPARE(altMetin(bul("agac_5")), QStringLiteral("12 kişi · Sahip"));
@@ -277,8 +281,8 @@ private Q_SLOTS:
         Ekran::hepsiniYenidenKur();
         QCOMPARE(altMetin(bul("telefon")), dil::ce(telefonAlt));
         QCOMPARE(altMetin(bul("dil")), dilAlt);
-        const QString stil = bul("telefon")->findChild<QLabel*>("alt")->styleSheet();
-        QCOMPARE(stil.contains(tema::renk::kirmizi.name()), !onayli);
+        const QColor renk = bul("telefon")->findChild<QLabel*>("alt")->palette().color(QPalette::WindowText);
+        QCOMPARE(renk == tema::renk::kirmizi, !onayli);
         QTest::mouseClick(bul("telefon"), Qt::LeftButton);
         QCOMPARE(gAcilanlar, QStringList{"telefon_dogrula "});
     }

@@ -16,6 +16,7 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/cerceve/gezgin.h"
+#include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
 #include "destek/bekle.h"
@@ -163,6 +164,7 @@ private Q_SLOTS:
         sahte(misafir_rotalari::misafir);
     }
     void cleanup() {
+        gorunum_ayar::yaziOlcekAyarla(1.0);
         gezgin.reset();
         ekran = nullptr;
         QCoreApplication::processEvents();
@@ -561,6 +563,29 @@ private Q_SLOTS:
         tikla("sifremiUnuttum");
         QTRY_COMPARE(sunucu->gunluk(), QStringList(2, "mesaj: Bu bölüm bu sürümde henüz yok."));
         QCOMPARE(girisSayisi, 0);
+    }
+
+    // At text scale 1.3 the words of every control grow by exactly that, once.
+    void yaziOlcegi() {
+        gorunum_ayar::yaziOlcekAyarla(1.3);
+        QVERIFY(ekranKur(true));
+        const qreal vurgu = tema::stil(tema::Rol::Vurgu).yazi.pointSizeF();
+        for (const char* ad :
+             {"modEposta", "modTelefon", "gonderDugmesi", "misafirDugmesi", "hesapOlustur", "sifremiUnuttum"})
+            QCOMPARE(bul(ad)->font().pointSizeF(), vurgu * 1.3);
+        const struct {
+            const char* ad;
+            tema::Rol rol;
+        } yazilar[] = {{"urunAdi", tema::Rol::Marka},
+                       {"slogan", tema::Rol::Govde},
+                       {"davetMetni", tema::Rol::Govde},
+                       {"misafirNotu", tema::Rol::Dipnot},
+                       {"altBilgi", tema::Rol::Dipnot}};
+        for (const auto& y : yazilar)
+            QCOMPARE(bul<QLabel>(y.ad)->font().pointSizeF(), tema::stil(y.rol).yazi.pointSizeF() * 1.3);
+        tikla("modTelefon");
+        QCOMPARE(bul<QLabel>("telefonNotu")->font().pointSizeF(),
+                 tema::stil(tema::Rol::Dipnot).yazi.pointSizeF() * 1.3);
     }
 
     void resimler() {

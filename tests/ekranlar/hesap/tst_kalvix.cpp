@@ -4,15 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "core/cerceve/baglam.h"
-#include "core/model/dil.h"
 #include "core/cerceve/gercek_sunum.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/tema.h"
+#include "core/model/dil.h"
 #include "destek/bekle.h"
 #include "destek/dosya_modu.h"
 #include "destek/gercek_pencere.h"
@@ -22,6 +21,7 @@
 #include "ekranlar/hesap/kalvix.h"
 #include "platform/ozel_dosya.h"
 #include "widgets/kalvix_logo.h"
+#include "widgets/liste_satiri.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ private Q_SLOTS:
         QVERIFY(!icerik->findChildren<KalvixLogo*>().isEmpty());
         QCOMPARE(icerik->findChildren<KalvixLogo*>().first()->boyut(), 40.0);
         QVERIFY(!resimKaydet(&gezgin, QStringLiteral("paylas_secici")).isEmpty());
-        icerik->findChild<QPushButton*>(QStringLiteral("kalvixSecimi"))->click();
+        icerik->findChild<ListeSatiri*>(QStringLiteral("kalvixSecimi"))->bas();
         bekle(std::move(gorev));
         QCOMPARE(platform_->paylasim.paylasimlar.size(), 1);
         QVERIFY(gezgin.katmanlar().isEmpty() || gezgin.katmanlar().first()->kapali());
@@ -217,7 +217,7 @@ private Q_SLOTS:
         auto gorev = kalvix::paylasSec(b_, arayan, {}, QByteArray("x"));
         QTRY_COMPARE(gezgin.katmanlar().size(), 1);
         delete arayan;
-        gezgin.katmanlar().first()->icerik()->findChild<QPushButton*>(QStringLiteral("digerSecimi"))->click();
+        gezgin.katmanlar().first()->icerik()->findChild<ListeSatiri*>(QStringLiteral("digerSecimi"))->bas();
         bekle(std::move(gorev));
         QVERIFY(!gezgin.mesajCubugu());
         QVERIFY(!QFileInfo::exists(paylasKlasoru()));
