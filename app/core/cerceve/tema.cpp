@@ -140,7 +140,7 @@ QPushButton[tnTur="metin"]:disabled { color: @pasifMetin; }
 QPushButton[tnTur="cip"], QLabel[tnTur="cip"] {
     background: @krem; color: @metin; border: 1px solid @kenar; border-radius: 16px;
     padding: 6px 14px; min-height: 20px; }
-QPushButton[tnTur="cip"]:checked { background: @acikYesil; color: @yesil; border-color: @ada; }
+QPushButton[tnTur="cip"]:checked { background: @yesil; color: @beyaz; border-color: @yesil; }
 
 QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit {
     background: @beyaz; color: @metin; border: 1px solid @kenar; border-radius: 10px;
@@ -168,6 +168,12 @@ QScrollArea[tnTur="serit"] QScrollBar::handle:horizontal { background: @kenar; b
 QScrollArea[tnTur="serit"] QScrollBar::add-line:horizontal,
 QScrollArea[tnTur="serit"] QScrollBar::sub-line:horizontal { width: 0px; }
 
+QToolButton[tnTur="yuzenYesil"] {
+    background: @yesil; color: @beyaz; border: none; border-radius: 16px; padding: 0px 16px;
+    font-weight: 600; }
+QToolButton[tnTur="yuzenYesil"]:hover { background: @cimen; }
+QMenu[tnTur="ferahMenu"]::item { min-height: 40px; padding: 0px 24px; }
+
 QTabBar { background: @krem; }
 QTabBar::tab {
     background: @krem; color: @gri; font-size: @sekme; font-weight: 500;
@@ -186,6 +192,7 @@ QTabWidget::pane { border: none; }
         {"@gri", css(renk::gri)},           {"@bakirAcik", css(renk::bakir.lighter(112))}, {"@bakir", css(renk::bakir)},
         {"@serif", serifAile()},            {"@ustBaslik", pt(olcu::ustBarBaslik)},
         {"@sekme", pt(olcu::sekmeEtiket)},
+        {"@cimen", css(renk::cimen)},
     };
     QString sonuc = s;
     for (const auto& [ad, deger] : yerler) sonuc.replace(QLatin1String(ad), deger);
@@ -274,6 +281,8 @@ QString turAdi(Tur tur) {
     case Tur::Yuzen: return QStringLiteral("yuzen");
     case Tur::Sayfa: return QStringLiteral("sayfa");
     case Tur::Serit: return QStringLiteral("serit");
+    case Tur::YuzenYesil: return QStringLiteral("yuzenYesil");
+    case Tur::FerahMenu: return QStringLiteral("ferahMenu");
     }
     return {};
 }

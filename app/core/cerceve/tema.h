@@ -111,6 +111,10 @@ enum class Tur {
     Yuzen,         // the floating action button: copper, white glyph and text, radius 16
     Sayfa,         // a scroll page: no frame, the window's background shows through
     Serit,         // a sideways strip of chips with a thin scroll bar
+
+    // The tree and people tabs.
+    YuzenYesil,  // a floating action button in green instead of copper: the tree tab's add
+    FerahMenu,   // a QMenu whose entries stand 48 high: a short list of choices
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);
