@@ -140,7 +140,7 @@ QPushButton[tnTur="metin"]:disabled { color: @pasifMetin; }
 QPushButton[tnTur="cip"], QLabel[tnTur="cip"] {
     background: @krem; color: @metin; border: 1px solid @kenar; border-radius: 16px;
     padding: 6px 14px; min-height: 20px; }
-QPushButton[tnTur="cip"]:checked { background: @acikYesil; color: @yesil; border-color: @ada; }
+QPushButton[tnTur="cip"]:checked { background: @yesil; color: @beyaz; border-color: @yesil; }
 
 QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit {
     background: @beyaz; color: @metin; border: 1px solid @kenar; border-radius: 10px;
@@ -179,6 +179,11 @@ QFrame[tnTur="altBar"] { background: @krem; border: none; border-top: 1px solid 
 QLabel[tnTur="sayiRozeti"] {
     background: @kirmizi; color: @beyaz; border-radius: 8px; padding: 0px 4px;
     min-width: 8px; min-height: 16px; max-height: 16px; }
+QToolButton[tnTur="yuzenYesil"] {
+    background: @yesil; color: @beyaz; border: none; border-radius: 16px; padding: 0px 16px;
+    font-weight: 600; }
+QToolButton[tnTur="yuzenYesil"]:hover { background: @cimen; }
+QMenu[tnTur="ferahMenu"]::item { min-height: 40px; padding: 0px 24px; }
 
 QTabBar { background: @krem; }
 QTabBar::tab {
@@ -210,6 +215,7 @@ QFrame[tnTur="olumluKutu"] { background: @acikYesil; border: 1px solid @ada; bor
         {"@gri", css(renk::gri)},           {"@bakirAcik", css(renk::bakir.lighter(112))}, {"@bakir", css(renk::bakir)},
         {"@serif", serifAile()},            {"@ustBaslik", pt(olcu::ustBarBaslik)},
         {"@sekme", pt(olcu::sekmeEtiket)},
+        {"@cimen", css(renk::cimen)},
     };
     QString sonuc = s;
     for (const auto& [ad, deger] : yerler) sonuc.replace(QLatin1String(ad), deger);
@@ -308,6 +314,8 @@ QString turAdi(Tur tur) {
     case Tur::Tutamak: return QStringLiteral("tutamak");
     case Tur::Secici: return QStringLiteral("secici");
     case Tur::OlumluKutu: return QStringLiteral("olumluKutu");
+    case Tur::YuzenYesil: return QStringLiteral("yuzenYesil");
+    case Tur::FerahMenu: return QStringLiteral("ferahMenu");
     }
     return {};
 }

@@ -126,6 +126,10 @@ enum class Tur {
     Secici,      // a QFrame holding chips (Dugme Cip) as the segments of one choice: a bordered
                  // cream box, its segments borderless, grey, the chosen one light green
     OlumluKutu,  // a QFrame: a positive note, light green with a sage border, radius 12
+
+    // The tree and people tabs.
+    YuzenYesil,  // a floating action button in green instead of copper: the tree tab's add
+    FerahMenu,   // a QMenu whose entries stand 48 high: a short list of choices
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);

@@ -4,10 +4,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,23 +29,17 @@
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "ekranlar/misafir/misafir_rotalari.h"
 #include "widgets/avatar.h"
+#include "widgets/bos_durum.h"
+#include "widgets/dugme.h"
+#include "widgets/kaydirma_sayfasi.h"
 #include "widgets/rozet.h"
 #include "widgets/ust_bar.h"
+#include "widgets/yazi.h"
+#include "widgets/yuzen_dugme.h"
 
 using namespace agac_duzen;
 
 namespace {
-
-QLabel* yaziEtiketi(const QString& metin, const QFont& yazi, const QColor& renk, QWidget* ebeveyn) {
-    auto* l = new QLabel(metin, ebeveyn);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(yazi);
-    l->setWordWrap(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, renk);
-    l->setPalette(p);
-    return l;
-}
 
 // What the summary sheet's buttons ask for once it has closed.
 const QString profilAc = QStringLiteral("profil");
@@ -116,26 +108,15 @@ void AgacEkrani::kur(QWidget* sayfa) {
     izgara->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(govde, 1);
 
-    auto* bos = new QWidget(govde);
+    auto* bos =
+        new BosDurum(tema::glif::soyAgaci, dil::ce(QStringLiteral("Ağaçta henüz kişi yok.")), nullptr, govde);
     bos->setObjectName(QStringLiteral("agacBos"));
-    auto* bd = new QVBoxLayout(bos);
-    bd->addStretch();
-    auto* ikon = new QLabel(bos);
-    ikon->setPixmap(tema::ikonResmi(tema::glif::soyAgaci, 48, tema::renk::ada));
-    ikon->setAlignment(Qt::AlignCenter);
-    bd->addWidget(ikon);
-    auto* metin =
-        yaziEtiketi(dil::ce(QStringLiteral("Ağaçta henüz kişi yok.")), tema::sans(14), tema::renk::gri, bos);
-    metin->setAlignment(Qt::AlignCenter);
-    bd->addWidget(metin);
-    bd->addStretch();
     izgara->addWidget(bos, 0, 0);
     bos_ = bos;
     izgara->addWidget(tuval_, 0, 0);
 
-    // The add button floats over the canvas at the trailing bottom corner; placed at every resize.
+    // The add button floats over the canvas at the trailing bottom corner.
     govde_ = govde;
-    govde->installEventFilter(this);
     ekle_ = nullptr;
     // A new build writes the cards anew (the language, the name order) over the same layout.
     sahneEski_ = true;
@@ -186,33 +167,18 @@ void AgacEkrani::ekleGuncelle() {
         return;
     }
     if (ekle_) return;
-    auto* ekle = new QToolButton(govde_);
+    auto* ekle = new YuzenDugme(tema::glif::ekle, dil::ce(QStringLiteral("Üye ekle")), govde_);
     ekle->setObjectName(QStringLiteral("uyeEkleDugmesi"));
-    ekle->setIcon(tema::ikon(tema::glif::ekle, tema::renk::beyaz));
+    // The tree's add is green, not the copper of the lists'.
+    tema::turAta(ekle, tema::Tur::YuzenYesil);
     ekle->setIconSize(QSize(26, 26));
-    ekle->setFixedSize(56, 56);
-    ekle->setToolTip(dil::ce(QStringLiteral("Üye ekle")));
-    ekle->setAccessibleName(ekle->toolTip());
-    ekle->setStyleSheet(
-        QStringLiteral("QToolButton { background: #2F4A35; border: none; border-radius: 16px; }"
-                       "QToolButton:hover { background: #3F6147; }"));
     connect(ekle, &QToolButton::clicked, this, &AgacEkrani::uyeEkle);
     ekle_ = ekle;
     ekle->show();
-    ekleYerlestir();
-    ekle->raise();
 }
 
 void AgacEkrani::paylasGuncelle() {
     if (paylas_) paylas_->setEnabled(sonDuzen_ && !paylasiliyor_);
-}
-
-void AgacEkrani::ekleYerlestir() {
-    if (!ekle_ || !govde_) return;
-    constexpr int pay = 16;
-    const int y = govde_->height() - ekle_->height() - pay;
-    const int x = govde_->layoutDirection() == Qt::RightToLeft ? pay : govde_->width() - ekle_->width() - pay;
-    ekle_->move(x, y);
 }
 
 QWidget* AgacEkrani::ustBarKur(QWidget* sayfa) {
@@ -244,7 +210,7 @@ QWidget* AgacEkrani::ustBarKur(QWidget* sayfa) {
         kusakEylemleri_.append(a);
         connect(a, &QAction::triggered, this, [this, n] { kusakSayisiAyarla(n); });
     }
-    menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 40px; padding: 0 24px; }"));
+    tema::turAta(menu, tema::Tur::FerahMenu);
     kusak->setMenu(menu);
 
     paylas_ = bar->dugmeEkle(QStringLiteral("paylasDugmesi"), tema::glif::paylas,
@@ -262,20 +228,14 @@ QWidget* AgacEkrani::ustBarKur(QWidget* sayfa) {
 }
 
 QWidget* AgacEkrani::ciplerKur(QWidget* sayfa) {
-    auto* alan = new QScrollArea(sayfa);
+    auto* alan = new KaydirmaSayfasi(sayfa, KaydirmaSayfasi::Yon::Yatay);
     alan->setObjectName(QStringLiteral("kokCipleri"));
     alan->setFixedHeight(52);
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    alan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* icerik = new QWidget(alan);
-    cipDuzeni_ = new QHBoxLayout(icerik);
+    cipDuzeni_ = alan->duzen();
     cipDuzeni_->setContentsMargins(12, 8, 12, 8);
     cipDuzeni_->setSpacing(8);
     cipDuzeni_->addStretch();
-    alan->setWidget(icerik);
-    cipIcerik_ = icerik;
+    cipIcerik_ = alan->icerik();
     cipler_.clear();
     cipSecenekleri_.clear();
     return alan;
@@ -301,10 +261,8 @@ void AgacEkrani::ciplerGuncelle() {
         cipler_.clear();
         int sira = 0;
         for (const auto& [etiket, secim] : secenekler) {
-            auto* cip = new QPushButton(etiket, cipIcerik_);
+            auto* cip = new Dugme(etiket, DugmeTuru::Cip, cipIcerik_);
             cip->setObjectName(QStringLiteral("kokCipi_") + secim);
-            tema::turAta(cip, tema::Tur::Cip);
-            cip->setCheckable(true);
             const QString sec = secim;
             connect(cip, &QPushButton::clicked, this, [this, sec] { kokSecimiAyarla(sec); });
             cipDuzeni_->insertWidget(sira++, cip);
@@ -313,17 +271,8 @@ void AgacEkrani::ciplerGuncelle() {
         }
         cipSecenekleri_ = secenekler;
     }
-    for (int i = 0; i < cipler_.size(); ++i) {
-        QPushButton* cip = cipler_[i];
-        if (!cip) continue;
-        const bool secili = cipSecenekleri_[i].second == kokSecimi_;
-        cip->setChecked(secili);
-        if (secili)
-            cip->setStyleSheet(QStringLiteral(
-                "QPushButton { background: #2F4A35; color: #FFFFFF; border-color: #2F4A35; }"));
-        else
-            cip->setStyleSheet(QStringLiteral("QPushButton { color: #1F2A22; }"));
-    }
+    for (int i = 0; i < cipler_.size(); ++i)
+        if (QPushButton* cip = cipler_[i]) cip->setChecked(cipSecenekleri_[i].second == kokSecimi_);
 }
 
 bool AgacEkrani::duzenAdimi(qint64 kok) {
@@ -367,7 +316,6 @@ void AgacEkrani::gorunumUygula(std::shared_ptr<const Duzen> duzen, std::optional
 }
 
 bool AgacEkrani::eventFilter(QObject* nesne, QEvent* olay) {
-    if (nesne == govde_ && olay->type() == QEvent::Resize) ekleYerlestir();
     if (nesne == tuval_ && (olay->type() == QEvent::Resize || olay->type() == QEvent::Show)) {
         gorunumBoyutu_ = tuval_->size();
         if (bekleyenGorunum_ && !tuval_->size().isEmpty() && tuval_->isVisible()) {
@@ -484,7 +432,10 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
 
     auto* icerik = new QWidget;
     icerik->setObjectName(QStringLiteral("agacOzet"));
-    icerik->setStyleSheet(QStringLiteral("#agacOzet { background: #FFFDF8; }"));
+    icerik->setAutoFillBackground(true);
+    QPalette zemin = icerik->palette();
+    zemin.setColor(QPalette::Window, tema::renk::krem);
+    icerik->setPalette(zemin);
     auto* d = new QVBoxLayout(icerik);
     d->setContentsMargins(18, 8, 18, 18);
     d->setSpacing(0);
@@ -495,8 +446,8 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
     satir->addWidget(avatar, 0, Qt::AlignTop);
     satir->addSpacing(12);
     auto* sutun = new QVBoxLayout;
-    auto* ad =
-        yaziEtiketi(yardimci::adSoyad(*b_.bicim, kisi), tema::serif(20, 700), tema::renk::metin, icerik);
+    auto* ad = new Yazi(yardimci::adSoyad(*b_.bicim, kisi), tema::Rol::KartBasligi, icerik);
+    ad->setWordWrap(true);
     ad->setObjectName(QStringLiteral("ozetAd"));
     sutun->addWidget(ad);
     QString akrabalik;
@@ -508,11 +459,16 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
             akrabalik += QStringLiteral(" · ") + aciklama;
     }
     if (!akrabalik.isEmpty()) {
-        auto* a = yaziEtiketi(akrabalik, tema::sans(14, 600), QColor::fromRgba(0xFF3F6147), icerik);
+        auto* a = new Yazi(akrabalik, tema::Rol::Vurgu, icerik);
+        a->setWordWrap(true);
+        a->renkAta(tema::renk::cimen);
         a->setObjectName(QStringLiteral("ozetAkrabalik"));
         sutun->addWidget(a);
     }
-    sutun->addWidget(yaziEtiketi(yardimci::yillar(kisi), tema::sans(14), tema::renk::gri, icerik));
+    auto* yillar = new Yazi(yardimci::yillar(kisi), tema::Rol::Govde, icerik);
+    yillar->setWordWrap(true);
+    yillar->renkAta(tema::renk::gri);
+    sutun->addWidget(yillar);
     satir->addLayout(sutun, 1);
     d->addLayout(satir);
     if (Rozet* rozet = yardimci::onayRozet(kisi, icerik)) {
@@ -525,17 +481,16 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
     auto sonuclu = [icerik](QPushButton* b, const QString& sonuc) {
         QObject::connect(b, &QPushButton::clicked, icerik, [b, sonuc] { Gezgin::kapat(b, sonuc); });
     };
-    auto* profil = new QPushButton(tema::ikon(tema::glif::kisi, tema::renk::beyaz),
-                                   dil::ce(QStringLiteral("Profili aç")), icerik);
+    auto* profil = new Dugme(dil::ce(QStringLiteral("Profili aç")), DugmeTuru::Dolu, icerik);
+    profil->setIcon(tema::ikon(tema::glif::kisi, tema::renk::beyaz));
     profil->setObjectName(QStringLiteral("ozetProfil"));
-    tema::turAta(profil, tema::Tur::DoluDugme);
     sonuclu(profil, profilAc);
     d->addWidget(profil);
 
     if (b_.durum->rolSv() >= 2 || misafirModu_) {
         d->addSpacing(12);
-        auto* baslik = yaziEtiketi(dil::ce(QStringLiteral("Akraba ekle")), tema::sans(14, 700),
-                                   tema::renk::metin, icerik);
+        auto* baslik = new Yazi(dil::ce(QStringLiteral("Akraba ekle")), tema::Rol::Vurgu, icerik);
+        baslik->setWordWrap(true);
         d->addWidget(baslik);
         d->addSpacing(6);
         auto* dugmeler = new QHBoxLayout;
@@ -546,9 +501,9 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
                                                                  {dil::metin("Çocuk"), "cocuk"},
                                                                  {dil::metin("Kardeş"), "kardes"}};
         for (const auto& [metin, anahtar] : iliskiler) {
-            auto* b = new QPushButton(QStringLiteral("+ ") + dil::ce(QString::fromUtf8(metin)), icerik);
+            auto* b = new Dugme(QStringLiteral("+ ") + dil::ce(QString::fromUtf8(metin)), DugmeTuru::Cizgili,
+                                icerik);
             b->setObjectName(QStringLiteral("ozetAkraba_") + QLatin1String(anahtar));
-            tema::turAta(b, tema::Tur::CizgiliDugme);
             sonuclu(b, akrabaOnek + QLatin1String(anahtar));
             dugmeler->addWidget(b);
         }
@@ -556,10 +511,9 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
         d->addLayout(dugmeler);
     }
     d->addSpacing(8);
-    auto* baslat = new QPushButton(tema::ikon(tema::glif::agac),
-                                   dil::ce(QStringLiteral("Ağacı bu kişiden başlat")), icerik);
+    auto* baslat = new Dugme(dil::ce(QStringLiteral("Ağacı bu kişiden başlat")), DugmeTuru::Metin, icerik);
+    baslat->setIcon(tema::ikon(tema::glif::agac));
     baslat->setObjectName(QStringLiteral("ozetBaslat"));
-    tema::turAta(baslat, tema::Tur::MetinDugme);
     sonuclu(baslat, buradanBaslat);
     d->addWidget(baslat, 0, Qt::AlignLeading);
 

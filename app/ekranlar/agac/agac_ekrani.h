@@ -22,7 +22,7 @@ class AgacTuvali;
 class AgacVeri;
 class Kayit;
 class QAction;
-class QHBoxLayout;
+class QBoxLayout;
 class QPushButton;
 class QToolButton;
 
@@ -81,7 +81,6 @@ private:
     void uyeEkle();
     void paylas();
     void akrabaEkle(qint64 kisiId, const QString& iliski);
-    void ekleYerlestir();
 
     Baglam& b_;
     bool misafirModu_;
@@ -93,7 +92,7 @@ private:
     QPointer<QToolButton> paylas_;
     QList<QPointer<QAction>> kusakEylemleri_;
     QPointer<QWidget> cipIcerik_;
-    QPointer<QHBoxLayout> cipDuzeni_;
+    QPointer<QBoxLayout> cipDuzeni_;
     QList<QPointer<QPushButton>> cipler_;
     // What the chips of this build stand for, label and choice, in order.
     QList<std::pair<QString, QString>> cipSecenekleri_;

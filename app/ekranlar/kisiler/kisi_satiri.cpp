@@ -14,12 +14,19 @@
 
 namespace kisi_satiri {
 namespace {
-constexpr qreal kRozetYatay = 9, kRozetDikey = 3, kRozetYazi = 11.5;
+constexpr qreal kRozetYatay = 9, kRozetDikey = 3;
 constexpr qreal kOk = 24, kRozetOkArasi = 4, kMetinArasi = 2;
 
-QFont rozetYazisi() { return tema::sans(kRozetYazi * gorunum_ayar::yaziOlcek(), 600); }
-QFont baslikYazisi() { return tema::sans(16 * gorunum_ayar::yaziOlcek(), 600); }
-QFont altYazi() { return tema::sans(14 * gorunum_ayar::yaziOlcek()); }
+// The role's font at the live text scale: a painted row is not reached by the scale the
+// widgets get.
+QFont olcekli(tema::Rol rol) {
+    QFont yazi = tema::stil(rol).yazi;
+    yazi.setPointSizeF(yazi.pointSizeF() * gorunum_ayar::yaziOlcek());
+    return yazi;
+}
+QFont rozetYazisi() { return olcekli(tema::Rol::EtiketKucuk); }
+QFont baslikYazisi() { return olcekli(tema::Rol::VurguBuyuk); }
+QFont altYazi() { return olcekli(tema::Rol::Govde); }
 }  // namespace
 
 QSizeF rozetBoyutu(const QString& metin) {

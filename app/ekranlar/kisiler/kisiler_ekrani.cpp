@@ -1,13 +1,10 @@
 #include "ekranlar/kisiler/kisiler_ekrani.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QToolButton>
@@ -26,7 +23,11 @@
 #include "ekranlar/kisiler/kisi_satiri.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "widgets/bos_durum.h"
+#include "widgets/dugme.h"
+#include "widgets/kaydirma_sayfasi.h"
 #include "widgets/ust_bar.h"
+#include "widgets/yazi.h"
+#include "widgets/yuzen_dugme.h"
 
 namespace {
 
@@ -44,7 +45,6 @@ public:
         setMouseTracking(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         viewport()->setAutoFillBackground(false);
-        setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     }
     // The rows' height follows the text scale.
     void yerlesimYenile() { scheduleDelayedItemsLayout(); }
@@ -64,31 +64,6 @@ protected:
         }
         QListView::keyPressEvent(olay);
     }
-};
-
-// Keeps a floating button at the bottom end corner of its parent.
-class KoseYerlestirici : public QObject {
-public:
-    KoseYerlestirici(QWidget* dugme) : QObject(dugme), dugme_(dugme) {
-        dugme->parentWidget()->installEventFilter(this);
-    }
-    void yerlestir() {
-        QWidget* ust = dugme_->parentWidget();
-        const QSize b = dugme_->size();
-        const int y = ust->height() - b.height() - 16;
-        const int x = ust->layoutDirection() == Qt::RightToLeft ? 16 : ust->width() - b.width() - 16;
-        dugme_->move(x, y);
-        dugme_->raise();
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* olay) override {
-        if (olay->type() == QEvent::Resize || olay->type() == QEvent::LayoutDirectionChange) yerlestir();
-        return false;
-    }
-
-private:
-    QWidget* dugme_;
 };
 
 }  // namespace
@@ -182,52 +157,33 @@ void KisilerEkrani::kur(QWidget* sayfa) {
     duzen->addWidget(aramaKutusu);
 
     // Filter chips, scrolling sideways.
-    auto* serit = new QScrollArea(sayfa);
+    auto* serit = new KaydirmaSayfasi(sayfa, KaydirmaSayfasi::Yon::Yatay);
     serit->setObjectName(QStringLiteral("filtreSeridi"));
     serit->setFixedHeight(48);
-    serit->setFrameShape(QFrame::NoFrame);
-    serit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    serit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    serit->setWidgetResizable(true);
-    // A thin bar: chips scroll sideways by wheel or drag without a bulky scroll bar.
-    serit->setStyleSheet(
-        QStringLiteral("QScrollArea { background: transparent; }"
-                       "QScrollBar:horizontal { height: 4px; background: transparent; }"
-                       "QScrollBar::handle:horizontal { background: %1; border-radius: 2px; }"
-                       "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }")
-            .arg(tema::renk::kenar.name()));
-    auto* cipler = new QWidget;
-    cipler->setObjectName(QStringLiteral("cipler"));
-    cipler->setStyleSheet(QStringLiteral("#cipler { background: transparent; }"));
-    auto* cd = new QHBoxLayout(cipler);
+    auto* cd = serit->duzen();
     cd->setContentsMargins(16, 0, 16, 0);
     cd->setSpacing(8);
     cipler_.clear();
     for (const auto& [anahtar, etiket] : kisi_listesi::filtreler()) {
-        auto* cip = new QPushButton(dil::ce(etiket), cipler);
+        auto* cip = new Dugme(dil::ce(etiket), DugmeTuru::Cip, serit->icerik());
         cip->setObjectName(QStringLiteral("cip_") + anahtar);
-        tema::turAta(cip, tema::Tur::Cip);
-        cip->setCheckable(true);
-        cip->setCursor(Qt::PointingHandCursor);
         connect(cip, &QPushButton::clicked, this, [this, k = anahtar] { filtreSec(k); });
         cd->addWidget(cip);
         cipler_.insert(anahtar, cip);
     }
     cd->addStretch();
-    serit->setWidget(cipler);
     duzen->addWidget(serit);
 
     // Count and sort.
     auto* satir = new QWidget(sayfa);
     auto* sd = new QHBoxLayout(satir);
     sd->setContentsMargins(16, 0, 8, 0);
-    sayac_ = new QLabel(satir);
+    sayac_ = new Yazi({}, tema::Rol::Govde, satir);
     sayac_->setObjectName(QStringLiteral("sayac"));
-    sayac_->setStyleSheet(QStringLiteral("color: %1;").arg(tema::renk::gri.name()));
+    sayac_->renkAta(tema::renk::gri);
     sd->addWidget(sayac_, 1);
-    sirala_ = new QPushButton(satir);
+    sirala_ = new Dugme({}, DugmeTuru::Metin, satir);
     sirala_->setObjectName(QStringLiteral("siralaDugmesi"));
-    tema::turAta(sirala_, tema::Tur::MetinDugme);
     sirala_->setIcon(tema::ikon(tema::glif::sirala));
     sirala_->setIconSize(QSize(18, 18));
     connect(sirala_, &QPushButton::clicked, this, [this] {
@@ -259,17 +215,8 @@ void KisilerEkrani::guncelle() {
 
 void KisilerEkrani::ciplerGuncelle() {
     const QString secili = filtre();
-    for (auto it = cipler_.cbegin(); it != cipler_.cend(); ++it) {
-        QPushButton* cip = it.value();
-        if (!cip) continue;
-        const bool secildi = it.key() == secili;
-        cip->setChecked(secildi);
-        if (secildi)
-            cip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-color: %1; }")
-                                   .arg(tema::renk::yesil.name(), tema::renk::beyaz.name()));
-        else
-            cip->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(tema::renk::metin.name()));
-    }
+    for (auto it = cipler_.cbegin(); it != cipler_.cend(); ++it)
+        if (QPushButton* cip = it.value()) cip->setChecked(it.key() == secili);
 }
 
 void KisilerEkrani::satirlarGuncelle() {
@@ -310,22 +257,11 @@ void KisilerEkrani::ekleGuncelle() {
         return;
     }
     if (ekle_ || !alan_) return;
-    auto* ekle = new QToolButton(alan_);
+    auto* ekle = new YuzenDugme(tema::glif::kisiEkle, dil::ce(QStringLiteral("Yeni üye ekle")), alan_);
     ekle->setObjectName(QStringLiteral("ekleDugmesi"));
-    const QString ipucuEkle = dil::ce(QStringLiteral("Yeni üye ekle"));
-    ekle->setToolTip(ipucuEkle);
-    ekle->setAccessibleName(ipucuEkle);
-    ekle->setIcon(tema::ikon(tema::glif::kisiEkle, tema::renk::beyaz));
-    ekle->setIconSize(QSize(24, 24));
-    ekle->setFixedSize(56, 56);
-    ekle->setCursor(Qt::PointingHandCursor);
-    ekle->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 16px; }"
-                                       "QToolButton:hover { background: %2; }")
-                            .arg(tema::renk::bakir.name(), tema::renk::bakir.lighter(112).name()));
     connect(ekle, &QToolButton::clicked, this,
             [this] { rota::git(b_, kisi_rotalari::form, this, KisiFormIstegi{}); });
     ekle->show();
-    (new KoseYerlestirici(ekle))->yerlestir();
     ekle_ = ekle;
 }
 

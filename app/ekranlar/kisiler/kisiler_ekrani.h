@@ -14,14 +14,15 @@
 #include "core/cerceve/ekran.h"
 
 struct Baglam;
+class Dugme;
 class KisiListesiModeli;
-class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 class Rotalar;
+class Yazi;
 
 class KisilerEkrani : public Ekran {
     Q_OBJECT
@@ -58,8 +59,8 @@ private:
     QListView* liste_;
     // Of the current build.
     QPointer<QToolButton> yenileDugmesi_;
-    QPointer<QLabel> sayac_;
-    QPointer<QPushButton> sirala_;
+    QPointer<Yazi> sayac_;
+    QPointer<Dugme> sirala_;
     QHash<QString, QPointer<QPushButton>> cipler_;
     QPointer<QWidget> alan_;
     QPointer<QVBoxLayout> alanDuzeni_;

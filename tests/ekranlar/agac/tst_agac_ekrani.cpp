@@ -1,5 +1,6 @@
 // The tree tab: root choice, fit and centre, "Beni bul", the summary sheet's actions, the
-// guest form's locks, what lays the tree out again, and a look at the guest family's tree.
+// guest form's locks, what lays the tree out again, the floating add button and the chips in
+// the theme, and a look at the guest family's tree.
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "agac/agac_tuvali.h"
 #include "core/model/dil.h"
+#include "core/cerceve/tema.h"
 #include "core/model/durum.h"
 #include "core/model/misafir_veri.h"
 #include "destek/agac_ornekleri.h"
@@ -63,6 +65,25 @@ class TstAgacEkrani : public QObject {
         return ekran->findChild<T*>(QString::fromLatin1(ad));
     }
 
+    // The colour at `nokta` of what `w` shows.
+    static QColor renkte(QWidget* w, QPoint nokta) {
+        return w->grab().toImage().convertToFormat(QImage::Format_RGB32).pixelColor(nokta);
+    }
+    // Whether `renk` is drawn anywhere in `w` (the core of a label's strokes), within a few
+    // steps: the cream of a chip is not yet white.
+    static bool renkVar(QWidget* w, const QColor& renk) {
+        const QImage r = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x) {
+                const QColor c = r.pixelColor(x, y);
+                if (std::abs(c.red() - renk.red()) + std::abs(c.green() - renk.green()) +
+                        std::abs(c.blue() - renk.blue()) <
+                    6)
+                    return true;
+            }
+        return false;
+    }
+
     static void donusumKarsilastir(const QTransform& t, double olcek, double dx, double dy) {
         QVERIFY2(std::abs(t.m11() - olcek) < 1e-3 && std::abs(t.m22() - olcek) < 1e-3,
                  qPrintable(QString::number(t.m11())));
@@ -71,6 +92,8 @@ class TstAgacEkrani : public QObject {
     }
 
 private Q_SLOTS:
+    void initTestCase() { tema::uygula(*qApp); }
+
     void init() {
         o = std::make_unique<Oturum>();
         acilanlar.clear();
@@ -317,6 +340,43 @@ private Q_SLOTS:
         const auto resim = std::any_cast<AgacResmiIstegi>(acilanlar.last().arguman);
         QCOMPARE(resim.agacAdi, QStringLiteral("Ak ailesi"));
         QCOMPARE(resim.ekran.data(), ekran.get());
+    }
+
+    // The add button floats in green at the trailing bottom corner of the tree, and follows it
+    // when the tab is resized or turns direction; the chip of the current root reads white on
+    // green, the others on cream.
+    void ekleVeCiplerTemada_data() {
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("soldan sağa") << false;
+        QTest::newRow("sağdan sola") << true;
+    }
+    void ekleVeCiplerTemada() {
+        QFETCH(bool, rtl);
+        ac(ornekA(1), agacKaydi(2), {800, 600});
+        if (rtl) ekran->setLayoutDirection(Qt::RightToLeft);
+        ekran->resize(ekran->size() + QSize(-120, 40));
+        auto* ekle = bul<QToolButton>("uyeEkleDugmesi");
+        QVERIFY(ekle && ekle->isVisible());
+        const QRect tuval(ekran->tuval()->mapTo(ekran.get(), QPoint()), ekran->tuval()->size());
+        QTRY_COMPARE(ekle->mapTo(ekran.get(), QPoint()).y() + ekle->height(), tuval.bottom() + 1 - 16);
+        const int x = ekle->mapTo(ekran.get(), QPoint()).x();
+        if (rtl)
+            QCOMPARE(x, tuval.left() + 16);
+        else
+            QCOMPARE(x + ekle->width(), tuval.right() + 1 - 16);
+        QCOMPARE(ekle->size(), QSize(56, 56));
+        QCOMPARE(ekle->accessibleName(), QStringLiteral("Üye ekle"));
+        QCOMPARE(renkte(ekle, QPoint(8, 28)), tema::renk::yesil);
+
+        for (const char* ad : {"kokCipi_baba", "kokCipi_anne"}) {
+            auto* cip = bul<QPushButton>(ad);
+            const bool secili = cip->isChecked();
+            QCOMPARE(secili, ad == std::string_view("kokCipi_baba"));
+            QCOMPARE(renkte(cip, QPoint(8, cip->height() / 2)),
+                     secili ? tema::renk::yesil : tema::renk::krem);
+            QCOMPARE(renkVar(cip, tema::renk::beyaz), secili);
+            QCOMPARE(renkVar(cip, tema::renk::metin), !secili);
+        }
     }
 
     void okuyucuRolundeEklemeYok() {

@@ -1,7 +1,8 @@
 // The people tab: order, search and filters over a small tree, the add button by role, rows
-// opening the profile, the state kept across rebuilds and reloads, and the list's place kept
-// while the user types or the counts change.
+// opening the profile, the state kept across rebuilds and reloads, the list's place kept
+// while the user types or the counts change, and the text scale reaching every text once.
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/cerceve/gorunum_ayar.h"
 #include "core/model/agac_veri.h"
 #include "core/model/bicim.h"
 #include "core/model/durum.h"
@@ -20,6 +22,7 @@
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"
 #include "ekranlar/kisiler/kisi_listesi.h"
+#include "ekranlar/kisiler/kisi_satiri.h"
 #include "ekranlar/kisiler/kisiler_ekrani.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 
@@ -101,6 +104,7 @@ private Q_SLOTS:
     void cleanup() {
         ekran_.reset();
         o.reset();
+        gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 
     void kucukHarf_data() {
@@ -355,6 +359,46 @@ private Q_SLOTS:
         QVERIFY(istek);
         QVERIFY(!istek->hedef);
         QVERIFY(istek->iliski.isEmpty());
+    }
+
+    // A larger text scale enlarges the chips, the count and the sort button by exactly the
+    // scale, as the rest of the page (a button styled by the sheet alone would take it twice),
+    // on show and when built again; the painted badge of a row grows with it.
+    void yaziOlcegi() {
+        // As the program does: the state's scale is the pages' scale.
+        connect(durum_, &Durum::yaziOlcekDegisti, this, [](double x) { gorunum_ayar::yaziOlcekAyarla(x); });
+        ekranKur();
+        const QStringList adlar{QStringLiteral("cip_tumu"), QStringLiteral("cip_vefat"),
+                                QStringLiteral("sayac"), QStringLiteral("siralaDugmesi")};
+        QList<qreal> once;
+        for (const QString& a : adlar) once << bul<QWidget>(a)->font().pointSizeF();
+        const QString rozet = QStringLiteral("Yaşıyor");
+        const QSizeF rozetOnce = kisi_satiri::rozetBoyutu(rozet);
+
+        auto olcekte = [&](double olcek, const char* hal) {
+            for (int i = 0; i < adlar.size(); ++i) {
+                QWidget* w = bul<QWidget>(adlar[i]);
+                QVERIFY2(w && qFuzzyCompare(w->font().pointSizeF(), once[i] * olcek),
+                         qPrintable(adlar[i] + QStringLiteral(", ") + QString::fromUtf8(hal)));
+            }
+        };
+        bekle(durum_->yaziOlcekAyarla(1.3));
+        olcekte(1.3, "gösterilirken");
+        ekran_->yenidenKur();
+        olcekte(1.3, "yeniden kurulunca");
+        if (QTest::currentTestFailed()) return;
+        // The painted badge grows as its words do in the badges' role at that scale.
+        QFont buyuk = tema::stil(tema::Rol::EtiketKucuk).yazi;
+        const double kucukGenislik = QFontMetricsF(buyuk).horizontalAdvance(rozet);
+        buyuk.setPointSizeF(buyuk.pointSizeF() * 1.3);
+        const double buyume = QFontMetricsF(buyuk).horizontalAdvance(rozet) - kucukGenislik;
+        QVERIFY(buyume > 5);
+        QCOMPARE(kisi_satiri::rozetBoyutu(rozet).width() - rozetOnce.width(), buyume);
+
+        bekle(durum_->yaziOlcekAyarla(1.0));
+        olcekte(1.0, "geri dönünce");
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(kisi_satiri::rozetBoyutu(rozet), rozetOnce);
     }
 
     void dokunmaProfilAcar() {
