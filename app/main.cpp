@@ -162,7 +162,7 @@ QCoro::Task<void> TarneloUygulama::girisSonrasi() {
     if (!self) co_return;
     gorev::baslat(Push::i().kaydet(b_.api));
     if (bekleyenDavet_) {
-        const QString token = *std::exchange(bekleyenDavet_, std::nullopt);
+        const QString token = std::exchange(bekleyenDavet_, std::nullopt).value_or(QString());
         rota::git(b_, agac_rotalari::davet, this, token);
     }
     Q_EMIT girisSonrasiBitti();

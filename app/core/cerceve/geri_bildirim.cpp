@@ -50,7 +50,7 @@ void hataGoster(Baglam& b, QWidget* soran, const std::exception& hata) {
     mesaj(b, api ? api->mesaj : genelHata(), true);
 }
 
-void hataGoster(Baglam& b, QWidget* soran, std::exception_ptr hata) {
+void hataGoster(Baglam& b, QWidget* soran, const std::exception_ptr& hata) {
     try {
         if (hata) std::rethrow_exception(hata);
     } catch (const std::exception& e) {

@@ -21,7 +21,7 @@ namespace geri_bildirim {
 void mesaj(Baglam& b, const QString& metin, bool hata = false);
 QCoro::Task<bool> onaySor(Baglam& b, QWidget* soran, QString baslik, QString metin, QString evet = {},
                           bool tehlike = false);
-void hataGoster(Baglam& b, QWidget* soran, std::exception_ptr hata);
+void hataGoster(Baglam& b, QWidget* soran, const std::exception_ptr& hata);
 void hataGoster(Baglam& b, QWidget* soran, const std::exception& hata);
 QCoro::Task<> telefonGerekli(Baglam& b, QWidget* soran);
 QCoro::Task<bool> yenidenDogrula(Baglam& b, QWidget* soran);

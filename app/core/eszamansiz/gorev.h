@@ -46,6 +46,7 @@ QCoro::Task<> cagir(F f) {
 }
 // `ilk` is a local of hepsi, whose frame outlives every one of these: it awaits them all.
 template <class T>
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 QCoro::Task<std::optional<T>> yakala(QCoro::Task<T> is, std::exception_ptr& ilk) {
     try {
         co_return co_await std::move(is);

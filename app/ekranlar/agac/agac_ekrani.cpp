@@ -292,12 +292,13 @@ bool AgacEkrani::duzenAdimi(qint64 kok) {
 }
 
 void AgacEkrani::sahneKur() {
+    if (!kaynak_) return;
     auto sahne = std::make_shared<AgacSahnesi>(sonDuzen_, kaynak_->veri, *b_.bicim);
     sahne->seciliAyarla(secili_);
     tuval_->sahneAyarla(std::move(sahne));
 }
 
-void AgacEkrani::gorunumUygula(std::shared_ptr<const Duzen> duzen, std::optional<qint64> ortalanan) {
+void AgacEkrani::gorunumUygula(const std::shared_ptr<const Duzen>& duzen, std::optional<qint64> ortalanan) {
     auto uygula = [this, duzen, ortalanan] {
         gorunumBoyutu_ = tuval_->size();
         if (ortalanan) {

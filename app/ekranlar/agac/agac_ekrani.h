@@ -76,7 +76,7 @@ private:
     // Lays the tree out from `kok`; true when the result differs in kind (a refit is due).
     bool duzenAdimi(qint64 kok);
     void sahneKur();
-    void gorunumUygula(std::shared_ptr<const agac_duzen::Duzen> duzen, std::optional<qint64> ortalanan);
+    void gorunumUygula(const std::shared_ptr<const agac_duzen::Duzen>& duzen, std::optional<qint64> ortalanan);
     void ustleriGoster(qint64 kisiId);
     void uyeEkle();
     void paylas();

@@ -320,9 +320,9 @@ void AnaSayfa::agacGuncelle() {
     uyeEkle_->setVisible(b_.durum->rolSv() >= 2);
 
     std::optional<qint64> bekleyen;
-    if (const auto veri = b_.durum->veri(); veri && veri->benKisiId() && veri->kisiVar(*veri->benKisiId())) {
-        const qint64 ben = *veri->benKisiId();
-        if (veri->kisiById(ben).alan("onay_durum") != u"onaylandi") bekleyen = ben;
+    const auto veri = b_.durum->veri();
+    if (const std::optional<qint64> ben = veri ? veri->benKisiId() : std::nullopt; ben && veri->kisiVar(*ben)) {
+        if (veri->kisiById(*ben).alan("onay_durum") != u"onaylandi") bekleyen = ben;
     }
     if (bekleyen == profilKisi_) return;
     profilKisi_ = bekleyen;
@@ -376,7 +376,7 @@ QWidget* AnaSayfa::karolarIc(QWidget* ebeveyn) {
         std::function<void()> eylem;
     };
     auto sekme = [this](int sira) { return [this, sira] { Q_EMIT sekmeIstendi(sira); }; };
-    auto kisiler = [this](QString suzgec) {
+    auto kisiler = [this](const QString& suzgec) {
         return [this, suzgec] { rota::git(b_, kisiler_rotalari::kisiler, this, suzgec); };
     };
     const QList<Karo> karolar = {
@@ -423,6 +423,7 @@ QWidget* AnaSayfa::karolarIc(QWidget* ebeveyn) {
 }
 
 void AnaSayfa::karolariDoldur() {
+    if (!ozet_) return;
     const Kayit& o = *ozet_;
     const qint64 anilar = aniOzet_["son_anilar"].boyut();
     const QString degerler[] = {
@@ -442,6 +443,7 @@ void AnaSayfa::karolariDoldur() {
 }
 
 void AnaSayfa::gorevleriDoldur() {
+    if (!ozet_) return;
     const Kayit& o = *ozet_;
     auto n = [](qint64 x) { return dil::Degerler{{QStringLiteral("n"), QString::number(x)}}; };
     auto git = [this](Rota<> r) { return [this, r] { rota::git(b_, r, this); }; };
@@ -541,6 +543,7 @@ void AnaSayfa::anilariDoldur() {
 }
 
 void AnaSayfa::ozelGunleriDoldur() {
+    if (!ozet_) return;
     const std::vector<Kayit> gunler = (*ozet_)["yaklasan"].ogeler();
     QWidget* kutu = ozelGunKutusu_->parentWidget();
     bosalt(ozelGunKutusu_);
@@ -587,6 +590,7 @@ void AnaSayfa::ozelGunleriDoldur() {
 }
 
 void AnaSayfa::degisiklikleriDoldur() {
+    if (!ozet_) return;
     const std::vector<Kayit> hepsi = (*ozet_)["son_degisiklikler"].ogeler();
     QWidget* kutu = degisiklikKutusu_->parentWidget();
     bosalt(degisiklikKutusu_);

@@ -280,12 +280,13 @@ void Kabuk::devamEttiIc() {
 }
 
 QCoro::Task<void> Kabuk::silmeIptal() {
-    if (mesgul_ || !b_.durum->agacId() || !b_.api) co_return;
+    const std::optional<qint64> agacId = b_.durum->agacId();
+    if (mesgul_ || !agacId || !b_.api) co_return;
     auto self = Bekci(this);
     MesgulTutucu mesgul(this, mesgul_, [this] { seritleriGuncelle(); });
     try {
         Kayit govde = Kayit::nesne();
-        govde.ata("agac_id", boost::json::value(*b_.durum->agacId()));
+        govde.ata("agac_id", boost::json::value(*agacId));
         co_await b_.api->post(QStringLiteral("agac_silme_iptal"), govde, this);
         if (!self) co_return;
         co_await b_.durum->yenile();

@@ -268,7 +268,7 @@ void KisilerEkrani::ekleGuncelle() {
 namespace kisiler_ekrani {
 
 void kaydet(Rotalar& rotalar) {
-    rotalar.kaydet(kisiler_rotalari::kisiler, [](Baglam& b, QWidget*, QString filtre) {
+    rotalar.kaydet(kisiler_rotalari::kisiler, [](Baglam& b, QWidget*, const QString& filtre) {
         const QString anahtar = filtre.isEmpty() ? QStringLiteral("tumu") : filtre;
         return rota::sayfa<Yok>(b, new KisilerEkrani(b, anahtar));
     });
