@@ -289,7 +289,7 @@ QCoro::Task<void> Kabuk::silmeIptal() {
     MesgulTutucu mesgul(this, mesgul_, [this] { seritleriGuncelle(); });
     try {
         Kayit govde = Kayit::nesne();
-        govde.ata("agac_id", boost::json::value(*b_.durum->agacId()));
+        govde.ata("agac_id", *b_.durum->agacId());
         co_await b_.api->post(QStringLiteral("agac_silme_iptal"), govde, this);
         if (!self) co_return;
         co_await b_.durum->yenile();
