@@ -180,7 +180,7 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, std::functi
     bitir.ata("agac_id", agacId);
     bitir.ata("id", id);
     const Kayit cevap = co_await post(QStringLiteral("yukleme_bitir"), bitir);
-    co_return Kayit::deger(cevap["medya"].json());
+    co_return cevap["medya"].kopya();
 }
 
 QCoro::Task<QByteArray> Api::hamGet(Sorgu sorgu) {

@@ -213,6 +213,15 @@ Kayit& Kayit::ata(std::string_view anahtar, json::value v) {
     return *this;
 }
 
+Kayit& Kayit::ata(std::string_view anahtar, const Kayit& v) { return ata(anahtar, v.json()); }
+Kayit& Kayit::ata(std::string_view anahtar, const QString& v) { return ata(anahtar, json(v)); }
+Kayit& Kayit::ata(std::string_view anahtar, const char* v) {
+    return ata(anahtar, json(QString::fromUtf8(v)));
+}
+Kayit& Kayit::bayrakAta(std::string_view anahtar, bool v) { return ata(anahtar, json::value(v)); }
+Kayit& Kayit::ata(std::string_view anahtar, qint64 v) { return ata(anahtar, json::value(v)); }
+Kayit& Kayit::ata(std::string_view anahtar, double v) { return ata(anahtar, json::value(v)); }
+
 Kayit& Kayit::ekle(json::value v) {
     auto* d = dugum();
     if (!d || !d->is_array()) return *this;
@@ -220,6 +229,9 @@ Kayit& Kayit::ekle(json::value v) {
     yapiDegisti();
     return *this;
 }
+
+Kayit& Kayit::ekle(const Kayit& v) { return ekle(v.json()); }
+Kayit& Kayit::ekle(const QString& v) { return ekle(json(v)); }
 
 void Kayit::sil(std::string_view anahtar) {
     auto* d = dugum();
@@ -238,6 +250,8 @@ json::value Kayit::json() const {
     const auto* d = dugum();
     return d ? *d : json::value();
 }
+
+Kayit Kayit::kopya() const { return deger(json()); }
 
 QByteArray Kayit::yaz() const {
     const auto* d = dugum();

@@ -9,11 +9,16 @@
 //   - "the text of" a value: texts as they stand, integers without ".0", true/false, and
 //     the caller's default for none;
 //   - fields and items come in the service's order.
+//
+// Only Boost.JSON's forward declarations come in here, so that the many files that read
+// records never parse it: the members that take or give a boost::json::value are for the
+// files that include kayit_json.h.
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
-#include <boost/json/value.hpp>
+#include <boost/json/fwd.hpp>
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,17 +74,26 @@ public:
 
     // Writing. On a value of another kind these do nothing.
     Kayit& ata(std::string_view anahtar, boost::json::value v);
-    Kayit& ata(std::string_view anahtar, const Kayit& v) { return ata(anahtar, v.json()); }
-    Kayit& ata(std::string_view anahtar, const QString& v) { return ata(anahtar, json(v)); }
-    Kayit& ata(std::string_view anahtar, const char* v) { return ata(anahtar, json(QString::fromUtf8(v))); }
+    Kayit& ata(std::string_view anahtar, const Kayit& v);
+    Kayit& ata(std::string_view anahtar, const QString& v);
+    Kayit& ata(std::string_view anahtar, const char* v);
+    // Only a real bool becomes a flag: a pointer or a text never turns into one.
+    template <std::same_as<bool> B>
+    Kayit& ata(std::string_view anahtar, B v) {
+        return bayrakAta(anahtar, v);
+    }
+    Kayit& ata(std::string_view anahtar, qint64 v);
+    Kayit& ata(std::string_view anahtar, int v) { return ata(anahtar, qint64(v)); }
+    Kayit& ata(std::string_view anahtar, double v);
     Kayit& ekle(boost::json::value v);
-    Kayit& ekle(const Kayit& v) { return ekle(v.json()); }
-    Kayit& ekle(const QString& v) { return ekle(json(v)); }
+    Kayit& ekle(const Kayit& v);
+    Kayit& ekle(const QString& v);
     void sil(std::string_view anahtar);
     void degistir(boost::json::value v);  // replaces this value in place
 
     // A copy of the value, detached from the document.
     boost::json::value json() const;
+    Kayit kopya() const;  // the same, as a new document
     const boost::json::value* ham() const;
     QByteArray yaz() const;  // compact JSON text, fields in their order
 
@@ -96,6 +110,7 @@ private:
     static QString metinOf(const boost::json::value* d, const QString& yoksa);
     static std::optional<qint64> tamsayiOf(const boost::json::value* d);
     Kayit cocuk(std::string anahtar, qsizetype sira, boost::json::value* d) const;
+    Kayit& bayrakAta(std::string_view anahtar, bool v);
     void yapiDegisti() const;
 
     std::shared_ptr<Belge> belge_;

@@ -37,13 +37,13 @@ QCoro::Task<void> Durum::hepsiniYukle() {
     try {
         const Kayit me = co_await api_->get(QStringLiteral("me"));
         if (!self) co_return;
-        kullanici_ = Kayit::deger(me["kullanici"].json());
+        kullanici_ = me["kullanici"].kopya();
         if (bicim_) bicim_->uygula(kullanici_["ayarlar"]);
 
         const Kayit liste = co_await api_->get(QStringLiteral("agac_listesi"));
         if (!self) co_return;
         std::vector<Kayit> agaclar;
-        for (const Kayit& a : liste["agaclar"].ogeler()) agaclar.push_back(Kayit::deger(a.json()));
+        for (const Kayit& a : liste["agaclar"].ogeler()) agaclar.push_back(a.kopya());
         agaclar_ = std::move(agaclar);
 
         // A stored tree the user no longer has falls back to the first, for this run only.
@@ -90,7 +90,7 @@ QCoro::Task<void> Durum::agacYukle() {
     // The user moved to another tree meanwhile: this answer no longer belongs on screen.
     if (agacId_ != istenen) co_return;
 
-    Kayit yeniAgac = Kayit::deger(agacCevap["agac"].json());
+    Kayit yeniAgac = agacCevap["agac"].kopya();
     if (!yeniAgac["rol_seviye"].yok() && !yeniAgac["rol_seviye"].tamsayiMi())
         throw AgacVeriHatasi("rol_seviye is not an integer");
     auto yeniVeri = std::make_shared<const AgacVeri>(veriCevap);
@@ -163,7 +163,7 @@ void Durum::temizle() {
 
 void Durum::kullaniciAlaniAta(std::string_view anahtar, const Kayit& deger) {
     // A new map: holders of the old user record keep what they were given.
-    Kayit yeni = kullanici_.nesneMi() ? Kayit::deger(kullanici_.json()) : Kayit::nesne();
+    Kayit yeni = kullanici_.nesneMi() ? kullanici_.kopya() : Kayit::nesne();
     yeni.ata(anahtar, deger);
     kullanici_ = std::move(yeni);
 }

@@ -674,8 +674,8 @@ QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
 
     try {
         Kayit govde = Kayit::nesne();
-        govde.ata("agac_id", boost::json::value(*agacId));
-        govde.ata("kullanici_id", boost::json::value(uye.kimlik("kullanici_id")));
+        govde.ata("agac_id", *agacId);
+        govde.ata("kullanici_id", uye.kimlik("kullanici_id"));
         // Confirmed by the user: the transfer runs to its end even if the tab goes meanwhile.
         co_await api->post(QStringLiteral("sahiplik_devret"), govde);
         if (!self) co_return;

@@ -132,7 +132,7 @@ QCoro::Task<void> AnaSayfa::yukle() {
         if (!self) co_return;
         // Answers for a tree the user has left meanwhile belong to no screen.
         if (b_.durum->agacId() != istenen) co_return;
-        ozet_ = Kayit::deger(ozetCevap["ozet"].json());
+        ozet_ = ozetCevap["ozet"].kopya();
         aniOzet_ = aniCevap;
     } catch (const std::exception& e) {
         if (!self || b_.durum->agacId() != istenen) co_return;

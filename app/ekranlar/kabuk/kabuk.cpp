@@ -286,7 +286,7 @@ QCoro::Task<void> Kabuk::silmeIptal() {
     MesgulTutucu mesgul(this, mesgul_, [this] { seritleriGuncelle(); });
     try {
         Kayit govde = Kayit::nesne();
-        govde.ata("agac_id", boost::json::value(*agacId));
+        govde.ata("agac_id", *agacId);
         co_await b_.api->post(QStringLiteral("agac_silme_iptal"), govde, this);
         if (!self) co_return;
         co_await b_.durum->yenile();

@@ -1,7 +1,7 @@
 // The reading rules every screen relies on.
 #include <QTest>
 
-#include "core/istemci/kayit.h"
+#include "core/istemci/kayit_json.h"
 
 class TstKayit : public QObject {
     Q_OBJECT
@@ -77,6 +77,55 @@ private Q_SLOTS:
         govde.ata("sayi", boost::json::value(int64_t(0))).ata("bos", boost::json::value(nullptr));
         QCOMPARE(govde.yaz(),
                  QByteArray(R"({"telefon":"+905551112233","kod":"1234","cihaz":"windows","sayi":0,"bos":null})"));
+    }
+
+    // A plain value is written as the JSON kind it would be as a boost::json::value: a whole
+    // real stays a real, an integer is no real.
+    void duzDegerler_data() {
+        QTest::addColumn<QVariant>("deger");
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("true") << QVariant(true) << QByteArray("true") << "true";
+        QTest::newRow("false") << QVariant(false) << QByteArray("false") << "false";
+        QTest::newRow("int") << QVariant(7) << QByteArray("7") << "7";
+        QTest::newRow("negative int") << QVariant(-3) << QByteArray("-3") << "-3";
+        QTest::newRow("qint64 beyond int")
+            << QVariant(qint64(1) << 40) << QByteArray("1099511627776") << "1099511627776";
+        QTest::newRow("real") << QVariant(12.5) << QByteArray("12.5") << "12.5";
+        QTest::newRow("whole real") << QVariant(2.0) << QByteArray("2.0") << "2.0";
+    }
+    void duzDegerler() {
+        QFETCH(QVariant, deger);
+        QFETCH(QByteArray, json);
+        QFETCH(QString, metin);
+        auto k = Kayit::nesne();
+        const int tur = deger.typeId();
+        if (tur == QMetaType::Bool)
+            k.ata("x", deger.toBool());
+        else if (tur == QMetaType::Int)
+            k.ata("x", deger.toInt());
+        else if (tur == QMetaType::LongLong)
+            k.ata("x", deger.toLongLong());
+        else if (tur == QMetaType::Double)
+            k.ata("x", deger.toDouble());
+        else
+            QFAIL("no plain writer for this row");
+        QCOMPARE(k["x"], *Kayit::ayristir(json));
+        QCOMPARE(k["x"].metin(), metin);
+    }
+
+    // A copy is a new document: writes to either side stay on that side.
+    void kopyaAyrilir() {
+        auto kaynak = *Kayit::ayristir(R"({"kullanici":{"id":3,"ad":"Ece"}})");
+        Kayit kopya = kaynak["kullanici"].kopya();
+        QCOMPARE(kopya, kaynak["kullanici"]);
+        QVERIFY(!kopya.ayniDeger(kaynak["kullanici"]));
+        kopya.ata("ad", "Ada");
+        kaynak["kullanici"].ata("id", 4);
+        QCOMPARE(kaynak["kullanici"].alan("ad"), QStringLiteral("Ece"));
+        QCOMPARE(kopya.alan("ad"), QStringLiteral("Ada"));
+        QCOMPARE(kopya.kimlik("id"), qint64(3));
+        QVERIFY(Kayit().kopya().yok());
     }
 
     // A list and the card showing one of its items hold the same record.

@@ -28,9 +28,9 @@ using namespace agac_duzen;
 namespace {
 Kayit agacKaydi(int rol, const char* ad = "Ak ailesi") {
     Kayit k = Kayit::nesne();
-    k.ata("id", boost::json::value(7));
+    k.ata("id", 7);
     k.ata("ad", ad);
-    k.ata("rol_seviye", boost::json::value(rol));
+    k.ata("rol_seviye", rol);
     return k;
 }
 

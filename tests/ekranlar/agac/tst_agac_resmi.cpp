@@ -22,9 +22,9 @@ namespace {
 
 Kayit agacKaydi(const char* ad) {
     Kayit k = Kayit::nesne();
-    k.ata("id", boost::json::value(7));
+    k.ata("id", 7);
     k.ata("ad", ad);
-    k.ata("rol_seviye", boost::json::value(3));
+    k.ata("rol_seviye", 3);
     return k;
 }
 
