@@ -10,22 +10,22 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include "core/cerceve/ekran.h"
+#include "core/cerceve/gercek_sunum.h"
+#include "core/cerceve/geri_bildirim.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/tema.h"
+#include "core/eszamansiz/bekci.h"
+#include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
 #include "core/istemci/baglanti_kurallari.h"
-#include "core/eszamansiz/bekci.h"
+#include "core/istemci/push.h"
 #include "core/model/bicim.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
-#include "core/cerceve/ekran.h"
-#include "core/cerceve/gercek_sunum.h"
-#include "core/cerceve/gezgin.h"
-#include "core/eszamansiz/gorev.h"
-#include "core/cerceve/gorunum_ayar.h"
-#include "core/istemci/push.h"
-#include "core/cerceve/rota.h"
-#include "core/cerceve/tema.h"
-#include "core/cerceve/geri_bildirim.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/aileler.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
@@ -175,8 +175,8 @@ void TarneloUygulama::baglantiIsle(const QUrl& baglanti) {
         if (baglanti_kurallari::googleKoduGecerli(kod)) {
             gorev::baslat(googleTamamla(kod));
         } else {
-            geri_bildirim::mesaj(b_,
-                            dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
+            geri_bildirim::mesaj(
+                b_, dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
         }
         return;
     }

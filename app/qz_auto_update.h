@@ -7,4 +7,4 @@ namespace qz_auto_update {
 // Schedules the job on the first call of the run; later calls do nothing. Returns whether
 // this call scheduled it.
 bool runOnLaunch(std::chrono::milliseconds gecikme = std::chrono::seconds(3));
-}
+}  // namespace qz_auto_update

@@ -73,7 +73,8 @@ void BM_Duzen(benchmark::State& state, const std::string& ad) {
     // No growth over repeated calls: what is held after 100 calls equals what was held before.
     {
         const size_t once = bellek::yeniCanli(), rssOnce = bellek::rss();
-        for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(duzenHesapla(*h.veri, h.yuk.kok, h.yuk.derinlik));
+        for (int i = 0; i < 100; ++i)
+            benchmark::DoNotOptimize(duzenHesapla(*h.veri, h.yuk.kok, h.yuk.derinlik));
         state.counters["buyume_B"] = double(qint64(bellek::yeniCanli()) - qint64(once));
         state.counters["rss_buyume_kB"] = double(qint64(bellek::rss()) - qint64(rssOnce)) / 1024;
     }
@@ -92,7 +93,8 @@ void kaydet() {
     for (const auto& [ad, _] : yukler())
         benchmark::RegisterBenchmark(("BM_Duzen/" + ad).c_str(), BM_Duzen, ad)->Unit(benchmark::kMillisecond);
     for (const char* ad : {"L1_dalli_5x8_100k", "L6_zincir_100k"})
-        benchmark::RegisterBenchmark((std::string("BM_AgacVeriKur/") + ad).c_str(), BM_AgacVeriKur, std::string(ad))
+        benchmark::RegisterBenchmark((std::string("BM_AgacVeriKur/") + ad).c_str(), BM_AgacVeriKur,
+                                     std::string(ad))
             ->Unit(benchmark::kMillisecond);
 }
 
@@ -108,14 +110,23 @@ boost::json::value duzenJson(const Duzen& d) {
     namespace js = boost::json;
     js::array kartlar, cizgiler, halkalar;
     for (const auto& k : d.kartlar)
-        kartlar.push_back({{"kisi_id", k.kisiId}, {"x", sayi(k.x)}, {"y", sayi(k.y)}, {"ref", k.ref}, {"ust", k.ust}, {"gizli", k.gizli}});
+        kartlar.push_back({{"kisi_id", k.kisiId},
+                           {"x", sayi(k.x)},
+                           {"y", sayi(k.y)},
+                           {"ref", k.ref},
+                           {"ust", k.ust},
+                           {"gizli", k.gizli}});
     for (const auto& c : d.cizgiler) {
         js::array noktalar;
         for (const QPointF& p : c.noktaDizisi()) noktalar.push_back(js::array{sayi(p.x()), sayi(p.y())});
         cizgiler.push_back({{"tur", turAdi(c.cizgiTuru)}, {"noktalar", std::move(noktalar)}});
     }
-    for (const auto& h : d.halkalar) halkalar.push_back({{"merkez", js::array{sayi(h.merkez.x()), sayi(h.merkez.y())}}, {"bitti", h.bitti}});
-    return {{"kartlar", std::move(kartlar)}, {"cizgiler", std::move(cizgiler)}, {"halkalar", std::move(halkalar)},
+    for (const auto& h : d.halkalar)
+        halkalar.push_back(
+            {{"merkez", js::array{sayi(h.merkez.x()), sayi(h.merkez.y())}}, {"bitti", h.bitti}});
+    return {{"kartlar", std::move(kartlar)},
+            {"cizgiler", std::move(cizgiler)},
+            {"halkalar", std::move(halkalar)},
             {"en_derin_kusak", d.enDerinKusak},
             {"sinir", js::array{sayi(d.sinir.sol), sayi(d.sinir.ust), sayi(d.sinir.sag), sayi(d.sinir.alt)}}};
 }
@@ -144,11 +155,13 @@ int dosyaKipi(const char* yol, qint64 kok, int derinlik, bool json) {
     for (int i = 0; i < 21; ++i) {
         const auto bas = std::chrono::steady_clock::now();
         d = duzenHesapla(*veri, kok, derinlik);
-        sureler.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas).count());
+        sureler.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas).count());
     }
     std::nth_element(sureler.begin(), sureler.begin() + 10, sureler.end());
     // With --json the layout goes to stdout and the figures to stderr, so the JSON stays clean.
-    std::fprintf(json ? stderr : stdout, "kartlar %zu, cizgiler %zu, halkalar %zu, en derin kusak %d; %.3f ms per layout\n",
+    std::fprintf(json ? stderr : stdout,
+                 "kartlar %zu, cizgiler %zu, halkalar %zu, en derin kusak %d; %.3f ms per layout\n",
                  d.kartlar.size(), d.cizgiler.size(), d.halkalar.size(), d.enDerinKusak, sureler[10]);
     if (json) std::printf("%s\n", boost::json::serialize(duzenJson(d)).c_str());
     return 0;
@@ -162,10 +175,14 @@ int main(int argc, char** argv) {
     const char* derinlik = nullptr;
     bool json = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--veri") && i + 1 < argc) veri = argv[++i];
-        else if (!std::strcmp(argv[i], "--kok") && i + 1 < argc) kok = argv[++i];
-        else if (!std::strcmp(argv[i], "--derinlik") && i + 1 < argc) derinlik = argv[++i];
-        else if (!std::strcmp(argv[i], "--json")) json = true;
+        if (!std::strcmp(argv[i], "--veri") && i + 1 < argc)
+            veri = argv[++i];
+        else if (!std::strcmp(argv[i], "--kok") && i + 1 < argc)
+            kok = argv[++i];
+        else if (!std::strcmp(argv[i], "--derinlik") && i + 1 < argc)
+            derinlik = argv[++i];
+        else if (!std::strcmp(argv[i], "--json"))
+            json = true;
     }
     if (veri || kok || derinlik) {
         char* son = nullptr;

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "core/model/durum.h"
 #include "core/cerceve/ekran.h"
+#include "core/model/durum.h"
 #include "destek/bekle.h"
 #include "destek/oturum.h"
 #include "ekranlar/agac/agac_ekrani.h"

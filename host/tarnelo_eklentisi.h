@@ -11,10 +11,10 @@
 class QWidget;
 
 struct TarneloBaslatma {
-    QString varlikKlasoru;          // <program folder>/data/assets
-    QString kutuphaneYolu;          // <program folder>/data/app.so
-    QByteArray girisNoktasi;        // empty: the default entry
-    QList<QByteArray> argumanlar;   // UTF-8, program path left out; the application reads none
+    QString varlikKlasoru;         // <program folder>/data/assets
+    QString kutuphaneYolu;         // <program folder>/data/app.so
+    QByteArray girisNoktasi;       // empty: the default entry
+    QList<QByteArray> argumanlar;  // UTF-8, program path left out; the application reads none
 };
 
 class TarneloEklentisi {

@@ -3,12 +3,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/istemci/api.h"
 #include "core/cerceve/baglam.h"
-#include "core/istemci/baglanti_kurallari.h"
-#include "core/model/durum.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/rota.h"
+#include "core/istemci/api.h"
+#include "core/istemci/baglanti_kurallari.h"
+#include "core/model/durum.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"

@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "agac/agac_sahnesi.h"
-#include "core/istemci/kayit.h"
 #include "core/cerceve/tema.h"
+#include "core/istemci/kayit.h"
 #include "widgets/avatar.h"
 
 using agac_duzen::CizgiTur;
@@ -67,7 +67,8 @@ const QImage& golgeResmi() {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
             p.setBrush(argb(0x1A2F4A35));
-            p.drawRoundedRect(QRectF(golgePay, golgePay, kartGenislik, kartYukseklik), kartYaricap, kartYaricap);
+            p.drawRoundedRect(QRectF(golgePay, golgePay, kartGenislik, kartYukseklik), kartYaricap,
+                              kartYaricap);
         }
         const int w = r.width(), h = r.height(), yari = 2;
         std::vector<int> tampon(size_t(std::max(w, h)));
@@ -80,7 +81,8 @@ const QImage& golgeResmi() {
                 for (int kanal = 0; kanal < 4; ++kanal) {
                     const int kayma = kanal * 8;
                     int toplam = 0;
-                    for (int i = -yari; i <= yari; ++i) toplam += (px(std::clamp(i, 0, uzun - 1)) >> kayma) & 0xff;
+                    for (int i = -yari; i <= yari; ++i)
+                        toplam += (px(std::clamp(i, 0, uzun - 1)) >> kayma) & 0xff;
                     for (int i = 0; i < uzun; ++i) {
                         tampon[size_t(i)] = toplam / (2 * yari + 1);
                         toplam += (px(std::min(i + yari + 1, uzun - 1)) >> kayma) & 0xff;
@@ -122,12 +124,16 @@ bool kirpAralik(QPointF a, QPointF b, const QRectF& r, double& t0, double& t1) {
 
 Desen desen(CizgiTur tur) {
     switch (tur) {
-    case CizgiTur::evlatlik:
-    case CizgiTur::uvey: return {6, 4};
-    case CizgiTur::koruyucu: return {2, 4};
-    case CizgiTur::esBitti: return {4, 4};
-    case CizgiTur::kan:
-    case CizgiTur::es: break;
+        case CizgiTur::evlatlik:
+        case CizgiTur::uvey:
+            return {6, 4};
+        case CizgiTur::koruyucu:
+            return {2, 4};
+        case CizgiTur::esBitti:
+            return {4, 4};
+        case CizgiTur::kan:
+        case CizgiTur::es:
+            break;
     }
     return {};
 }
@@ -270,7 +276,8 @@ void kartCiz(QPainter& p, QPointF sol, const KartMetni& metin, const KartStili& 
     const double ikonX = yatay(kartGenislik - icBosluk - ikonSutunu, ikonSutunu);
     constexpr double dikeyPay = 6;  // keeps the icons off the rounded border
     if (stil.yaprak)
-        glifCiz(p, QRectF(ikonX, kart.top() + dikeyPay, ikonSutunu, 13), tema::glif::yaprak, 13, stil.yaprakRengi);
+        glifCiz(p, QRectF(ikonX, kart.top() + dikeyPay, ikonSutunu, 13), tema::glif::yaprak, 13,
+                stil.yaprakRengi);
     if (stil.rozet != Rozet::yok)
         glifCiz(p, QRectF(ikonX, kart.bottom() - dikeyPay - 14, ikonSutunu, 14),
                 stil.rozet == Rozet::muhur ? tema::glif::dogrulandi : tema::glif::saat, 14, stil.rozetRengi);
@@ -286,8 +293,8 @@ void yuvarlakDugmeCiz(QPainter& p, QPointF sol, bool uzerinde) {
 
 double kusakHapiYukseklik(bool adVar) {
     const qreal dpi = ekranDpi();
-    return 5 + QFontMetricsF(hapBaslikYazisi(dpi)).height() + (adVar ? QFontMetricsF(hapAdYazisi(dpi)).height() : 0) +
-           5;
+    return 5 + QFontMetricsF(hapBaslikYazisi(dpi)).height() +
+           (adVar ? QFontMetricsF(hapAdYazisi(dpi)).height() : 0) + 5;
 }
 
 void kusakHapiCiz(QPainter& p, QPointF sol, const QString& baslik, const QString& ad) {
@@ -310,7 +317,8 @@ void kusakHapiCiz(QPainter& p, QPointF sol, const QString& baslik, const QString
         p.setFont(a);
         p.setPen(tema::renk::gri);
         p.drawText(QRectF(ic.left(), ic.top() + h1, ic.width(), ic.bottom() - ic.top() - h1),
-                   Qt::AlignLeft | Qt::AlignVCenter, QFontMetricsF(a).elidedText(ad, Qt::ElideRight, ic.width()));
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(a).elidedText(ad, Qt::ElideRight, ic.width()));
     }
 }
 

@@ -222,9 +222,12 @@ private:
     static CizgiTur inisTuru(const AgacVeri::BagOzet& bag) {
         CizgiTur tur = CizgiTur::kan;
         for (const AgacVeri::Bag b : {bag.bag1, bag.bag2}) {
-            if (b == AgacVeri::Bag::evlatlik) tur = CizgiTur::evlatlik;
-            else if (b == AgacVeri::Bag::uvey) tur = CizgiTur::uvey;
-            else if (b == AgacVeri::Bag::koruyucu) tur = CizgiTur::koruyucu;
+            if (b == AgacVeri::Bag::evlatlik)
+                tur = CizgiTur::evlatlik;
+            else if (b == AgacVeri::Bag::uvey)
+                tur = CizgiTur::uvey;
+            else if (b == AgacVeri::Bag::koruyucu)
+                tur = CizgiTur::koruyucu;
         }
         return tur;
     }
@@ -234,11 +237,11 @@ private:
         double e = 0, y = 0;
         quint32 birlik = 0;
         quint32 cocuk = 0;
-        double c = 0;      // left edge of the next child's subtree
-        double cBas = 0;   // left edge of this union's first child
-        QPointF capa;      // where this union's line to its children starts
-        int hat = 0;       // unions with children drawn so far
-        int esSira = 0;    // unions with a spouse passed so far
+        double c = 0;     // left edge of the next child's subtree
+        double cBas = 0;  // left edge of this union's first child
+        QPointF capa;     // where this union's line to its children starts
+        int hat = 0;      // unions with children drawn so far
+        int esSira = 0;   // unions with a spouse passed so far
         bool ilkEs = true;
         bool basladi = false;
     };
@@ -364,7 +367,7 @@ private:
     std::vector<Dugum> dugumler_;
     std::vector<Birlik> birlikler_;
     std::vector<quint32> cocuklar_;  // child node ids, grouped by union
-    KimlikTablosu gorulen_;  // person slots
+    KimlikTablosu gorulen_;          // person slots
     quint32 kok_ = yok;
     size_t kartSayisi_ = 0, cizgiSayisi_ = 0, halkaSayisi_ = 0;
     double minX_ = std::numeric_limits<double>::infinity();

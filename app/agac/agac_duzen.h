@@ -36,23 +36,29 @@ enum class CizgiTur : quint8 { kan, es, esBitti, evlatlik, uvey, koruyucu };
 // The kind's name as the layout's JSON form and its tests write it.
 constexpr const char* turAdi(CizgiTur t) {
     switch (t) {
-    case CizgiTur::kan: return "kan";
-    case CizgiTur::es: return "es";
-    case CizgiTur::esBitti: return "esBitti";
-    case CizgiTur::evlatlik: return "evlatlik";
-    case CizgiTur::uvey: return "uvey";
-    case CizgiTur::koruyucu: return "koruyucu";
+        case CizgiTur::kan:
+            return "kan";
+        case CizgiTur::es:
+            return "es";
+        case CizgiTur::esBitti:
+            return "esBitti";
+        case CizgiTur::evlatlik:
+            return "evlatlik";
+        case CizgiTur::uvey:
+            return "uvey";
+        case CizgiTur::koruyucu:
+            return "koruyucu";
     }
     return "?";
 }
 
 struct DugumKonum {
     qint64 kisiId = 0;
-    double x = 0;  // left edge
-    double y = 0;  // top edge
-    int gizli = 0;      // children beyond the generation limit, not shown
-    bool ref = false;   // the person is expanded elsewhere in this layout
-    bool ust = false;   // offers the show-parents button
+    double x = 0;      // left edge
+    double y = 0;      // top edge
+    int gizli = 0;     // children beyond the generation limit, not shown
+    bool ref = false;  // the person is expanded elsewhere in this layout
+    bool ust = false;  // offers the show-parents button
 };
 
 // A polyline of two or four points, kept inline: a layout holds tens of thousands.

@@ -13,9 +13,9 @@
 #include <cmath>
 
 #include "agac/agac_boyaci.h"
+#include "core/cerceve/tema.h"
 #include "core/model/agac_veri.h"
 #include "core/model/dil.h"
-#include "core/cerceve/tema.h"
 #include "widgets/avatar.h"
 
 using namespace agac_duzen;
@@ -26,14 +26,18 @@ class KartErisim : public QAccessibleInterface, public QAccessibleActionInterfac
 public:
     KartErisim(AgacTuvali* tuval, quint32 kart) : tuval_(tuval), kart_(kart) {}
 
-    bool isValid() const override { return tuval_ && tuval_->sahne() && kart_ < tuval_->sahne()->duzen().kartlar.size(); }
+    bool isValid() const override {
+        return tuval_ && tuval_->sahne() && kart_ < tuval_->sahne()->duzen().kartlar.size();
+    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
         auto* u = parent();
         return u ? u->window() : nullptr;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(tuval_.data()); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(tuval_.data());
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -52,8 +56,10 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         s.focusable = true;
-        if (!isValid()) s.invalid = true;
-        else if (!tuval_->rect().intersects(tuval_->kartEkranAlani(kart_))) s.offscreen = true;
+        if (!isValid())
+            s.invalid = true;
+        else if (!tuval_->rect().intersects(tuval_->kartEkranAlani(kart_)))
+            s.offscreen = true;
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -117,7 +123,8 @@ QAccessibleInterface* erisimFabrikasi(const QString& sinif, QObject* nesne) {
 
 AgacTuvali::AgacTuvali(QWidget* ebeveyn)
     // Sharp up to twice the card's size: beyond that the zoom is rarely held long.
-    : QWidget(ebeveyn), resimler_(new AvatarResimleri(agac_boyaci::avatarCap / 2, 2 * devicePixelRatioF(), this)) {
+    : QWidget(ebeveyn),
+      resimler_(new AvatarResimleri(agac_boyaci::avatarCap / 2, 2 * devicePixelRatioF(), this)) {
     static const bool kurulu = (QAccessible::installFactory(erisimFabrikasi), true);
     Q_UNUSED(kurulu);
     setObjectName(QStringLiteral("agacTuvali"));
@@ -131,7 +138,8 @@ AgacTuvali::AgacTuvali(QWidget* ebeveyn)
 AgacTuvali::~AgacTuvali() { erisimTemizle(); }
 
 void AgacTuvali::erisimTemizle() {
-    for (auto* e : std::as_const(erisimler_)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(e));
+    for (auto* e : std::as_const(erisimler_))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(e));
     erisimler_.clear();
 }
 
@@ -199,7 +207,8 @@ void AgacTuvali::yakinlastir(double carpan, QPointF odak) {
     const double eski = olcek();
     const double yeni = std::clamp(eski * carpan, enAzOlcek, enCokOlcek);
     const QPointF tuvalde = tuvaleCevir(odak);
-    donusumAyarla(sinirla(QTransform(yeni, 0, 0, yeni, odak.x() - tuvalde.x() * yeni, odak.y() - tuvalde.y() * yeni)));
+    donusumAyarla(
+        sinirla(QTransform(yeni, 0, 0, yeni, odak.x() - tuvalde.x() * yeni, odak.y() - tuvalde.y() * yeni)));
 }
 
 QPointF AgacTuvali::tuvaleCevir(QPointF p) const { return donusum_.inverted().map(p); }
@@ -233,10 +242,17 @@ void AgacTuvali::dokun(const AgacSahnesi::Isabet& i) {
     if (!sahne_ || i.tur == AgacSahnesi::Isabet::Tur::hic) return;
     const qint64 kisi = sahne_->duzen().kartlar[i.kart].kisiId;
     switch (i.tur) {
-    case AgacSahnesi::Isabet::Tur::kart: Q_EMIT kartaDokunuldu(kisi); break;
-    case AgacSahnesi::Isabet::Tur::ustDugme: Q_EMIT ustDugmesineDokunuldu(kisi); break;
-    case AgacSahnesi::Isabet::Tur::gizliCip: Q_EMIT gizliCipeDokunuldu(kisi); break;
-    case AgacSahnesi::Isabet::Tur::hic: break;
+        case AgacSahnesi::Isabet::Tur::kart:
+            Q_EMIT kartaDokunuldu(kisi);
+            break;
+        case AgacSahnesi::Isabet::Tur::ustDugme:
+            Q_EMIT ustDugmesineDokunuldu(kisi);
+            break;
+        case AgacSahnesi::Isabet::Tur::gizliCip:
+            Q_EMIT gizliCipeDokunuldu(kisi);
+            break;
+        case AgacSahnesi::Isabet::Tur::hic:
+            break;
     }
 }
 
@@ -265,7 +281,8 @@ void AgacTuvali::paintEvent(QPaintEvent* olay) {
     if (!sahne_) return;
     p.setClipRect(olay->rect());
     p.setTransform(donusum_);
-    const QRectF alan = donusum_.inverted().mapRect(QRectF(olay->rect())) & QRectF(QPointF(), sahne_->boyut());
+    const QRectF alan =
+        donusum_.inverted().mapRect(QRectF(olay->rect())) & QRectF(QPointF(), sahne_->boyut());
     if (alan.isEmpty()) return;
     // One ask per person and photo: the pictures drop repeats, so a pan costs no requests.
     const QRectF genis = alan.adjusted(-agac_boyaci::avatarCap, 0, agac_boyaci::avatarCap, 0);
@@ -299,7 +316,8 @@ void AgacTuvali::mouseMoveEvent(QMouseEvent* olay) {
         }
         return;
     }
-    setCursor(isabet(olay->position()).tur == AgacSahnesi::Isabet::Tur::hic ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    setCursor(isabet(olay->position()).tur == AgacSahnesi::Isabet::Tur::hic ? Qt::ArrowCursor
+                                                                            : Qt::PointingHandCursor);
 }
 
 void AgacTuvali::mouseReleaseEvent(QMouseEvent* olay) {
@@ -329,14 +347,27 @@ void AgacTuvali::keyPressEvent(QKeyEvent* olay) {
     const QPointF orta(width() / 2.0, height() / 2.0);
     constexpr double adim = 60;
     switch (olay->key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: yakinlastir(1.25, orta); break;
-    case Qt::Key_Minus: yakinlastir(1 / 1.25, orta); break;
-    case Qt::Key_Left: kaydir({adim, 0}); break;
-    case Qt::Key_Right: kaydir({-adim, 0}); break;
-    case Qt::Key_Up: kaydir({0, adim}); break;
-    case Qt::Key_Down: kaydir({0, -adim}); break;
-    default: return QWidget::keyPressEvent(olay);
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            yakinlastir(1.25, orta);
+            break;
+        case Qt::Key_Minus:
+            yakinlastir(1 / 1.25, orta);
+            break;
+        case Qt::Key_Left:
+            kaydir({adim, 0});
+            break;
+        case Qt::Key_Right:
+            kaydir({-adim, 0});
+            break;
+        case Qt::Key_Up:
+            kaydir({0, adim});
+            break;
+        case Qt::Key_Down:
+            kaydir({0, -adim});
+            break;
+        default:
+            return QWidget::keyPressEvent(olay);
     }
     olay->accept();
 }

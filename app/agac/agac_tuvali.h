@@ -48,7 +48,8 @@ public:
     // no size or the bounds are empty.
     static std::optional<QTransform> sigdir(QSizeF gorunum, const agac_duzen::Sinir& sinir);
     // One card's centre half-way across and at 1/2.6 of the height, at 95 %.
-    static QTransform ortala(QSizeF gorunum, const agac_duzen::Sinir& sinir, const agac_duzen::DugumKonum& kart);
+    static QTransform ortala(QSizeF gorunum, const agac_duzen::Sinir& sinir,
+                             const agac_duzen::DugumKonum& kart);
 
     // Moves by `fark` screen pixels / zooms by `carpan` keeping `odak` (screen) in place; both
     // keep the view within the limits.

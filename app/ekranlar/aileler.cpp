@@ -10,8 +10,8 @@
 namespace aileler {
 
 void kaydet(Rotalar& rotalar) {
-    for (auto* aile : {&kabuk_rotalari::kaydet, &hesap_rotalari::kaydet, &agac_rotalari::kaydet, &kisiler_rotalari::kaydet,
-                       &misafir_rotalari::kaydet, &kesfet_rotalari::kaydet})
+    for (auto* aile : {&kabuk_rotalari::kaydet, &hesap_rotalari::kaydet, &agac_rotalari::kaydet,
+                       &kisiler_rotalari::kaydet, &misafir_rotalari::kaydet, &kesfet_rotalari::kaydet})
         aile(rotalar);
 }
 

@@ -1,8 +1,9 @@
 #include "platform/anahtarlik_depo.h"
 
+#include <qt6keychain/keychain.h>
+
 #include <QScopeGuard>
 #include <QTimer>
-#include <qt6keychain/keychain.h>
 
 namespace {
 
@@ -38,7 +39,8 @@ void uyar(const char* islem, const QKeychain::Job* is) {
 
 }  // namespace
 
-AnahtarlikDepo::AnahtarlikDepo(QObject* ebeveyn, QString servis) : QObject(ebeveyn), servis_(std::move(servis)) {}
+AnahtarlikDepo::AnahtarlikDepo(QObject* ebeveyn, QString servis)
+    : QObject(ebeveyn), servis_(std::move(servis)) {}
 
 bool AnahtarlikDepo::SiraBekleyici::await_ready() noexcept {
     if (depo->mesgul_) return false;

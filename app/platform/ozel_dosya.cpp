@@ -1,12 +1,13 @@
 #include "platform/ozel_dosya.h"
 
-#include <QDir>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QFileInfo>
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cerrno>
 
 namespace ozel_dosya {
 
@@ -19,7 +20,8 @@ bool sahibineOzel(const QString& yol) {
     const QByteArray ad = QFile::encodeName(yol);
     if (::mkdir(ad.constData(), 0700) != 0 && errno != EEXIST) return false;
     struct stat bilgi {};
-    if (::lstat(ad.constData(), &bilgi) != 0 || !S_ISDIR(bilgi.st_mode) || bilgi.st_uid != ::getuid()) return false;
+    if (::lstat(ad.constData(), &bilgi) != 0 || !S_ISDIR(bilgi.st_mode) || bilgi.st_uid != ::getuid())
+        return false;
     return ::chmod(ad.constData(), 0700) == 0;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/paylasim_penceresi.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -13,7 +15,6 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QVBoxLayout>
-#include <sys/stat.h>
 
 #include "core/model/dil.h"
 #include "platform/ozel_dosya.h"
@@ -121,7 +122,8 @@ QCoro::Task<void> PaylasimPenceresi::paylas(PaylasimIcerigi icerik) {
     pencere->setWindowTitle(dil::ce(QStringLiteral("Paylaş")));
     auto* duzen = new QVBoxLayout(pencere);
 
-    auto* baslik = new QLabel(icerik.konu.isEmpty() ? dil::ce(QStringLiteral("Paylaş")) : icerik.konu, pencere);
+    auto* baslik =
+        new QLabel(icerik.konu.isEmpty() ? dil::ce(QStringLiteral("Paylaş")) : icerik.konu, pencere);
     baslik->setTextFormat(Qt::PlainText);
     QFont kalin = baslik->font();
     kalin.setBold(true);
@@ -153,21 +155,26 @@ QCoro::Task<void> PaylasimPenceresi::paylas(PaylasimIcerigi icerik) {
     QPushButton* kaydet = nullptr;
     QPushButton* ac = nullptr;
     if (!icerik.dosyalar.isEmpty()) {
-        kaydet = dugme("farkliKaydet", dil::ce(QStringLiteral("Farklı kaydet…")), QDialogButtonBox::ActionRole);
+        kaydet =
+            dugme("farkliKaydet", dil::ce(QStringLiteral("Farklı kaydet…")), QDialogButtonBox::ActionRole);
         ac = dugme("varsayilanlaAc", dil::ce(QStringLiteral("Varsayılan programla aç")),
                    QDialogButtonBox::ActionRole);
     }
-    auto* kopya = dugme("panoyaKopyala", dil::ce(QStringLiteral("Panoya kopyala")), QDialogButtonBox::ActionRole);
+    auto* kopya =
+        dugme("panoyaKopyala", dil::ce(QStringLiteral("Panoya kopyala")), QDialogButtonBox::ActionRole);
     dugme("kapat", dil::ce(QStringLiteral("Kapat")), QDialogButtonBox::RejectRole);
     connect(kutu, &QDialogButtonBox::rejected, pencere, &QDialog::reject);
     duzen->addWidget(kutu);
 
     if (kaydet)
         connect(kaydet, &QPushButton::clicked, pencere,
-                [parcalar, secici = secici_, dosyalar = icerik.dosyalar] { farkliKaydet(parcalar, secici, dosyalar); });
+                [parcalar, secici = secici_, dosyalar = icerik.dosyalar] {
+                    farkliKaydet(parcalar, secici, dosyalar);
+                });
     if (ac)
-        connect(ac, &QPushButton::clicked, pencere,
-                [parcalar, acici = acici_, dosyalar = icerik.dosyalar] { varsayilanlaAc(parcalar, acici, dosyalar); });
+        connect(ac, &QPushButton::clicked, pencere, [parcalar, acici = acici_, dosyalar = icerik.dosyalar] {
+            varsayilanlaAc(parcalar, acici, dosyalar);
+        });
     connect(kopya, &QPushButton::clicked, pencere,
             [parcalar, pano = pano_, icerik] { panoyaKopyala(parcalar, pano, icerik); });
 

@@ -13,6 +13,6 @@ public Q_SLOTS:
     void durumDegisti(Qt::ApplicationState durum);
 
 private:
-    bool etkindi_ = false;    // has been active at least once
-    bool ayrildi_ = false;    // left the active state since
+    bool etkindi_ = false;  // has been active at least once
+    bool ayrildi_ = false;  // left the active state since
 };

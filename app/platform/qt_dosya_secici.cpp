@@ -38,7 +38,8 @@ QCoro::Task<std::optional<QString>> QtDosyaSecici::sor(QFileDialog* pencere) {
     std::optional<QString> yol;
     // Its window may have closed under it.
     if (korunan) {
-        if (sonuc == QDialog::Accepted && !pencere->selectedFiles().isEmpty()) yol = pencere->selectedFiles().first();
+        if (sonuc == QDialog::Accepted && !pencere->selectedFiles().isEmpty())
+            yol = pencere->selectedFiles().first();
         pencere->deleteLater();
     }
     co_return yol;

@@ -39,8 +39,8 @@ bool SistemUrlAcici::xdgIsleyiciVar(const QString& sema) {
     if (!gecerliSema(sema)) return false;
     QProcess sorgu;
     sorgu.setProcessChannelMode(QProcess::SeparateChannels);
-    sorgu.start(QStringLiteral("xdg-mime"),
-                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + sema});
+    sorgu.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                             QStringLiteral("x-scheme-handler/") + sema});
     if (!sorgu.waitForFinished(3000)) {
         sorgu.kill();
         sorgu.waitForFinished(500);

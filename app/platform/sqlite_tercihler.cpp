@@ -1,5 +1,9 @@
 #include "platform/sqlite_tercihler.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -7,9 +11,6 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <atomic>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -74,9 +75,10 @@ bool SqliteTercihler::ac() {
         }
     }
     QSqlQuery sorgu(db());
-    for (const char* komut : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA busy_timeout=2000",
-                              // No declared type: each value keeps the type it was written with.
-                              "CREATE TABLE IF NOT EXISTS tercih (anahtar TEXT PRIMARY KEY NOT NULL, deger)"}) {
+    for (const char* komut :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA busy_timeout=2000",
+          // No declared type: each value keeps the type it was written with.
+          "CREATE TABLE IF NOT EXISTS tercih (anahtar TEXT PRIMARY KEY NOT NULL, deger)"}) {
         if (!sorgu.exec(QString::fromLatin1(komut))) {
             uyar("open", sorgu);
             return false;

@@ -11,9 +11,9 @@
 #include <QUrl>
 #include <memory>
 
+#include "core/cerceve/tema.h"
 #include "core/istemci/ag_yaniti.h"
 #include "core/istemci/api.h"
-#include "core/cerceve/tema.h"
 
 namespace {
 GorselDeposu* kurulu = nullptr;

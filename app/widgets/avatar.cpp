@@ -6,8 +6,8 @@
 #include <cmath>
 #include <memory>
 
-#include "core/model/bicim.h"
 #include "core/cerceve/tema.h"
+#include "core/model/bicim.h"
 #include "core/model/yardimci.h"
 
 namespace {

@@ -7,7 +7,10 @@
 #include "widgets/yazi.h"
 
 BosDurum::BosDurum(char32_t ikon, const QString& metin, QPushButton* eylem, QWidget* ebeveyn)
-    : QWidget(ebeveyn), ikon_(new Simge(ikon, kIkonBoyut, tema::renk::ada)), metin_(new Yazi(metin, tema::Rol::GovdeBuyuk)), eylem_(eylem) {
+    : QWidget(ebeveyn),
+      ikon_(new Simge(ikon, kIkonBoyut, tema::renk::ada)),
+      metin_(new Yazi(metin, tema::Rol::GovdeBuyuk)),
+      eylem_(eylem) {
     setObjectName(QStringLiteral("bosDurum"));
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(kDisBosluk, kDisBosluk, kDisBosluk, kDisBosluk);

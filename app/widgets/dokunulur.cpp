@@ -68,7 +68,8 @@ void Dokunulur::mousePressEvent(QMouseEvent* olay) {
 
 void Dokunulur::mouseReleaseEvent(QMouseEvent* olay) {
     // Only a press that started here and ends inside counts, as with a button.
-    const bool tik = basili_ && basilabilir_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint());
+    const bool tik = basili_ && basilabilir_ && olay->button() == Qt::LeftButton &&
+                     rect().contains(olay->position().toPoint());
     basili_ = false;
     if (tik) {
         olay->accept();
@@ -79,7 +80,8 @@ void Dokunulur::mouseReleaseEvent(QMouseEvent* olay) {
 }
 
 void Dokunulur::keyPressEvent(QKeyEvent* olay) {
-    if (basilabilir_ && (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space)) {
+    if (basilabilir_ &&
+        (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space)) {
         olay->accept();
         Q_EMIT tiklandi();
         return;

@@ -3,11 +3,16 @@
 namespace {
 tema::Tur temaTuru(DugmeTuru tur) {
     switch (tur) {
-    case DugmeTuru::Dolu: return tema::Tur::DoluDugme;
-    case DugmeTuru::Tehlike: return tema::Tur::TehlikeDugme;
-    case DugmeTuru::Cizgili: return tema::Tur::CizgiliDugme;
-    case DugmeTuru::Metin: return tema::Tur::MetinDugme;
-    case DugmeTuru::Cip: return tema::Tur::Cip;
+        case DugmeTuru::Dolu:
+            return tema::Tur::DoluDugme;
+        case DugmeTuru::Tehlike:
+            return tema::Tur::TehlikeDugme;
+        case DugmeTuru::Cizgili:
+            return tema::Tur::CizgiliDugme;
+        case DugmeTuru::Metin:
+            return tema::Tur::MetinDugme;
+        case DugmeTuru::Cip:
+            return tema::Tur::Cip;
     }
     return tema::Tur::DoluDugme;
 }

@@ -31,7 +31,8 @@ private:
 class IkonDugme : public QToolButton {
     Q_OBJECT
 public:
-    IkonDugme(char32_t glif, const QString& ipucu, QWidget* ebeveyn = nullptr, const QColor& renk = tema::renk::yesil);
+    IkonDugme(char32_t glif, const QString& ipucu, QWidget* ebeveyn = nullptr,
+              const QColor& renk = tema::renk::yesil);
 
     void ipucuAta(const QString& ipucu);
     void glifAta(char32_t glif, const QColor& renk = tema::renk::yesil);

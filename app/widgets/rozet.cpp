@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "core/model/dil.h"
 #include "core/istemci/kayit.h"
+#include "core/model/dil.h"
 
 Rozet::Rozet(QString metin, QColor zemin, QColor renk, char32_t ikon, QWidget* ebeveyn)
     : QWidget(ebeveyn), metin_(std::move(metin)), zemin_(zemin), renk_(renk), ikon_(ikon) {
@@ -57,8 +57,8 @@ void Rozet::paintEvent(QPaintEvent*) {
     p.setFont(yazi());
     p.setPen(renk_);
     const qreal kalan = sagdan ? x - kYatayBosluk + 1 : alan.width() - x;
-    const QRectF metinAlani = sagdan ? QRectF(x - kalan, 0, kalan, alan.height())
-                                     : QRectF(x, 0, kalan, alan.height());
+    const QRectF metinAlani =
+        sagdan ? QRectF(x - kalan, 0, kalan, alan.height()) : QRectF(x, 0, kalan, alan.height());
     p.drawText(metinAlani, Qt::AlignVCenter | (sagdan ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
                metin_);
 }
@@ -69,8 +69,10 @@ Rozet* onayRozet(const Kayit& kisi, QWidget* ebeveyn) {
     const QString durum = kisi["onay_durum"].metin();
     if (kisi.bayrak("bagli")) {
         if (durum == u"onaylandi")
-            return Rozet::yesil(dil::ce(QStringLiteral("Kişi tarafından onaylandı")), tema::glif::dogrulandi, ebeveyn);
-        if (durum == u"duzeltme_istendi") return Rozet::kirmizi(dil::ce(QStringLiteral("Düzeltme istendi")), ebeveyn);
+            return Rozet::yesil(dil::ce(QStringLiteral("Kişi tarafından onaylandı")), tema::glif::dogrulandi,
+                                ebeveyn);
+        if (durum == u"duzeltme_istendi")
+            return Rozet::kirmizi(dil::ce(QStringLiteral("Düzeltme istendi")), ebeveyn);
         return Rozet::altin(dil::ce(QStringLiteral("Kişi onayı bekliyor")), tema::glif::saat, ebeveyn);
     }
     if (durum == u"onaylandi")

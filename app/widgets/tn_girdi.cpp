@@ -37,15 +37,18 @@ void TnGirdi::paintEvent(QPaintEvent* e) {
     QStyleOptionFrame secenek;
     initStyleOption(&secenek);
     // QLineEdit keeps 2 pixels of its own on each side of the text.
-    QRect metinAlani = style()->subElementRect(QStyle::SE_LineEditContents, &secenek, this).adjusted(2, 0, -2, 0);
+    QRect metinAlani =
+        style()->subElementRect(QStyle::SE_LineEditContents, &secenek, this).adjusted(2, 0, -2, 0);
     // Icons added with addAction sit inside the field beside the text, which QLineEdit moves
     // aside by one icon slot each; the label moves with it.
     const int simge = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     const int yuva = simge + 6 + simge / 4;
     for (const QToolButton* b : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
         if (b->isHidden()) continue;
-        if (b->geometry().center().x() < width() / 2) metinAlani.setLeft(metinAlani.left() + yuva);
-        else metinAlani.setRight(metinAlani.right() - yuva);
+        if (b->geometry().center().x() < width() / 2)
+            metinAlani.setLeft(metinAlani.left() + yuva);
+        else
+            metinAlani.setRight(metinAlani.right() - yuva);
     }
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -37,7 +37,8 @@ void LogoBoyaci::boya(QPainter& p, const QSizeF& alan) const {
     struct Daire {
         qreal x, y, r;
     };
-    for (const Daire& d : {Daire{20, 11, 6}, Daire{11, 15, 5}, Daire{29, 15, 5}, Daire{14, 7, 4}, Daire{26, 7, 4}})
+    for (const Daire& d :
+         {Daire{20, 11, 6}, Daire{11, 15, 5}, Daire{29, 15, 5}, Daire{14, 7, 4}, Daire{26, 7, 4}})
         p.drawEllipse(n(d.x, d.y), d.r * s, d.r * s);
     p.restore();
 }

@@ -9,7 +9,6 @@
 
 class QHBoxLayout;
 
-
 class UstBar : public QFrame {
     Q_OBJECT
 public:

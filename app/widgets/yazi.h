@@ -31,8 +31,8 @@ private:
     using QLabel::setTextFormat;
     tema::Rol rol_;
     QColor renk_;
-    Qt::Alignment istenen_;   // as asked, leading or trailing relative to the page
-    Qt::Alignment verilen_;   // what hizala made of it
+    Qt::Alignment istenen_;  // as asked, leading or trailing relative to the page
+    Qt::Alignment verilen_;  // what hizala made of it
 };
 
 // A glyph of the icon font at a fixed size: a row's leading sign, a strip's icon.

@@ -53,12 +53,17 @@ void YuzenDugme::izle() {
 bool YuzenDugme::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == izlenen_) {
         switch (olay->type()) {
-        case QEvent::Resize:
-        case QEvent::LayoutDirectionChange:
-        case QEvent::Show: yerlestir(); break;
-        // A sibling raised above it (a page added later) must not hide it.
-        case QEvent::ChildAdded: raise(); break;
-        default: break;
+            case QEvent::Resize:
+            case QEvent::LayoutDirectionChange:
+            case QEvent::Show:
+                yerlestir();
+                break;
+            // A sibling raised above it (a page added later) must not hide it.
+            case QEvent::ChildAdded:
+                raise();
+                break;
+            default:
+                break;
         }
     }
     return QToolButton::eventFilter(nesne, olay);
@@ -67,14 +72,17 @@ bool YuzenDugme::eventFilter(QObject* nesne, QEvent* olay) {
 bool YuzenDugme::event(QEvent* olay) {
     const bool sonuc = QToolButton::event(olay);
     switch (olay->type()) {
-    case QEvent::ParentChange: izle(); break;
-    case QEvent::LayoutDirectionChange:
-    case QEvent::FontChange:
-        // New words or a scaled font change its width, and with it its place.
-        adjustSize();
-        yerlestir();
-        break;
-    default: break;
+        case QEvent::ParentChange:
+            izle();
+            break;
+        case QEvent::LayoutDirectionChange:
+        case QEvent::FontChange:
+            // New words or a scaled font change its width, and with it its place.
+            adjustSize();
+            yerlestir();
+            break;
+        default:
+            break;
     }
     return sonuc;
 }

@@ -1,11 +1,12 @@
 #include "ortak/bellek.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <malloc.h>
 #include <new>
 #include <string>
 
@@ -21,7 +22,8 @@ void* ayir(size_t n) {
     std::memcpy(p, &n, sizeof n);
     const size_t simdi = canli.fetch_add(n, std::memory_order_relaxed) + n;
     size_t t = tepe.load(std::memory_order_relaxed);
-    while (simdi > t && !tepe.compare_exchange_weak(t, simdi, std::memory_order_relaxed)) {}
+    while (simdi > t && !tepe.compare_exchange_weak(t, simdi, std::memory_order_relaxed)) {
+    }
     sayi.fetch_add(1, std::memory_order_relaxed);
     return p + baslik;
 }
@@ -40,7 +42,8 @@ size_t durumSatiri(const char* anahtar) {
     std::string satir;
     const size_t uzunluk = std::strlen(anahtar);
     while (std::getline(f, satir))
-        if (satir.compare(0, uzunluk, anahtar) == 0) return size_t(std::strtoull(satir.c_str() + uzunluk, nullptr, 10)) * 1024;
+        if (satir.compare(0, uzunluk, anahtar) == 0)
+            return size_t(std::strtoull(satir.c_str() + uzunluk, nullptr, 10)) * 1024;
     return 0;
 }
 }  // namespace
@@ -48,10 +51,18 @@ size_t durumSatiri(const char* anahtar) {
 void* operator new(size_t n) { return ayir(n); }
 void* operator new[](size_t n) { return ayir(n); }
 void* operator new(size_t n, const std::nothrow_t&) noexcept {
-    try { return ayir(n); } catch (...) { return nullptr; }
+    try {
+        return ayir(n);
+    } catch (...) {
+        return nullptr;
+    }
 }
 void* operator new[](size_t n, const std::nothrow_t&) noexcept {
-    try { return ayir(n); } catch (...) { return nullptr; }
+    try {
+        return ayir(n);
+    } catch (...) {
+        return nullptr;
+    }
 }
 void operator delete(void* p) noexcept { birak(p); }
 void operator delete[](void* p) noexcept { birak(p); }

@@ -55,8 +55,12 @@ int cocukSayisi(Rastgele& r) {
 
 }  // namespace
 
-qint64 Yazici::kisiKimligi(quint64 sira) { return qint64(((sira + 7919) * 0x9e3779b97f4a7c15ULL) & maske40) + 1; }
-qint64 Yazici::aileKimligi(quint64 sira) { return qint64(((sira + 104729) * 0xd1b54a32d192ed03ULL) & maske40) + 1; }
+qint64 Yazici::kisiKimligi(quint64 sira) {
+    return qint64(((sira + 7919) * 0x9e3779b97f4a7c15ULL) & maske40) + 1;
+}
+qint64 Yazici::aileKimligi(quint64 sira) {
+    return qint64(((sira + 104729) * 0xd1b54a32d192ed03ULL) & maske40) + 1;
+}
 
 qint64 Yazici::kisi(char cinsiyet, std::string tarih) {
     const qint64 id = kisiKimligi(kisiler_.size());
@@ -92,8 +96,10 @@ std::string Yazici::json(Rastgele* karistir) const {
         s += "\",\"cinsiyet\":\"";
         s += k.cinsiyet;
         s += "\",\"dogum_tarih\":";
-        if (k.tarih.empty()) s += "null";
-        else s += '"' + k.tarih + '"';
+        if (k.tarih.empty())
+            s += "null";
+        else
+            s += '"' + k.tarih + '"';
         s += ",\"vefat_durum\":\"yasiyor\",\"foto\":null}";
     }
     s += "],\"aileler\":[";
@@ -105,13 +111,22 @@ std::string Yazici::json(Rastgele* karistir) const {
         s += "{\"id\":";
         sayiEkle(s, a.id);
         s += ",\"es1\":";
-        if (a.es1) sayiEkle(s, *a.es1); else s += "null";
+        if (a.es1)
+            sayiEkle(s, *a.es1);
+        else
+            s += "null";
         s += ",\"es2\":";
-        if (a.es2) sayiEkle(s, *a.es2); else s += "null";
+        if (a.es2)
+            sayiEkle(s, *a.es2);
+        else
+            s += "null";
         s += ",\"sira\":";
         sayiEkle(s, a.sira);
         s += ",\"tur\":\"resmi_nikah\",\"bitis_neden\":";
-        if (a.bitis) s += std::string("\"") + a.bitis + '"'; else s += "null";
+        if (a.bitis)
+            s += std::string("\"") + a.bitis + '"';
+        else
+            s += "null";
         s += '}';
     }
     s += "],\"cocuklar\":[";
@@ -152,7 +167,10 @@ std::string Yazici::json(Rastgele* karistir) const {
         s += '}';
     }
     s += "],\"ben_kisi_id\":";
-    if (ben_) sayiEkle(s, *ben_); else s += "null";
+    if (ben_)
+        sayiEkle(s, *ben_);
+    else
+        s += "null";
     s += '}';
     return s;
 }
@@ -231,14 +249,20 @@ std::string agacVerisi(int n, quint64 tohum) {
     const size_t kisiSayisi = y.kisiSayisi();
     for (size_t i = 0; i < kisiSayisi / 100; ++i) {
         const qint64 var = y.kisiler()[size_t(r.sayi(kisiSayisi))].id;
-        if (i % 2) y.bag(Yazici::aileKimligi(1000000000 + i), var);
-        else y.bag(Yazici::aileKimligi(r.sayi(std::max<size_t>(1, kisiSayisi / 2))), Yazici::kisiKimligi(2000000000 + i));
+        if (i % 2)
+            y.bag(Yazici::aileKimligi(1000000000 + i), var);
+        else
+            y.bag(Yazici::aileKimligi(r.sayi(std::max<size_t>(1, kisiSayisi / 2))),
+                  Yazici::kisiKimligi(2000000000 + i));
     }
     for (const auto& k : y.kisiler()) {
         const quint64 z = r.sayi(100);
-        if (z < 70) y.akrabalik(k.id, "[\"Kuzen\",\"Dayının oğlu\",\"kan\"]");
-        else if (z < 80) y.akrabalik(k.id, z % 2 ? "[\"Eş\"]" : "[\"Yenge\",\"\"]");
-        else if (z < 85) y.akrabalik(k.id, "{\"ad\":\"Dede\",\"aciklama\":\"\",\"tur\":\"kan\"}");
+        if (z < 70)
+            y.akrabalik(k.id, "[\"Kuzen\",\"Dayının oğlu\",\"kan\"]");
+        else if (z < 80)
+            y.akrabalik(k.id, z % 2 ? "[\"Eş\"]" : "[\"Yenge\",\"\"]");
+        else if (z < 85)
+            y.akrabalik(k.id, "{\"ad\":\"Dede\",\"aciklama\":\"\",\"tur\":\"kan\"}");
     }
     for (int i = 0; i < n / 1000; ++i) y.kol(y.kisiler()[size_t(r.sayi(kisiSayisi))].id);
     y.benKisi(y.kisiler()[size_t(r.sayi(kisiSayisi))].id);
@@ -385,7 +409,8 @@ Yuk merkezler(int cocuk, int es) {
     for (int i = 0; i < es; ++i) {
         const qint64 aile = y.aile(kok, y.kisi('K'), i + 1, i + 1 < es ? "bosanma" : nullptr);
         if (i == 0)
-            for (int c = 0; c < cocuk; ++c) y.bag(aile, y.kisi(rastgeleCins(r), rastgeleTarih(r, 1930 + c % 30)));
+            for (int c = 0; c < cocuk; ++c)
+                y.bag(aile, y.kisi(rastgeleCins(r), rastgeleTarih(r, 1930 + c % 30)));
     }
     return bitir(y, kok, 8, r);
 }

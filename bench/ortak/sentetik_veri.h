@@ -44,7 +44,8 @@ public:
     static qint64 aileKimligi(quint64 sira);
 
     qint64 kisi(char cinsiyet, std::string tarih = {});  // returns the id
-    qint64 aile(std::optional<qint64> es1, std::optional<qint64> es2, qint64 sira = 1, const char* bitis = nullptr);
+    qint64 aile(std::optional<qint64> es1, std::optional<qint64> es2, qint64 sira = 1,
+                const char* bitis = nullptr);
     void bag(qint64 aile, qint64 kisi, const char* bag1 = "biyolojik", const char* bag2 = "biyolojik");
     void akrabalik(qint64 kisi, std::string girdi) { akrabalik_.emplace_back(kisi, std::move(girdi)); }
     void kol(qint64 kokKisi) { kollar_.push_back(kokKisi); }
@@ -81,11 +82,11 @@ struct Yuk {
     size_t kisiSayisi = 0;
 };
 
-Yuk dalli(int dal, int kusak, size_t kisiSiniri);      // L1: everyone married, `dal` children each
-Yuk yenidenEvlilik(size_t kisiSiniri);                 // L2: 1–3 unions with children, one with 8
-Yuk akrabaEvliligi(size_t kisiSiniri);                 // L3: 15 % of marriages between cousins
-Yuk kardesSirasi(int kardes);                          // L4: a root among siblings, 2 generations below each
-Yuk merkezler(int cocuk, int es);                      // L5: a family of many children, a person of many spouses
-Yuk zincir(int kusak);                                 // L6: one line of descent
+Yuk dalli(int dal, int kusak, size_t kisiSiniri);  // L1: everyone married, `dal` children each
+Yuk yenidenEvlilik(size_t kisiSiniri);             // L2: 1–3 unions with children, one with 8
+Yuk akrabaEvliligi(size_t kisiSiniri);             // L3: 15 % of marriages between cousins
+Yuk kardesSirasi(int kardes);                      // L4: a root among siblings, 2 generations below each
+Yuk merkezler(int cocuk, int es);                  // L5: a family of many children, a person of many spouses
+Yuk zincir(int kusak);                             // L6: one line of descent
 
 }  // namespace sentetik_veri

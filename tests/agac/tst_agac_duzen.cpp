@@ -28,7 +28,8 @@ QStringList metin(const Duzen& d) {
         for (const QPointF& p : c.noktaDizisi()) t += u' ' + nokta(p);
         s << t;
     }
-    for (const auto& h : d.halkalar) s << QStringLiteral("halka ") + nokta(h.merkez) + (h.bitti ? " bitti" : "");
+    for (const auto& h : d.halkalar)
+        s << QStringLiteral("halka ") + nokta(h.merkez) + (h.bitti ? " bitti" : "");
     s << QStringLiteral("sinir %1,%2,%3,%4 kusak %5")
              .arg(sayi(d.sinir.sol), sayi(d.sinir.ust), sayi(d.sinir.sag), sayi(d.sinir.alt))
              .arg(d.enDerinKusak);
@@ -54,8 +55,8 @@ QByteArray aile(qint64 id, const char* es1, const char* es2, int sira, const cha
     return s + "}";
 }
 QByteArray bag(qint64 aile, qint64 kisi, const char* bag1 = "biyolojik", const char* bag2 = "biyolojik") {
-    return "{\"aile\":" + QByteArray::number(aile) + ",\"kisi\":" + QByteArray::number(kisi) + ",\"bag1\":\"" +
-           bag1 + "\",\"bag2\":\"" + bag2 + "\"}";
+    return "{\"aile\":" + QByteArray::number(aile) + ",\"kisi\":" + QByteArray::number(kisi) +
+           ",\"bag1\":\"" + bag1 + "\",\"bag2\":\"" + bag2 + "\"}";
 }
 QByteArray cevap(const QByteArrayList& kisiler, const QByteArrayList& aileler, const QByteArrayList& baglar) {
     return "{\"ok\":true,\"kisiler\":[" + kisiler.join(',') + "],\"aileler\":[" + aileler.join(',') +
@@ -91,48 +92,78 @@ private Q_SLOTS:
             << cevap({kisi(1), kisi(2), kisi(3, "1980-01-01"), kisi(4, "1982-01-01"), kisi(5)},
                      {aile(10, "1", "2", 1), aile(11, "3", "5", 1)}, {bag(10, 4), bag(10, 3)})
             << qint64(1) << 4
-            << QStringList{"kart 1@93,0", "kart 2@295,0", "kart 3@0,136", "kart 5@202,136", "kart 4@388,136",
-                           "cizgi es 261,33 295,33", "cizgi es 168,169 202,169", "cizgi kan 278,43 278,101",
-                           "cizgi kan 84,101 472,101", "cizgi kan 84,101 84,136", "cizgi kan 472,101 472,136",
-                           "halka 278,33", "halka 185,169", "sinir -20,-30,576,282 kusak 1"}
+            << QStringList{"kart 1@93,0",
+                           "kart 2@295,0",
+                           "kart 3@0,136",
+                           "kart 5@202,136",
+                           "kart 4@388,136",
+                           "cizgi es 261,33 295,33",
+                           "cizgi es 168,169 202,169",
+                           "cizgi kan 278,43 278,101",
+                           "cizgi kan 84,101 472,101",
+                           "cizgi kan 84,101 84,136",
+                           "cizgi kan 472,101 472,136",
+                           "halka 278,33",
+                           "halka 185,169",
+                           "sinir -20,-30,576,282 kusak 1"}
             << QStringList{"3@0,136"};
 
-        QTest::newRow("B: sibling row")
-            << cevap({kisi(1, "1972"), kisi(2, "1970"), kisi(3, "1975")}, {R"({"id":20})"},
-                     {bag(20, 3), bag(20, 1), bag(20, 2)})
-            << qint64(1) << 4
-            << QStringList{"kart 2@0,0", "kart 1@186,0", "kart 3@372,0", "cizgi kan 84,-16 456,-16",
-                           "cizgi kan 84,-16 84,0", "cizgi kan 270,-16 270,0", "cizgi kan 456,-16 456,0",
-                           "sinir -20,-30,560,146 kusak 0"}
-            << QStringList{};
+        QTest::newRow("B: sibling row") << cevap({kisi(1, "1972"), kisi(2, "1970"), kisi(3, "1975")},
+                                                 {R"({"id":20})"}, {bag(20, 3), bag(20, 1), bag(20, 2)})
+                                        << qint64(1) << 4
+                                        << QStringList{"kart 2@0,0",
+                                                       "kart 1@186,0",
+                                                       "kart 3@372,0",
+                                                       "cizgi kan 84,-16 456,-16",
+                                                       "cizgi kan 84,-16 84,0",
+                                                       "cizgi kan 270,-16 270,0",
+                                                       "cizgi kan 456,-16 456,0",
+                                                       "sinir -20,-30,560,146 kusak 0"}
+                                        << QStringList{};
 
         QTest::newRow("C: two unions, the second ended")
             << cevap({kisi(1), kisi(2), kisi(3), kisi(4), kisi(5)},
                      {aile(2, "1", "4", 2, "bosanma"), aile(1, "1", "2", 1)},
                      {bag(1, 3), bag(2, 5, "evlatlik", "uvey")})
             << qint64(1) << 3
-            << QStringList{"kart 1@0,0", "kart 2@202,0", "kart 4@404,0", "kart 3@109,136", "kart 5@295,136",
-                           "cizgi es 168,33 202,33", "cizgi esBitti 84,0 84,-12 488,-12 488,0",
-                           "cizgi kan 185,43 185,101", "cizgi kan 185,101 193,101", "cizgi kan 193,101 193,136",
-                           "cizgi kan 488,66 488,107", "cizgi kan 379,107 488,107", "cizgi uvey 379,107 379,136",
-                           "halka 185,33", "sinir -20,-30,592,282 kusak 1"}
+            << QStringList{"kart 1@0,0",
+                           "kart 2@202,0",
+                           "kart 4@404,0",
+                           "kart 3@109,136",
+                           "kart 5@295,136",
+                           "cizgi es 168,33 202,33",
+                           "cizgi esBitti 84,0 84,-12 488,-12 488,0",
+                           "cizgi kan 185,43 185,101",
+                           "cizgi kan 185,101 193,101",
+                           "cizgi kan 193,101 193,136",
+                           "cizgi kan 488,66 488,107",
+                           "cizgi kan 379,107 488,107",
+                           "cizgi uvey 379,107 379,136",
+                           "halka 185,33",
+                           "sinir -20,-30,592,282 kusak 1"}
             << QStringList{};
 
         QTest::newRow("D: grandchildren beyond the limit")
-            << cevap({kisi(1), kisi(2), kisi(3), kisi(5), kisi(6)}, {aile(1, "1", "2", 1), aile(2, "3", "null", 1)},
-                     {bag(1, 3), bag(2, 5), bag(2, 6)})
+            << cevap({kisi(1), kisi(2), kisi(3), kisi(5), kisi(6)},
+                     {aile(1, "1", "2", 1), aile(2, "3", "null", 1)}, {bag(1, 3), bag(2, 5), bag(2, 6)})
             << qint64(1) << 2
-            << QStringList{"kart 1@0,0", "kart 2@202,0", "kart 3@101,136 gizli=2", "cizgi es 168,33 202,33",
-                           "cizgi kan 185,43 185,101", "cizgi kan 185,101 185,101", "cizgi kan 185,101 185,136",
-                           "halka 185,33", "sinir -20,-30,390,282 kusak 1"}
+            << QStringList{"kart 1@0,0",
+                           "kart 2@202,0",
+                           "kart 3@101,136 gizli=2",
+                           "cizgi es 168,33 202,33",
+                           "cizgi kan 185,43 185,101",
+                           "cizgi kan 185,101 185,101",
+                           "cizgi kan 185,101 185,136",
+                           "halka 185,33",
+                           "sinir -20,-30,390,282 kusak 1"}
             << QStringList{};
 
         QTest::newRow("unknown root") << cevap({kisi(1)}, {}, {}) << qint64(2) << 4
                                       << QStringList{"sinir 0,0,0,0 kusak 0"} << QStringList{};
 
-        QTest::newRow("single person") << cevap({kisi(1)}, {}, {}) << qint64(1) << 4
-                                       << QStringList{"kart 1@0,0", "sinir -20,-30,188,146 kusak 0"}
-                                       << QStringList{"1@0,0"};
+        QTest::newRow("single person")
+            << cevap({kisi(1)}, {}, {}) << qint64(1) << 4
+            << QStringList{"kart 1@0,0", "sinir -20,-30,188,146 kusak 0"} << QStringList{"1@0,0"};
 
         QTest::newRow("one spouse, divorced")
             << cevap({kisi(1), kisi(2)}, {aile(1, "2", "1", 1, "bosanma")}, {}) << qint64(1) << 4
@@ -143,21 +174,37 @@ private Q_SLOTS:
         // A death does not end a union; separation does.
         QTest::newRow("three spouses")
             << cevap({kisi(1), kisi(2), kisi(3), kisi(4)},
-                     {aile(1, "1", "2", 1, "vefat"), aile(2, "1", "3", 2, "ayrilik"), aile(3, "1", "4", 3)}, {})
+                     {aile(1, "1", "2", 1, "vefat"), aile(2, "1", "3", 2, "ayrilik"), aile(3, "1", "4", 3)},
+                     {})
             << qint64(1) << 4
-            << QStringList{"kart 1@0,0", "kart 2@202,0", "kart 3@404,0", "kart 4@606,0", "cizgi es 168,33 202,33",
-                           "cizgi esBitti 84,0 84,-12 488,-12 488,0", "cizgi es 84,0 84,-12 690,-12 690,0",
-                           "halka 185,33", "sinir -20,-30,794,146 kusak 0"}
+            << QStringList{"kart 1@0,0",
+                           "kart 2@202,0",
+                           "kart 3@404,0",
+                           "kart 4@606,0",
+                           "cizgi es 168,33 202,33",
+                           "cizgi esBitti 84,0 84,-12 488,-12 488,0",
+                           "cizgi es 84,0 84,-12 690,-12 690,0",
+                           "halka 185,33",
+                           "sinir -20,-30,794,146 kusak 0"}
             << QStringList{};
 
         QTest::newRow("union without spouse before one with a spouse")
             << cevap({kisi(1), kisi(2), kisi(3), kisi(4)}, {aile(1, "1", "null", 1), aile(2, "1", "2", 2)},
                      {bag(1, 3), bag(2, 4)})
             << qint64(1) << 3
-            << QStringList{"kart 1@0,0", "kart 2@202,0", "kart 3@8,136", "kart 4@194,136", "cizgi es 168,33 202,33",
-                           "cizgi kan 84,66 84,101", "cizgi kan 84,101 92,101", "cizgi kan 92,101 92,136",
-                           "cizgi kan 185,43 185,107", "cizgi kan 185,107 278,107", "cizgi kan 278,107 278,136",
-                           "halka 185,33", "sinir -20,-30,390,282 kusak 1"}
+            << QStringList{"kart 1@0,0",
+                           "kart 2@202,0",
+                           "kart 3@8,136",
+                           "kart 4@194,136",
+                           "cizgi es 168,33 202,33",
+                           "cizgi kan 84,66 84,101",
+                           "cizgi kan 84,101 92,101",
+                           "cizgi kan 92,101 92,136",
+                           "cizgi kan 185,43 185,107",
+                           "cizgi kan 185,107 278,107",
+                           "cizgi kan 278,107 278,136",
+                           "halka 185,33",
+                           "sinir -20,-30,390,282 kusak 1"}
             << QStringList{};
 
         // The first union has a spouse but no children: it still uses up the ring.
@@ -165,9 +212,16 @@ private Q_SLOTS:
             << cevap({kisi(1), kisi(2), kisi(3), kisi(4)}, {aile(1, "1", "2", 1), aile(2, "1", "3", 2)},
                      {bag(2, 4)})
             << qint64(1) << 3
-            << QStringList{"kart 1@0,0", "kart 2@202,0", "kart 3@404,0", "kart 4@202,136", "cizgi es 168,33 202,33",
-                           "cizgi es 84,0 84,-12 488,-12 488,0", "cizgi kan 488,66 488,101",
-                           "cizgi kan 286,101 488,101", "cizgi kan 286,101 286,136", "halka 185,33",
+            << QStringList{"kart 1@0,0",
+                           "kart 2@202,0",
+                           "kart 3@404,0",
+                           "kart 4@202,136",
+                           "cizgi es 168,33 202,33",
+                           "cizgi es 84,0 84,-12 488,-12 488,0",
+                           "cizgi kan 488,66 488,101",
+                           "cizgi kan 286,101 488,101",
+                           "cizgi kan 286,101 286,136",
+                           "halka 185,33",
                            "sinir -20,-30,592,282 kusak 1"}
             << QStringList{};
 
@@ -175,40 +229,73 @@ private Q_SLOTS:
             << cevap({kisi(1), kisi(2), kisi(3)}, {aile(1, "1", "null", 1)},
                      {bag(1, 3, "evlatlik", "bilinmiyor"), bag(1, 2, "koruyucu", "biyolojik")})
             << qint64(1) << 2
-            << QStringList{"kart 1@93,0", "kart 2@0,136", "kart 3@186,136", "cizgi kan 177,66 177,101",
-                           "cizgi kan 84,101 270,101", "cizgi koruyucu 84,101 84,136",
-                           "cizgi evlatlik 270,101 270,136", "sinir -20,-30,374,282 kusak 1"}
+            << QStringList{"kart 1@93,0",
+                           "kart 2@0,136",
+                           "kart 3@186,136",
+                           "cizgi kan 177,66 177,101",
+                           "cizgi kan 84,101 270,101",
+                           "cizgi koruyucu 84,101 84,136",
+                           "cizgi evlatlik 270,101 270,136",
+                           "sinir -20,-30,374,282 kusak 1"}
             << QStringList{};
 
         // 6 and 8 are cousins who married: 8 is met as 6's spouse (with parents to show) and
         // again as a child of 4, a reference there.
         QTest::newRow("cousins who married")
             << cevap({kisi(1), kisi(2), kisi(3, "1950"), kisi(4, "1952"), kisi(5), kisi(6), kisi(7), kisi(8)},
-                     {aile(10, "1", "2", 1), aile(11, "3", "5", 1), aile(12, "4", "7", 1), aile(13, "6", "8", 1)},
+                     {aile(10, "1", "2", 1), aile(11, "3", "5", 1), aile(12, "4", "7", 1),
+                      aile(13, "6", "8", 1)},
                      {bag(10, 3), bag(10, 4), bag(11, 6), bag(12, 8)})
             << qint64(1) << 4
-            << QStringList{"kart 1@194,0", "kart 2@396,0", "kart 3@0,136", "kart 5@202,136", "kart 6@0,272",
-                           "kart 8@202,272 ust", "kart 4@388,136", "kart 7@590,136", "kart 8@489,272 ref",
-                           "cizgi es 362,33 396,33", "cizgi es 168,169 202,169", "cizgi es 168,305 202,305",
-                           "cizgi kan 185,179 185,237", "cizgi kan 84,237 185,237", "cizgi kan 84,237 84,272",
-                           "cizgi es 556,169 590,169", "cizgi kan 573,179 573,237", "cizgi kan 573,237 573,237",
-                           "cizgi kan 573,237 573,272", "cizgi kan 379,43 379,101", "cizgi kan 84,101 472,101",
-                           "cizgi kan 84,101 84,136", "cizgi kan 472,101 472,136", "halka 379,33", "halka 185,169",
-                           "halka 185,305", "halka 573,169", "sinir -20,-30,778,418 kusak 2"}
+            << QStringList{"kart 1@194,0",
+                           "kart 2@396,0",
+                           "kart 3@0,136",
+                           "kart 5@202,136",
+                           "kart 6@0,272",
+                           "kart 8@202,272 ust",
+                           "kart 4@388,136",
+                           "kart 7@590,136",
+                           "kart 8@489,272 ref",
+                           "cizgi es 362,33 396,33",
+                           "cizgi es 168,169 202,169",
+                           "cizgi es 168,305 202,305",
+                           "cizgi kan 185,179 185,237",
+                           "cizgi kan 84,237 185,237",
+                           "cizgi kan 84,237 84,272",
+                           "cizgi es 556,169 590,169",
+                           "cizgi kan 573,179 573,237",
+                           "cizgi kan 573,237 573,237",
+                           "cizgi kan 573,237 573,272",
+                           "cizgi kan 379,43 379,101",
+                           "cizgi kan 84,101 472,101",
+                           "cizgi kan 84,101 84,136",
+                           "cizgi kan 472,101 472,136",
+                           "halka 379,33",
+                           "halka 185,169",
+                           "halka 185,305",
+                           "halka 573,169",
+                           "sinir -20,-30,778,418 kusak 2"}
             << QStringList{"8@202,272", "6@0,272"};
 
         QTest::newRow("sibling married to the root stands as a reference")
             << cevap({kisi(1, "1970"), kisi(2, "1975")}, {R"({"id":20})", aile(30, "1", "2", 1)},
                      {bag(20, 2), bag(20, 1)})
             << qint64(1) << 4
-            << QStringList{"kart 1@0,0", "kart 2@202,0", "kart 2@388,0 ref", "cizgi es 168,33 202,33",
-                           "cizgi kan 84,-16 472,-16", "cizgi kan 84,-16 84,0", "cizgi kan 472,-16 472,0",
-                           "halka 185,33", "sinir -20,-30,576,146 kusak 0"}
+            << QStringList{"kart 1@0,0",
+                           "kart 2@202,0",
+                           "kart 2@388,0 ref",
+                           "cizgi es 168,33 202,33",
+                           "cizgi kan 84,-16 472,-16",
+                           "cizgi kan 84,-16 84,0",
+                           "cizgi kan 472,-16 472,0",
+                           "halka 185,33",
+                           "sinir -20,-30,576,146 kusak 0"}
             << QStringList{"2@202,0"};
 
         QTest::newRow("a recorded parent: no sibling row, the parents button")
-            << cevap({kisi(1), kisi(2), kisi(9)}, {aile(20, "9", "null", 1)}, {bag(20, 1), bag(20, 2)}) << qint64(1)
-            << 4 << QStringList{"kart 1@0,0 ust", "sinir -20,-30,188,146 kusak 0"} << QStringList{};
+            << cevap({kisi(1), kisi(2), kisi(9)}, {aile(20, "9", "null", 1)}, {bag(20, 1), bag(20, 2)})
+            << qint64(1) << 4 << QStringList{"kart 1@0,0 ust", "sinir -20,-30,188,146 kusak 0"}
+            << QStringList{};
 
         QTest::newRow("an only child: no sibling row")
             << cevap({kisi(1)}, {R"({"id":20})"}, {bag(20, 1)}) << qint64(1) << 4
@@ -220,10 +307,21 @@ private Q_SLOTS:
             << cevap({kisi(1), kisi(2), kisi(3), kisi(4)}, {aile(10, "1", "2", 1), aile(11, "3", "4", 1)},
                      {bag(10, 3), bag(11, 1)})
             << qint64(1) << 10
-            << QStringList{"kart 1@0,0 ust", "kart 2@202,0", "kart 3@0,136", "kart 4@202,136", "kart 1@101,272 ref",
-                           "cizgi es 168,33 202,33", "cizgi es 168,169 202,169", "cizgi kan 185,179 185,237",
-                           "cizgi kan 185,237 185,237", "cizgi kan 185,237 185,272", "cizgi kan 185,43 185,101",
-                           "cizgi kan 84,101 185,101", "cizgi kan 84,101 84,136", "halka 185,33", "halka 185,169",
+            << QStringList{"kart 1@0,0 ust",
+                           "kart 2@202,0",
+                           "kart 3@0,136",
+                           "kart 4@202,136",
+                           "kart 1@101,272 ref",
+                           "cizgi es 168,33 202,33",
+                           "cizgi es 168,169 202,169",
+                           "cizgi kan 185,179 185,237",
+                           "cizgi kan 185,237 185,237",
+                           "cizgi kan 185,237 185,272",
+                           "cizgi kan 185,43 185,101",
+                           "cizgi kan 84,101 185,101",
+                           "cizgi kan 84,101 84,136",
+                           "halka 185,33",
+                           "halka 185,169",
                            "sinir -20,-30,390,418 kusak 2"}
             << QStringList{"1@0,0"};
 
@@ -231,11 +329,21 @@ private Q_SLOTS:
             << cevap({kisi(1), kisi(2), kisi(3), kisi(5)}, {aile(10, "1", "2", 1), aile(11, "1", "5", 2)},
                      {bag(10, 3), bag(11, 3)})
             << qint64(1) << 3
-            << QStringList{"kart 1@0,0", "kart 2@202,0", "kart 5@404,0", "kart 3@109,136", "kart 3@295,136 ref",
-                           "cizgi es 168,33 202,33", "cizgi es 84,0 84,-12 488,-12 488,0",
-                           "cizgi kan 185,43 185,101", "cizgi kan 185,101 193,101", "cizgi kan 193,101 193,136",
-                           "cizgi kan 488,66 488,107", "cizgi kan 379,107 488,107", "cizgi kan 379,107 379,136",
-                           "halka 185,33", "sinir -20,-30,592,282 kusak 1"}
+            << QStringList{"kart 1@0,0",
+                           "kart 2@202,0",
+                           "kart 5@404,0",
+                           "kart 3@109,136",
+                           "kart 3@295,136 ref",
+                           "cizgi es 168,33 202,33",
+                           "cizgi es 84,0 84,-12 488,-12 488,0",
+                           "cizgi kan 185,43 185,101",
+                           "cizgi kan 185,101 193,101",
+                           "cizgi kan 193,101 193,136",
+                           "cizgi kan 488,66 488,107",
+                           "cizgi kan 379,107 488,107",
+                           "cizgi kan 379,107 379,136",
+                           "halka 185,33",
+                           "sinir -20,-30,592,282 kusak 1"}
             << QStringList{"3@109,136"};
     }
     void duzen() {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/model/agac_veri.h"
 #include "core/istemci/kayit.h"
+#include "core/model/agac_veri.h"
 
 // Person 1 with spouse 2 (family 10), children 3 (1980) and 4 (1982); 3 married to 5
 // (family 11, no children). Laid out: cards 1@(93,0), 2@(295,0), 3@(0,136), 5@(202,136),

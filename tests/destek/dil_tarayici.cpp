@@ -12,10 +12,14 @@ static QString kacisCoz(const QString& govde) {
             continue;
         }
         const QChar c = govde[++i];
-        if (c == u'n') sonuc += u'\n';
-        else if (c == u't') sonuc += u'\t';
-        else if (c == u'"' || c == u'\\' || c == u'\'') sonuc += c;
-        else sonuc += u'\\' + QString(c);
+        if (c == u'n')
+            sonuc += u'\n';
+        else if (c == u't')
+            sonuc += u'\t';
+        else if (c == u'"' || c == u'\\' || c == u'\'')
+            sonuc += c;
+        else
+            sonuc += u'\\' + QString(c);
     }
     return sonuc;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The permission bits of a file or folder (0600, 0700…), or -1 when it cannot be read.
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QString>
-#include <sys/stat.h>
 
 inline int dosyaModu(const QString& yol) {
     struct stat bilgi {};

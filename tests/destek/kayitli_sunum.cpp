@@ -29,7 +29,7 @@ void KayitliSunum::mesaj(const QString& metin, bool hata) {
 QCoro::Task<bool> KayitliSunum::onaySor(QString baslik, QString metin, QString evet, bool tehlike) {
     gosterilenler.append({QStringLiteral("onaySor"), baslik, metin, evet, false, tehlike});
     const QVariant c = siradaki();
-    co_return c.typeId() == QMetaType::Bool && c.toBool();
+    co_return c.typeId() == QMetaType::Bool&& c.toBool();
 }
 
 QCoro::Task<> KayitliSunum::bilgi(QString baslik, QString metin) {
@@ -38,13 +38,15 @@ QCoro::Task<> KayitliSunum::bilgi(QString baslik, QString metin) {
 }
 
 QCoro::Task<QVariant> KayitliSunum::diyalog(QWidget* icerik, KatmanSecenek) {
-    gosterilenler.append({QStringLiteral("diyalog"), icerik ? icerik->objectName() : QString(), {}, {}, false, false});
+    gosterilenler.append(
+        {QStringLiteral("diyalog"), icerik ? icerik->objectName() : QString(), {}, {}, false, false});
     delete icerik;
     co_return siradaki();
 }
 
 QCoro::Task<QVariant> KayitliSunum::altPanel(QWidget* icerik, KatmanSecenek) {
-    gosterilenler.append({QStringLiteral("altPanel"), icerik ? icerik->objectName() : QString(), {}, {}, false, false});
+    gosterilenler.append(
+        {QStringLiteral("altPanel"), icerik ? icerik->objectName() : QString(), {}, {}, false, false});
     delete icerik;
     co_return siradaki();
 }

@@ -11,9 +11,9 @@ inline QByteArray ornekVeri(int kisiId) {
 }
 
 inline void ornekHesapYanitla(YerelServis& servis) {
-    servis.yanitla("me", YerelYanit::json(
-                             R"({"ok":true,"kullanici":{"id":4,"ad":"Ali","telefon":{"onayli":true},)"
-                             R"("ayarlar":{"tarih_bicimi":"yyyy-aa-gg","ad_sirasi":"soyad_ad"}}})"));
+    servis.yanitla("me",
+                   YerelYanit::json(R"({"ok":true,"kullanici":{"id":4,"ad":"Ali","telefon":{"onayli":true},)"
+                                    R"("ayarlar":{"tarih_bicimi":"yyyy-aa-gg","ad_sirasi":"soyad_ad"}}})"));
     servis.yanitla("agac_listesi",
                    YerelYanit::json(R"({"ok":true,"agaclar":[{"id":5,"ad":"A5"},{"id":7,"ad":"A7"}]})"));
     servis.yanitla("agac_getir", YerelYanit::json(R"({"ok":true,"agac":{"id":5,"rol_seviye":3}})"));

@@ -103,7 +103,8 @@ private Q_SLOTS:
         const QString k = kok.path();
         for (const char* alt : {"ev", "veri", "ayar", "onbellek", "gecici", "calisma"})
             QVERIFY(QDir(k).mkdir(QString::fromLatin1(alt)));
-        QFile::setPermissions(k + "/calisma", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(k + "/calisma",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         QProcess veriYolu;
         QString adres = QStringLiteral("unix:path=") + k + "/yok/bus";
@@ -111,15 +112,17 @@ private Q_SLOTS:
             // A bus of our own with no service files: nothing can be started on it.
             QFile ayar(k + "/bus.conf");
             QVERIFY(ayar.open(QIODevice::WriteOnly));
-            ayar.write(QStringLiteral(
-                           "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                           "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                           "<busconfig><type>session</type><listen>unix:path=%1/bus</listen>"
-                           "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                           "<allow eavesdrop=\"true\"/>"
-                           "<allow own=\"*\"/></policy></busconfig>\n")
-                           .arg(k)
-                           .toUtf8());
+            ayar.write(
+                QStringLiteral(
+                    "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                    "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                    "<busconfig><type>session</type><listen>unix:path=%1/bus</listen>"
+                    "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" "
+                    "eavesdrop=\"true\"/>"
+                    "<allow eavesdrop=\"true\"/>"
+                    "<allow own=\"*\"/></policy></busconfig>\n")
+                    .arg(k)
+                    .toUtf8());
             ayar.close();
             veriYolu.start(QStringLiteral("dbus-daemon"),
                            {QStringLiteral("--config-file=") + ayar.fileName(), QStringLiteral("--nofork"),
@@ -146,7 +149,8 @@ private Q_SLOTS:
         QProcess cocukSurec;
         cocukSurec.setProcessEnvironment(ortam);
         cocukSurec.setWorkingDirectory(k + "/ev");
-        cocukSurec.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--cocuk"), QString::fromLatin1(sir)});
+        cocukSurec.start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--cocuk"), QString::fromLatin1(sir)});
         QVERIFY(cocukSurec.waitForFinished(90000));
         const QByteArray cikti = cocukSurec.readAllStandardOutput();
         const QByteArray hata = cocukSurec.readAllStandardError();

@@ -1,7 +1,8 @@
 // The private folder for the user's files: cleaned names, owner-only modes.
+#include <sys/stat.h>
+
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
 #include "destek/dosya_modu.h"
 #include "platform/ozel_dosya.h"
@@ -19,19 +20,32 @@ private Q_SLOTS:
     void temizAd_data() {
         QTest::addColumn<QString>("ad");
         QTest::addColumn<QString>("temiz");
-        QTest::newRow("plain") << "aile-agaci.png" << "aile-agaci.png";
-        QTest::newRow("turkish kept") << "Ağaç Şeması İğü.ged" << "Ağaç Şeması İğü.ged";
-        QTest::newRow("path up") << "../../etc/passwd" << "_._etc_passwd";
-        QTest::newRow("absolute") << "/etc/passwd" << "_etc_passwd";
-        QTest::newRow("backslash") << "..\\..\\x.txt" << "_._x.txt";
-        QTest::newRow("dot runs") << "a...b..txt" << "a.b.txt";
-        QTest::newRow("hidden") << ".bashrc" << "bashrc";
-        QTest::newRow("only dots") << ".." << "dosya";
-        QTest::newRow("empty") << "" << "dosya";
-        QTest::newRow("spaces") << "   " << "dosya";
-        QTest::newRow("control characters") << QString("a\nb\tc") + QChar(0) + QString("d\u202e.txt") << "abcd.txt";
-        QTest::newRow("reserved characters") << "a:b*c?d\"e<f>g|h.txt" << "a_b_c_d_e_f_g_h.txt";
-        QTest::newRow("trailing dot and space") << "rapor. " << "rapor";
+        QTest::newRow("plain") << "aile-agaci.png"
+                               << "aile-agaci.png";
+        QTest::newRow("turkish kept") << "Ağaç Şeması İğü.ged"
+                                      << "Ağaç Şeması İğü.ged";
+        QTest::newRow("path up") << "../../etc/passwd"
+                                 << "_._etc_passwd";
+        QTest::newRow("absolute") << "/etc/passwd"
+                                  << "_etc_passwd";
+        QTest::newRow("backslash") << "..\\..\\x.txt"
+                                   << "_._x.txt";
+        QTest::newRow("dot runs") << "a...b..txt"
+                                  << "a.b.txt";
+        QTest::newRow("hidden") << ".bashrc"
+                                << "bashrc";
+        QTest::newRow("only dots") << ".."
+                                   << "dosya";
+        QTest::newRow("empty") << ""
+                               << "dosya";
+        QTest::newRow("spaces") << "   "
+                                << "dosya";
+        QTest::newRow("control characters")
+            << QString("a\nb\tc") + QChar(0) + QString("d\u202e.txt") << "abcd.txt";
+        QTest::newRow("reserved characters") << "a:b*c?d\"e<f>g|h.txt"
+                                             << "a_b_c_d_e_f_g_h.txt";
+        QTest::newRow("trailing dot and space") << "rapor. "
+                                                << "rapor";
         QTest::newRow("long keeps extension") << QString(300, u'a') + ".json" << QString(115, u'a') + ".json";
         QTest::newRow("long without extension") << QString(300, u'b') << QString(120, u'b');
         QTest::newRow("long cut before a surrogate pair")

@@ -1,4 +1,6 @@
 // The share dialog's buttons do what they say.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -7,7 +9,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
 #include "destek/sahte_platform.h"
 #include "platform/paylasim_penceresi.h"

@@ -18,12 +18,14 @@ private Q_SLOTS:
         QTest::newRow("upper-case scheme") << "HTTPS://example.org/" << yok << yok << true;
         QTest::newRow("https without host") << "https:///yol" << yok << yok << false;
         QTest::newRow("unnamed scheme with handler") << "webcal://x.org/t.ics" << yok << hepsi << false;
-        QTest::newRow("named scheme with handler") << "webcal://x.org/t.ics" << QStringList{"webcal"} << hepsi << true;
-        QTest::newRow("named scheme, case differs") << "WebCal://x.org/t.ics" << QStringList{"WEBCAL"} << hepsi
-                                                    << true;
-        QTest::newRow("named scheme without handler") << "market://launch?id=x" << QStringList{"market"} << yok
-                                                      << false;
-        QTest::newRow("another scheme named") << "file:///etc/passwd" << QStringList{"webcal"} << hepsi << false;
+        QTest::newRow("named scheme with handler")
+            << "webcal://x.org/t.ics" << QStringList{"webcal"} << hepsi << true;
+        QTest::newRow("named scheme, case differs")
+            << "WebCal://x.org/t.ics" << QStringList{"WEBCAL"} << hepsi << true;
+        QTest::newRow("named scheme without handler")
+            << "market://launch?id=x" << QStringList{"market"} << yok << false;
+        QTest::newRow("another scheme named")
+            << "file:///etc/passwd" << QStringList{"webcal"} << hepsi << false;
         QTest::newRow("javascript unnamed") << "javascript:alert(1)" << yok << hepsi << false;
         QTest::newRow("no scheme") << "example.org/yol" << yok << hepsi << false;
         QTest::newRow("invalid") << "http://exa mple.org" << yok << hepsi << false;
@@ -36,8 +38,15 @@ private Q_SLOTS:
         QList<QUrl> acilan;
         QStringList sorulan;
         SistemUrlAcici acici(
-            nullptr, [&](const QUrl& u) { acilan << u; return true; },
-            [&](const QString& sema) { sorulan << sema; return isleyiciler.contains(sema); });
+            nullptr,
+            [&](const QUrl& u) {
+                acilan << u;
+                return true;
+            },
+            [&](const QString& sema) {
+                sorulan << sema;
+                return isleyiciler.contains(sema);
+            });
         QCOMPARE(acici.ac(QUrl(adres, QUrl::StrictMode), izinli), acildi);
         QCOMPARE(acilan.size(), acildi ? 1 : 0);
         if (acildi) QCOMPARE(acilan.first(), QUrl(adres, QUrl::StrictMode));
@@ -45,7 +54,8 @@ private Q_SLOTS:
 
     // The launcher's own failure is reported as such.
     void acamadi() {
-        SistemUrlAcici acici(nullptr, [](const QUrl&) { return false; }, [](const QString&) { return true; });
+        SistemUrlAcici acici(
+            nullptr, [](const QUrl&) { return false; }, [](const QString&) { return true; });
         QVERIFY(!acici.ac(QUrl("https://example.org/")));
     }
 
@@ -64,10 +74,12 @@ private Q_SLOTS:
         QFETCH(QString, sema);
         QFETCH(bool, soruldu);
         QStringList sorulan;
-        SistemUrlAcici acici(nullptr, [](const QUrl&) { return true; }, [&](const QString& s) {
-            sorulan << s;
-            return true;
-        });
+        SistemUrlAcici acici(
+            nullptr, [](const QUrl&) { return true; },
+            [&](const QString& s) {
+                sorulan << s;
+                return true;
+            });
         QCOMPARE(acici.isleyiciVar(sema), soruldu);
         QCOMPARE(sorulan.size(), soruldu ? 1 : 0);
     }

@@ -1,8 +1,9 @@
 // The preferences store: typed values, prefix listing and removal, large values, modes.
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
 #include "destek/dosya_modu.h"
 #include "platform/sqlite_tercihler.h"
@@ -47,8 +48,8 @@ private Q_SLOTS:
     void onekler_data() {
         QTest::addColumn<QString>("onek");
         QTest::addColumn<QStringList>("bulunan");
-        QTest::newRow("all") << QString() << QStringList{"a%b", "a%b_c", "aXb", "a_b", "a_bc", "ab", "tn_cache:1",
-                                                          "tn_cache:2", "ğ"};
+        QTest::newRow("all") << QString() << QStringList{"a%b", "a%b_c",      "aXb",        "a_b", "a_bc",
+                                                         "ab",  "tn_cache:1", "tn_cache:2", "ğ"};
         QTest::newRow("percent is no wildcard") << "a%" << QStringList{"a%b", "a%b_c"};
         QTest::newRow("underscore is no wildcard") << "a_" << QStringList{"a_b", "a_bc"};
         QTest::newRow("exact prefix") << "a_b" << QStringList{"a_b", "a_bc"};

@@ -1,13 +1,14 @@
 // One running copy: the initial link, a second start handing its link over, and what the
 // listening copy refuses.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include "platform/tek_kopya_baglantilar.h"
 
@@ -37,8 +38,8 @@ private Q_SLOTS:
             << "tarnelo://giris?kod=ab12";
         QTest::newRow("scheme case") << QList<QByteArray>{"TARNELO://davet?t=9"} << "tarnelo://davet?t=9";
         QTest::newRow("another scheme only") << QList<QByteArray>{"https://tarnelo.invalid/"} << QString();
-        QTest::newRow("invalid utf-8 skipped") << QList<QByteArray>{"tarnelo://x\xff", "tarnelo://y"}
-                                               << "tarnelo://y";
+        QTest::newRow("invalid utf-8 skipped")
+            << QList<QByteArray>{"tarnelo://x\xff", "tarnelo://y"} << "tarnelo://y";
         QTest::newRow("empty argument") << QList<QByteArray>{""} << QString();
     }
     void ilkBaglanti() {
@@ -90,8 +91,8 @@ private Q_SLOTS:
         QVERIFY(!TekKopyaBaglantilar(nullptr, ad).baslat({"tarnelo://giris?kod=1"}));
         QTRY_COMPARE(gelen.size(), 1);
         // Only the user may connect.
-        QCOMPARE(QFileInfo(ad).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup |
-                                                 QFile::WriteGroup),
+        QCOMPARE(QFileInfo(ad).permissions() &
+                     (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
                  QFile::Permissions());
     }
 

@@ -100,7 +100,8 @@ private Q_SLOTS:
         const QRect simge = satir->onde()->geometry();
         const QRect yazi = satir->baslik()->geometry();
         const QRect son = satir->sonda()->geometry();
-        QVERIFY2(rtl ? simge.left() > yazi.right() : simge.right() < yazi.left(), "leading icon at the start");
+        QVERIFY2(rtl ? simge.left() > yazi.right() : simge.right() < yazi.left(),
+                 "leading icon at the start");
         QVERIFY2(rtl ? son.right() < yazi.left() : son.left() > yazi.right(), "trailing view at the end");
         // Its words start at the page's leading edge too, whatever their own direction.
         QCOMPARE(bool(satir->baslik()->alignment() & Qt::AlignRight), rtl);
@@ -174,7 +175,8 @@ private Q_SLOTS:
     void ikonDugmesiAdi() {
         IkonDugme d(tema::glif::yenile, QStringLiteral("Yenile"));
         QCOMPARE(d.toolTip(), QStringLiteral("Yenile"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Name), QStringLiteral("Yenile"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Name),
+                 QStringLiteral("Yenile"));
         d.ipucuAta(QStringLiteral("Refresh"));
         QCOMPARE(d.accessibleName(), QStringLiteral("Refresh"));
     }
@@ -297,7 +299,8 @@ private Q_SLOTS:
                 delete o;
             }
             for (int i = 0; i < n; ++i) {
-                auto* y = new Yazi(QStringLiteral("Satır %1 — uzun bir metin, sarılarak birkaç satır tutar").arg(i));
+                auto* y = new Yazi(
+                    QStringLiteral("Satır %1 — uzun bir metin, sarılarak birkaç satır tutar").arg(i));
                 y->setWordWrap(true);
                 sayfa.duzen()->addWidget(y);
             }

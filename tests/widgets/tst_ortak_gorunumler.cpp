@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/cerceve/tema.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
-#include "core/cerceve/tema.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/yerel_servis.h"

@@ -7,8 +7,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "core/model/dil.h"
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/model/dil.h"
 
 namespace {
 QList<Ekran*>& acik() {

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/model/dil.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/tema.h"
+#include "core/model/dil.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "core/istemci/api.h"
 #include "core/cerceve/baglam.h"
-#include "core/model/dil.h"
 #include "core/cerceve/gezgin.h"
-#include "core/eszamansiz/gorev.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/sunum.h"
 #include "core/cerceve/tema.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/istemci/api.h"
+#include "core/model/dil.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 
 namespace geri_bildirim {

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/eszamansiz/bekleme.h"
-#include "core/model/dil.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/mesaj_cubugu.h"
+#include "core/eszamansiz/bekleme.h"
+#include "core/model/dil.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ QList<Katman*> Gezgin::katmanlar() const {
 }
 
 Katman* Gezgin::katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecenek secenek,
-                          std::shared_ptr<Bekleme> bekleme) {
+                         std::shared_ptr<Bekleme> bekleme) {
     auto* katman = new Katman(tur, icerik, secenek, std::move(bekleme), ust(), this);
     gorunum_ayar::olcekUygula(katman);
     katman->setGeometry(rect());

@@ -85,7 +85,7 @@ private:
     void cikar(std::size_t sira, const QVariant& sonuc);
     void sayfaGitti(QWidget* sayfa);
     Katman* katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecenek secenek,
-                      std::shared_ptr<Bekleme> bekleme);
+                     std::shared_ptr<Bekleme> bekleme);
     void guncelleIc();
     void mesajYerlestir();
 

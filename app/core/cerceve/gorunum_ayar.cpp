@@ -72,7 +72,8 @@ void uygula(QWidget* w, const Hal& ebeveyn) {
         w->setProperty(kVerilen, w->font());
     }
     for (QObject* c : w->children())
-        if (auto* cw = qobject_cast<QWidget*>(c)) uygula(cw, cw->isWindow() ? Hal{QApplication::font(cw), gOlcek} : hal);
+        if (auto* cw = qobject_cast<QWidget*>(c))
+            uygula(cw, cw->isWindow() ? Hal{QApplication::font(cw), gOlcek} : hal);
 }
 
 // Widgets an update adds to a screen already on show (a row, a chip, an empty state) follow

@@ -20,10 +20,14 @@ constexpr int kKenar = 24;
 
 Katman::Katman(Tur tur, QWidget* icerik, KatmanSecenek secenek, std::shared_ptr<Bekleme> bekleme,
                QWidget* sahipSayfa, QWidget* ebeveyn)
-    : QWidget(ebeveyn), tur_(tur), secenek_(secenek), bekleme_(std::move(bekleme)),
-      sahip_(sahipSayfa), oncekiOdak_(QApplication::focusWidget()), icerik_(icerik) {
-    setObjectName(tur == Tur::Diyalog ? QStringLiteral("diyalogKatmani")
-                                      : QStringLiteral("altPanelKatmani"));
+    : QWidget(ebeveyn),
+      tur_(tur),
+      secenek_(secenek),
+      bekleme_(std::move(bekleme)),
+      sahip_(sahipSayfa),
+      oncekiOdak_(QApplication::focusWidget()),
+      icerik_(icerik) {
+    setObjectName(tur == Tur::Diyalog ? QStringLiteral("diyalogKatmani") : QStringLiteral("altPanelKatmani"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_NoSystemBackground);
 
@@ -85,8 +89,7 @@ void Katman::paintEvent(QPaintEvent*) {
 
 void Katman::mousePressEvent(QMouseEvent* olay) {
     olay->accept();
-    if (secenek_.disaridanKapanir && !panel_->geometry().contains(olay->position().toPoint()))
-        kapat();
+    if (secenek_.disaridanKapanir && !panel_->geometry().contains(olay->position().toPoint())) kapat();
 }
 
 void Katman::keyPressEvent(QKeyEvent* olay) {
@@ -113,8 +116,7 @@ void Katman::resizeEvent(QResizeEvent*) { yerlestir(); }
 
 void Katman::showEvent(QShowEvent*) {
     yerlestir();
-    if (yukselme_ && yukselme_->state() == QAbstractAnimation::Stopped && kayma_ > 0)
-        yukselme_->start();
+    if (yukselme_ && yukselme_->state() == QAbstractAnimation::Stopped && kayma_ > 0) yukselme_->start();
     QWidget* ilk = nullptr;
     for (auto* w : panel_->findChildren<QWidget*>()) {
         if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
@@ -134,7 +136,8 @@ bool Katman::focusNextPrevChild(bool ileri) {
     for (int adim = 0; adim < 10000; ++adim) {
         w = ileri ? w->nextInFocusChain() : w->previousInFocusChain();
         if (w == simdiki) break;
-        if (w != this && isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        if (w != this && isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

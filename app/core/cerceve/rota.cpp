@@ -1,9 +1,9 @@
 #include "core/cerceve/rota.h"
 
-#include "core/model/dil.h"
 #include "core/cerceve/gezgin.h"
-#include "core/eszamansiz/gorev.h"
 #include "core/cerceve/sunum.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/model/dil.h"
 
 namespace rota {
 

@@ -19,8 +19,9 @@ const char* const ikonDosyasi =
     "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 
 QString css(const QColor& c) {
-    return c.alpha() == 255 ? c.name(QColor::HexRgb)
-                            : QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+    return c.alpha() == 255
+               ? c.name(QColor::HexRgb)
+               : QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
 
 // Style sheets take fractional sizes only in points; our sizes are logical pixels (96 dpi).
@@ -91,7 +92,8 @@ public:
     SvgMotoru(QString yol, QColor renk) : yol_(std::move(yol)), renk_(renk) {}
     void paint(QPainter* p, const QRect& kutu, QIcon::Mode kip, QIcon::State) override {
         const qreal oran = p->device() ? p->device()->devicePixelRatioF() : 1.0;
-        p->drawPixmap(kutu, svgCiz(yol_, qRound(qMin(kutu.width(), kutu.height()) * oran), kipRengi(renk_, kip), oran));
+        p->drawPixmap(
+            kutu, svgCiz(yol_, qRound(qMin(kutu.width(), kutu.height()) * oran), kipRengi(renk_, kip), oran));
     }
     QPixmap pixmap(const QSize& boyut, QIcon::Mode kip, QIcon::State durum) override {
         return scaledPixmap(boyut, kip, durum, 1.0);
@@ -203,17 +205,28 @@ QFrame[tnTur="secici"] QPushButton[tnTur="cip"]:checked { background: @acikYesil
 QFrame[tnTur="olumluKutu"] { background: @acikYesil; border: 1px solid @ada; border-radius: 12px; }
 )");
     const std::pair<const char*, QString> yerler[] = {
-        {"@parsomen", css(renk::parsomen)}, {"@krem", css(renk::krem)},
-        {"@metin", css(renk::metin)},       {"@kenar", css(renk::kenar)},
-        {"@acikYesil", css(renk::acikYesil)}, {"@yesilAcik", css(renk::yesil.lighter(125))},
-        {"@yesilKoyu", css(renk::yesil.darker(125))}, {"@yesil", css(renk::yesil)},
-        {"@beyaz", css(renk::beyaz)},       {"@kirmiziAcik", css(renk::kirmizi.lighter(120))},
-        {"@kirmiziZemin", css(renk::kirmiziZemin)}, {"@solukSari", css(renk::solukSari)},
+        {"@parsomen", css(renk::parsomen)},
+        {"@krem", css(renk::krem)},
+        {"@metin", css(renk::metin)},
+        {"@kenar", css(renk::kenar)},
+        {"@acikYesil", css(renk::acikYesil)},
+        {"@yesilAcik", css(renk::yesil.lighter(125))},
+        {"@yesilKoyu", css(renk::yesil.darker(125))},
+        {"@yesil", css(renk::yesil)},
+        {"@beyaz", css(renk::beyaz)},
+        {"@kirmiziAcik", css(renk::kirmizi.lighter(120))},
+        {"@kirmiziZemin", css(renk::kirmiziZemin)},
+        {"@solukSari", css(renk::solukSari)},
         {"@kum", css(renk::kum)},
-        {"@kirmizi", css(renk::kirmizi)},   {"@pasifZemin", css(QColor::fromRgba(0x1F1F2A22))},
-        {"@pasifMetin", css(QColor::fromRgba(0x611F2A22))}, {"@ada", css(renk::ada)},
-        {"@gri", css(renk::gri)},           {"@bakirAcik", css(renk::bakir.lighter(112))}, {"@bakir", css(renk::bakir)},
-        {"@serif", serifAile()},            {"@ustBaslik", pt(olcu::ustBarBaslik)},
+        {"@kirmizi", css(renk::kirmizi)},
+        {"@pasifZemin", css(QColor::fromRgba(0x1F1F2A22))},
+        {"@pasifMetin", css(QColor::fromRgba(0x611F2A22))},
+        {"@ada", css(renk::ada)},
+        {"@gri", css(renk::gri)},
+        {"@bakirAcik", css(renk::bakir.lighter(112))},
+        {"@bakir", css(renk::bakir)},
+        {"@serif", serifAile()},
+        {"@ustBaslik", pt(olcu::ustBarBaslik)},
         {"@sekme", pt(olcu::sekmeEtiket)},
         {"@cimen", css(renk::cimen)},
     };
@@ -262,60 +275,103 @@ QFont sans(qreal piksel, int agirlik) { return yaziYap(sansAile(), piksel, agirl
 
 YaziStili stil(Rol rol) {
     switch (rol) {
-    case Rol::Marka: return {serif(32, 700), renk::yesil};
-    case Rol::Gosterim: return {serif(28, 700), renk::yesil};
-    case Rol::SayfaBasligi: return {serif(22, 700), renk::yesil};
-    case Rol::KartBasligi: return {serif(20, 700), renk::metin};
-    case Rol::BolumBasligi: return {serif(17, 700), renk::yesil};
-    case Rol::SatirBasligi: return {serif(15, 700), renk::metin};
-    case Rol::Alinti: {
-        QFont f = serif(15);
-        f.setItalic(true);
-        return {f, renk::metin};
-    }
-    case Rol::GovdeBuyuk: return {sans(15), renk::metin};
-    case Rol::Govde: return {sans(14), renk::metin};
-    case Rol::GovdeKucuk: return {sans(13.5), renk::metin};
-    case Rol::Aciklama: return {sans(12.5), renk::metin};
-    case Rol::Dipnot: return {sans(12), renk::metin};
-    case Rol::VurguBuyuk: return {sans(17, 700), renk::metin};
-    case Rol::Vurgu: return {sans(14, 600), renk::metin};
-    case Rol::VurguKucuk: return {sans(13, 600), renk::metin};
-    case Rol::Etiket: return {sans(12.5, 600), renk::metin};
-    case Rol::EtiketKucuk: return {sans(11.5, 600), renk::metin};
-    case Rol::Sayac: return {sans(10.5, 700), renk::metin};
-    case Rol::Sekme: return {sans(olcu::sekmeEtiket, 500), renk::gri};
+        case Rol::Marka:
+            return {serif(32, 700), renk::yesil};
+        case Rol::Gosterim:
+            return {serif(28, 700), renk::yesil};
+        case Rol::SayfaBasligi:
+            return {serif(22, 700), renk::yesil};
+        case Rol::KartBasligi:
+            return {serif(20, 700), renk::metin};
+        case Rol::BolumBasligi:
+            return {serif(17, 700), renk::yesil};
+        case Rol::SatirBasligi:
+            return {serif(15, 700), renk::metin};
+        case Rol::Alinti: {
+            QFont f = serif(15);
+            f.setItalic(true);
+            return {f, renk::metin};
+        }
+        case Rol::GovdeBuyuk:
+            return {sans(15), renk::metin};
+        case Rol::Govde:
+            return {sans(14), renk::metin};
+        case Rol::GovdeKucuk:
+            return {sans(13.5), renk::metin};
+        case Rol::Aciklama:
+            return {sans(12.5), renk::metin};
+        case Rol::Dipnot:
+            return {sans(12), renk::metin};
+        case Rol::VurguBuyuk:
+            return {sans(17, 700), renk::metin};
+        case Rol::Vurgu:
+            return {sans(14, 600), renk::metin};
+        case Rol::VurguKucuk:
+            return {sans(13, 600), renk::metin};
+        case Rol::Etiket:
+            return {sans(12.5, 600), renk::metin};
+        case Rol::EtiketKucuk:
+            return {sans(11.5, 600), renk::metin};
+        case Rol::Sayac:
+            return {sans(10.5, 700), renk::metin};
+        case Rol::Sekme:
+            return {sans(olcu::sekmeEtiket, 500), renk::gri};
     }
     return {sans(14), renk::metin};
 }
 
 QString turAdi(Tur tur) {
     switch (tur) {
-    case Tur::Kart: return QStringLiteral("kart");
-    case Tur::DoluDugme: return QStringLiteral("dolu");
-    case Tur::TehlikeDugme: return QStringLiteral("tehlike");
-    case Tur::CizgiliDugme: return QStringLiteral("cizgili");
-    case Tur::MetinDugme: return QStringLiteral("metin");
-    case Tur::Cip: return QStringLiteral("cip");
-    case Tur::UstBar: return QStringLiteral("ustBar");
-    case Tur::UstBaslik: return QStringLiteral("ustBaslik");
-    case Tur::Ayrac: return QStringLiteral("ayrac");
-    case Tur::IkincilMetin: return QStringLiteral("ikincil");
-    case Tur::Yuzen: return QStringLiteral("yuzen");
-    case Tur::Sayfa: return QStringLiteral("sayfa");
-    case Tur::Serit: return QStringLiteral("serit");
-    case Tur::Istem: return QStringLiteral("istem");
-    case Tur::UyariIstem: return QStringLiteral("uyariIstem");
-    case Tur::UyariSeridi: return QStringLiteral("uyariSeridi");
-    case Tur::HataSeridi: return QStringLiteral("hataSeridi");
-    case Tur::ResimYeri: return QStringLiteral("resimYeri");
-    case Tur::AltBar: return QStringLiteral("altBar");
-    case Tur::SayiRozeti: return QStringLiteral("sayiRozeti");
-    case Tur::Tutamak: return QStringLiteral("tutamak");
-    case Tur::Secici: return QStringLiteral("secici");
-    case Tur::OlumluKutu: return QStringLiteral("olumluKutu");
-    case Tur::YuzenYesil: return QStringLiteral("yuzenYesil");
-    case Tur::FerahMenu: return QStringLiteral("ferahMenu");
+        case Tur::Kart:
+            return QStringLiteral("kart");
+        case Tur::DoluDugme:
+            return QStringLiteral("dolu");
+        case Tur::TehlikeDugme:
+            return QStringLiteral("tehlike");
+        case Tur::CizgiliDugme:
+            return QStringLiteral("cizgili");
+        case Tur::MetinDugme:
+            return QStringLiteral("metin");
+        case Tur::Cip:
+            return QStringLiteral("cip");
+        case Tur::UstBar:
+            return QStringLiteral("ustBar");
+        case Tur::UstBaslik:
+            return QStringLiteral("ustBaslik");
+        case Tur::Ayrac:
+            return QStringLiteral("ayrac");
+        case Tur::IkincilMetin:
+            return QStringLiteral("ikincil");
+        case Tur::Yuzen:
+            return QStringLiteral("yuzen");
+        case Tur::Sayfa:
+            return QStringLiteral("sayfa");
+        case Tur::Serit:
+            return QStringLiteral("serit");
+        case Tur::Istem:
+            return QStringLiteral("istem");
+        case Tur::UyariIstem:
+            return QStringLiteral("uyariIstem");
+        case Tur::UyariSeridi:
+            return QStringLiteral("uyariSeridi");
+        case Tur::HataSeridi:
+            return QStringLiteral("hataSeridi");
+        case Tur::ResimYeri:
+            return QStringLiteral("resimYeri");
+        case Tur::AltBar:
+            return QStringLiteral("altBar");
+        case Tur::SayiRozeti:
+            return QStringLiteral("sayiRozeti");
+        case Tur::Tutamak:
+            return QStringLiteral("tutamak");
+        case Tur::Secici:
+            return QStringLiteral("secici");
+        case Tur::OlumluKutu:
+            return QStringLiteral("olumluKutu");
+        case Tur::YuzenYesil:
+            return QStringLiteral("yuzenYesil");
+        case Tur::FerahMenu:
+            return QStringLiteral("ferahMenu");
     }
     return {};
 }

@@ -40,10 +40,10 @@ inline const QColor pembe = QColor::fromRgba(0xFFEC4899);       // the discover 
 inline const QColor altinZemin = QColor::fromRgba(0xFFF7ECCB);  // gold badge
 inline const QColor altin = QColor::fromRgba(0xFF7A5B00);
 inline const QColor kirmiziZemin = QColor::fromRgba(0xFFFBE4E1);  // red badge
-inline const QColor golge = QColor::fromRgba(0x14000000);       // the soft shadow of pictures
-inline const QColor amber = QColor::fromRgba(0xFF6B5200);       // warnings: strips, prompts
-inline const QColor solukSari = QColor::fromRgba(0xFFFDF6E3);   // behind warnings
-inline const QColor cimen = QColor::fromRgba(0xFF3F6147);       // relation lines, kinship
+inline const QColor golge = QColor::fromRgba(0x14000000);         // the soft shadow of pictures
+inline const QColor amber = QColor::fromRgba(0xFF6B5200);         // warnings: strips, prompts
+inline const QColor solukSari = QColor::fromRgba(0xFFFDF6E3);     // behind warnings
+inline const QColor cimen = QColor::fromRgba(0xFF3F6147);         // relation lines, kinship
 }  // namespace renk
 
 // Sizes of the themed controls, in logical pixels, for views that paint them.
@@ -113,13 +113,13 @@ enum class Tur {
     Serit,         // a sideways strip of chips with a thin scroll bar
 
     // The shell's and the home tab's own surfaces.
-    Istem,         // a pressable prompt (a QFrame): pale green, radius 12, no border
-    UyariIstem,    // the same on pale yellow, for what waits on the user
-    UyariSeridi,   // a strip across the page (a QFrame): pale yellow, flat
-    HataSeridi,    // the same on pale red
-    ResimYeri,     // a QLabel standing for a missing picture: sand, radius 10
-    AltBar,        // the bottom navigation bar: cream, a divider line above
-    SayiRozeti,    // a QLabel: the small red pill of an unread count, white text
+    Istem,        // a pressable prompt (a QFrame): pale green, radius 12, no border
+    UyariIstem,   // the same on pale yellow, for what waits on the user
+    UyariSeridi,  // a strip across the page (a QFrame): pale yellow, flat
+    HataSeridi,   // the same on pale red
+    ResimYeri,    // a QLabel standing for a missing picture: sand, radius 10
+    AltBar,       // the bottom navigation bar: cream, a divider line above
+    SayiRozeti,   // a QLabel: the small red pill of an unread count, white text
 
     // Of the sign-in screen and the sheets.
     Tutamak,     // a QFrame: the grip atop a sheet, a 40 × 4 beige bar, rounded
@@ -138,8 +138,8 @@ void turAta(QWidget* w, Tur tur);
 // The theme description handed to the application root.
 struct Tema {
     QPalette palet;
-    QFont yazi;     // the application font
-    QString stil;   // the application style sheet
+    QFont yazi;    // the application font
+    QString stil;  // the application style sheet
 };
 Tema tnTema();
 

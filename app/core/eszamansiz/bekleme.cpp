@@ -8,7 +8,8 @@ bool Bekleme::bitir(const QVariant& sonuc) {
     sonuc_ = sonuc;
     if (auto devam = std::exchange(devam_, {})) {
         if (auto* uygulama = QCoreApplication::instance())
-            QMetaObject::invokeMethod(uygulama, [devam] { devam.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                uygulama, [devam] { devam.resume(); }, Qt::QueuedConnection);
         else
             devam.resume();
     }

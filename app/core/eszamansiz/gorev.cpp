@@ -1,7 +1,8 @@
 #include "core/eszamansiz/gorev.h"
 
-#include <QDebug>
 #include <cxxabi.h>
+
+#include <QDebug>
 #include <cstdlib>
 #include <memory>
 
@@ -14,7 +15,7 @@ void kacanHata(const std::type_info* tur) {
     }
     int durum = 0;
     std::unique_ptr<char, void (*)(void*)> ad(abi::__cxa_demangle(tur->name(), nullptr, nullptr, &durum),
-                                             std::free);
+                                              std::free);
     qWarning("Beklenmeyen hata (%s) bir arka plan işinden kaçtı", durum == 0 && ad ? ad.get() : tur->name());
 }
 

@@ -82,37 +82,44 @@ QMap<QByteArray, QByteArray> Api::medyaBasliklari() const {
 
 QNetworkRequest Api::medyaIstegi(const QString& yol) const {
     const QUrl adres(tamUrl(yol));
-    if (!adres.isValid() || (adres.scheme() != u"https" && adres.scheme() != u"http") || adres.host().isEmpty())
+    if (!adres.isValid() || (adres.scheme() != u"https" && adres.scheme() != u"http") ||
+        adres.host().isEmpty())
         return QNetworkRequest();
     QNetworkRequest istek(adres);
     istek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     istek.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (kokendeMi(adres)) {
         const auto basliklar = medyaBasliklari();
-        for (auto it = basliklar.cbegin(); it != basliklar.cend(); ++it) istek.setRawHeader(it.key(), it.value());
+        for (auto it = basliklar.cbegin(); it != basliklar.cend(); ++it)
+            istek.setRawHeader(it.key(), it.value());
         // The token stays on the origin: a redirect elsewhere is not followed.
-        istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+        istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                           QNetworkRequest::SameOriginRedirectPolicy);
     } else {
-        istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                           QNetworkRequest::NoLessSafeRedirectPolicy);
     }
     return istek;
 }
 
-QCoro::Task<Kayit> Api::dosyaGonder(QString action, QString alanAdi, QString dosyaYolu, FormAlanlari alanlar) {
+QCoro::Task<Kayit> Api::dosyaGonder(QString action, QString alanAdi, QString dosyaYolu,
+                                    FormAlanlari alanlar) {
     return cokParcaliGonder(std::move(action), std::move(alanAdi), std::move(dosyaYolu), std::move(alanlar),
-                             yuklemeSureleri.dosya, dil::ce(QStringLiteral("Dosya yüklenemedi: bağlantı sorunu.")));
+                            yuklemeSureleri.dosya,
+                            dil::ce(QStringLiteral("Dosya yüklenemedi: bağlantı sorunu.")));
 }
 
 QCoro::Task<Kayit> Api::fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu) {
     FormAlanlari alanlar = {{QStringLiteral("agac_id"), QString::number(agacId)},
                             {QStringLiteral("kisi_id"), QString::number(kisiId)}};
     return cokParcaliGonder(QStringLiteral("foto_yukle"), QStringLiteral("foto"), std::move(dosyaYolu),
-                             std::move(alanlar), yuklemeSureleri.foto,
-                             dil::ce(QStringLiteral("Fotoğraf yüklenemedi: bağlantı sorunu.")));
+                            std::move(alanlar), yuklemeSureleri.foto,
+                            dil::ce(QStringLiteral("Fotoğraf yüklenemedi: bağlantı sorunu.")));
 }
 
-QCoro::Task<Kayit> Api::cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu, FormAlanlari alanlar,
-                                          std::chrono::milliseconds sure, QString baglantiHatasi) {
+QCoro::Task<Kayit> Api::cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu,
+                                         FormAlanlari alanlar, std::chrono::milliseconds sure,
+                                         QString baglantiHatasi) {
     const QByteArray icerik = dosyaOku(dosyaYolu);
     QNetworkRequest istek(ucNokta(sorguMetni(action, {})));
     const auto token = baslikIc(istek);
@@ -152,22 +159,24 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, std::functi
         const QByteArray parca = dosya.read(son - konum);
         if (parca.size() != son - konum) throw DosyaHatasi(dosyaYolu, dosya.errorString());
 
-        const QUrl adres = ucNokta(sorguMetni(QStringLiteral("yukleme_parca"),
-                                              {{QStringLiteral("agac_id"), agacId},
-                                               {QStringLiteral("id"), id},
-                                               {QStringLiteral("sira"), sira}}));
+        const QUrl adres =
+            ucNokta(sorguMetni(QStringLiteral("yukleme_parca"), {{QStringLiteral("agac_id"), agacId},
+                                                                 {QStringLiteral("id"), id},
+                                                                 {QStringLiteral("sira"), sira}}));
         for (int deneme = 0;; ++deneme) {
             QNetworkRequest istek(adres);
             const auto token = baslikIc(istek);
             istek.setRawHeader("Content-Type", "application/octet-stream");
-            const ag_yaniti::Yanit sonuc = co_await ag_yaniti::bekle(ag_->post(istek, parca), yuklemeSureleri.parca);
+            const ag_yaniti::Yanit sonuc =
+                co_await ag_yaniti::bekle(ag_->post(istek, parca), yuklemeSureleri.parca);
             if (sonuc.geldi) {
                 kontrolIc(sonuc, token);  // a refused chunk ends the upload at once
                 break;
             }
             if (deneme == 2) {
-                throw ApiHata(QStringLiteral("baglanti"),
-                              dil::ce(QStringLiteral("Yükleme kesildi. Bağlantınızı kontrol edip tekrar deneyin.")));
+                throw ApiHata(
+                    QStringLiteral("baglanti"),
+                    dil::ce(QStringLiteral("Yükleme kesildi. Bağlantınızı kontrol edip tekrar deneyin.")));
             }
             co_await duraklat(yuklemeSureleri.yenidenDeneme);
         }

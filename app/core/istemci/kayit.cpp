@@ -84,12 +84,27 @@ bool Kayit::yok() const {
     const auto* d = dugum();
     return !d || d->is_null();
 }
-bool Kayit::nesneMi() const { const auto* d = dugum(); return d && d->is_object(); }
-bool Kayit::listeMi() const { const auto* d = dugum(); return d && d->is_array(); }
-bool Kayit::metinMi() const { const auto* d = dugum(); return d && d->is_string(); }
-bool Kayit::mantiksalMi() const { const auto* d = dugum(); return d && d->is_bool(); }
+bool Kayit::nesneMi() const {
+    const auto* d = dugum();
+    return d && d->is_object();
+}
+bool Kayit::listeMi() const {
+    const auto* d = dugum();
+    return d && d->is_array();
+}
+bool Kayit::metinMi() const {
+    const auto* d = dugum();
+    return d && d->is_string();
+}
+bool Kayit::mantiksalMi() const {
+    const auto* d = dugum();
+    return d && d->is_bool();
+}
 bool Kayit::tamsayiMi() const { return tamsayi().has_value(); }
-bool Kayit::sayiMi() const { const auto* d = dugum(); return d && d->is_number(); }
+bool Kayit::sayiMi() const {
+    const auto* d = dugum();
+    return d && d->is_number();
+}
 
 Kayit Kayit::operator[](std::string_view anahtar) const {
     auto* d = dugum();
@@ -151,28 +166,32 @@ QString Kayit::metin(const QString& yoksa) const { return metinOf(dugum(), yoksa
 QString Kayit::metinOf(const json::value* d, const QString& yoksa) {
     if (!d) return yoksa;
     switch (d->kind()) {
-    case json::kind::null: return yoksa;
-    case json::kind::string: {
-        const auto& s = d->get_string();
-        return QString::fromUtf8(s.data(), qsizetype(s.size()));
-    }
-    case json::kind::bool_: return d->get_bool() ? QStringLiteral("true") : QStringLiteral("false");
-    case json::kind::int64: return QString::number(d->get_int64());
-    case json::kind::uint64: return QString::number(d->get_uint64());
-    case json::kind::double_: {
-        const double x = d->get_double();
-        char tampon[64];
-        auto [son, hata] = std::to_chars(tampon, tampon + sizeof tampon, x);
-        QString s = QString::fromLatin1(tampon, son - tampon);
-        // A whole real keeps its ".0" so it never reads as the integer the service did not send.
-        if (std::isfinite(x) && !s.contains(u'.') && !s.contains(u'e')) s += QStringLiteral(".0");
-        return s;
-    }
-    case json::kind::object:
-    case json::kind::array: {
-        const std::string s = json::serialize(*d);
-        return QString::fromUtf8(s.data(), qsizetype(s.size()));
-    }
+        case json::kind::null:
+            return yoksa;
+        case json::kind::string: {
+            const auto& s = d->get_string();
+            return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        }
+        case json::kind::bool_:
+            return d->get_bool() ? QStringLiteral("true") : QStringLiteral("false");
+        case json::kind::int64:
+            return QString::number(d->get_int64());
+        case json::kind::uint64:
+            return QString::number(d->get_uint64());
+        case json::kind::double_: {
+            const double x = d->get_double();
+            char tampon[64];
+            auto [son, hata] = std::to_chars(tampon, tampon + sizeof tampon, x);
+            QString s = QString::fromLatin1(tampon, son - tampon);
+            // A whole real keeps its ".0" so it never reads as the integer the service did not send.
+            if (std::isfinite(x) && !s.contains(u'.') && !s.contains(u'e')) s += QStringLiteral(".0");
+            return s;
+        }
+        case json::kind::object:
+        case json::kind::array: {
+            const std::string s = json::serialize(*d);
+            return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        }
     }
     return yoksa;
 }
@@ -195,15 +214,13 @@ std::vector<Kayit::Alan> Kayit::alanlar() const {
     sonuc.reserve(nesne.size());
     for (auto& alan : nesne) {
         const auto k = alan.key();
-        sonuc.push_back({QString::fromUtf8(k.data(), qsizetype(k.size())),
-                         cocuk(std::string(k), -1, &alan.value())});
+        sonuc.push_back(
+            {QString::fromUtf8(k.data(), qsizetype(k.size())), cocuk(std::string(k), -1, &alan.value())});
     }
     return sonuc;
 }
 
-void Kayit::yapiDegisti() const {
-    ++belge_->surum;
-}
+void Kayit::yapiDegisti() const { ++belge_->surum; }
 
 Kayit& Kayit::ata(std::string_view anahtar, json::value v) {
     auto* d = dugum();

@@ -37,8 +37,8 @@ public:
     static std::optional<Kayit> ayristir(const QByteArray& metin) {
         return ayristir(std::string_view(metin.constData(), size_t(metin.size())));
     }
-    static Kayit nesne();  // a new empty map, to be filled in the order a request gives
-    static Kayit liste();  // a new empty list
+    static Kayit nesne();                      // a new empty map, to be filled in the order a request gives
+    static Kayit liste();                      // a new empty list
     static Kayit deger(boost::json::value v);  // a new document holding v
 
     // Kinds. A missing key and JSON null are both none.
@@ -54,7 +54,7 @@ public:
     Kayit operator[](std::string_view anahtar) const;
     Kayit operator[](qsizetype sira) const;
     bool icerir(std::string_view anahtar) const;  // the map has the key (even with null)
-    qsizetype boyut() const;  // fields of a map or items of a list; 0 otherwise
+    qsizetype boyut() const;                      // fields of a map or items of a list; 0 otherwise
 
     bool dogru() const;  // JSON true
     bool bayrak(std::string_view anahtar) const;

@@ -257,12 +257,13 @@ AgacVeri::AgacVeri(const Kayit& cevap) {
                         tarih[p] = kisiler_[kisiOzet_[p].kayit].metin("dogum_tarih", bilinmeyen);
                     }
                 }
-                std::stable_sort(aileCocuk_.begin() + bas, aileCocuk_.begin() + son, [&](quint32 a, quint32 b) {
-                    const quint32 pa = bagOzet_[a].kisi, pb = bagOzet_[b].kisi;
-                    const int k = QStringView(tarih[pa]).compare(QStringView(tarih[pb]));
-                    if (k != 0) return k < 0;
-                    return kisiOzet_[pa].id < kisiOzet_[pb].id;
-                });
+                std::stable_sort(aileCocuk_.begin() + bas, aileCocuk_.begin() + son,
+                                 [&](quint32 a, quint32 b) {
+                                     const quint32 pa = bagOzet_[a].kisi, pb = bagOzet_[b].kisi;
+                                     const int k = QStringView(tarih[pa]).compare(QStringView(tarih[pb]));
+                                     if (k != 0) return k < 0;
+                                     return kisiOzet_[pa].id < kisiOzet_[pb].id;
+                                 });
             }
             aileSayi[f] = bas;  // back to the group's start, for the ranges below
             bas = son;
@@ -323,13 +324,20 @@ std::vector<qint64> AgacVeri::esler(qint64 kisiId) const {
 
 QString AgacVeri::bagMetni(Bag b) {
     switch (b) {
-    case Bag::yok: return QStringLiteral("null");
-    case Bag::biyolojik: return QStringLiteral("biyolojik");
-    case Bag::evlatlik: return QStringLiteral("evlatlik");
-    case Bag::uvey: return QStringLiteral("uvey");
-    case Bag::koruyucu: return QStringLiteral("koruyucu");
-    case Bag::bilinmiyor: return QStringLiteral("bilinmiyor");
-    case Bag::diger: break;
+        case Bag::yok:
+            return QStringLiteral("null");
+        case Bag::biyolojik:
+            return QStringLiteral("biyolojik");
+        case Bag::evlatlik:
+            return QStringLiteral("evlatlik");
+        case Bag::uvey:
+            return QStringLiteral("uvey");
+        case Bag::koruyucu:
+            return QStringLiteral("koruyucu");
+        case Bag::bilinmiyor:
+            return QStringLiteral("bilinmiyor");
+        case Bag::diger:
+            break;
     }
     return {};
 }

@@ -48,10 +48,10 @@ public:
     // a child link by their place in aileler() and cocuklar().
     struct KisiOzet {
         qint64 id = 0;
-        quint32 kayit = 0;                       // position in kisiler() of the indexed map
-        quint32 esAileBas = 0, esAileSon = 0;    // range in the spouse-family table
-        quint32 ustBagBas = 0, ustBagSon = 0;    // range in the parent-link table
-        char cinsiyet = 0;                       // 'E', 'K', or 0 for anything else
+        quint32 kayit = 0;                     // position in kisiler() of the indexed map
+        quint32 esAileBas = 0, esAileSon = 0;  // range in the spouse-family table
+        quint32 ustBagBas = 0, ustBagSon = 0;  // range in the parent-link table
+        char cinsiyet = 0;                     // 'E', 'K', or 0 for anything else
     };
     struct AileOzet {
         qint64 id = 0;
@@ -78,8 +78,15 @@ public:
             Yineleyici(const Kayit* taban, const quint32* p) : taban_(taban), p_(p) {}
             const Kayit& operator*() const { return taban_[*p_]; }
             const Kayit* operator->() const { return &taban_[*p_]; }
-            Yineleyici& operator++() { ++p_; return *this; }
-            Yineleyici operator++(int) { auto k = *this; ++p_; return k; }
+            Yineleyici& operator++() {
+                ++p_;
+                return *this;
+            }
+            Yineleyici operator++(int) {
+                auto k = *this;
+                ++p_;
+                return k;
+            }
             bool operator==(const Yineleyici& o) const { return p_ == o.p_; }
 
         private:
@@ -135,9 +142,15 @@ public:
     const std::vector<KisiOzet>& kisiOzetleri() const { return kisiOzet_; }
     const std::vector<AileOzet>& aileOzetleri() const { return aileOzet_; }
     const std::vector<BagOzet>& bagOzetleri() const { return bagOzet_; }
-    std::span<const quint32> esAileleri(const KisiOzet& k) const { return aralik(esAile_, k.esAileBas, k.esAileSon); }
-    std::span<const quint32> ustBaglari(const KisiOzet& k) const { return aralik(ustBag_, k.ustBagBas, k.ustBagSon); }
-    std::span<const quint32> cocukBaglari(const AileOzet& a) const { return aralik(aileCocuk_, a.cocukBas, a.cocukSon); }
+    std::span<const quint32> esAileleri(const KisiOzet& k) const {
+        return aralik(esAile_, k.esAileBas, k.esAileSon);
+    }
+    std::span<const quint32> ustBaglari(const KisiOzet& k) const {
+        return aralik(ustBag_, k.ustBagBas, k.ustBagSon);
+    }
+    std::span<const quint32> cocukBaglari(const AileOzet& a) const {
+        return aralik(aileCocuk_, a.cocukBas, a.cocukSon);
+    }
     static QString bagMetni(Bag b);  // the service's word, "null" for yok; empty for diger
 
 private:
@@ -153,9 +166,9 @@ private:
     Kayit akrabalik_;
     std::optional<qint64> benKisiId_;
 
-    KimlikTablosu kisiDizin_;  // id → person slot
-    KimlikTablosu aileDizin_;  // id → position of the last family with it
-    std::vector<quint32> akrSira_;    // per person slot: place of its entry in akrabalik_, or yokDizin
+    KimlikTablosu kisiDizin_;       // id → person slot
+    KimlikTablosu aileDizin_;       // id → position of the last family with it
+    std::vector<quint32> akrSira_;  // per person slot: place of its entry in akrabalik_, or yokDizin
     std::vector<KisiOzet> kisiOzet_;
     std::vector<AileOzet> aileOzet_;  // one per family of the answer
     std::vector<BagOzet> bagOzet_;    // one per child link of the answer

@@ -3,13 +3,13 @@
 // through dil::ce, which looks it up in the chosen language: the language's pack from the
 // service, over the English base file, over the Turkish text itself.
 
+#include <QCoroTask>
 #include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QCoroTask>
 #include <chrono>
 #include <utility>
 

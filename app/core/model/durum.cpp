@@ -5,10 +5,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
 #include "core/model/bicim.h"
-#include "core/eszamansiz/gorev.h"
 #include "platform/platform.h"
 
 namespace {

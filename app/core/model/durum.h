@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/model/agac_veri.h"
 #include "core/istemci/kayit.h"
+#include "core/model/agac_veri.h"
 
 class Api;
 class Bicim;

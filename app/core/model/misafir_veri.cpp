@@ -127,7 +127,7 @@ Kayit misafirHam(const Cevirmen& ce) {
         {15, "Ali", "Demir", "E", "2019-12-01", "İstanbul", nullptr, nullptr, nullptr},
     };
     static const qint64 aileler[][3] = {{1, 1, 2}, {2, 3, 4}, {3, 5, 6}, {4, 8, 13}, {5, 9, 10}};
-    static const qint64 cocuklar[][2] = {{1, 5}, {1, 7}, {2, 6}, {2, 8}, {3, 9},
+    static const qint64 cocuklar[][2] = {{1, 5},  {1, 7},  {2, 6},  {2, 8}, {3, 9},
                                          {3, 11}, {4, 12}, {5, 14}, {5, 15}};
     static const Akrabalik akrabalik[] = {
         {1, dil::metin("Dede"), dil::metin("Babanın babası"), "kan"},

@@ -76,7 +76,8 @@ private:
     // Lays the tree out from `kok`; true when the result differs in kind (a refit is due).
     bool duzenAdimi(qint64 kok);
     void sahneKur();
-    void gorunumUygula(const std::shared_ptr<const agac_duzen::Duzen>& duzen, std::optional<qint64> ortalanan);
+    void gorunumUygula(const std::shared_ptr<const agac_duzen::Duzen>& duzen,
+                       std::optional<qint64> ortalanan);
     void ustleriGoster(qint64 kisiId);
     void uyeEkle();
     void paylas();

@@ -651,10 +651,10 @@ QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
     }
     if (adaylar.empty()) {
         geri_bildirim::mesaj(b_,
-                        dil::ce(QStringLiteral(
-                            "Sahiplik yalnız bu ağacın yöneticilerinden birine devredilebilir. Önce bir "
-                            "üyeyi yönetici yapın.")),
-                        true);
+                             dil::ce(QStringLiteral(
+                                 "Sahiplik yalnız bu ağacın yöneticilerinden birine devredilebilir. Önce bir "
+                                 "üyeyi yönetici yapın.")),
+                             true);
         co_return;
     }
 
@@ -669,7 +669,7 @@ QCoro::Task<void> DahaFazlaEkrani::sahiplikDevret() {
 
     const QString govdeMetni = onayMetni(agacAdi, uye.alan("ad"));
     const bool evet = co_await geri_bildirim::onaySor(b_, this, dil::ce(QStringLiteral("Sahipliği devret")),
-                                                 govdeMetni, dil::ce(QStringLiteral("Devret")), true);
+                                                      govdeMetni, dil::ce(QStringLiteral("Devret")), true);
     if (!evet || !self) co_return;
 
     try {
@@ -753,8 +753,8 @@ QCoro::Task<void> DahaFazlaEkrani::cikisYap() {
     auto self = Bekci(this);
     const bool evet =
         co_await geri_bildirim::onaySor(b_, this, dil::ce(QStringLiteral("Çıkış yap")),
-                                   dil::ce(QStringLiteral("Bu cihazdaki oturumunuz kapatılacak.")),
-                                   dil::ce(QStringLiteral("Çıkış")), false);
+                                        dil::ce(QStringLiteral("Bu cihazdaki oturumunuz kapatılacak.")),
+                                        dil::ce(QStringLiteral("Çıkış")), false);
     if (!evet || !self) co_return;
     Api* api = b_.api;
     Durum* durum = b_.durum;

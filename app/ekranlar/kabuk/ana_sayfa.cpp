@@ -7,24 +7,24 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/istemci/api.h"
-#include "core/istemci/api_hata.h"
 #include "core/cerceve/baglam.h"
-#include "core/eszamansiz/bekci.h"
-#include "core/model/bicim.h"
-#include "core/model/dil.h"
-#include "core/model/durum.h"
-#include "core/eszamansiz/gorev.h"
+#include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
+#include "core/eszamansiz/bekci.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/istemci/api.h"
+#include "core/istemci/api_hata.h"
+#include "core/model/bicim.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
 #include "core/model/yardimci.h"
-#include "core/cerceve/geri_bildirim.h"
 #include "ekranlar/agac/agac_rotalari.h"
-#include "ekranlar/kisiler/kisiler_rotalari.h"
 #include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
+#include "ekranlar/kisiler/kisiler_rotalari.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "widgets/avatar.h"
 #include "widgets/bolum.h"
@@ -321,7 +321,8 @@ void AnaSayfa::agacGuncelle() {
 
     std::optional<qint64> bekleyen;
     const auto veri = b_.durum->veri();
-    if (const std::optional<qint64> ben = veri ? veri->benKisiId() : std::nullopt; ben && veri->kisiVar(*ben)) {
+    if (const std::optional<qint64> ben = veri ? veri->benKisiId() : std::nullopt;
+        ben && veri->kisiVar(*ben)) {
         if (veri->kisiById(*ben).alan("onay_durum") != u"onaylandi") bekleyen = ben;
     }
     if (bekleyen == profilKisi_) return;

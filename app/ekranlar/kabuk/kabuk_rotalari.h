@@ -1,8 +1,8 @@
 #pragma once
 // The places other families fill inside the shell's screens.
 
-#include "core/istemci/kayit.h"
 #include "core/cerceve/rota.h"
+#include "core/istemci/kayit.h"
 
 namespace kabuk_rotalari {
 // The signed-in application under every page: the root view shows it once a session is held.

@@ -3,10 +3,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/cerceve/tema.h"
 #include "core/model/bicim.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
-#include "core/cerceve/tema.h"
 #include "core/model/yardimci.h"
 #include "widgets/dokunulur.h"
 #include "widgets/dugme.h"

@@ -2,8 +2,8 @@
 
 #include <QVBoxLayout>
 
-#include "core/model/dil.h"
 #include "core/cerceve/tema.h"
+#include "core/model/dil.h"
 #include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 

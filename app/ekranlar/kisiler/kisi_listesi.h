@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/model/agac_veri.h"
 #include "core/istemci/kayit.h"
+#include "core/model/agac_veri.h"
 
 class AvatarResimleri;
 class Bicim;

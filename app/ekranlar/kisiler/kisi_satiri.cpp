@@ -6,9 +6,9 @@
 #include <QPainterPath>
 #include <QStyle>
 
-#include "core/model/dil.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
+#include "core/model/dil.h"
 #include "ekranlar/kisiler/kisi_listesi.h"
 #include "widgets/avatar.h"
 

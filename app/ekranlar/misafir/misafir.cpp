@@ -10,13 +10,13 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/sunum.h"
+#include "core/cerceve/tema.h"
 #include "core/model/agac_veri.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
-#include "core/cerceve/gezgin.h"
 #include "core/model/misafir_veri.h"
-#include "core/cerceve/sunum.h"
-#include "core/cerceve/tema.h"
 #include "ekranlar/misafir/misafir_ekrani.h"
 #include "ekranlar/misafir/misafir_parca.h"
 #include "widgets/dugme.h"

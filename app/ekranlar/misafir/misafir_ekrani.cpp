@@ -5,12 +5,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/cerceve/rota.h"
+#include "core/cerceve/tema.h"
+#include "core/eszamansiz/gorev.h"
 #include "core/model/agac_veri.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
-#include "core/eszamansiz/gorev.h"
-#include "core/cerceve/rota.h"
-#include "core/cerceve/tema.h"
 #include "core/model/yardimci.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/misafir/misafir.h"

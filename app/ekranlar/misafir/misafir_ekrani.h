@@ -6,8 +6,8 @@
 #include <QPointer>
 
 #include "core/cerceve/baglam.h"
-#include "core/model/durum.h"
 #include "core/cerceve/ekran.h"
+#include "core/model/durum.h"
 
 class AltSekmeCubugu;
 class MisafirKisiSatiri;

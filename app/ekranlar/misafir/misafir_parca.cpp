@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "core/cerceve/tema.h"
 #include "core/model/bicim.h"
 #include "core/model/dil.h"
-#include "core/cerceve/tema.h"
 #include "core/model/yardimci.h"
 #include "ekranlar/misafir/misafir.h"
 #include "widgets/avatar.h"

@@ -4,13 +4,13 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/cerceve/rota.h"
+#include "core/cerceve/tema.h"
+#include "core/eszamansiz/gorev.h"
 #include "core/model/bicim.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
-#include "core/eszamansiz/gorev.h"
 #include "core/model/misafir_veri.h"
-#include "core/cerceve/rota.h"
-#include "core/cerceve/tema.h"
 #include "core/model/yardimci.h"
 #include "ekranlar/misafir/misafir.h"
 #include "ekranlar/misafir/misafir_parca.h"

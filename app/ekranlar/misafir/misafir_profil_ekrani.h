@@ -6,10 +6,10 @@
 #include <QList>
 #include <memory>
 
-#include "core/model/agac_veri.h"
 #include "core/cerceve/baglam.h"
-#include "core/model/durum.h"
 #include "core/cerceve/ekran.h"
+#include "core/model/agac_veri.h"
+#include "core/model/durum.h"
 
 class ListeSatiri;
 class MisafirKisiSatiri;

@@ -5,12 +5,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "core/istemci/api.h"
-#include "core/eszamansiz/bekci.h"
 #include "core/cerceve/ekran.h"
-#include "core/eszamansiz/gorev.h"
 #include "core/cerceve/rota.h"
+#include "core/eszamansiz/bekci.h"
+#include "core/eszamansiz/gorev.h"
 #include "core/eszamansiz/yoklayici.h"
+#include "core/istemci/api.h"
 #include "destek/bekle.h"
 #include "destek/oturum.h"
 

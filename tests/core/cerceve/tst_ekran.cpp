@@ -211,13 +211,15 @@ private slots:
         QCOMPARE(punto(etiket(e, "sekme")), taban_);
 
         // A widget an update adds to the built page follows too, its own size included.
-        auto* eklenen = new QLabel(QStringLiteral("yeni satır"), e->findChild<QWidget*>(QStringLiteral("ekranSayfasi")));
+        auto* eklenen =
+            new QLabel(QStringLiteral("yeni satır"), e->findChild<QWidget*>(QStringLiteral("ekranSayfasi")));
         QFont kendi = eklenen->font();
         kendi.setPointSizeF(13);
         eklenen->setFont(kendi);
         eklenen->show();
         QCOMPARE(punto(eklenen), 13 * 1.3);
-        auto* miras = new QLabel(QStringLiteral("miras"), e->findChild<QWidget*>(QStringLiteral("ekranSayfasi")));
+        auto* miras =
+            new QLabel(QStringLiteral("miras"), e->findChild<QWidget*>(QStringLiteral("ekranSayfasi")));
         miras->show();
         QCOMPARE(punto(miras), taban_ * 1.3);
 

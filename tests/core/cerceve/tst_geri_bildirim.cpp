@@ -9,16 +9,16 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/istemci/api.h"
 #include "core/cerceve/baglam.h"
-#include "core/model/dil.h"
 #include "core/cerceve/gercek_sunum.h"
+#include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gezgin.h"
-#include "core/eszamansiz/gorev.h"
 #include "core/cerceve/mesaj_cubugu.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
-#include "core/cerceve/geri_bildirim.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/istemci/api.h"
+#include "core/model/dil.h"
 #include "destek/bekle.h"
 #include "destek/gercek_pencere.h"
 #include "destek/istemci_duzeni.h"

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "core/eszamansiz/bekci.h"
 #include "core/cerceve/gezgin.h"
+#include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
 #include "destek/toplayici.h"
 

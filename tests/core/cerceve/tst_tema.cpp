@@ -68,7 +68,7 @@ private Q_SLOTS:
         const QImage r = LogoBoyaci(tema::renk::yesil).resim(80).convertToFormat(QImage::Format_ARGB32);
         r.save(gorselYolu(QStringLiteral("logo_80.png")));
         QCOMPARE(r.pixelColor(40, 60), tema::renk::yesil);  // the trunk
-        QCOMPARE(r.pixelColor(40, 22).alpha(), 255);         // the crown's centre circle
+        QCOMPARE(r.pixelColor(40, 22).alpha(), 255);        // the crown's centre circle
         QCOMPARE(r.pixelColor(2, 2).alpha(), 0);
         // At 80 the trunk is 4 thick, from x 38 to 42 (below the lowest branch).
         for (int x = 38; x < 42; ++x) QCOMPARE(r.pixelColor(x, 68).alpha(), 255);
@@ -144,13 +144,34 @@ private Q_SLOTS:
     void ikonGlifleri_data() {
         QTest::addColumn<uint>("kod");
         using namespace tema::glif;
-        for (auto [ad, kod] : std::initializer_list<std::pair<const char*, char32_t>>{
-                 {"dogrulandi", dogrulandi}, {"saat", saat}, {"kirikResim", kirikResim}, {"bebekArabasi", bebekArabasi},
-                 {"ucakKalkis", ucakKalkis}, {"sutunluBina", sutunluBina}, {"agac", agac}, {"ev", ev}, {"konum", konum},
-                 {"kitap", kitap}, {"kisi", kisi}, {"kisiler", kisiler}, {"soyAgaci", soyAgaci}, {"hata", hata},
-                 {"tamam", tamam}, {"ara", ara}, {"ekle", ekle}, {"geri", geri}, {"kapat", kapat}, {"yenile", yenile},
-                 {"duzenle", duzenle}, {"sil", sil}, {"bilgi", bilgi}, {"bildirim", bildirim}, {"sohbet", sohbet},
-                 {"fotograflar", fotograflar}, {"dahaFazla", dahaFazla}})
+        for (auto [ad, kod] :
+             std::initializer_list<std::pair<const char*, char32_t>>{{"dogrulandi", dogrulandi},
+                                                                     {"saat", saat},
+                                                                     {"kirikResim", kirikResim},
+                                                                     {"bebekArabasi", bebekArabasi},
+                                                                     {"ucakKalkis", ucakKalkis},
+                                                                     {"sutunluBina", sutunluBina},
+                                                                     {"agac", agac},
+                                                                     {"ev", ev},
+                                                                     {"konum", konum},
+                                                                     {"kitap", kitap},
+                                                                     {"kisi", kisi},
+                                                                     {"kisiler", kisiler},
+                                                                     {"soyAgaci", soyAgaci},
+                                                                     {"hata", hata},
+                                                                     {"tamam", tamam},
+                                                                     {"ara", ara},
+                                                                     {"ekle", ekle},
+                                                                     {"geri", geri},
+                                                                     {"kapat", kapat},
+                                                                     {"yenile", yenile},
+                                                                     {"duzenle", duzenle},
+                                                                     {"sil", sil},
+                                                                     {"bilgi", bilgi},
+                                                                     {"bildirim", bildirim},
+                                                                     {"sohbet", sohbet},
+                                                                     {"fotograflar", fotograflar},
+                                                                     {"dahaFazla", dahaFazla}})
             QTest::newRow(ad) << uint(kod);
     }
     void ikonGlifleri() {
@@ -222,8 +243,8 @@ private Q_SLOTS:
         tema::turAta(kart, tema::Tur::Kart);
         auto* kd = new QVBoxLayout(kart);
         kd->setContentsMargins(16, 16, 16, 16);
-        for (auto rol : {tema::Rol::BolumBasligi, tema::Rol::SayfaBasligi, tema::Rol::GovdeBuyuk, tema::Rol::Govde,
-                         tema::Rol::EtiketKucuk}) {
+        for (auto rol : {tema::Rol::BolumBasligi, tema::Rol::SayfaBasligi, tema::Rol::GovdeBuyuk,
+                         tema::Rol::Govde, tema::Rol::EtiketKucuk}) {
             const tema::YaziStili s = tema::stil(rol);
             auto* l = new QLabel(QStringLiteral("Dede Hüseyin Demir · Ağaç İçin Şık Ğ 🌳"));
             l->setFont(s.yazi);
@@ -249,7 +270,8 @@ private Q_SLOTS:
             tema::turAta(b, tur);
             dugmeler->addWidget(b);
         }
-        auto* ikonlu = new QPushButton(tema::ikon(tema::glif::ekle, tema::renk::beyaz), QStringLiteral("Kişi ekle"));
+        auto* ikonlu =
+            new QPushButton(tema::ikon(tema::glif::ekle, tema::renk::beyaz), QStringLiteral("Kişi ekle"));
         tema::turAta(ikonlu, tema::Tur::DoluDugme);
         dugmeler->addWidget(ikonlu);
         dugmeler->addStretch();
@@ -268,14 +290,16 @@ private Q_SLOTS:
         d->addLayout(alanlar);
 
         auto* sekmeler = new QTabBar;
-        for (const char* s : {"Ağaç", "Anılar", "Ana sayfa", "Aile", "Daha fazla"}) sekmeler->addTab(QString::fromUtf8(s));
+        for (const char* s : {"Ağaç", "Anılar", "Ana sayfa", "Aile", "Daha fazla"})
+            sekmeler->addTab(QString::fromUtf8(s));
         sekmeler->setCurrentIndex(0);
         d->addWidget(sekmeler);
 
         auto* ikonlar = new QHBoxLayout;
-        for (char32_t k : {tema::glif::dogrulandi, tema::glif::saat, tema::glif::kirikResim, tema::glif::bebekArabasi,
-                           tema::glif::ucakKalkis, tema::glif::sutunluBina, tema::glif::agac, tema::glif::ev,
-                           tema::glif::konum, tema::glif::kitap, tema::glif::soyAgaci}) {
+        for (char32_t k :
+             {tema::glif::dogrulandi, tema::glif::saat, tema::glif::kirikResim, tema::glif::bebekArabasi,
+              tema::glif::ucakKalkis, tema::glif::sutunluBina, tema::glif::agac, tema::glif::ev,
+              tema::glif::konum, tema::glif::kitap, tema::glif::soyAgaci}) {
             auto* l = new QLabel;
             l->setPixmap(tema::ikonResmi(k, 28, tema::renk::yesil));
             ikonlar->addWidget(l);

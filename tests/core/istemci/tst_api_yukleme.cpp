@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "core/istemci/api.h"
-#include "core/model/dil.h"
 #include "core/istemci/dosya_hatasi.h"
+#include "core/model/dil.h"
 #include "destek/api_hatasi.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
@@ -34,7 +34,8 @@ class ApiYuklemeTesti : public QObject {
     QString dosya(const QString& ad, const QByteArray& icerik) {
         const QString yol = dizin->filePath(ad);
         QFile f(yol);
-        if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size()) qFatal("cannot write test file");
+        if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
+            qFatal("cannot write test file");
         return yol;
     }
 
@@ -62,14 +63,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("parcaBoyut");
         QTest::addColumn<QList<QByteArray>>("parcalar");
         QTest::addColumn<QList<double>>("ilerleme");
-        QTest::newRow("two chunk sizes exactly") << QByteArray("abcdefgh") << 4
-                                                 << QList<QByteArray>{"abcd", "efgh"} << QList<double>{0.5, 1.0};
-        QTest::newRow("one byte past a chunk") << QByteArray("abcde") << 4 << QList<QByteArray>{"abcd", "e"}
-                                               << QList<double>{0.8, 1.0};
-        QTest::newRow("smaller than a chunk") << QByteArray("ab") << 4 << QList<QByteArray>{"ab"} << QList<double>{1.0};
-        QTest::newRow("empty file sends no chunk") << QByteArray() << 4 << QList<QByteArray>{} << QList<double>{};
-        QTest::newRow("chunk size as a real number") << QByteArray("abcde") << -3 << QList<QByteArray>{"abc", "de"}
-                                                     << QList<double>{0.6, 1.0};
+        QTest::newRow("two chunk sizes exactly")
+            << QByteArray("abcdefgh") << 4 << QList<QByteArray>{"abcd", "efgh"} << QList<double>{0.5, 1.0};
+        QTest::newRow("one byte past a chunk")
+            << QByteArray("abcde") << 4 << QList<QByteArray>{"abcd", "e"} << QList<double>{0.8, 1.0};
+        QTest::newRow("smaller than a chunk")
+            << QByteArray("ab") << 4 << QList<QByteArray>{"ab"} << QList<double>{1.0};
+        QTest::newRow("empty file sends no chunk")
+            << QByteArray() << 4 << QList<QByteArray>{} << QList<double>{};
+        QTest::newRow("chunk size as a real number")
+            << QByteArray("abcde") << -3 << QList<QByteArray>{"abc", "de"} << QList<double>{0.6, 1.0};
     }
     void parcaSirasi() {
         QFETCH(QByteArray, icerik);
@@ -77,8 +80,8 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, parcalar);
         QFETCH(QList<double>, ilerleme);
         // A negative row stands for the same size sent as a real number ("3.0").
-        const QByteArray boyutMetni = parcaBoyut < 0 ? QByteArray::number(-parcaBoyut) + ".0"
-                                                     : QByteArray::number(parcaBoyut);
+        const QByteArray boyutMetni =
+            parcaBoyut < 0 ? QByteArray::number(-parcaBoyut) + ".0" : QByteArray::number(parcaBoyut);
         o->servis.yanitla("yukleme_basla", baslangic(R"("u+1&x=y")", boyutMetni));
         QList<double> gelen;
         const Kayit medya =
@@ -105,7 +108,8 @@ private Q_SLOTS:
             QCOMPARE(p.baslik("Content-Type"), QByteArray("application/octet-stream"));
             QCOMPARE(p.baslik("Authorization"), QByteArray("Bearer gizli-token"));
             // The upload id travels encoded, so its "+", "&" and "=" stay inside the value.
-            QCOMPARE(p.sorgu, QStringLiteral("action=yukleme_parca&agac_id=12&id=u%2B1%26x%3Dy&sira=%1").arg(i));
+            QCOMPARE(p.sorgu,
+                     QStringLiteral("action=yukleme_parca&agac_id=12&id=u%2B1%26x%3Dy&sira=%1").arg(i));
         }
         const Kayit bitir = *Kayit::ayristir(istekler.last().govde);
         QCOMPARE(bitir.kimlik("agac_id"), 12);
@@ -250,10 +254,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kopar");
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("mesaj");
-        QTest::newRow("file, dropped") << false << true << "baglanti" << "Dosya yüklenemedi: bağlantı sorunu.";
-        QTest::newRow("photo, dropped") << true << true << "baglanti" << "Fotoğraf yüklenemedi: bağlantı sorunu.";
-        QTest::newRow("file, refused") << false << false << "boyut" << "Çok büyük.";
-        QTest::newRow("photo, refused") << true << false << "boyut" << "Çok büyük.";
+        QTest::newRow("file, dropped") << false << true << "baglanti"
+                                       << "Dosya yüklenemedi: bağlantı sorunu.";
+        QTest::newRow("photo, dropped") << true << true << "baglanti"
+                                        << "Fotoğraf yüklenemedi: bağlantı sorunu.";
+        QTest::newRow("file, refused") << false << false << "boyut"
+                                       << "Çok büyük.";
+        QTest::newRow("photo, refused") << true << false << "boyut"
+                                        << "Çok büyük.";
     }
     void cokParcaliHatalar() {
         QFETCH(bool, foto);
@@ -288,16 +296,21 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<QString>("hataKodu");  // empty: the body comes back
         QTest::addColumn<QString>("hataMesaji");
-        QTest::newRow("text body") << 200 << QByteArray("text/plain; charset=utf-8") << QByteArray("0 HEAD\n1 CHAR UTF-8\n")
-                                   << "" << "";
-        QTest::newRow("no content type") << 200 << QByteArray() << QByteArray("0 HEAD\n") << "" << "";
-        QTest::newRow("JSON error with 200") << 200 << QByteArray("application/json")
-                                             << QByteArray(R"({"ok":false,"error":"yetki","message":"Yetkiniz yok."})")
-                                             << "yetki" << "Yetkiniz yok.";
-        QTest::newRow("JSON ok with 200") << 200 << QByteArray("application/json") << QByteArray(R"({"ok":true})") << ""
-                                          << "";
-        QTest::newRow("500 with ok true") << 500 << QByteArray("application/json") << QByteArray(R"({"ok":true})")
-                                          << "hata" << "İşlem başarısız.";
+        QTest::newRow("text body") << 200 << QByteArray("text/plain; charset=utf-8")
+                                   << QByteArray("0 HEAD\n1 CHAR UTF-8\n") << ""
+                                   << "";
+        QTest::newRow("no content type") << 200 << QByteArray() << QByteArray("0 HEAD\n") << ""
+                                         << "";
+        QTest::newRow("JSON error with 200")
+            << 200 << QByteArray("application/json")
+            << QByteArray(R"({"ok":false,"error":"yetki","message":"Yetkiniz yok."})") << "yetki"
+            << "Yetkiniz yok.";
+        QTest::newRow("JSON ok with 200")
+            << 200 << QByteArray("application/json") << QByteArray(R"({"ok":true})") << ""
+            << "";
+        QTest::newRow("500 with ok true")
+            << 500 << QByteArray("application/json") << QByteArray(R"({"ok":true})") << "hata"
+            << "İşlem başarısız.";
         QTest::newRow("404 text") << 404 << QByteArray("text/html") << QByteArray("<h1>yok</h1>") << "hata"
                                   << "Sunucudan geçersiz yanıt.";
     }
@@ -348,12 +361,18 @@ private Q_SLOTS:
     void tamAdres_data() {
         QTest::addColumn<QString>("yol");
         QTest::addColumn<QString>("adres");  // "@" stands for the origin
-        QTest::newRow("relative") << "/m/a.jpg" << "@/m/a.jpg";
-        QTest::newRow("full https") << "https://other.example/a.jpg" << "https://other.example/a.jpg";
-        QTest::newRow("full http") << "http://other.example/a.jpg" << "http://other.example/a.jpg";
-        QTest::newRow("no slash") << "m/a.jpg" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("other scheme") << "file:///etc/passwd" << "";
+        QTest::newRow("relative") << "/m/a.jpg"
+                                  << "@/m/a.jpg";
+        QTest::newRow("full https") << "https://other.example/a.jpg"
+                                    << "https://other.example/a.jpg";
+        QTest::newRow("full http") << "http://other.example/a.jpg"
+                                   << "http://other.example/a.jpg";
+        QTest::newRow("no slash") << "m/a.jpg"
+                                  << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("other scheme") << "file:///etc/passwd"
+                                      << "";
     }
     void tamAdres() {
         QFETCH(QString, yol);
@@ -365,15 +384,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("koken");
         QTest::addColumn<QString>("yol");
         QTest::addColumn<bool>("baslikli");
-        QTest::newRow("relative on https") << "https://tarnelo.example" << "/m/a.jpg" << true;
-        QTest::newRow("full on the origin") << "https://tarnelo.example" << "https://tarnelo.example/m/a.jpg" << true;
-        QTest::newRow("other host") << "https://tarnelo.example" << "https://other.example/a.jpg" << false;
-        QTest::newRow("same host, http") << "https://tarnelo.example" << "http://tarnelo.example/a.jpg" << false;
-        QTest::newRow("same host, other port") << "https://tarnelo.example" << "https://tarnelo.example:8443/a.jpg"
-                                               << false;
-        QTest::newRow("host as a prefix") << "https://tarnelo.example" << "https://tarnelo.example.evil/a.jpg" << false;
-        QTest::newRow("http loopback") << "http://127.0.0.1:8080" << "/m/a.jpg" << true;
-        QTest::newRow("http elsewhere") << "http://tarnelo.example" << "/m/a.jpg" << false;
+        QTest::newRow("relative on https") << "https://tarnelo.example"
+                                           << "/m/a.jpg" << true;
+        QTest::newRow("full on the origin") << "https://tarnelo.example"
+                                            << "https://tarnelo.example/m/a.jpg" << true;
+        QTest::newRow("other host") << "https://tarnelo.example"
+                                    << "https://other.example/a.jpg" << false;
+        QTest::newRow("same host, http") << "https://tarnelo.example"
+                                         << "http://tarnelo.example/a.jpg" << false;
+        QTest::newRow("same host, other port") << "https://tarnelo.example"
+                                               << "https://tarnelo.example:8443/a.jpg" << false;
+        QTest::newRow("host as a prefix") << "https://tarnelo.example"
+                                          << "https://tarnelo.example.evil/a.jpg" << false;
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080"
+                                       << "/m/a.jpg" << true;
+        QTest::newRow("http elsewhere") << "http://tarnelo.example"
+                                        << "/m/a.jpg" << false;
     }
     void medyaBasliklariKokeneGore() {
         QFETCH(QString, koken);

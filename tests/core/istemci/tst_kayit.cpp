@@ -14,7 +14,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("yok");
         QTest::newRow("true") << QByteArray("true") << true << qint64(0) << "true" << false;
         QTest::newRow("false") << QByteArray("false") << false << qint64(0) << "false" << false;
-        QTest::newRow("text true is no flag") << QByteArray("\"true\"") << false << qint64(0) << "true" << false;
+        QTest::newRow("text true is no flag")
+            << QByteArray("\"true\"") << false << qint64(0) << "true" << false;
         QTest::newRow("1 is no flag") << QByteArray("1") << false << qint64(1) << "1" << false;
         QTest::newRow("integer") << QByteArray("12") << false << qint64(12) << "12" << false;
         QTest::newRow("negative") << QByteArray("-7") << false << qint64(-7) << "-7" << false;
@@ -24,8 +25,10 @@ private Q_SLOTS:
         QTest::newRow("whole real is no id") << QByteArray("12.0") << false << qint64(0) << "12.0" << false;
         QTest::newRow("text id is no id") << QByteArray("\"12\"") << false << qint64(0) << "12" << false;
         QTest::newRow("null") << QByteArray("null") << false << qint64(0) << "" << true;
-        QTest::newRow("utf8 text") << QByteArray("\"İsmail Çağ\"") << false << qint64(0) << "İsmail Çağ" << false;
-        QTest::newRow("list as text") << QByteArray("[1, \"a\"]") << false << qint64(0) << "[1,\"a\"]" << false;
+        QTest::newRow("utf8 text") << QByteArray("\"İsmail Çağ\"") << false << qint64(0) << "İsmail Çağ"
+                                   << false;
+        QTest::newRow("list as text")
+            << QByteArray("[1, \"a\"]") << false << qint64(0) << "[1,\"a\"]" << false;
     }
     void okuma() {
         QFETCH(QByteArray, json);
@@ -53,7 +56,7 @@ private Q_SLOTS:
         QVERIFY(k["yok"].yok());
         QCOMPARE(k.metin("yok", QStringLiteral("varsayilan")), QStringLiteral("varsayilan"));
         QCOMPARE(k["null"].metin(QStringLiteral("v")), QStringLiteral("v"));
-        QVERIFY(k["liste"]["x"].yok());   // a key of a list
+        QVERIFY(k["liste"]["x"].yok());  // a key of a list
         QVERIFY(k["harita"][0].yok());   // an item of a map
         QVERIFY(k["liste"][2].yok());    // past the end
         QVERIFY(k["liste"][-1].yok());
@@ -75,8 +78,9 @@ private Q_SLOTS:
         auto govde = Kayit::nesne();
         govde.ata("telefon", QStringLiteral("+905551112233")).ata("kod", "1234").ata("cihaz", "windows");
         govde.ata("sayi", boost::json::value(int64_t(0))).ata("bos", boost::json::value(nullptr));
-        QCOMPARE(govde.yaz(),
-                 QByteArray(R"({"telefon":"+905551112233","kod":"1234","cihaz":"windows","sayi":0,"bos":null})"));
+        QCOMPARE(
+            govde.yaz(),
+            QByteArray(R"({"telefon":"+905551112233","kod":"1234","cihaz":"windows","sayi":0,"bos":null})"));
     }
 
     // A plain value is written as the JSON kind it would be as a boost::json::value: a whole

@@ -31,8 +31,10 @@ QByteArray cocukAilesi(const std::vector<std::pair<qint64, const char*>>& cocukl
         if (!baglar.isEmpty()) baglar += ",";
         baglar += "{\"aile\":50,\"kisi\":" + QByteArray::number(id) + "}";
     }
-    return "{\"ok\":true,\"kisiler\":[" + kisiler + "],\"aileler\":[{\"id\":50,\"es1\":1,\"es2\":2,\"sira\":1}],"
-           "\"cocuklar\":[" + baglar + "]}";
+    return "{\"ok\":true,\"kisiler\":[" + kisiler +
+           "],\"aileler\":[{\"id\":50,\"es1\":1,\"es2\":2,\"sira\":1}],"
+           "\"cocuklar\":[" +
+           baglar + "]}";
 }
 
 // A person 1 with several families; each given as (family id, sira).
@@ -40,7 +42,8 @@ QByteArray esAileleri(const std::vector<std::pair<qint64, qint64>>& aileler) {
     QByteArray a;
     for (const auto& [id, sira] : aileler) {
         if (!a.isEmpty()) a += ",";
-        a += "{\"id\":" + QByteArray::number(id) + ",\"es1\":1,\"es2\":2,\"sira\":" + QByteArray::number(sira) + "}";
+        a += "{\"id\":" + QByteArray::number(id) +
+             ",\"es1\":1,\"es2\":2,\"sira\":" + QByteArray::number(sira) + "}";
     }
     return R"({"kisiler":[{"id":1},{"id":2}],"cocuklar":[],"aileler":[)" + a + "]}";
 }
@@ -87,7 +90,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<Kimlikler>("beklenen");
         QTest::newRow("dated first, unknown last by id")
-            << cocukAilesi({{7, "1990-05-01"}, {3, nullptr}, {9, "1985-12-31"}, {2, nullptr}}) << Kimlikler{9, 7, 2, 3};
+            << cocukAilesi({{7, "1990-05-01"}, {3, nullptr}, {9, "1985-12-31"}, {2, nullptr}})
+            << Kimlikler{9, 7, 2, 3};
         QTest::newRow("text order: bare year before a full date, 03 before 10")
             << cocukAilesi({{11, "1950-10-01"}, {12, "1950-03-01"}, {13, "1950"}, {14, "1950-01-01"}})
             << Kimlikler{13, 14, 12, 11};
@@ -108,11 +112,13 @@ private Q_SLOTS:
     void esAileSirasi_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<Kimlikler>("beklenen");
-        QTest::newRow("by sira, ties by id") << esAileleri({{30, 1}, {10, 1}, {20, 0}}) << Kimlikler{20, 10, 30};
+        QTest::newRow("by sira, ties by id")
+            << esAileleri({{30, 1}, {10, 1}, {20, 0}}) << Kimlikler{20, 10, 30};
         // A comparison by difference would overflow here and put the large id first.
-        QTest::newRow("ids far apart") << esAileleri({{9223372036854775000, 1}, {-1000, 1}})
-                                       << Kimlikler{-1000, 9223372036854775000};
-        QTest::newRow("sira far apart") << esAileleri({{1, 9223372036854775000}, {2, -1000}}) << Kimlikler{2, 1};
+        QTest::newRow("ids far apart")
+            << esAileleri({{9223372036854775000, 1}, {-1000, 1}}) << Kimlikler{-1000, 9223372036854775000};
+        QTest::newRow("sira far apart")
+            << esAileleri({{1, 9223372036854775000}, {2, -1000}}) << Kimlikler{2, 1};
     }
     void esAileSirasi() {
         QFETCH(QByteArray, json);
@@ -214,12 +220,14 @@ private Q_SLOTS:
                                      << QStringList{"", "", "yok"};
         QTest::newRow("no entry") << QByteArray(R"({"8":["Dede","x","kan"]})") << QStringList{"", "", "yok"};
         QTest::newRow("not a map") << QByteArray(R"([["Dede","x","kan"]])") << QStringList{"", "", "yok"};
-        QTest::newRow("items as text") << QByteArray(R"({"7":[1,null,true]})") << QStringList{"1", "", "true"};
+        QTest::newRow("items as text")
+            << QByteArray(R"({"7":[1,null,true]})") << QStringList{"1", "", "true"};
     }
     void akrabalik() {
         QFETCH(QByteArray, akrabalik);
         QFETCH(QStringList, beklenen);
-        const AgacVeri v = yap(R"({"kisiler":[{"id":7}],"aileler":[],"cocuklar":[],"akrabalik":)" + akrabalik + "}");
+        const AgacVeri v =
+            yap(R"({"kisiler":[{"id":7}],"aileler":[],"cocuklar":[],"akrabalik":)" + akrabalik + "}");
         QCOMPARE(v.akrAd(7), beklenen[0]);
         QCOMPARE(v.akrAciklama(7), beklenen[1]);
         QCOMPARE(v.akrTur(7), beklenen[2]);
@@ -241,7 +249,8 @@ private Q_SLOTS:
         QCOMPARE(v.kollar().size(), size_t(1));
         QCOMPARE(v.benKisiId(), std::optional<qint64>(2));
 
-        const AgacVeri bos = yap(R"({"kisiler":[],"aileler":[],"cocuklar":[],"kollar":{"x":1},"ben_kisi_id":null})");
+        const AgacVeri bos =
+            yap(R"({"kisiler":[],"aileler":[],"cocuklar":[],"kollar":{"x":1},"ben_kisi_id":null})");
         QVERIFY(bos.kollar().empty());
         QVERIFY(!bos.benKisiId());
     }
@@ -253,23 +262,34 @@ private Q_SLOTS:
         QTest::newRow("no kisiler") << QByteArray(R"({"aileler":[],"cocuklar":[]})") << true;
         QTest::newRow("aileler a map") << QByteArray("{" + kisi + R"(,"aileler":{},"cocuklar":[]})") << true;
         QTest::newRow("no cocuklar") << QByteArray("{" + kisi + R"(,"aileler":[]})") << true;
-        QTest::newRow("item not a map") << QByteArray(R"({"kisiler":[{"id":1},7],"aileler":[],"cocuklar":[]})") << true;
-        QTest::newRow("id as text") << QByteArray(R"({"kisiler":[{"id":"12"}],"aileler":[],"cocuklar":[]})") << true;
-        QTest::newRow("id real") << QByteArray(R"({"kisiler":[{"id":12.5}],"aileler":[],"cocuklar":[]})") << true;
-        QTest::newRow("id whole real") << QByteArray(R"({"kisiler":[{"id":12.0}],"aileler":[],"cocuklar":[]})") << true;
-        QTest::newRow("id missing") << QByteArray(R"({"kisiler":[{"ad":"x"}],"aileler":[],"cocuklar":[]})") << true;
-        QTest::newRow("family id text") << QByteArray("{" + kisi + R"(,"aileler":[{"id":"3"}],"cocuklar":[]})") << true;
+        QTest::newRow("item not a map")
+            << QByteArray(R"({"kisiler":[{"id":1},7],"aileler":[],"cocuklar":[]})") << true;
+        QTest::newRow("id as text") << QByteArray(R"({"kisiler":[{"id":"12"}],"aileler":[],"cocuklar":[]})")
+                                    << true;
+        QTest::newRow("id real") << QByteArray(R"({"kisiler":[{"id":12.5}],"aileler":[],"cocuklar":[]})")
+                                 << true;
+        QTest::newRow("id whole real")
+            << QByteArray(R"({"kisiler":[{"id":12.0}],"aileler":[],"cocuklar":[]})") << true;
+        QTest::newRow("id missing") << QByteArray(R"({"kisiler":[{"ad":"x"}],"aileler":[],"cocuklar":[]})")
+                                    << true;
+        QTest::newRow("family id text")
+            << QByteArray("{" + kisi + R"(,"aileler":[{"id":"3"}],"cocuklar":[]})") << true;
         QTest::newRow("link aile real")
-            << QByteArray("{" + kisi + R"(,"aileler":[{"id":3}],"cocuklar":[{"aile":3.0,"kisi":1}]})") << true;
+            << QByteArray("{" + kisi + R"(,"aileler":[{"id":3}],"cocuklar":[{"aile":3.0,"kisi":1}]})")
+            << true;
         QTest::newRow("link kisi text")
-            << QByteArray("{" + kisi + R"(,"aileler":[{"id":3}],"cocuklar":[{"aile":3,"kisi":"1"}]})") << true;
+            << QByteArray("{" + kisi + R"(,"aileler":[{"id":3}],"cocuklar":[{"aile":3,"kisi":"1"}]})")
+            << true;
         QTest::newRow("ben_kisi_id text")
             << QByteArray("{" + kisi + R"(,"aileler":[],"cocuklar":[],"ben_kisi_id":"1"})") << true;
         QTest::newRow("two families, one without sira")
-            << QByteArray("{" + kisi + R"(,"aileler":[{"id":3,"es1":1,"sira":1},{"id":4,"es1":1}],"cocuklar":[]})")
+            << QByteArray("{" + kisi +
+                          R"(,"aileler":[{"id":3,"es1":1,"sira":1},{"id":4,"es1":1}],"cocuklar":[]})")
             << true;
         QTest::newRow("two families, real sira")
-            << QByteArray("{" + kisi + R"(,"aileler":[{"id":3,"es1":1,"sira":1},{"id":4,"es2":1,"sira":2.0}],"cocuklar":[]})")
+            << QByteArray(
+                   "{" + kisi +
+                   R"(,"aileler":[{"id":3,"es1":1,"sira":1},{"id":4,"es2":1,"sira":2.0}],"cocuklar":[]})")
             << true;
         // Nothing is compared for a lone family, and partners need not be integers.
         QTest::newRow("lone family without sira")

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "core/model/dil.h"
-#include "widgets/dil_secici.h"
 #include "destek/bekle.h"
 #include "destek/gercek_pencere.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/yerel_servis.h"
+#include "widgets/dil_secici.h"
 
 namespace {
 YerelYanit paket(QByteArray govde, int gecikmeMs = 0) {

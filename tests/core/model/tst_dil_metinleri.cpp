@@ -58,7 +58,8 @@ private Q_SLOTS:
     void tarayici_data() {
         QTest::addColumn<QString>("kaynak");
         QTest::addColumn<QStringList>("metinler");
-        QTest::newRow("QStringLiteral") << "x = dil::ce(QStringLiteral(\"Kaydet\"));" << QStringList{"Kaydet"};
+        QTest::newRow("QStringLiteral")
+            << "x = dil::ce(QStringLiteral(\"Kaydet\"));" << QStringList{"Kaydet"};
         QTest::newRow("plain, with values")
             << "dil::ce(\"{ad} silindi.\", {{\"ad\", ad}})" << QStringList{"{ad} silindi."};
         QTest::newRow("u _s, escapes") << "dil::ce( u\"\\\"Tamam\\\" de\"_s )" << QStringList{"\"Tamam\" de"};

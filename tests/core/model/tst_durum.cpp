@@ -11,7 +11,6 @@
 #include "destek/istemci_duzeni.h"
 #include "destek/ornek_hesap.h"
 
-
 class TstDurum : public QObject {
     Q_OBJECT
 
@@ -35,8 +34,10 @@ private Q_SLOTS:
         QStringList eylemler;
         for (const auto& i : o->servis.istekler()) eylemler << i.eylem();
         QCOMPARE(eylemler.mid(0, 2), (QStringList{"me", "agac_listesi"}));
-        QCOMPARE(QSet<QString>(eylemler.begin() + 2, eylemler.begin() + 4), (QSet<QString>{"agac_getir", "veri"}));
-        QCOMPARE(QSet<QString>(eylemler.begin() + 4, eylemler.end()), (QSet<QString>{"bildirimler", "mesaj_sayac"}));
+        QCOMPARE(QSet<QString>(eylemler.begin() + 2, eylemler.begin() + 4),
+                 (QSet<QString>{"agac_getir", "veri"}));
+        QCOMPARE(QSet<QString>(eylemler.begin() + 4, eylemler.end()),
+                 (QSet<QString>{"bildirimler", "mesaj_sayac"}));
         QCOMPARE(o->servis.istekler("veri").front().deger("agac_id"), QStringLiteral("5"));
 
         QCOMPARE(o->durum->agacId(), std::optional<qint64>(5));
@@ -92,9 +93,9 @@ private Q_SLOTS:
         o->servis.isleyiciKoy([](const YerelIstek& i) -> std::optional<YerelYanit> {
             if (i.eylem() != "veri" && i.eylem() != "agac_getir") return std::nullopt;
             const bool yedi = i.deger("agac_id") == "7";
-            YerelYanit y = YerelYanit::json(i.eylem() == "veri"
-                                                ? ornekVeri(yedi ? 70 : 50)
-                                                : QByteArray(R"({"ok":true,"agac":{"id":)") + (yedi ? "7" : "5") + "}}");
+            YerelYanit y = YerelYanit::json(i.eylem() == "veri" ? ornekVeri(yedi ? 70 : 50)
+                                                                : QByteArray(R"({"ok":true,"agac":{"id":)") +
+                                                                      (yedi ? "7" : "5") + "}}");
             y.gecikmeMs = yedi ? 0 : 300;
             return y;
         });

@@ -50,8 +50,9 @@ private Q_SLOTS:
         QVERIFY(ham["kollar"].listeMi());
         QCOMPARE(ham["kollar"].boyut(), 0);
 
-        const QStringList kisiAnahtar{"id", "ad", "soyad", "cinsiyet", "dogum_tarih", "vefat_durum", "vefat_tarih",
-                                      "kendisi", "bagli", "onay_durum", "dogum_yeri", "meslek", "misafir_not"};
+        const QStringList kisiAnahtar{"id",          "ad",          "soyad",      "cinsiyet", "dogum_tarih",
+                                      "vefat_durum", "vefat_tarih", "kendisi",    "bagli",    "onay_durum",
+                                      "dogum_yeri",  "meslek",      "misafir_not"};
         QList<qint64> sira;
         for (const Kayit& k : ham["kisiler"].ogeler()) {
             QCOMPARE(anahtarlar(k), kisiAnahtar);
@@ -81,10 +82,11 @@ private Q_SLOTS:
             QCOMPARE(c.alan("bag2"), QStringLiteral("biyolojik"));
             cocuklar << QList<qint64>{c.kimlik("aile"), c.kimlik("kisi")};
         }
-        QCOMPARE(cocuklar, (QList<QList<qint64>>{{1, 5}, {1, 7}, {2, 6}, {2, 8}, {3, 9}, {3, 11}, {4, 12}, {5, 14}, {5, 15}}));
+        QCOMPARE(cocuklar, (QList<QList<qint64>>{
+                               {1, 5}, {1, 7}, {2, 6}, {2, 8}, {3, 9}, {3, 11}, {4, 12}, {5, 14}, {5, 15}}));
 
-        QCOMPARE(anahtarlar(ham["akrabalik"]),
-                 (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "13", "9", "10", "11", "12", "14", "15"}));
+        QCOMPARE(anahtarlar(ham["akrabalik"]), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "13", "9",
+                                                            "10", "11", "12", "14", "15"}));
     }
 
     void kisiler_data() {
@@ -92,27 +94,63 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cinsiyet");
         QTest::addColumn<QString>("dogum");
         QTest::addColumn<QString>("yer");
-        QTest::addColumn<QString>("vefat");  // null: living
-        QTest::addColumn<QString>("meslek"); // null: none
+        QTest::addColumn<QString>("vefat");   // null: living
+        QTest::addColumn<QString>("meslek");  // null: none
         QTest::addColumn<bool>("oyku");
         QTest::addColumn<bool>("ben");
         QTest::addColumn<bool>("bagli");
         const QString yok;
-        QTest::newRow("1") << qint64(1) << "E" << "1928-03-12" << "Sivas" << "2004-11-02" << "Çiftçi" << true << false << false;
-        QTest::newRow("2") << qint64(2) << "K" << "1932-07-01" << "Sivas" << "2015-02-18" << "Ev hanımı" << true << false << false;
-        QTest::newRow("3") << qint64(3) << "E" << "1930-05-20" << "Trabzon" << "2010-09-09" << "Balıkçı" << false << false << false;
-        QTest::newRow("4") << qint64(4) << "K" << "1936-01-15" << "Trabzon" << yok << "Terzi" << true << false << false;
-        QTest::newRow("5") << qint64(5) << "E" << "1958-09-04" << "Sivas" << yok << "Öğretmen" << false << false << true;
-        QTest::newRow("6") << qint64(6) << "K" << "1962-04-23" << "Trabzon" << yok << "Hemşire" << false << false << true;
-        QTest::newRow("7") << qint64(7) << "K" << "1961-12-10" << "Sivas" << yok << "Eczacı" << false << false << false;
-        QTest::newRow("8") << qint64(8) << "E" << "1965-06-30" << "Trabzon" << yok << "Mühendis" << false << false << false;
-        QTest::newRow("13") << qint64(13) << "K" << "1968-02-14" << "Rize" << yok << "Muhasebeci" << false << false << false;
-        QTest::newRow("9") << qint64(9) << "E" << "1988-08-17" << "Ankara" << yok << "Yazılımcı" << false << true << true;
-        QTest::newRow("10") << qint64(10) << "K" << "1990-10-05" << "İzmir" << yok << "Mimar" << false << false << true;
-        QTest::newRow("11") << qint64(11) << "K" << "1993-03-28" << "Ankara" << yok << "Doktor" << false << false << true;
-        QTest::newRow("12") << qint64(12) << "E" << "1995-11-11" << "Trabzon" << yok << "Öğrenci" << false << false << false;
-        QTest::newRow("14") << qint64(14) << "K" << "2016-05-19" << "İstanbul" << yok << yok << false << false << false;
-        QTest::newRow("15") << qint64(15) << "E" << "2019-12-01" << "İstanbul" << yok << yok << false << false << false;
+        QTest::newRow("1") << qint64(1) << "E"
+                           << "1928-03-12"
+                           << "Sivas"
+                           << "2004-11-02"
+                           << "Çiftçi" << true << false << false;
+        QTest::newRow("2") << qint64(2) << "K"
+                           << "1932-07-01"
+                           << "Sivas"
+                           << "2015-02-18"
+                           << "Ev hanımı" << true << false << false;
+        QTest::newRow("3") << qint64(3) << "E"
+                           << "1930-05-20"
+                           << "Trabzon"
+                           << "2010-09-09"
+                           << "Balıkçı" << false << false << false;
+        QTest::newRow("4") << qint64(4) << "K"
+                           << "1936-01-15"
+                           << "Trabzon" << yok << "Terzi" << true << false << false;
+        QTest::newRow("5") << qint64(5) << "E"
+                           << "1958-09-04"
+                           << "Sivas" << yok << "Öğretmen" << false << false << true;
+        QTest::newRow("6") << qint64(6) << "K"
+                           << "1962-04-23"
+                           << "Trabzon" << yok << "Hemşire" << false << false << true;
+        QTest::newRow("7") << qint64(7) << "K"
+                           << "1961-12-10"
+                           << "Sivas" << yok << "Eczacı" << false << false << false;
+        QTest::newRow("8") << qint64(8) << "E"
+                           << "1965-06-30"
+                           << "Trabzon" << yok << "Mühendis" << false << false << false;
+        QTest::newRow("13") << qint64(13) << "K"
+                            << "1968-02-14"
+                            << "Rize" << yok << "Muhasebeci" << false << false << false;
+        QTest::newRow("9") << qint64(9) << "E"
+                           << "1988-08-17"
+                           << "Ankara" << yok << "Yazılımcı" << false << true << true;
+        QTest::newRow("10") << qint64(10) << "K"
+                            << "1990-10-05"
+                            << "İzmir" << yok << "Mimar" << false << false << true;
+        QTest::newRow("11") << qint64(11) << "K"
+                            << "1993-03-28"
+                            << "Ankara" << yok << "Doktor" << false << false << true;
+        QTest::newRow("12") << qint64(12) << "E"
+                            << "1995-11-11"
+                            << "Trabzon" << yok << "Öğrenci" << false << false << false;
+        QTest::newRow("14") << qint64(14) << "K"
+                            << "2016-05-19"
+                            << "İstanbul" << yok << yok << false << false << false;
+        QTest::newRow("15") << qint64(15) << "E"
+                            << "2019-12-01"
+                            << "İstanbul" << yok << yok << false << false << false;
     }
     void kisiler() {
         QFETCH(qint64, id);
@@ -164,21 +202,66 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ad");
         QTest::addColumn<QString>("aciklama");
         QTest::addColumn<QString>("tur");
-        QTest::newRow("1") << "1" << "Dede" << "Babanın babası" << "kan";
-        QTest::newRow("2") << "2" << "Babaanne" << "Babanın annesi" << "kan";
-        QTest::newRow("3") << "3" << "Dede" << "Annenin babası" << "kan";
-        QTest::newRow("4") << "4" << "Anneanne" << "Annenin annesi" << "kan";
-        QTest::newRow("5") << "5" << "Baba" << "" << "kan";
-        QTest::newRow("6") << "6" << "Anne" << "" << "kan";
-        QTest::newRow("7") << "7" << "Hala" << "Babanın kız kardeşi" << "kan";
-        QTest::newRow("8") << "8" << "Dayı" << "Annenin erkek kardeşi" << "kan";
-        QTest::newRow("13") << "13" << "Yenge" << "Dayının eşi" << "evlilik";
-        QTest::newRow("9") << "9" << "Ben" << "" << "kendisi";
-        QTest::newRow("10") << "10" << "Eş" << "" << "evlilik";
-        QTest::newRow("11") << "11" << "Kız kardeş" << "" << "kan";
-        QTest::newRow("12") << "12" << "Kuzen" << "Dayının oğlu" << "kan";
-        QTest::newRow("14") << "14" << "Kız" << "" << "kan";
-        QTest::newRow("15") << "15" << "Oğul" << "" << "kan";
+        QTest::newRow("1") << "1"
+                           << "Dede"
+                           << "Babanın babası"
+                           << "kan";
+        QTest::newRow("2") << "2"
+                           << "Babaanne"
+                           << "Babanın annesi"
+                           << "kan";
+        QTest::newRow("3") << "3"
+                           << "Dede"
+                           << "Annenin babası"
+                           << "kan";
+        QTest::newRow("4") << "4"
+                           << "Anneanne"
+                           << "Annenin annesi"
+                           << "kan";
+        QTest::newRow("5") << "5"
+                           << "Baba"
+                           << ""
+                           << "kan";
+        QTest::newRow("6") << "6"
+                           << "Anne"
+                           << ""
+                           << "kan";
+        QTest::newRow("7") << "7"
+                           << "Hala"
+                           << "Babanın kız kardeşi"
+                           << "kan";
+        QTest::newRow("8") << "8"
+                           << "Dayı"
+                           << "Annenin erkek kardeşi"
+                           << "kan";
+        QTest::newRow("13") << "13"
+                            << "Yenge"
+                            << "Dayının eşi"
+                            << "evlilik";
+        QTest::newRow("9") << "9"
+                           << "Ben"
+                           << ""
+                           << "kendisi";
+        QTest::newRow("10") << "10"
+                            << "Eş"
+                            << ""
+                            << "evlilik";
+        QTest::newRow("11") << "11"
+                            << "Kız kardeş"
+                            << ""
+                            << "kan";
+        QTest::newRow("12") << "12"
+                            << "Kuzen"
+                            << "Dayının oğlu"
+                            << "kan";
+        QTest::newRow("14") << "14"
+                            << "Kız"
+                            << ""
+                            << "kan";
+        QTest::newRow("15") << "15"
+                            << "Oğul"
+                            << ""
+                            << "kan";
     }
     void akrabalik() {
         QFETCH(QString, id);
@@ -198,8 +281,10 @@ private Q_SLOTS:
         const Kayit ham = misafir_veri::misafirHam();
         QCOMPARE(kisiBul(ham, 1).alan("misafir_not"),
                  QStringLiteral("Köyün ilk değirmenini kurdu; akşamları çocuklara masal anlatırdı."));
-        QCOMPARE(kisiBul(ham, 2).alan("misafir_not"), QStringLiteral("Yaptığı yufka ekmeği bütün mahallede bilinirdi."));
-        QCOMPARE(kisiBul(ham, 4).alan("misafir_not"), QStringLiteral("Torunlarının hepsine kendi elleriyle kazak ördü."));
+        QCOMPARE(kisiBul(ham, 2).alan("misafir_not"),
+                 QStringLiteral("Yaptığı yufka ekmeği bütün mahallede bilinirdi."));
+        QCOMPARE(kisiBul(ham, 4).alan("misafir_not"),
+                 QStringLiteral("Torunlarının hepsine kendi elleriyle kazak ördü."));
     }
 
     void baskaDilde() {
@@ -215,7 +300,8 @@ private Q_SLOTS:
         QVERIFY(!sorulan.contains(QString()));
         QCOMPARE(agac.alan("ad"), QStringLiteral("EN:Örnek ağaç"));
         QCOMPARE(kisiBul(ham, 9).alan("meslek"), QStringLiteral("EN:Yazılımcı"));
-        QCOMPARE(kisiBul(ham, 4).alan("misafir_not"), QStringLiteral("EN:Torunlarının hepsine kendi elleriyle kazak ördü."));
+        QCOMPARE(kisiBul(ham, 4).alan("misafir_not"),
+                 QStringLiteral("EN:Torunlarının hepsine kendi elleriyle kazak ördü."));
         QVERIFY(kisiBul(ham, 14)["meslek"].yok());
         QVERIFY(!kisiBul(ham, 9).alan("ad").startsWith(u"EN:"));
         QCOMPARE(kisiBul(ham, 9).alan("dogum_yeri"), QStringLiteral("Ankara"));

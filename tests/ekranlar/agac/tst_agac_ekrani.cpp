@@ -9,8 +9,8 @@
 #include <QToolButton>
 
 #include "agac/agac_tuvali.h"
-#include "core/model/dil.h"
 #include "core/cerceve/tema.h"
+#include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/model/misafir_veri.h"
 #include "destek/agac_ornekleri.h"

@@ -11,10 +11,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "core/model/dil.h"
 #include "core/cerceve/gercek_sunum.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
+#include "core/model/dil.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"

@@ -11,14 +11,14 @@
 #include <any>
 #include <memory>
 
-#include "core/istemci/api.h"
 #include "core/cerceve/baglam.h"
-#include "core/model/dil.h"
-#include "core/model/durum.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
+#include "core/istemci/api.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"

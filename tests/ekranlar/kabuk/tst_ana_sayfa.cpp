@@ -12,17 +12,17 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/eszamansiz/gorev.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
+#include "core/eszamansiz/gorev.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"
 #include "ekranlar/agac/agac_rotalari.h"
-#include "ekranlar/kisiler/kisiler_rotalari.h"
 #include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/kabuk/ana_sayfa.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
+#include "ekranlar/kisiler/kisiler_rotalari.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "widgets/avatar.h"
 #include "widgets/dokunulur.h"

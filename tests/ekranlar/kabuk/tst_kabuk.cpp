@@ -11,18 +11,18 @@
 #include <QToolButton>
 
 #include "core/cerceve/ekran.h"
-#include "core/eszamansiz/gorev.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
+#include "core/eszamansiz/gorev.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/agac/agac_rotalari.h"
-#include "ekranlar/kisiler/kisiler_rotalari.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/kabuk/ana_sayfa.h"
 #include "ekranlar/kabuk/kabuk.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "ekranlar/kabuk/kabuk_seritleri.h"
+#include "ekranlar/kisiler/kisiler_rotalari.h"
 #include "widgets/sayi_rozeti.h"
 
 namespace {

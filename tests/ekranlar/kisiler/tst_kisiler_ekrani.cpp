@@ -12,19 +12,19 @@
 #include <QToolButton>
 
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/tema.h"
 #include "core/model/agac_veri.h"
 #include "core/model/bicim.h"
 #include "core/model/durum.h"
 #include "core/model/misafir_veri.h"
-#include "core/cerceve/tema.h"
 #include "destek/bekle.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"
+#include "ekranlar/kisi/kisi_rotalari.h"
 #include "ekranlar/kisiler/kisi_listesi.h"
 #include "ekranlar/kisiler/kisi_satiri.h"
 #include "ekranlar/kisiler/kisiler_ekrani.h"
-#include "ekranlar/kisi/kisi_rotalari.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/model/dil.h"
 #include "core/cerceve/gercek_sunum.h"
 #include "core/cerceve/gezgin.h"
-#include "core/eszamansiz/gorev.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/model/dil.h"
 #include "core/model/yardimci.h"
 #include "destek/bekle.h"
 #include "destek/oturum.h"
