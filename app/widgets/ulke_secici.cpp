@@ -176,8 +176,8 @@ void UlkeSecici::satirSec(int satir) {
 
 namespace ulke_secici {
 
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the session's presenter outlives
-// every sheet.
+// The session's presenter outlives every sheet.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 QCoro::Task<std::optional<int>> sec(Sunum& sunum, QWidget* sahip) {
     QPointer<QWidget> acik(sahip);
     if (!acik) co_return std::nullopt;

@@ -66,8 +66,8 @@ void Yoklayici::yokla() {
     if (suruyor_ || !is_) return;
     suruyor_ = true;
     ++sayi_;
-    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): baslat keeps the lambda,
-    // captures and all, until it ends.
+    // gorev::baslat keeps the lambda, captures and all, until it ends.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     gorev::baslat([self = QPointer<Yoklayici>(this), is = is_]() -> QCoro::Task<void> {
         try {
             co_await is();

@@ -397,8 +397,8 @@ void GirisEkrani::epostaGonder() {
     if (!istem_) {
         const QString eposta = eposta_->text().trimmed();
         const QString sifre = sifre_->text();
-        // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): calistir keeps the lambda
-        // alive.
+        // calistir keeps the lambda alive.
+        // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
         calistir([this, sonra, eposta, sifre]() -> QCoro::Task<void> {
             auto self = Bekci(this);
             const std::optional<QString> istem = co_await b_.api->girisYap(eposta, sifre);
@@ -415,8 +415,8 @@ void GirisEkrani::epostaGonder() {
         return;
     }
     const QString kod = mfaKod_->text().trimmed();
-    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): calistir keeps the lambda
-    // alive.
+    // calistir keeps the lambda alive.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     calistir([api = b_.api, sonra, kod]() -> QCoro::Task<void> {
         co_await api->mfaDogrula(kod);
         if (sonra) sonra();
@@ -428,8 +428,8 @@ void GirisEkrani::telefonGonder() {
     if (kodGiden_) {
         const QString numara = *kodGiden_;
         const QString kod = smsKod_->text().trimmed();
-        // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): calistir keeps the lambda
-        // alive.
+        // calistir keeps the lambda alive.
+        // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
         calistir([api = b_.api, sonra, numara, kod]() -> QCoro::Task<void> {
             co_await api->telefonGiris(numara, kod);
             if (sonra) sonra();
@@ -437,8 +437,8 @@ void GirisEkrani::telefonGonder() {
         return;
     }
     const QString numara = telefon_;
-    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): calistir keeps the lambda
-    // alive.
+    // calistir keeps the lambda alive.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     calistir([this, numara]() -> QCoro::Task<void> {
         if (numara.isEmpty()) {
             geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Telefon numaranızı yazın.")), true);
