@@ -71,11 +71,20 @@ private Q_SLOTS:
         auto* govde = new Yazi(QStringLiteral("Dede Hüseyin · 1931–2004"), tema::Rol::Govde);
         auto* dolu = new Dugme(QStringLiteral("Kaydet"), DugmeTuru::Dolu);
         auto* cip = new Dugme(QStringLiteral("Yaşayanlar"), DugmeTuru::Cip);
+        auto* seritSayfasi = new KaydirmaSayfasi(nullptr, KaydirmaSayfasi::Yon::Yatay);
+        QList<Dugme*> dugmeler{dolu, cip};
+        for (auto [yazi, tur] :
+             {std::pair{"Sil", DugmeTuru::Tehlike}, std::pair{"Vazgeç", DugmeTuru::Cizgili},
+              std::pair{"Atla", DugmeTuru::Metin}}) {
+            dugmeler << new Dugme(QString::fromUtf8(yazi), tur);
+            seritSayfasi->duzen()->addWidget(dugmeler.last());
+        }
         auto* ikon = new IkonDugme(tema::glif::yenile, QStringLiteral("Yenile"));
         auto* satir = new ListeSatiri(QStringLiteral("Bildirimler"), QStringLiteral("3 yeni"));
         satir->ondeSimgeAta(tema::glif::bildirim, tema::renk::yesil);
         satir->sondaAta(new Simge(tema::glif::ileri, 20, tema::renk::gri));
-        for (QWidget* w : std::initializer_list<QWidget*>{baslik, govde, dolu, cip, ikon, satir})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{baslik, govde, dolu, cip, seritSayfasi, ikon, satir})
             kaydirma->duzen()->addWidget(w);
         kaydirma->duzen()->addStretch();
         auto* yuzen = new YuzenDugme(tema::glif::kisiEkle, QStringLiteral("Yeni üye ekle"), &sayfa,
@@ -90,8 +99,7 @@ private Q_SLOTS:
         QCOMPARE(baslik->font().pointSizeF(), tema::stil(tema::Rol::SayfaBasligi).yazi.pointSizeF() * olcek);
         QCOMPARE(govde->font().pointSizeF(), tema::stil(tema::Rol::Govde).yazi.pointSizeF() * olcek);
         const qreal taban = tema::stil(tema::Rol::Vurgu).yazi.pointSizeF();
-        QCOMPARE(dolu->font().pointSizeF(), taban * olcek);
-        QCOMPARE(cip->font().pointSizeF(), taban * olcek);
+        for (Dugme* d : dugmeler) QCOMPARE(d->font().pointSizeF(), taban * olcek);
         QCOMPARE(baslik->palette().color(QPalette::WindowText), tema::renk::yesil);
         // Markup in a text is shown as it stands.
         QCOMPARE(baslik->textFormat(), Qt::PlainText);
@@ -103,6 +111,9 @@ private Q_SLOTS:
         QVERIFY2(rtl ? simge.left() > yazi.right() : simge.right() < yazi.left(),
                  "leading icon at the start");
         QVERIFY2(rtl ? son.right() < yazi.left() : son.left() > yazi.right(), "trailing view at the end");
+        // A sideways strip runs in the reading direction too.
+        const int ilk = dugmeler[2]->geometry().center().x(), ikinci = dugmeler[3]->geometry().center().x();
+        QVERIFY2(rtl ? ilk > ikinci : ilk < ikinci, "strip starts at the leading edge");
         // Its words start at the page's leading edge too, whatever their own direction.
         QCOMPARE(bool(satir->baslik()->alignment() & Qt::AlignRight), rtl);
         QCOMPARE(bool(govde->alignment() & Qt::AlignRight), rtl);
