@@ -61,17 +61,17 @@ void Simge::changeEvent(QEvent* olay) {
     QLabel::changeEvent(olay);
 }
 
-void Simge::zeminAta(const QColor& zemin, int kenar) {
+void Simge::zeminAta(const QBrush& zemin, int kenar) {
     zemin_ = zemin;
     kenar_ = kenar;
-    setFixedSize(zemin.isValid() ? QSize(kenar, kenar) : QSize(boyut_, boyut_));
+    setFixedSize(zemin.style() != Qt::NoBrush ? QSize(kenar, kenar) : QSize(boyut_, boyut_));
     ciz();
 }
 
 void Simge::ciz() {
     const qreal oran = devicePixelRatioF();
     const QPixmap glif = tema::ikonResmi(glif_, boyut_, renk_, oran);
-    if (!zemin_.isValid()) {
+    if (zemin_.style() == Qt::NoBrush) {
         setPixmap(glif);
         return;
     }

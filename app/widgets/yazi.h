@@ -3,6 +3,7 @@
 // text from the service is never read as markup. Font and colour come from a theme role, so
 // the text scale and the look follow the theme.
 
+#include <QBrush>
 #include <QColor>
 #include <QEvent>
 #include <QLabel>
@@ -42,12 +43,12 @@ public:
     Simge(char32_t glif, int boyut, const QColor& renk = tema::renk::yesil, QWidget* ebeveyn = nullptr);
 
     void glifAta(char32_t glif, const QColor& renk);
-    // A filled circle `kenar` across behind the glyph (a profile's sign, a sheet's entry); the
-    // view takes the circle's size.
-    void zeminAta(const QColor& zemin, int kenar);
+    // A filled circle `kenar` across behind the glyph (a profile's sign, a sheet's entry, the
+    // guest lock's badge); the view takes the circle's size.
+    void zeminAta(const QBrush& zemin, int kenar);
     char32_t glif() const { return glif_; }
     QColor renk() const { return renk_; }
-    QColor zemin() const { return zemin_; }
+    QBrush zemin() const { return zemin_; }
 
 protected:
     void changeEvent(QEvent* olay) override;
@@ -57,6 +58,6 @@ private:
     char32_t glif_;
     int boyut_;
     QColor renk_;
-    QColor zemin_;  // none: the glyph alone
+    QBrush zemin_;  // none: the glyph alone
     int kenar_ = 0;
 };

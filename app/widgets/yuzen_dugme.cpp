@@ -13,7 +13,6 @@ YuzenDugme::YuzenDugme(char32_t glif, const QString& ipucu, QWidget* ebeveyn, co
     setFont(tema::stil(tema::Rol::Vurgu).yazi);
     metinleriAta(ipucu, yazi);
     izle();
-    raise();
 }
 
 void YuzenDugme::metinleriAta(const QString& ipucu, const QString& yazi) {

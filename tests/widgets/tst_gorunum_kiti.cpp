@@ -247,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(s.size(), QSize(28, 28));
         s.zeminAta(tema::renk::yesil, 48);
         QCOMPARE(s.size(), QSize(48, 48));
-        QCOMPARE(s.zemin(), tema::renk::yesil);
+        QCOMPARE(s.zemin().color(), tema::renk::yesil);
         const QImage r = s.pixmap().toImage();
         const qreal oran = r.devicePixelRatio();
         const auto nokta = [&](int x, int y) { return r.pixelColor(int(x * oran), int(y * oran)); };

@@ -129,8 +129,9 @@ QWidget* kilitIcerigi(const QString& ozellik) {
     duzen->setSpacing(12);
     // The open padlock on a round badge going from green to copper.
     const QBrush gecis = misafir_parca::caprazGecis(tema::renk::yesil, tema::renk::bakir);
-    duzen->addWidget(new SimgeDiski(tema::glif::kilitAcik, 64, 30, gecis, tema::renk::beyaz, icerik), 0,
-                     Qt::AlignHCenter);
+    auto* kilit = new Simge(tema::glif::kilitAcik, 30, tema::renk::beyaz, icerik);
+    kilit->zeminAta(gecis, 64);
+    duzen->addWidget(kilit, 0, Qt::AlignHCenter);
 
     QList<Yazi*> metinler;
     auto* baslik = new Yazi(dil::ce(QStringLiteral("Bu özellik için ücretsiz hesap oluşturun")),

@@ -233,7 +233,9 @@ void MisafirKesfet::kur(QWidget* sayfa) {
         k->setObjectName(QStringLiteral("ozellikKarti"));
         k->setProperty("baslik", ad);
         tema::turAta(k, tema::Tur::Kart);
-        k->ondeAta(new SimgeDiski(o.ikon, 40, 22, tema::renk::bakirZemin, tema::renk::bakir));
+        auto* simge = new Simge(o.ikon, 22, tema::renk::bakir);
+        simge->zeminAta(tema::renk::bakirZemin, 40);
+        k->ondeAta(simge);
         k->baslik()->setObjectName(QStringLiteral("ozellikBaslik"));
         k->baslik()->rolAta(tema::Rol::Vurgu);
         k->altBaslik()->setObjectName(QStringLiteral("ozellikAlt"));

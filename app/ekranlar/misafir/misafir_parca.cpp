@@ -86,19 +86,3 @@ void BoyaliKart::paintEvent(QPaintEvent*) {
     const qreal yari = kalinlik_ / 2;
     p.drawRoundedRect(QRectF(rect()).adjusted(yari, yari, -yari, -yari), kYaricap - yari, kYaricap - yari);
 }
-
-SimgeDiski::SimgeDiski(char32_t glif, int kenar, int glifBoyut, const QBrush& zemin, const QColor& renk,
-                       QWidget* ebeveyn)
-    : QWidget(ebeveyn), glif_(glif), glifBoyut_(glifBoyut), zemin_(zemin), renk_(renk) {
-    setFixedSize(kenar, kenar);
-}
-
-void SimgeDiski::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(zemin_);
-    p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
-    const QPixmap glif = tema::ikonResmi(glif_, glifBoyut_, renk_, devicePixelRatioF());
-    p.drawPixmap(QPointF((width() - glifBoyut_) / 2.0, (height() - glifBoyut_) / 2.0), glif);
-}

@@ -68,20 +68,3 @@ private:
     QColor kenar_;
     qreal kalinlik_;
 };
-
-// A glyph of `glifBoyut` in the middle of a round disc of `kenar` filled with `zemin`.
-class SimgeDiski : public QWidget {
-    Q_OBJECT
-public:
-    SimgeDiski(char32_t glif, int kenar, int glifBoyut, const QBrush& zemin, const QColor& renk,
-               QWidget* ebeveyn = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    char32_t glif_;
-    int glifBoyut_;
-    QBrush zemin_;
-    QColor renk_;
-};
