@@ -399,26 +399,11 @@ private Q_SLOTS:
     void sekmeIkonlari() {
         kabukKur();
         o->yukle();
-        // The ink of one colour in the icon's square of a tab, as drawn.
-        auto murekkep = [](QToolButton* d, const QColor& renk) {
-            const QImage r = d->grab().toImage();
-            const qreal oran = r.devicePixelRatio();
-            const QRect kutu(QPoint((d->width() - 24) / 2, 6) * oran, QSize(24, 24) * oran);
+        // Opaque pixels of about one colour inside `kutu` of an image.
+        auto murekkep = [](const QImage& r, const QRect& kutu, const QColor& renk) {
             int n = 0;
             for (int y = kutu.top(); y <= kutu.bottom(); ++y)
                 for (int x = kutu.left(); x <= kutu.right(); ++x) {
-                    const QColor c = r.pixelColor(x, y);
-                    if (qAbs(c.red() - renk.red()) < 30 && qAbs(c.green() - renk.green()) < 30 &&
-                        qAbs(c.blue() - renk.blue()) < 30)
-                        ++n;
-                }
-            return n;
-        };
-        auto ornek = [](const QPixmap& p, const QColor& renk) {
-            const QImage r = p.toImage();
-            int n = 0;
-            for (int y = 0; y < r.height(); ++y)
-                for (int x = 0; x < r.width(); ++x) {
                     const QColor c = r.pixelColor(x, y);
                     if (c.alpha() > 200 && qAbs(c.red() - renk.red()) < 30 &&
                         qAbs(c.green() - renk.green()) < 30 && qAbs(c.blue() - renk.blue()) < 30)
@@ -426,18 +411,28 @@ private Q_SLOTS:
                 }
             return n;
         };
+        // The same of a whole picture, and of the icon's square on a tab as drawn.
+        auto resimde = [&](const QPixmap& p, const QColor& renk) {
+            const QImage r = p.toImage();
+            return murekkep(r, r.rect(), renk);
+        };
+        auto sekmede = [&](QToolButton* d, const QColor& renk) {
+            const QImage r = d->grab().toImage();
+            const qreal oran = r.devicePixelRatio();
+            return murekkep(r, QRect(QPoint((d->width() - 24) / 2, 6) * oran, QSize(24, 24) * oran), renk);
+        };
         QToolButton* agac = sekmeDugmesi("sekme_agac");
         const qreal oran = agac->devicePixelRatioF();
         const int cizgi =
-            ornek(tema::cizgiResmi(tema::glif::soyAgaci, 24, tema::renk::gri, oran), tema::renk::gri);
+            resimde(tema::cizgiResmi(tema::glif::soyAgaci, 24, tema::renk::gri, oran), tema::renk::gri);
         const int dolu =
-            ornek(tema::ikonResmi(tema::glif::soyAgaci, 24, tema::renk::bakir, oran), tema::renk::bakir);
+            resimde(tema::ikonResmi(tema::glif::soyAgaci, 24, tema::renk::bakir, oran), tema::renk::bakir);
         QVERIFY(cizgi < dolu * 0.85);
-        const int seciliDegil = murekkep(agac, tema::renk::gri);
+        const int seciliDegil = sekmede(agac, tema::renk::gri);
         QVERIFY2(qAbs(seciliDegil - cizgi) <= cizgi / 10,
                  qPrintable(QStringLiteral("%1 / %2").arg(seciliDegil).arg(cizgi)));
         QTest::mouseClick(agac, Qt::LeftButton);
-        const int secili = murekkep(agac, tema::renk::bakir);
+        const int secili = sekmede(agac, tema::renk::bakir);
         QVERIFY2(qAbs(secili - dolu) <= dolu / 10,
                  qPrintable(QStringLiteral("%1 / %2").arg(secili).arg(dolu)));
         resimKaydet(kabuk->findChild<QWidget*>(QStringLiteral("sekmeCubugu")),
