@@ -97,7 +97,8 @@ TarneloUygulama::TarneloUygulama(Baglam& b, QWidget* ebeveyn)
     }
     if (b_.api) {
         b_.api->onYetkisiz = [self = QPointer<TarneloUygulama>(this)] {
-            if (!self) return;
+            // Signed out already: the sign-in screen keeps what was typed and its prompt.
+            if (!self || !self->girisYapildi_) return;
             self->girisYapildi_ = false;
             if (self->b_.durum) self->b_.durum->temizle();
             // Pages pushed above the root stay open until the user closes them.
@@ -230,8 +231,9 @@ void TarneloUygulama::dilDegisti() {
             delete std::exchange(qtCevirisi_, nullptr);
         }
     }
-    QLocale::setDefault(
-        QLocale(kod == QStringLiteral("zh-hant") ? QStringLiteral("zh_TW") : kod.section(u'-', 0, 0)));
+    // The platform's texts (month and day names in pickers) follow the same choice: a language
+    // Qt has no translation of gets English, not its own names among English buttons.
+    QLocale::setDefault(QLocale(ad));
     Ekran::hepsiniYenidenKur();
 }
 

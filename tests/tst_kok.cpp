@@ -8,6 +8,8 @@
 #include "core/cerceve/rota.h"
 #include "core/istemci/api.h"
 #include "core/istemci/baglanti_kurallari.h"
+#include "core/istemci/push.h"
+#include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
@@ -17,6 +19,7 @@
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
+#include "ekranlar/kisi/kisi_rotalari.h"
 #include "main.h"
 
 using uygulama::TarneloUygulama;
@@ -34,6 +37,11 @@ class TstKok : public QObject {
     Rotalar rotalar;
     Baglam b;
     QStringList acilanDavetler;
+    // What had happened by the time the invitation opened: the requests sent, and whether the
+    // load had ended with the tree's data in place.
+    QStringList davetOncesiIstekler;
+    bool davetteYukluydu = false;
+    QList<qint64> acilanKisiler;
 
     std::unique_ptr<TarneloUygulama> kokKur(bool tokenli) {
         if (tokenli) o->depo.degerler.insert(Api::kTokenAnahtari, QStringLiteral("gizli-token"));
@@ -68,18 +76,28 @@ private Q_SLOTS:
             agac_rotalari::davet,
             Rotalar::Acici<QString, Yok>([this](Baglam&, QWidget*, QString token) -> QCoro::Task<Yok> {
                 acilanDavetler << token;
+                davetOncesiIstekler.clear();
+                for (const auto& i : o->servis.istekler()) davetOncesiIstekler << i.eylem();
+                davetteYukluydu = !o->durum->yukleniyor() && o->durum->veri() != nullptr;
                 co_return Yok{};
             }));
+        rotalar.kaydet(kisi_rotalari::profil,
+                       Rotalar::Acici<qint64, Yok>([this](Baglam&, QWidget*, qint64 id) -> QCoro::Task<Yok> {
+                           acilanKisiler << id;
+                           co_return Yok{};
+                       }));
     }
     void init() {
         o = std::make_unique<IstemciDuzeni>();
         ornekHesapYanitla(o->servis);
         sunucu = std::make_unique<KayitliSunum>();
         acilanDavetler.clear();
+        acilanKisiler.clear();
     }
     void cleanup() {
         o.reset();
         sunucu.reset();
+        Dil::i()->sifirla();
     }
 
     void davetTokeni_data() {
@@ -119,6 +137,27 @@ private Q_SLOTS:
         QFETCH(QString, ad);
         const QStringList qtVar{"pt_BR", "zh_CN", "zh_TW", "de"};
         QCOMPARE(uygulama::qtCeviriAdi(kod, [&](const QString& a) { return qtVar.contains(a); }), ad);
+    }
+
+    // The platform locale follows the language where Qt has its texts, English otherwise.
+    void platformYereli_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("ay");
+        QTest::newRow("tr") << "tr"
+                            << "Ocak";
+        QTest::newRow("de") << "de"
+                            << "Januar";
+        QTest::newRow("pt-br") << "pt-br"
+                               << "janeiro";
+        QTest::newRow("no Qt translation") << "yo"
+                                           << "January";
+    }
+    void platformYereli() {
+        QFETCH(QString, kod);
+        QFETCH(QString, ay);
+        auto kok = kokKur(false);
+        bekle(Dil::i()->sec(kod));
+        QCOMPARE(QLocale().monthName(1), ay);
     }
 
     // The program's own registration fills both places of the gate: the sign-in screen and the
@@ -174,10 +213,10 @@ private Q_SLOTS:
         kok->girisYapildiBildir();
         QVERIFY(bitti.wait());
         QCOMPARE(acilanDavetler, QStringList{hex48a});
-        QStringList eylemler;
-        for (const auto& i : o->servis.istekler()) eylemler << i.eylem();
-        QCOMPARE(eylemler.mid(0, 2), (QStringList{"me", "agac_listesi"}));
-        QVERIFY(eylemler.contains("agac_getir") && eylemler.contains("veri"));
+        // Only after the full load: the user, the list, the tree and its data had all answered.
+        QCOMPARE(davetOncesiIstekler.mid(0, 2), (QStringList{"me", "agac_listesi"}));
+        QVERIFY(davetOncesiIstekler.contains("agac_getir") && davetOncesiIstekler.contains("veri"));
+        QVERIFY(davetteYukluydu);
         // A second load does not open it again.
         kok->girisYapildiBildir();
         QVERIFY(bitti.wait());
@@ -189,6 +228,44 @@ private Q_SLOTS:
         QVERIFY(acilanDavetler.isEmpty());
         kok->baglantiIsle(QUrl("x://y?t=" + hex48b));
         QCOMPARE(acilanDavetler, QStringList{hex48b});  // signed in: opens at once
+    }
+
+    // Signed out, a 401 (a refused SMS sign-in) leaves the sign-in screen as it is, with what
+    // was typed and the panel's pending second factor.
+    void oturumsuzYetkisizGirisiBozmaz() {
+        auto kok = kokKur(false);
+        o->servis.yanitla(
+            "login",
+            [] {
+                YerelYanit y = YerelYanit::json(R"({"ok":true,"needs_mfa":true})");
+                y.basliklar = {{"Set-Cookie", "PHPSESSID=c-1"}};
+                return y;
+            }(),
+            Api::kPanelYol);
+        bekle(o->api->girisYap("a@b.c", "s"));
+        QVERIFY(o->api->panelCereziVar());
+        QPointer<QWidget> giris = kok->gezgin()->kokIcerik();
+        o->servis.yanitla("telefon_giris", YerelYanit::json(R"({"ok":false,"error":"kod"})", 401));
+        QVERIFY_THROWS_EXCEPTION(ApiHata, bekle(o->api->telefonGiris("+905551112233", "1234")));
+        QTest::qWait(0);
+        QVERIFY(giris);
+        QCOMPARE(kok->gezgin()->kokIcerik(), giris.data());
+        QVERIFY(o->api->panelCereziVar());
+        QVERIFY(!kok->girisYapildi());
+    }
+
+    // A tapped push message opens its target through the notification routing; once the root
+    // is gone, a tap does nothing.
+    void bildirimDokunusu() {
+        auto kok = kokKur(true);
+        QVERIFY(Push::i().onTap);
+        Push::i().onTap(QStringLiteral("kisi/12"));
+        QTRY_COMPARE(acilanKisiler, QList<qint64>{12});
+        Push::i().onTap(QStringLiteral("bilinmeyen/3"));
+        QTest::qWait(0);
+        QCOMPARE(acilanKisiler.size(), 1);
+        kok.reset();
+        QVERIFY(!Push::i().onTap);
     }
 
     // A 401 to a read of a pushed screen: that screen stays, the root turns to sign-in.

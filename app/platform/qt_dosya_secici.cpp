@@ -1,7 +1,9 @@
 #include "platform/qt_dosya_secici.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "core/model/dil.h"
@@ -66,11 +68,29 @@ QCoro::Task<std::optional<QString>> QtDosyaSecici::resimSec() {
     co_return co_await sor(pencere);
 }
 
+QString QtDosyaSecici::kayitKlasoru(const QString& ad) {
+    static const QStringList resimler{QStringLiteral("png"), QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+                                      QStringLiteral("gif"), QStringLiteral("webp"), QStringLiteral("bmp")};
+    const bool resim = resimler.contains(QFileInfo(ad).suffix().toLower());
+    const QStandardPaths::StandardLocation once =
+        resim ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation;
+    const QStandardPaths::StandardLocation sonra =
+        resim ? QStandardPaths::DocumentsLocation : QStandardPaths::PicturesLocation;
+    // A folder that is named but not there would leave the dialog at the file-system root.
+    for (const auto yer : {once, sonra}) {
+        const QString klasor = QStandardPaths::writableLocation(yer);
+        if (!klasor.isEmpty() && QFileInfo(klasor).isDir()) return klasor;
+    }
+    return QDir::homePath();
+}
+
 QCoro::Task<std::optional<QString>> QtDosyaSecici::kayitYeri(QString onerilenAd) {
     auto* pencere = pencereYap(dil::ce(QStringLiteral("Kaydet")));
     pencere->setAcceptMode(QFileDialog::AcceptSave);
     pencere->setFileMode(QFileDialog::AnyFile);
-    pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
-    pencere->selectFile(ozel_dosya::temizAd(onerilenAd));
+    const QString ad = ozel_dosya::temizAd(onerilenAd);
+    const QString klasor = kayitKlasoru(ad);
+    pencere->setDirectory(klasor);
+    pencere->selectFile(QDir(klasor).filePath(ad));
     co_return co_await sor(pencere);
 }

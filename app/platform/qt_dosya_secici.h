@@ -18,6 +18,9 @@ public:
     // "GEDCOM (*.ged)"; extensions are reduced to letters and digits so that no caller's
     // text can change the filter's syntax.
     static QString filtreMetni(const DosyaFiltresi& filtre);
+    // Where saving `ad` starts: the user's pictures folder for a picture, the documents folder
+    // otherwise, the other of the two when that one is missing, else the home folder.
+    static QString kayitKlasoru(const QString& ad);
 
 private:
     static QCoro::Task<std::optional<QString>> sor(QFileDialog* pencere);

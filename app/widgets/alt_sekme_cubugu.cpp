@@ -57,7 +57,9 @@ protected:
         const QColor renk = secili ? tema::renk::bakir : tema::renk::gri;
         QRect ikonAlani(0, 0, kIkon, kIkon);
         ikonAlani.moveCenter(isaret.center());
-        p.drawPixmap(ikonAlani, tema::ikonResmi(ikon_, kIkon, renk, devicePixelRatioF()));
+        // The filled form marks the chosen tab, the outlined one the others.
+        p.drawPixmap(ikonAlani, secili ? tema::ikonResmi(ikon_, kIkon, renk, devicePixelRatioF())
+                                       : tema::cizgiResmi(ikon_, kIkon, renk, devicePixelRatioF()));
 
         QFont yazi = font();
         yazi.setWeight(secili ? QFont::Bold : QFont::Medium);

@@ -1,17 +1,26 @@
-// The share dialog's buttons do what they say.
+// The share dialog's buttons do what they say, in the theme's look; its save picker starts in
+// the user's pictures or documents folder with the file's name filled in.
 #include <sys/stat.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/cerceve/tema.h"
+#include "destek/resim.h"
 #include "destek/sahte_platform.h"
+#include "destek/toplayici.h"
 #include "platform/paylasim_penceresi.h"
+#include "platform/qt_dosya_secici.h"
 #include "platform/qt_pano.h"
 
 namespace {
@@ -44,6 +53,7 @@ class TstPaylasimPenceresi : public QObject {
     }
 
 private Q_SLOTS:
+    void initTestCase() { tema::uygula(*qApp); }
     void init() {
         secici_ = {};
         pano_ = {};
@@ -142,6 +152,86 @@ private Q_SLOTS:
         dugme("varsayilanlaAc")->click();
         QTRY_VERIFY(gorev.isReady());
         QCOMPARE(acici_.acilanlar, (QStringList{a, a}));
+    }
+
+    // The window takes the theme: the parchment behind, outlined green buttons, not the
+    // platform's grey ones.
+    void temali() {
+        PaylasimPenceresi pay(&secici_, &pano_, &acici_);
+        auto gorev = pay.paylas({{dosya("a.png", "x")}, QStringLiteral("Yılmaz ailesi — Tarnelo"), {}});
+        QTRY_VERIFY(dugme("kapat"));
+        QDialog* p = acikPencere();
+        auto kapatir = qScopeGuard([&] { dugme("kapat")->click(); });
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        const QImage r = p->grab().toImage();
+        const qreal oran = r.devicePixelRatio();
+        QCOMPARE(r.pixelColor(QPoint(2, 2) * oran).rgb(), tema::renk::parsomen.rgb());
+        QPushButton* kapat = dugme("kapat");
+        const QPoint ust = kapat->mapTo(p, QPoint(kapat->width() / 2, 0));
+        // Inside the rounded line what is behind shows through; the line itself is beige.
+        QCOMPARE(r.pixelColor((ust + QPoint(0, 3)) * oran).rgb(), tema::renk::parsomen.rgb());
+        QCOMPARE(r.pixelColor(ust * oran).rgb(), tema::renk::kenar.rgb());
+        QCOMPARE(kapat->palette().color(QPalette::ButtonText).rgb(), tema::renk::yesil.rgb());
+        resimKaydet(p, QStringLiteral("paylasim_penceresi"));
+        kapatir.dismiss();
+        dugme("kapat")->click();
+        QTRY_VERIFY(gorev.isReady());
+    }
+
+    // "Farklı kaydet…" opens where such a file belongs, the name already typed.
+    void kayitKlasoru_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QStringList>("klasorler");  // those that exist
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("picture") << "aile-agaci.png" << QStringList{"Resimler", "Belgeler"} << "Resimler";
+        QTest::newRow("document") << "aile.ged" << QStringList{"Resimler", "Belgeler"} << "Belgeler";
+        QTest::newRow("no pictures folder") << "aile-agaci.png" << QStringList{"Belgeler"} << "Belgeler";
+        QTest::newRow("neither") << "aile.ged" << QStringList{} << "ev";
+    }
+    void kayitKlasoru() {
+        QFETCH(QString, ad);
+        QFETCH(QStringList, klasorler);
+        QFETCH(QString, beklenen);
+        QTemporaryDir kok;
+        const QString ev = kok.path() + QStringLiteral("/ev");
+        QDir().mkpath(ev + QStringLiteral("/.config"));
+        for (const QString& k : klasorler) QDir().mkpath(ev + u'/' + k);
+        QFile ayar(ev + QStringLiteral("/.config/user-dirs.dirs"));
+        QVERIFY(ayar.open(QIODevice::WriteOnly));
+        ayar.write("XDG_PICTURES_DIR=\"$HOME/Resimler\"\nXDG_DOCUMENTS_DIR=\"$HOME/Belgeler\"\n");
+        ayar.close();
+        const QByteArray eskiEv = qgetenv("HOME");
+        const QByteArray eskiAyar = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", ev.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (ev + QStringLiteral("/.config")).toUtf8());
+        auto geriAl = qScopeGuard([&] {
+            qputenv("HOME", eskiEv);
+            if (eskiAyar.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", eskiAyar);
+        });
+        const QString hedef = beklenen == u"ev" ? ev : ev + u'/' + beklenen;
+        QCOMPARE(QtDosyaSecici::kayitKlasoru(ad), hedef);
+
+        QtDosyaSecici secici;
+        auto sonuc = topla(secici.kayitYeri(ad));
+        QFileDialog* pencere = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == u"dosyaSecici" && w->isVisible())
+                    pencere = qobject_cast<QFileDialog*>(w);
+            return pencere != nullptr;
+        }());
+        QCOMPARE(QDir(pencere->directory()).absolutePath(), QDir(hedef).absolutePath());
+        auto* alan = pencere->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(alan);
+        QTRY_COMPARE(alan->text(), ad);
+        if (QByteArray(QTest::currentDataTag()) == "picture")
+            resimKaydet(pencere, QStringLiteral("kayit_yeri"));
+        pencere->reject();
+        QTRY_VERIFY(sonuc->geldi());
+        QVERIFY(!sonuc->deger.has_value());
     }
 
     void bosIcerik() {

@@ -75,7 +75,9 @@ QCoro::Task<bool> yenidenDogrula(Baglam& b, QWidget* soran) {
     QPointer<QWidget> acik(soran);
     if (!b.sunum || !acik) co_return false;
     KatmanSecenek secenek;
+    // Only "Vazgeç" or a successful "Doğrula" closes it.
     secenek.disaridanKapanir = false;
+    secenek.escKapatir = false;
     const QVariant sonuc = co_await b.sunum->diyalog(new YenidenDogrulaIcerigi(b), secenek);
     const bool dogrulandi = sonuc.typeId() == QMetaType::Bool && sonuc.toBool() && acik;
     if (dogrulandi) mesaj(b, dil::ce(QStringLiteral("Doğrulandı. İşlemi yeniden deneyin.")));

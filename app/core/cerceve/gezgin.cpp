@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -11,6 +10,7 @@
 
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/mesaj_cubugu.h"
+#include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekleme.h"
 #include "core/model/dil.h"
 
@@ -151,7 +151,10 @@ void Gezgin::guncelleIc() {
             ustKatman = k;
         }
     }
-    if (mesaj_) mesaj_->raise();
+    if (mesaj_) {
+        mesajYerlestir();  // the new top page may have a bar at its bottom, or lack one
+        mesaj_->raise();
+    }
     if (ustKatman) {
         if (auto* odak = QApplication::focusWidget(); !odak || !ustKatman->isAncestorOf(odak))
             ustKatman->setFocus();
@@ -211,11 +214,35 @@ bool Gezgin::kapat(QWidget* icindeki, const QVariant& sonuc) {
     return false;
 }
 
+namespace {
+// The back arrow in the theme's icon set and green, as every other action of a top bar; it
+// points the other way in a right-to-left page.
+class GeriDugmesi : public QToolButton {
+public:
+    explicit GeriDugmesi(QWidget* ebeveyn) : QToolButton(ebeveyn) {
+        setIconSize(QSize(kIkon, kIkon));
+        setAutoRaise(true);
+        setCursor(Qt::PointingHandCursor);
+        ikonAta();
+    }
+    static constexpr int kIkon = 24;  // as the kit's icon buttons
+
+protected:
+    void changeEvent(QEvent* olay) override {
+        if (olay->type() == QEvent::LayoutDirectionChange) ikonAta();
+        QToolButton::changeEvent(olay);
+    }
+
+private:
+    void ikonAta() {
+        setIcon(tema::ikon(layoutDirection() == Qt::RightToLeft ? tema::glif::geriTers : tema::glif::geri));
+    }
+};
+}  // namespace
+
 QToolButton* Gezgin::geriDugmesi(QWidget* ebeveyn) {
-    auto* dugme = new QToolButton(ebeveyn);
+    auto* dugme = new GeriDugmesi(ebeveyn);
     dugme->setObjectName(QStringLiteral("geriDugmesi"));
-    dugme->setIcon(dugme->style()->standardIcon(QStyle::SP_ArrowBack));
-    dugme->setAutoRaise(true);
     const QString ad = dil::ce(QStringLiteral("Geri"));
     dugme->setToolTip(ad);
     dugme->setAccessibleName(ad);
@@ -243,6 +270,13 @@ void Gezgin::mesajYerlestir() {
     for (auto* k : katmanlar())
         if (k->isVisible() && k->tur() == Katman::Tur::AltPanel)
             alt = std::min(alt, k->panel()->geometry().top() - 12);
+    // Above the top page's bottom navigation bar, so it never covers the tab labels.
+    if (QWidget* sayfa = ust()) {
+        const QString altBar = tema::turAdi(tema::Tur::AltBar);
+        for (auto* w : sayfa->findChildren<QWidget*>())
+            if (w->isVisible() && w->property(tema::turOzelligi).toString() == altBar)
+                alt = std::min(alt, w->mapTo(this, QPoint(0, 0)).y() - 12);
+    }
     mesaj_->setGeometry((width() - gen) / 2, std::max(0, alt - yuk), gen, yuk);
 }
 

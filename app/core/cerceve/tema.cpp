@@ -167,10 +167,21 @@ QToolButton[tnTur="yuzen"]:focus { border: 2px solid @yesil; }
 /* No background: one set here reaches the scroll bars' palette and leaves them see-through; the
    kit leaves the viewport unfilled, so what is behind shows anyway. */
 QScrollArea[tnTur="sayfa"], QScrollArea[tnTur="serit"] { border: none; }
-QScrollArea[tnTur="serit"] QScrollBar:horizontal { height: 4px; background: transparent; }
+QScrollArea[tnTur="serit"] QScrollBar:horizontal { height: 4px; padding: 0px; background: transparent; }
 QScrollArea[tnTur="serit"] QScrollBar::handle:horizontal { background: @kenar; border-radius: 2px; }
 QScrollArea[tnTur="serit"] QScrollBar::add-line:horizontal,
 QScrollArea[tnTur="serit"] QScrollBar::sub-line:horizontal { width: 0px; }
+
+/* Every scroll bar: a thin rounded beige handle, sage under the pointer, on a solid parchment
+   groove (never see-through), no arrows. Without this the platform draws its own (solid black
+   over a list on some desktops). */
+QScrollBar:vertical { background: @parsomen; width: 10px; padding: 2px; border: none; }
+QScrollBar:horizontal { background: @parsomen; height: 10px; padding: 2px; border: none; }
+QScrollBar::handle:vertical { background: @kenar; border-radius: 3px; min-height: 32px; }
+QScrollBar::handle:horizontal { background: @kenar; border-radius: 3px; min-width: 32px; }
+QScrollBar::handle:hover, QScrollBar::handle:pressed { background: @ada; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; border: none; background: transparent; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 
 QFrame[tnTur="istem"] { background: @acikYesil; border: none; border-radius: 12px; }
 QFrame[tnTur="uyariIstem"] { background: @solukSari; border: none; border-radius: 12px; }
@@ -193,6 +204,15 @@ QTabBar::tab {
     padding: 8px 16px; border: none; border-radius: 14px; margin: 4px; }
 QTabBar::tab:selected { background: @acikYesil; color: @bakir; font-weight: 700; }
 QTabWidget::pane { border: none; }
+
+/* Windows of their own (the share window, the file picker): their plain buttons as the outlined
+   kind, the default one filled. The kit's buttons keep their kinds, which select more closely. */
+QDialog QPushButton {
+    background: transparent; color: @yesil; border: 1px solid @kenar; border-radius: 12px;
+    padding: 8px 14px; font-weight: 600; }
+QDialog QPushButton:hover { background: @acikYesil; }
+QDialog QPushButton:default { background: @yesil; color: @beyaz; border: none; }
+QDialog QPushButton:disabled { color: @pasifMetin; }
 
 QFrame[tnTur="tutamak"] {
     background: @kenar; border: none; border-radius: 2px;
@@ -465,4 +485,22 @@ QPixmap svgResmi(const QString& yol, int boyut, const QColor& renk, qreal oran) 
 
 QIcon svgIkon(const QString& yol, const QColor& renk) { return QIcon(new SvgMotoru(yol, renk)); }
 
+}  // namespace tema
+
+// ---- The tab bar's outlined forms ----
+namespace tema {
+QPixmap cizgiResmi(char32_t kod, int boyut, const QColor& renk, qreal oran) {
+    switch (kod) {
+        case glif::ev:
+            return svgResmi(svg::evCizgi, boyut, renk, oran);
+        case glif::soyAgaci:
+            return svgResmi(svg::soyAgaciCizgi, boyut, renk, oran);
+        case glif::fotograflar:
+            return svgResmi(svg::fotograflarCizgi, boyut, renk, oran);
+        case glif::kisiler:
+            return ikonResmi(glif::kisilerCizgi, boyut, renk, oran);
+        default:
+            return ikonResmi(kod, boyut, renk, oran);
+    }
+}
 }  // namespace tema

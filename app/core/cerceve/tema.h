@@ -260,3 +260,19 @@ namespace glif {
 inline constexpr char32_t ileriTers = 0xe5cb;  // chevron_left: ileri in a right-to-left line
 }  // namespace glif
 }  // namespace tema
+
+// ---- The navigator's back arrow and the tab bar's outlined forms ----
+namespace tema {
+namespace glif {
+inline constexpr char32_t geriTers = 0xe5c8;      // arrow_forward: geri in a right-to-left page
+inline constexpr char32_t kisilerCizgi = 0xe7fc;  // people_outline
+}  // namespace glif
+namespace svg {
+inline const QString evCizgi = QStringLiteral(":/assets/ikon/ev_cizgi.svg");
+inline const QString soyAgaciCizgi = QStringLiteral(":/assets/ikon/soy_agaci_cizgi.svg");
+inline const QString fotograflarCizgi = QStringLiteral(":/assets/ikon/fotograflar_cizgi.svg");
+}  // namespace svg
+// The outlined form of the filled glyph `kod` (an unselected tab): the font's own outline, one
+// of our shapes where the font has none, the glyph itself where there is no other form.
+QPixmap cizgiResmi(char32_t kod, int boyut, const QColor& renk, qreal oran = 0);
+}  // namespace tema

@@ -191,8 +191,9 @@ Kayit Api::jsonIc(const QByteArray& metin) {
 void Api::yetkisiz(const std::optional<QString>& gonderilenToken) {
     // A 401 to a request sent before the current session began says nothing about it.
     if (token_ && gonderilenToken != token_) return;
-    // The panel's pending sign-in belongs to the session that just ended.
-    cerez_.reset();
+    // The panel's pending sign-in belongs to a session that just ended; signed out (the panel's
+    // exchange included) the 401 is a refused sign-in, and the second factor still waits.
+    if (token_ && !degisimde_) cerez_.reset();
     // One account's cached reads must never answer another's.
     if (tercihler_) tercihler_->onekSil(kOnbellekOnek);
     auto silme = tokenAyarla(std::nullopt);  // token gone at once; the store follows

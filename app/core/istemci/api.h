@@ -193,5 +193,6 @@ private:
     QCoro::Task<void> mobilOturumAc(Kayit panelYaniti);
     void panelKapat(const QString& panelToken);
     std::optional<QString> cerez_;
+    bool degisimde_ = false;  // the panel's token stands in as ours for the exchange
     std::chrono::milliseconds panelSuresi_{40000};
 };

@@ -110,6 +110,7 @@ QCoro::Task<void> Api::mobilOturumAc(Kayit panelYaniti) {
     const std::optional<QString> onceki = token_;
     // The exchange is authorised by the panel's token; it is never stored.
     token_ = gecici;
+    degisimde_ = true;
     QPointer<Api> self(this);
     std::exception_ptr hata;
     QString yeni;
@@ -124,6 +125,7 @@ QCoro::Task<void> Api::mobilOturumAc(Kayit panelYaniti) {
         if (hata) std::rethrow_exception(hata);
         co_return;
     }
+    degisimde_ = false;
     if (hata) {
         // A refused exchange must not leave the panel's token acting as our session.
         if (token_ == gecici) token_ = onceki;

@@ -45,6 +45,7 @@ QCoro::Task<void> Durum::hepsiniYukle() {
         std::vector<Kayit> agaclar;
         for (const Kayit& a : liste["agaclar"].ogeler()) agaclar.push_back(a.kopya());
         agaclar_ = std::move(agaclar);
+        agaclarGeldi_ = true;
 
         // A stored tree the user no longer has falls back to the first, for this run only.
         const bool bulundu = agacId_ && std::any_of(agaclar_.begin(), agaclar_.end(), [&](const Kayit& a) {
@@ -156,6 +157,7 @@ void Durum::bildir(int parcalar) {
 void Durum::temizle() {
     kullanici_ = Kayit();
     agaclar_.clear();
+    agaclarGeldi_ = false;
     agac_ = Kayit();
     veri_.reset();
     bildir(Kullanici | Agaclar | Agac | Sayaclar | Yukleme);

@@ -24,6 +24,9 @@ public:
 
     const Kayit& kullanici() const { return kullanici_; }  // none until loaded
     const std::vector<Kayit>& agaclar() const { return agaclar_; }
+    // Whether the tree list has answered since the state was made or emptied: until then an
+    // empty list says nothing about the user's trees.
+    bool agaclarGeldi() const { return agaclarGeldi_; }
     std::optional<qint64> agacId() const { return agacId_; }
     const Kayit& agac() const { return agac_; }
     std::shared_ptr<const AgacVeri> veri() const { return veri_; }
@@ -74,6 +77,7 @@ private:
 
     Kayit kullanici_;
     std::vector<Kayit> agaclar_;
+    bool agaclarGeldi_ = false;
     std::optional<qint64> agacId_;
     Kayit agac_;
     std::shared_ptr<const AgacVeri> veri_;

@@ -194,4 +194,11 @@ QString etiket(const Etiketler& etiketler, const QString& anahtar, const QString
     return yoksa;
 }
 
+QString birlestir(const QStringList& parcalar) {
+    QStringList dolu;
+    for (const QString& p : parcalar)
+        if (!p.isEmpty()) dolu << p;
+    return dolu.join(QStringLiteral(" · "));
+}
+
 }  // namespace yardimci

@@ -55,6 +55,10 @@ QString adSoyad(const Bicim& bicim, const Kayit& kisi);
 // One or two capital initials; "?" for none or an empty given name.
 QString bas(const Kayit& kisi);
 
+// ---- Joining ----------------------------------------------------------------------------
+// The parts that are not empty, joined by " · ": no separator dangles at either end.
+QString birlestir(const QStringList& parcalar);
+
 // ---- Label maps --------------------------------------------------------------------------
 // Ordered maps from a service word to its label, built anew (translated) at every call.
 // Forms offer their entries in this order.

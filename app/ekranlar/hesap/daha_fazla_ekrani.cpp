@@ -24,6 +24,7 @@
 #include "core/istemci/push.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
+#include "core/model/yardimci.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
@@ -47,7 +48,7 @@ using tema::renk::yesil;
 
 enum class Tur {
     Profil,      // the user's line
-    Baslik,      // a section heading, after a separator unless it is the first
+    Baslik,      // a section heading, after a separator
     Agaclar,     // one row per tree of the user
     Satir,       // a pressable row
     YaziBoyutu,  // the text size choice
@@ -389,11 +390,10 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
                 break;
             }
             case Tur::Baslik: {
-                if (anahtar != u"baslik_agaclarim") {
-                    auto* ayrac = new QFrame(liste);
-                    tema::turAta(ayrac, tema::Tur::Ayrac);
-                    ld->addWidget(ayrac);
-                }
+                auto* ayrac = new QFrame(liste);
+                ayrac->setObjectName(anahtar + QStringLiteral("_ayrac"));
+                tema::turAta(ayrac, tema::Tur::Ayrac);
+                ld->addWidget(ayrac);
                 auto* l = new Yazi(daha_fazla::baslikMetni(QString::fromUtf8(g.baslik)),
                                    tema::Rol::EtiketKucuk, liste);
                 QFont f = l->font();
@@ -482,8 +482,8 @@ void DahaFazlaEkrani::kullaniciGuncelle() {
 }
 
 void DahaFazlaEkrani::agacGuncelle() {
-    profil_->altBaslikAta(b_.durum->agac().alan("ad") + QStringLiteral(" · ") +
-                          b_.durum->agac().alan("rol_etiket"));
+    profil_->altBaslikAta(
+        yardimci::birlestir({b_.durum->agac().alan("ad"), b_.durum->agac().alan("rol_etiket")}));
     for (const Kayit& a : b_.durum->agaclar()) {
         const qint64 id = a.kimlik("id");
         ListeSatiri* s = agacSatirlari_.value(id);
@@ -507,9 +507,12 @@ void DahaFazlaEkrani::agaclarGuncelle() {
         ListeSatiri* s = eski.take(id);
         if (!s) s = agacSatiri(a);
         s->baslikAta(a.alan("ad"));
-        s->altBaslikAta(dil::ce(QStringLiteral("{n} kişi · {rol}"),
-                                {{QStringLiteral("n"), QString::number(a.kimlik("kisi_sayisi"))},
-                                 {QStringLiteral("rol"), a.alan("rol_etiket")}}));
+        const QString n = QString::number(a.kimlik("kisi_sayisi"));
+        const QString rol = a.alan("rol_etiket");
+        // Without a role there is nothing to put after the separator.
+        s->altBaslikAta(rol.isEmpty() ? dil::ce(QStringLiteral("{n} kişi"), {{QStringLiteral("n"), n}})
+                                      : dil::ce(QStringLiteral("{n} kişi · {rol}"),
+                                                {{QStringLiteral("n"), n}, {QStringLiteral("rol"), rol}}));
         agacDuzeni_->addWidget(s);
         s->show();
         agacSatirlari_.insert(id, s);

@@ -600,7 +600,7 @@ void AnaSayfa::degisiklikleriDoldur() {
         const Kayit& k = hepsi[i];
         auto* satir = new ListeSatiri(
             k.alan("ozet"),
-            k.alan("kullanici") + QStringLiteral(" · ") + yardimci::zamanOnce(*b_.bicim, k.alan("zaman")),
+            yardimci::birlestir({k.alan("kullanici"), yardimci::zamanOnce(*b_.bicim, k.alan("zaman"))}),
             kutu);
         satir->setObjectName(QStringLiteral("degisiklik_%1").arg(i));
         satir->layout()->setContentsMargins(0, 2, 0, 2);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/ekran.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/rota.h"
@@ -27,6 +28,7 @@
 #include "widgets/bos_durum.h"
 #include "widgets/dugme.h"
 #include "widgets/tn_logo.h"
+#include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
 namespace {
@@ -46,11 +48,26 @@ QString sekmeEtiketi(int sira) {
     }
 }
 
-QWidget* bosSekme() {
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("bosSekme"));
-    return w;
-}
+// A tab whose family is not in this build says so, as every place not built yet does.
+class YokSekme : public Ekran {
+public:
+    explicit YokSekme(int sira) : sira_(sira) { setObjectName(QStringLiteral("bosSekme")); }
+
+protected:
+    void kur(QWidget* sayfa) override {
+        auto* duzen = new QVBoxLayout(sayfa);
+        duzen->setContentsMargins(0, 0, 0, 0);
+        duzen->setSpacing(0);
+        duzen->addWidget(new UstBar(sekmeEtiketi(sira_), false, sayfa));
+        auto* bos = new BosDurum(tema::glif::bilgi, dil::ce(QStringLiteral("Bu bölüm bu sürümde henüz yok.")),
+                                 nullptr, sayfa);
+        bos->metinEtiketi()->setObjectName(QStringLiteral("yokMetni"));
+        duzen->addWidget(bos, 1);
+    }
+
+private:
+    int sira_;
+};
 
 // What the slot `yuva` makes, or null when no family filled it.
 QWidget* yuvadan(Baglam& b, const Yuva<QWidget*(Baglam&)>& yuva) {
@@ -122,7 +139,8 @@ Kabuk::Kapi Kabuk::kapiBul() const {
     const bool kullaniciVar = !durum->kullanici().yok();
     if (!kullaniciVar && durum->yukleniyor()) return Kapi::Logo;
     if (!kullaniciVar && durum->hata()) return Kapi::Hata;
-    if (kullaniciVar && durum->agaclar().empty()) return Kapi::IlkAgac;
+    // The first tree only for a list that answered empty: before it answers, nothing is known.
+    if (kullaniciVar && durum->agaclarGeldi() && durum->agaclar().empty()) return Kapi::IlkAgac;
     if (!durum->veri()) {
         // The user and the tree list came but the tree's data did not: a retry, not a spinner
         // that never ends.
@@ -211,10 +229,12 @@ void Kabuk::sekmeleriKur() {
     auto* ana = new AnaSayfa(b_);
     connect(ana, &AnaSayfa::sekmeIstendi, this, &Kabuk::sekmeyeGec);
     sekmeler_->addWidget(ana);
+    int sira = AgacSekmesi;
     for (const auto* yuva : {&agac_rotalari::agacSekmesi, &kisiler_rotalari::kisilerSekmesi,
                              &kabuk_rotalari::anilarSekmesi, &hesap_rotalari::dahaFazlaSekmesi}) {
         QWidget* w = yuvadan(b_, *yuva);
-        sekmeler_->addWidget(w ? w : bosSekme());
+        sekmeler_->addWidget(w ? w : new YokSekme(sira));
+        ++sira;
     }
     sekmeler_->setCurrentIndex(sekme_);
     duzen->addWidget(sekmeler_, 1);

@@ -2,7 +2,7 @@
 // The signed-in application: until the shared state is loaded a gate page (the logo, the load
 // error with a retry, the first tree, a spinner), then five tabs kept alive under the strips
 // (offline, scheduled deletion, phone) with the bottom navigation bar. The tabs of other
-// families come from their slots; a slot nobody filled keeps a plain empty page.
+// families come from their slots; a slot nobody filled says that part is not in this build.
 
 #include <QCoroTask>
 #include <QWidget>

@@ -149,7 +149,7 @@ void MisafirKisiler::guncelle() {
     for (auto* satir : std::as_const(satirlar_)) {
         const qint64 id = satir->kisiId();
         const Kayit k = veri->kisiById(id);
-        satir->metinleriAyarla(k, misafir_parca::birlestir({veri->akrAd(id), yardimci::yillar(k)}));
+        satir->metinleriAyarla(k, yardimci::birlestir({veri->akrAd(id), yardimci::yillar(k)}));
     }
 }
 

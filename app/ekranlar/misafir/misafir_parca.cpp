@@ -31,13 +31,6 @@ QWidget* avatar(Baglam& b, const Kayit& kisi, qreal boyut, QWidget* ebeveyn) {
     return new Avatar(*b.bicim, kisi, boyut, false, ebeveyn);
 }
 
-QString birlestir(const QStringList& parcalar) {
-    QStringList dolu;
-    for (const QString& p : parcalar)
-        if (!p.isEmpty()) dolu << p;
-    return dolu.join(QStringLiteral(" · "));
-}
-
 QBrush caprazGecis(const QColor& bas, const QColor& son) {
     QLinearGradient gecis(0, 0, 1, 1);
     gecis.setCoordinateMode(QGradient::ObjectMode);

@@ -23,9 +23,6 @@ UstBar* ustBar(Baglam& b, const QString& baslik, QWidget* ebeveyn, bool geri, bo
 // The person's round picture, `boyut` being half its side.
 QWidget* avatar(Baglam& b, const Kayit& kisi, qreal boyut, QWidget* ebeveyn);
 
-// Joins the non-empty parts with " · ".
-QString birlestir(const QStringList& parcalar);
-
 // From `bas` at the top-left corner of what it fills to `son` at the bottom-right one.
 QBrush caprazGecis(const QColor& bas, const QColor& son);
 

@@ -39,8 +39,8 @@ QList<DetayMetni> detayMetinleri(const Bicim& bicim, const Kayit& kisi) {
     const bool vefat = kisi.alan("vefat_durum") == QLatin1String("vefat");
     if (const QString dogum = kisi.alan("dogum_tarih"); !dogum.isEmpty())
         detaylar.append({tema::glif::pasta, dil::ce(QStringLiteral("Doğum")),
-                         misafir_parca::birlestir({yardimci::tarihYaz(bicim, dogum, QStringLiteral("tam")),
-                                                   kisi.alan("dogum_yeri")})});
+                         yardimci::birlestir({yardimci::tarihYaz(bicim, dogum, QStringLiteral("tam")),
+                                              kisi.alan("dogum_yeri")})});
     if (const QString olum = kisi.alan("vefat_tarih"); vefat && !olum.isEmpty())
         detaylar.append({tema::glif::cicek, dil::ce(QStringLiteral("Vefat")),
                          yardimci::tarihYaz(bicim, olum, QStringLiteral("tam"))});
@@ -268,7 +268,7 @@ void MisafirProfilEkrani::guncelle() {
     if (kisi.bayrak("kendisi")) {
         akrabalik = dil::ce(QStringLiteral("Örnek ağaçta \"siz\""));
     } else if (const QString akr = veri->akrAd(kisiId_); !akr.isEmpty()) {
-        akrabalik = misafir_parca::birlestir({akr, veri->akrAciklama(kisiId_)});
+        akrabalik = yardimci::birlestir({akr, veri->akrAciklama(kisiId_)});
     }
     akrabalik_->setText(akrabalik);
     akrabalik_->setVisible(!akrabalik.isEmpty());
@@ -280,7 +280,7 @@ void MisafirProfilEkrani::guncelle() {
                        ? dil::ce(QStringLiteral("{n} yaşında vefat etti"), n)
                        : dil::ce(QStringLiteral("{n} yaşında"), n);
     }
-    const QString gri = misafir_parca::birlestir({yardimci::yillar(kisi), yasMetni});
+    const QString gri = yardimci::birlestir({yardimci::yillar(kisi), yasMetni});
     yas_->setText(gri);
     yas_->setVisible(!gri.isEmpty());
 
@@ -298,6 +298,6 @@ void MisafirProfilEkrani::guncelle() {
         const Kayit yakin = veri->kisiById(y.satir->kisiId());
         const QString etiket = y.etiket();
         y.satir->setProperty("etiket", etiket);
-        y.satir->metinleriAyarla(yakin, misafir_parca::birlestir({etiket, yardimci::yillar(yakin)}));
+        y.satir->metinleriAyarla(yakin, yardimci::birlestir({etiket, yardimci::yillar(yakin)}));
     }
 }

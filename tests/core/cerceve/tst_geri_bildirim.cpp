@@ -181,10 +181,13 @@ private Q_SLOTS:
         YenidenDogrulaIcerigi* d = nullptr;
         QTRY_VERIFY((d = gezgin.findChild<YenidenDogrulaIcerigi*>()));
         QCOMPARE(gezgin.katmanlar().size(), 1);
-        // A click outside does not close it.
+        // Neither a click outside nor Esc closes it.
         QTest::mouseClick(gezgin.katmanlar().first(), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::keyClick(gezgin.katmanlar().first(), Qt::Key_Escape);
+        QTest::keyClick(d->kodGonder(), Qt::Key_Escape);
         QTest::qWait(20);
         QVERIFY(!bitti);
+        QCOMPARE(gezgin.katmanlar().size(), 1);
         QTest::mouseClick(d->kodGonder(), Qt::LeftButton);
         QTRY_COMPARE(d->gonderildi()->text(), QStringLiteral("Kod +90 *** 12 numarasına gönderildi."));
         gezgin.grab().save(qEnvironmentVariable("TARNELO_BUILD", ".") +

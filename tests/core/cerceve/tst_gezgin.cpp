@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "core/cerceve/gezgin.h"
+#include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
 #include "destek/toplayici.h"
@@ -117,6 +118,30 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(sonuc->kez, 1);
         if (g_) QCOMPARE(g_->derinlik(), nasil == "replace" ? 2 : 1);
+    }
+
+    // The back arrow is the theme's icon at the top bar's icon size, in green as every other
+    // action there, and points the other way in a right-to-left page.
+    void geriDugmesiTemada_data() {
+        QTest::addColumn<bool>("sagdanSola");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void geriDugmesiTemada() {
+        QFETCH(bool, sagdanSola);
+        QWidget* s = sayfa(QStringLiteral("a"));
+        s->setLayoutDirection(sagdanSola ? Qt::RightToLeft : Qt::LeftToRight);
+        QToolButton* geri = Gezgin::geriDugmesi(s);
+        QCOMPARE(geri->iconSize(), QSize(24, 24));
+        const char32_t glif = sagdanSola ? tema::glif::geriTers : tema::glif::geri;
+        const QImage beklenen = tema::ikon(glif).pixmap(QSize(24, 24), 1.0).toImage();
+        QCOMPARE(geri->icon().pixmap(QSize(24, 24), 1.0).toImage(), beklenen);
+        // A page turned over later turns the arrow with it.
+        s->setLayoutDirection(sagdanSola ? Qt::LeftToRight : Qt::RightToLeft);
+        const char32_t ters = sagdanSola ? tema::glif::geri : tema::glif::geriTers;
+        QCOMPARE(geri->icon().pixmap(QSize(24, 24), 1.0).toImage(),
+                 tema::ikon(ters).pixmap(QSize(24, 24), 1.0).toImage());
+        delete s;
     }
 
     void icIceSayfalar() {

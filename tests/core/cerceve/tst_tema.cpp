@@ -4,9 +4,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
@@ -203,6 +206,76 @@ private Q_SLOTS:
         svg.save(gorselYolu(QStringLiteral("kirik_resim.png")));
         QVERIFY(boyaliSay(svg, tema::renk::gri) > 30);
         QCOMPARE(svg.pixelColor(12, 16).alpha(), 0);  // an outline: the frame stays open inside
+    }
+
+    // Every scroll bar, a list's as much as a page's, is the theme's thin beige handle on
+    // nothing: no platform bar, no arrows.
+    void kaydirmaCubuklari_data() {
+        QTest::addColumn<bool>("liste");
+        QTest::newRow("list view") << true;
+        QTest::newRow("scroll area") << false;
+    }
+    void kaydirmaCubuklari() {
+        QFETCH(bool, liste);
+        QWidget sayfa;
+        sayfa.resize(240, 200);
+        auto* duzen = new QVBoxLayout(&sayfa);
+        QAbstractScrollArea* alan = nullptr;
+        if (liste) {
+            auto* l = new QListWidget;
+            for (int i = 0; i < 60; ++i) l->addItem(QStringLiteral("Kişi %1").arg(i));
+            alan = l;
+        } else {
+            auto* a = new QScrollArea;
+            auto* uzun = new QWidget;
+            uzun->setMinimumSize(200, 2000);
+            a->setWidget(uzun);
+            alan = a;
+        }
+        duzen->addWidget(alan);
+        sayfa.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
+        QScrollBar* cubuk = alan->verticalScrollBar();
+        QTRY_VERIFY(cubuk->isVisible());
+        QCOMPARE(cubuk->width(), 10);
+        const QImage r = cubuk->grab().toImage();
+        const qreal oran = r.devicePixelRatio();
+        // The handle sits at the top, beige; below it the solid parchment groove.
+        QCOMPARE(r.pixelColor(QPoint(cubuk->width() / 2, 12) * oran).rgb(), tema::renk::kenar.rgb());
+        const QColor oluk = r.pixelColor(QPoint(cubuk->width() / 2, cubuk->height() - 3) * oran);
+        QCOMPARE(oluk.alpha(), 255);
+        QCOMPARE(oluk.rgb(), tema::renk::parsomen.rgb());
+        QCOMPARE(r.pixelColor(QPoint(0, cubuk->height() / 2) * oran).rgb(), tema::renk::parsomen.rgb());
+        sayfa.grab().save(
+            gorselYolu(liste ? QStringLiteral("kaydirma_liste.png") : QStringLiteral("kaydirma_alan.png")));
+    }
+
+    // The unselected tabs' outlined forms: thinner than the filled glyph, and present for each
+    // tab icon that has one (more_horiz has no other form).
+    void cizgiBicimleri_data() {
+        QTest::addColumn<uint>("kod");
+        QTest::addColumn<bool>("ayri");
+        QTest::newRow("ev") << uint(tema::glif::ev) << true;
+        QTest::newRow("soyAgaci") << uint(tema::glif::soyAgaci) << true;
+        QTest::newRow("kisiler") << uint(tema::glif::kisiler) << true;
+        QTest::newRow("fotograflar") << uint(tema::glif::fotograflar) << true;
+        QTest::newRow("dahaFazla") << uint(tema::glif::dahaFazla) << false;
+    }
+    void cizgiBicimleri() {
+        QFETCH(uint, kod);
+        QFETCH(bool, ayri);
+        const QImage dolu = tema::ikonResmi(char32_t(kod), 48, tema::renk::gri, 1).toImage();
+        const QImage cizgi = tema::cizgiResmi(char32_t(kod), 48, tema::renk::gri, 1).toImage();
+        QCOMPARE(cizgi.size(), QSize(48, 48));
+        const int doluSay = boyaliSay(dolu, tema::renk::gri);
+        const int cizgiSay = boyaliSay(cizgi, tema::renk::gri);
+        QVERIFY(cizgiSay > 30);
+        if (ayri)
+            QVERIFY2(cizgiSay < doluSay * 0.85,
+                     qPrintable(QStringLiteral("%1 / %2").arg(cizgiSay).arg(doluSay)));
+        else
+            QCOMPARE(cizgi, dolu);
+        cizgi.save(gorselYolu(QStringLiteral("cizgi_%1.png").arg(QTest::currentDataTag())));
     }
 
     void ornekSayfa() {

@@ -285,16 +285,36 @@ private Q_SLOTS:
         QVERIFY(!o->servis.istekler()[0].baslikVar("Authorization"));
     }
 
-    void yetkisizYoluCereziSiler() {
+    // A session that ends on a 401 drops the panel's cookie with it; signed out (the panel's
+    // exchange included) a 401 is a refused sign-in and the pending second factor stays. The
+    // root is told either way; it decides what a signed-out 401 means to it.
+    void yetkisizYoluCerez_data() {
+        QTest::addColumn<QString>("nasil");
+        QTest::addColumn<bool>("cerezGider");
+        QTest::newRow("signed in") << "oturumlu" << true;
+        QTest::newRow("signed out") << "oturumsuz" << false;
+        QTest::newRow("exchange refused") << "degisim" << false;
+    }
+    void yetkisizYoluCerez() {
+        QFETCH(QString, nasil);
+        QFETCH(bool, cerezGider);
         o->servis.yanitla(
             "login", cerezli(R"({"ok":true,"needs_mfa":true})", {{"Set-Cookie", "PHPSESSID=cerez-deger-7"}}),
             kPanel);
         bekle(o->api->girisYap("a@b.c", "gizli-sifre-9"));
         QVERIFY(o->api->panelCereziVar());
-        o->servis.yanitla("me", YerelYanit::json(R"({"ok":false})", 401));
-        QVERIFY(hatasi(o->api->post("me")));
+        if (nasil == u"oturumlu") bekle(o->api->tokenAyarla(QStringLiteral("oturum-tok-7")));
+        if (nasil == u"degisim") {
+            o->servis.yanitla("mfa_verify", YerelYanit::json(R"({"ok":true,"token":"panel-tok-7"})"), kPanel);
+            o->servis.yanitla("mobil_oturum_ac", YerelYanit::json(R"({"ok":false,"error":"oturum"})", 401));
+            QVERIFY(hatasi(o->api->mfaDogrula("482913")));
+        } else {
+            o->servis.yanitla("me", YerelYanit::json(R"({"ok":false})", 401));
+            QVERIFY(hatasi(o->api->post("me")));
+        }
         QCOMPARE(yetkisiz, 1);
-        QVERIFY(!o->api->panelCereziVar());
+        QCOMPARE(o->api->panelCereziVar(), !cerezGider);
+        QVERIFY(!o->api->tokenVar());
     }
 
     void telefonKodu_data() {

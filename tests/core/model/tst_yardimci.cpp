@@ -344,6 +344,21 @@ private Q_SLOTS:
         QCOMPARE(yardimci::bas(json(kisi.constData())), beklenen);
     }
 
+    void birlestir_data() {
+        QTest::addColumn<QStringList>("parcalar");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("both") << QStringList{"Garner ailesi", "Sahip"} << "Garner ailesi · Sahip";
+        QTest::newRow("last empty") << QStringList{"Garner ailesi", ""} << "Garner ailesi";
+        QTest::newRow("first empty") << QStringList{"", "1 Ocak 2020"} << "1 Ocak 2020";
+        QTest::newRow("middle empty") << QStringList{"a", "", "b"} << "a · b";
+        QTest::newRow("none") << QStringList{"", ""} << "";
+    }
+    void birlestir() {
+        QFETCH(QStringList, parcalar);
+        QFETCH(QString, beklenen);
+        QCOMPARE(yardimci::birlestir(parcalar), beklenen);
+    }
+
     void etiketHaritalari() {
         using E = yardimci::Etiketler;
         auto s = [](const char* a) { return QString::fromUtf8(a); };

@@ -174,7 +174,8 @@ private Q_SLOTS:
             "agac_listesi",
             YerelYanit::json(
                 R"({"ok":true,"agaclar":[{"id":5,"ad":"Yılmaz","kisi_sayisi":12,"rol_etiket":"Sahip"},)"
-                R"({"id":7,"ad":"Kaya","kisi_sayisi":3,"rol_etiket":"Editör"}]})"));
+                R"({"id":7,"ad":"Kaya","kisi_sayisi":3,"rol_etiket":"Editör"},)"
+                R"({"id":9,"ad":"Garner","kisi_sayisi":2157}]})"));
         o->servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":true,"okunmamis":3})"));
         kur();
         QTRY_COMPARE(o->durum->bildirimSayisi(), 3);
@@ -187,6 +188,7 @@ private Q_SLOTS:
         QCOMPARE(altMetin(bul("profil")), QStringLiteral("Yılmaz ailesi · Sahip"));
         QCOMPARE(altMetin(bul("agac_5")), QStringLiteral("12 kişi · Sahip"));
         QCOMPARE(altMetin(bul("agac_7")), QStringLiteral("3 kişi · Editör"));
+        QCOMPARE(altMetin(bul("agac_9")), QStringLiteral("2157 kişi"));  // no role: no separator
         QCOMPARE(bul("agac_5")->property("secili").toBool(), true);
         QCOMPARE(bul("agac_7")->property("secili").toBool(), false);
         QCOMPARE(bul<QLabel>("surum")->text(),
@@ -201,6 +203,16 @@ private Q_SLOTS:
         QCOMPARE(bul<QLabel>("baslik_aile")->text(), QStringLiteral("AILE"));
         QCOMPARE(bul<QLabel>("baslik_agaclarim")->text(), QStringLiteral("AĞAÇLARIM"));
         QCOMPARE(bul<QLabel>("baslik_ayarlar")->text(), QStringLiteral("AYARLAR"));
+        // Every heading, the first one too, stands under a divider that follows what is above.
+        for (const char* b : {"baslik_agaclarim", "baslik_aile", "baslik_ayarlar"}) {
+            QWidget* ayrac = bul(QLatin1String(b) + QStringLiteral("_ayrac"));
+            QVERIFY2(ayrac, b);
+            QCOMPARE(ayrac->height(), 1);
+            QVERIFY(ayrac->mapTo(ekran, QPoint(0, 0)).y() <
+                    bul(QLatin1String(b))->mapTo(ekran, QPoint(0, 0)).y());
+        }
+        QVERIFY(bul("baslik_agaclarim_ayrac")->mapTo(ekran, QPoint(0, 0)).y() >
+                bul("profil")->mapTo(ekran, QPoint(0, 0)).y());
         const QFont f = bul<QLabel>("baslik_aile")->font();
         QCOMPARE(f.weight(), QFont::Bold);
         QVERIFY(qAbs(f.letterSpacing() - 0.6) < 0.01);
@@ -226,7 +238,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!o->servis.istekler("veri").isEmpty());
         QCOMPARE(o->servis.istekler("agac_getir").front().deger("agac_id"), QStringLiteral("7"));
         if (basarili) {
-            QTRY_COMPARE(altMetin(bul("profil")), QStringLiteral("Kaya · "));
+            QTRY_COMPARE(altMetin(bul("profil")), QStringLiteral("Kaya"));  // no role: no separator
             QCOMPARE(bul("agac_7")->property("secili").toBool(), true);
             QCOMPARE(o->tercihler.tamsayi("agac_id"), std::optional<qint64>(7));
             QVERIFY(o->sunum.gunluk().isEmpty());

@@ -253,7 +253,7 @@ private Q_SLOTS:
                 R"({"kisi_id":99,"ad":"Hasan Kaya","tur":"vefat","yil":10,"gun":1}],)"
                 R"("son_degisiklikler":[{"ozet":"Ayşe eklendi","kullanici":"Ali","zaman":"2020-01-01 10:00:00","varlik":"kisi","varlik_id":2},)"
                 R"({"ozet":"Silinen kişi","kullanici":"Ali","zaman":"2020-01-01","varlik":"kisi","varlik_id":999},)"
-                R"({"ozet":"Anı","kullanici":"Ali","zaman":"2020-01-01","varlik":"ani","varlik_id":2},)"
+                R"({"ozet":"Anı","zaman":"2020-01-01","varlik":"ani","varlik_id":2},)"
                 R"({"ozet":"Dördüncü","kullanici":"Ali","zaman":"2020-01-01","varlik":"kisi","varlik_id":3}])")));
         o->servis.yanitla("ani_ozet", YerelYanit::json(aniOzet(3)));
         kur();
@@ -276,6 +276,9 @@ private Q_SLOTS:
         // At most three changes; only one about a person still in the tree opens anything.
         QVERIFY(!ana->findChild<Dokunulur*>(QStringLiteral("degisiklik_3")));
         QCOMPARE(metin("degisiklik_0", "degisiklikKim").startsWith(QStringLiteral("Ali · ")), true);
+        // Nobody named: the time alone, no separator before it.
+        QVERIFY(!metin("degisiklik_2", "degisiklikKim").isEmpty());
+        QVERIFY(!metin("degisiklik_2", "degisiklikKim").contains(u'·'));
         gAcilanlar.clear();
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(ana->findChild<Dokunulur*>(QStringLiteral("degisiklik_%1").arg(i)),

@@ -102,6 +102,8 @@ private Q_SLOTS:
         QTest::newRow("kullanici bekleniyor") << "me_cevapsiz" << int(Kabuk::Kapi::Logo) << "";
         QTest::newRow("kullanici gelmedi") << "me_hata" << int(Kabuk::Kapi::Hata) << "Sunucuya ulaşılamadı";
         QTest::newRow("agac yok") << "agacsiz" << int(Kabuk::Kapi::IlkAgac) << "";
+        // The user came, the tree list not yet: no claim that there is no tree.
+        QTest::newRow("agac listesi bekleniyor") << "liste_cevapsiz" << int(Kabuk::Kapi::Yukleniyor) << "";
         QTest::newRow("agac verisi gelmedi") << "veri_hata" << int(Kabuk::Kapi::Hata) << "Ağaç okunamadı";
         QTest::newRow("hazir") << "" << int(Kabuk::Kapi::Sekmeler) << "";
     }
@@ -121,10 +123,20 @@ private Q_SLOTS:
         if (durum == u"veri_hata")
             o->servis.yanitla("veri",
                               YerelYanit::json(R"({"ok":false,"error":"x","message":"Ağaç okunamadı"})"));
-        kabukKur();
+        if (durum == u"liste_cevapsiz") o->servis.yanitla("agac_listesi", cevapsiz);
+        const char* bekleyen = durum.startsWith(u"me")      ? "me"
+                               : durum.startsWith(u"liste") ? "agac_listesi"
+                                                            : "veri";
+        // A shell made while the load is under way (a sign-in, a retry) reads what is there.
+        const bool sonraKur = durum == u"liste_cevapsiz";
+        if (!sonraKur) kabukKur();
         gorev::baslat(o->durum->hepsiniYukle());
-        if (durum.endsWith(u"cevapsiz"))
-            QTRY_VERIFY(!o->servis.istekler(durum.startsWith(u"me") ? "me" : "veri").isEmpty());
+        if (durum.endsWith(u"cevapsiz")) QTRY_VERIFY(!o->servis.istekler(bekleyen).isEmpty());
+        if (sonraKur) {
+            QVERIFY(!o->durum->kullanici().yok());
+            kabukKur();
+            QVERIFY(!kabuk->findChild<QPushButton*>(QStringLiteral("ilkAgacOlustur")));
+        }
         QTRY_COMPARE(int(kabuk->kapi()), kapi);
         if (durum.endsWith(u"cevapsiz")) {
             QTest::qWait(100);  // nothing more arrives: the gate holds
@@ -382,7 +394,85 @@ private Q_SLOTS:
         }
     }
 
-    // A filled slot gives its tab; one nobody filled keeps the plain page.
+    // The chosen tab shows its icon's filled form in copper, the others their outlined form in
+    // grey; choosing swaps them.
+    void sekmeIkonlari() {
+        kabukKur();
+        o->yukle();
+        // Opaque pixels of about one colour inside `kutu` of an image.
+        auto murekkep = [](const QImage& r, const QRect& kutu, const QColor& renk) {
+            int n = 0;
+            for (int y = kutu.top(); y <= kutu.bottom(); ++y)
+                for (int x = kutu.left(); x <= kutu.right(); ++x) {
+                    const QColor c = r.pixelColor(x, y);
+                    if (c.alpha() > 200 && qAbs(c.red() - renk.red()) < 30 &&
+                        qAbs(c.green() - renk.green()) < 30 && qAbs(c.blue() - renk.blue()) < 30)
+                        ++n;
+                }
+            return n;
+        };
+        // The same of a whole picture, and of the icon's square on a tab as drawn.
+        auto resimde = [&](const QPixmap& p, const QColor& renk) {
+            const QImage r = p.toImage();
+            return murekkep(r, r.rect(), renk);
+        };
+        auto sekmede = [&](QToolButton* d, const QColor& renk) {
+            const QImage r = d->grab().toImage();
+            const qreal oran = r.devicePixelRatio();
+            return murekkep(r, QRect(QPoint((d->width() - 24) / 2, 6) * oran, QSize(24, 24) * oran), renk);
+        };
+        QToolButton* agac = sekmeDugmesi("sekme_agac");
+        const qreal oran = agac->devicePixelRatioF();
+        const int cizgi =
+            resimde(tema::cizgiResmi(tema::glif::soyAgaci, 24, tema::renk::gri, oran), tema::renk::gri);
+        const int dolu =
+            resimde(tema::ikonResmi(tema::glif::soyAgaci, 24, tema::renk::bakir, oran), tema::renk::bakir);
+        QVERIFY(cizgi < dolu * 0.85);
+        const int seciliDegil = sekmede(agac, tema::renk::gri);
+        QVERIFY2(qAbs(seciliDegil - cizgi) <= cizgi / 10,
+                 qPrintable(QStringLiteral("%1 / %2").arg(seciliDegil).arg(cizgi)));
+        QTest::mouseClick(agac, Qt::LeftButton);
+        const int secili = sekmede(agac, tema::renk::bakir);
+        QVERIFY2(qAbs(secili - dolu) <= dolu / 10,
+                 qPrintable(QStringLiteral("%1 / %2").arg(secili).arg(dolu)));
+        resimKaydet(kabuk->findChild<QWidget*>(QStringLiteral("sekmeCubugu")),
+                    QStringLiteral("kabuk_sekmeler"));
+    }
+
+    // Over the shell a message bar stands above the tab bar, never over the tab labels; over a
+    // page without one it keeps to the window's bottom.
+    void mesajCubuguSekmelerinUstunde() {
+        kabukKur();
+        o->yukle();
+        o->gezgin->mesajGoster(QStringLiteral("Kaydedildi."));
+        QVERIFY(o->gezgin->mesajCubugu());
+        auto* cubuk = kabuk->findChild<QWidget*>(QStringLiteral("sekmeCubugu"));
+        const int cubukUst = cubuk->mapTo(o->gezgin.get(), QPoint(0, 0)).y();
+        QVERIFY(o->gezgin->mesajCubugu()->geometry().bottom() < cubukUst);
+        resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_mesaj"));
+        auto* sayfa = new QWidget;
+        auto acilis = o->gezgin->push(sayfa);
+        QVERIFY(o->gezgin->mesajCubugu()->geometry().bottom() > cubukUst);
+        o->gezgin->pop();
+        QVERIFY(o->gezgin->mesajCubugu()->geometry().bottom() < cubukUst);
+    }
+
+    // The memories tab, whose screens are not in this build, says so as every such place does.
+    void anilarSekmesiHenuzYok() {
+        kabukKur();
+        o->yukle();
+        QTest::mouseClick(sekmeDugmesi("sekme_anilar"), Qt::LeftButton);
+        QWidget* anilar = kabuk->sekmeIcerigi(Kabuk::AnilarSekmesi);
+        QCOMPARE(anilar->objectName(), QStringLiteral("bosSekme"));
+        QTRY_VERIFY(anilar->findChild<QLabel*>(QStringLiteral("yokMetni")));
+        auto* yok = anilar->findChild<QLabel*>(QStringLiteral("yokMetni"));
+        QVERIFY(yok->isVisible());
+        QCOMPARE(yok->text(), QStringLiteral("Bu bölüm bu sürümde henüz yok."));
+        QCOMPARE(anilar->findChild<QLabel*>(QStringLiteral("ustBaslik"))->text(), QStringLiteral("Anılar"));
+        resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_anilar"));
+    }
+
+    // A filled slot gives its tab; one nobody filled says it is not in this build.
     void tabanSekmeleriYuvadan() {
         yalnizSekmeler({{&agac_rotalari::agacSekmesi, [](Baglam&) {
                              auto* w = new QLabel(QStringLiteral("ağaç"));
