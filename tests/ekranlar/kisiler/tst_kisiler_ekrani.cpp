@@ -390,9 +390,13 @@ private Q_SLOTS:
             }
         };
         if (kayitli) {
+            // As the program shows it: a page of the navigator, in a window made before.
             ekran_.reset();
             bekle(durum_->yaziOlcekAyarla(1.3));
             ekranKur();
+            o->gezgin->kokIcerikAyarla(ekran_.get());
+            o->gezgin->show();
+            QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
         } else {
             bekle(durum_->yaziOlcekAyarla(1.3));
         }
