@@ -105,7 +105,7 @@ Hal tekUygula(QWidget* w, const Hal& ebeveyn) {
     QFont taban = hal.taban;
     if (!acik) {
         // Inherited: the parent's base, with the weight and slant the style sheet gave this kind.
-        const QFont simdi = w->font();
+        const QFont& simdi = w->font();
         if (simdi.resolveMask() & QFont::WeightResolved) taban.setWeight(simdi.weight());
         if (simdi.resolveMask() & QFont::StyleResolved) taban.setStyle(simdi.style());
     }
