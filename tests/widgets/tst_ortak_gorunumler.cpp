@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
@@ -191,35 +192,41 @@ private Q_SLOTS:
 
     void caprazKart_data() {
         QTest::addColumn<QString>("dil");
+        QTest::addColumn<double>("olcek");
         QTest::addColumn<QByteArray>("kart");
         QTest::addColumn<QString>("baslik");
         QTest::addColumn<QStringList>("satirlar");
-        QTest::newRow("everything") << "tr"
-                                    << QByteArray(
-                                           R"({"ad":"Ahmet Demir","yillar":"1931–2004","baba":"Hüseyin",)"
-                                           R"("anne":"Fatma","cocuklar":["Ali","Veli",7]})")
-                                    << "Ahmet Demir (1931–2004)"
+        const QByteArray hepsi(R"({"ad":"Ahmet Demir","yillar":"1931–2004","baba":"Hüseyin",)"
+                               R"("anne":"Fatma","cocuklar":["Ali","Veli",7]})");
+        QTest::newRow("everything") << "tr" << 1.0 << hepsi << "Ahmet Demir (1931–2004)"
                                     << QStringList{"Babası: Hüseyin", "Annesi: Fatma",
                                                    "Çocukları: Ali, Veli, 7"};
+        QTest::newRow("everything 1.3")
+            << "tr" << 1.3 << hepsi << "Ahmet Demir (1931–2004)"
+            << QStringList{"Babası: Hüseyin", "Annesi: Fatma", "Çocukları: Ali, Veli, 7"};
         QTest::newRow("children only, no years")
-            << "tr" << QByteArray(R"({"ad":"Ahmet","yillar":"","baba":null,"cocuklar":["Ali"]})") << "Ahmet"
-            << QStringList{"Çocukları: Ali"};
+            << "tr" << 1.0 << QByteArray(R"({"ad":"Ahmet","yillar":"","baba":null,"cocuklar":["Ali"]})")
+            << "Ahmet" << QStringList{"Çocukları: Ali"};
         QTest::newRow("nothing to decide by")
-            << "tr" << QByteArray(R"({"ad":"Ahmet","anne":"","cocuklar":[]})") << "Ahmet"
+            << "tr" << 1.0 << QByteArray(R"({"ad":"Ahmet","anne":"","cocuklar":[]})") << "Ahmet"
             << QStringList{"Ebeveyn ve çocuk bilgisi yok."};
-        QTest::newRow("english") << "en" << QByteArray(R"({"ad":"Ahmet","yillar":"1931","anne":"Fatma"})")
+        QTest::newRow("english") << "en" << 1.0
+                                 << QByteArray(R"({"ad":"Ahmet","yillar":"1931","anne":"Fatma"})")
                                  << "Ahmet (1931)" << QStringList{"Mother: Fatma"};
-        QTest::newRow("english, nothing") << "en" << QByteArray(R"({"ad":"Ahmet"})") << "Ahmet"
-                                          << QStringList{"No parent or child details."};
+        QTest::newRow("english, nothing 1.3") << "en" << 1.3 << QByteArray(R"({"ad":"Ahmet"})") << "Ahmet"
+                                              << QStringList{"No parent or child details."};
     }
     // A person of another tree: the name with its years, the lines there are, the screen's own
     // view under them, all inside the tinted box.
     void caprazKart() {
         QFETCH(QString, dil);
+        QFETCH(double, olcek);
         QFETCH(QByteArray, kart);
         QFETCH(QString, baslik);
         QFETCH(QStringList, satirlar);
         if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        gorunum_ayar::yaziOlcekAyarla(olcek);
+        auto geri = qScopeGuard([] { gorunum_ayar::yaziOlcekAyarla(1.0); });
         auto* karar = new QPushButton(QStringLiteral("Evet, aynı kişi"));
         QWidget pano;
         pano.setAutoFillBackground(true);
@@ -250,8 +257,10 @@ private Q_SLOTS:
         QCOMPARE(cek(&pano).pixelColor(
                      k->mapTo(&pano, kutu->geometry().center() + QPoint(0, kutu->height() / 2 - 3))),
                  tema::renk::acikYesil);
-        // A gap above and below the box.
+        // A gap above and below the box; words at the role's size times the scale.
         QCOMPARE(kutu->y(), CaprazKart::kDisBosluk);
+        QCOMPARE(k->baslik()->font().pointSizeF(),
+                 tema::stil(tema::Rol::SatirBasligi).yazi.pointSizeF() * olcek);
     }
 
     void avatarFotoYolu_data() {
