@@ -393,7 +393,7 @@ private Q_SLOTS:
             // As the program shows it: a page of the navigator, in a window made before.
             ekran_.reset();
             bekle(durum_->yaziOlcekAyarla(1.3));
-            ekranKur();
+            ekran_ = std::make_unique<KisilerEkrani>(o->baglam, QStringLiteral("tumu"));
             o->gezgin->kokIcerikAyarla(ekran_.get());
             o->gezgin->show();
             QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
