@@ -1,33 +1,26 @@
 #pragma once
-// The mobile-number input of every phone road, and the country table the whole client reads
-// country names and dial codes from.
+// The mobile-number input of every phone road. Its countries are the one country table
+// (uluslar::ulkeTablosu).
 
 #include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
 
+#include "core/model/uluslar.h"
+
 class QLineEdit;
 class Yazi;
 
 namespace telefon_girdi {
 
-struct Ulke {
-    QString iso;  // ISO 3166-1 alpha-2, upper case: "TR"
-    QString kod;  // dial code, digits only: "90"
-    QString ad;   // English short name, shown untranslated: "Turkey"
-};
-
-// 244 rows: Turkey first, then by English name. Dial codes are shared ("1", "44", …), so a
-// dial code never identifies a row.
-const QList<Ulke>& ulkeTablosu();
+using uluslar::Ulke;
+using uluslar::ulkeTablosu;
 
 // The first row with this ISO code (any case); the Turkey row when there is none.
 const Ulke& ulke(const QString& iso);
 
-// The flag as text: each character of the upper-cased code moved onto the regional indicator
-// letters. The input is not checked.
-QString bayrak(const QString& iso);
+using uluslar::bayrak;
 
 // Indices into ulkeTablosu of the rows the search text finds, in table order. The text is
 // trimmed and lower-cased; a row matches when its name contains it, its dial code starts with

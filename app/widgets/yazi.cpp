@@ -1,6 +1,8 @@
 #include "widgets/yazi.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
 
 Yazi::Yazi(const QString& metin, tema::Rol rol, QWidget* ebeveyn) : QLabel(ebeveyn), rol_(rol) {
     QLabel::setTextFormat(Qt::PlainText);
@@ -25,6 +27,7 @@ void Yazi::hizala() {
 void Yazi::changeEvent(QEvent* olay) {
     if (olay->type() == QEvent::LayoutDirectionChange) hizala();
     QLabel::changeEvent(olay);
+    if (olay->type() == QEvent::FontChange) ipucuGuncelle();
 }
 
 void Yazi::rolAta(tema::Rol rol) {
@@ -40,6 +43,155 @@ void Yazi::renkAta(const QColor& renk) {
     p.setColor(QPalette::WindowText, renk);
     p.setColor(QPalette::Text, renk);
     setPalette(p);
+}
+
+// ---- Texts that may not fit ----
+
+void Yazi::kisaltAta(int enFazlaSatir) {
+    tasma_ = Tasma::Kisalt;
+    enFazlaSatir_ = std::max(1, enFazlaSatir);
+    updateGeometry();
+    ipucuGuncelle();
+    update();
+}
+
+void Yazi::sigdirAta() {
+    tasma_ = Tasma::Sigdir;
+    updateGeometry();
+    ipucuGuncelle();
+    update();
+}
+
+void Yazi::setText(const QString& metin) {
+    QLabel::setText(metin);
+    ipucuGuncelle();
+}
+
+int Yazi::yatayPay() const {
+    const QMargins m = contentsMargins();
+    return m.left() + m.right() + 2 * margin();
+}
+
+int Yazi::dikeyPay() const {
+    const QMargins m = contentsMargins();
+    return m.top() + m.bottom() + 2 * margin();
+}
+
+Yazi::Dizilis Yazi::diz(int genislik) const {
+    Dizilis d;
+    d.yazi = font();
+    const QString metin = text();
+    if (metin.isEmpty() || genislik <= 0) {
+        d.satirlar << metin;
+        return d;
+    }
+    if (tasma_ == Tasma::Sigdir) {
+        const qreal dogal = QFontMetricsF(d.yazi).horizontalAdvance(metin);
+        if (dogal > genislik) {
+            d.sigmiyor = true;
+            const qreal oran = genislik / dogal;
+            // Shrink in small steps until it fits: widths do not fall exactly with the size.
+            for (qreal boy = d.yazi.pointSizeF() * oran; boy > 1; boy -= 0.25) {
+                d.yazi.setPointSizeF(boy);
+                if (QFontMetricsF(d.yazi).horizontalAdvance(metin) <= genislik) break;
+            }
+        }
+        d.satirlar << metin;
+        return d;
+    }
+    const QFontMetrics fm(d.yazi);
+    QTextLayout dizgi(metin, d.yazi);
+    QTextOption secenek;
+    secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    dizgi.setTextOption(secenek);
+    dizgi.beginLayout();
+    for (int i = 0; i < enFazlaSatir_; ++i) {
+        QTextLine satir = dizgi.createLine();
+        if (!satir.isValid()) break;
+        satir.setLineWidth(genislik);
+        if (i == enFazlaSatir_ - 1) {
+            // The last line takes the rest, cut at the width.
+            QString kalan = metin.mid(satir.textStart());
+            kalan.replace(u'\n', u' ');
+            const QString kesik = fm.elidedText(kalan, Qt::ElideRight, genislik);
+            d.sigmiyor = kesik != kalan;
+            d.satirlar << kesik;
+        } else {
+            d.satirlar << metin.mid(satir.textStart(), satir.textLength()).trimmed();
+        }
+    }
+    dizgi.endLayout();
+    return d;
+}
+
+bool Yazi::sigmiyor() const {
+    return tasma_ != Tasma::Sar && diz(contentsRect().width() - 2 * margin()).sigmiyor;
+}
+
+void Yazi::ipucuGuncelle() {
+    if (tasma_ != Tasma::Kisalt) return;
+    // Only a tooltip of our own is replaced or taken away.
+    if (!toolTip().isEmpty() && toolTip() != verilenIpucu_) return;
+    verilenIpucu_ = sigmiyor() ? text() : QString();
+    setToolTip(verilenIpucu_);
+}
+
+QSize Yazi::sizeHint() const {
+    if (tasma_ == Tasma::Sar) return QLabel::sizeHint();
+    const QFontMetrics fm(font());
+    const int genislik = fm.horizontalAdvance(text()) + yatayPay();
+    return {genislik, tasma_ == Tasma::Kisalt && enFazlaSatir_ > 1 ? heightForWidth(genislik)
+                                                                   : fm.height() + dikeyPay()};
+}
+
+QSize Yazi::minimumSizeHint() const {
+    if (tasma_ == Tasma::Sar) return QLabel::minimumSizeHint();
+    const QFontMetrics fm(font());
+    // Room for the ellipsis, or for a digit drawn small.
+    return {fm.horizontalAdvance(QStringLiteral("…")) + yatayPay(), fm.height() + dikeyPay()};
+}
+
+bool Yazi::hasHeightForWidth() const {
+    if (tasma_ == Tasma::Sar) return QLabel::hasHeightForWidth();
+    return tasma_ == Tasma::Kisalt && enFazlaSatir_ > 1;
+}
+
+int Yazi::heightForWidth(int genislik) const {
+    if (tasma_ == Tasma::Sar) return QLabel::heightForWidth(genislik);
+    const QFontMetrics fm(font());
+    const qsizetype satirlar = tasma_ == Tasma::Kisalt ? diz(genislik - yatayPay()).satirlar.size() : 1;
+    return int(std::max<qsizetype>(1, satirlar)) * fm.lineSpacing() - fm.leading() + dikeyPay();
+}
+
+void Yazi::resizeEvent(QResizeEvent* olay) {
+    QLabel::resizeEvent(olay);
+    ipucuGuncelle();
+}
+
+void Yazi::paintEvent(QPaintEvent* olay) {
+    if (tasma_ == Tasma::Sar) {
+        QLabel::paintEvent(olay);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect alan = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const Dizilis d = diz(alan.width());
+    const QFontMetrics fm(d.yazi);
+    p.setFont(d.yazi);
+    p.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, foregroundRole()));
+    const int yukseklik = int(d.satirlar.size()) * fm.lineSpacing() - fm.leading();
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    int y = alan.top();
+    if (a & Qt::AlignBottom)
+        y = alan.bottom() + 1 - yukseklik;
+    else if (!(a & Qt::AlignTop))
+        y = alan.top() + (alan.height() - yukseklik) / 2;
+    for (const QString& satir : d.satirlar) {
+        const QRect kutu(alan.left(), y, alan.width(), fm.height());
+        p.drawText(kutu, int((a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine), satir);
+        y += fm.lineSpacing();
+    }
 }
 
 Simge::Simge(char32_t glif, int boyut, const QColor& renk, QWidget* ebeveyn)

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QLabel>
+#include <QStringList>
 
 #include "core/cerceve/tema.h"
 
@@ -21,8 +22,26 @@ public:
     void renkAta(const QColor& renk);
     QColor renk() const { return renk_; }
 
+    // ---- Texts that may not fit (opt-in; set the text through Yazi::setText) ----
+    // At most `enFazlaSatir` lines (wrapped at words when more than one), the last cut with "…";
+    // while the text is cut its whole text is the tooltip.
+    void kisaltAta(int enFazlaSatir = 1);
+    // One line whose font shrinks until the whole text fits: nothing of it, a number least of
+    // all, is ever cut away.
+    void sigdirAta();
+    // Whether the text as laid out now is cut (kisaltAta) or drawn smaller (sigdirAta).
+    bool sigmiyor() const;
+    void setText(const QString& metin);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int genislik) const override;
+
 protected:
     void changeEvent(QEvent* olay) override;
+    void paintEvent(QPaintEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
 
 private:
     // Qt aligns a label by its text's own direction; a page laid out right to left wants its
@@ -34,6 +53,20 @@ private:
     QColor renk_;
     Qt::Alignment istenen_;  // as asked, leading or trailing relative to the page
     Qt::Alignment verilen_;  // what hizala made of it
+
+    enum class Tasma { Sar, Kisalt, Sigdir };
+    struct Dizilis {
+        QStringList satirlar;
+        QFont yazi;
+        bool sigmiyor = false;
+    };
+    Dizilis diz(int genislik) const;
+    int yatayPay() const;
+    int dikeyPay() const;
+    void ipucuGuncelle();
+    Tasma tasma_ = Tasma::Sar;
+    int enFazlaSatir_ = 1;
+    QString verilenIpucu_;  // the tooltip this view set itself, so a caller's own stays
 };
 
 // A glyph of the icon font at a fixed size: a row's leading sign, a strip's icon.

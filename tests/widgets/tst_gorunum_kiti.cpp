@@ -206,6 +206,77 @@ private Q_SLOTS:
         QVERIFY(y.sizeHint().width() > QFontMetrics(y.font()).horizontalAdvance(QStringLiteral("<img")));
     }
 
+    void yaziSigmayinca_data() {
+        QTest::addColumn<int>("satir");  // 0: shrinks to fit; n: at most n lines
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<bool>("sigmiyor");
+        const QString uzun =
+            QStringLiteral("Ayşe Yılmaz'ın doğum tarihi ve doğum yeri güncellendi, iki fotoğraf eklendi");
+        QTest::newRow("one line, fits") << 1 << "Ayşe eklendi" << 300 << false;
+        QTest::newRow("one line, cut") << 1 << uzun << 160 << true;
+        QTest::newRow("two lines, fits in two") << 2 << uzun << 420 << false;
+        QTest::newRow("two lines, cut") << 2 << uzun << 160 << true;
+        QTest::newRow("number, fits") << 0 << "2157" << 200 << false;
+        QTest::newRow("number, shrinks") << 0 << "1234567890" << 60 << true;
+    }
+    // A text that does not fit ends with an ellipsis and tells its whole self in its tooltip; a
+    // number is drawn smaller, never cut.
+    void yaziSigmayinca() {
+        QFETCH(int, satir);
+        QFETCH(QString, metin);
+        QFETCH(int, genislik);
+        QFETCH(bool, sigmiyor);
+        QWidget pano;
+        pano.setAutoFillBackground(true);
+        auto* y = new Yazi(QString(), satir ? tema::Rol::GovdeKucuk : tema::Rol::KartBasligi, &pano);
+        if (satir)
+            y->kisaltAta(satir);
+        else
+            y->sigdirAta();
+        y->setText(metin);
+        const QFontMetrics fm(y->font());
+        y->resize(genislik,
+                  y->heightForWidth(genislik) > 0 ? y->heightForWidth(genislik) : y->sizeHint().height());
+        pano.resize(genislik, y->height());
+        pano.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pano));
+        QCOMPARE(y->sigmiyor(), sigmiyor);
+        QCOMPARE(y->text(), metin);  // what it holds is whole; only the drawing is cut
+        // Never taller than the lines it may take.
+        if (satir) QVERIFY(y->height() <= satir * fm.lineSpacing());
+        QCOMPARE(y->toolTip(), satir && sigmiyor ? metin : QString());
+        // Its hints let a layout give it less room than its whole text asks for.
+        QVERIFY(y->minimumSizeHint().width() < fm.horizontalAdvance(metin));
+
+        // What it draws stays inside it; a number drawn smaller is shorter, not cut at the edge.
+        const QImage r = pano.grab().toImage();
+        const QRgb zemin = r.pixel(0, 0);
+        int sag = -1, ust = r.height(), alt = -1;
+        for (int py = 0; py < r.height(); ++py)
+            for (int px = 0; px < r.width(); ++px)
+                if (r.pixel(px, py) != zemin) {
+                    sag = std::max(sag, px);
+                    ust = std::min(ust, py);
+                    alt = std::max(alt, py);
+                }
+        QVERIFY(sag >= 0);
+        if (!satir && sigmiyor)
+            QVERIFY2((alt - ust + 1) / r.devicePixelRatio() < fm.capHeight(), "drawn smaller");
+        pano.grab().save(
+            gorselYolu(QStringLiteral("kit_yazi_%1.png")
+                           .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(','))));
+
+        // Given room, the whole text shows again and the tooltip goes.
+        y->resize(2000, y->height());
+        QCOMPARE(y->sigmiyor(), false);
+        QCOMPARE(y->toolTip(), QString());
+        // A tooltip of the caller's own is left alone.
+        y->setToolTip(QStringLiteral("kendi"));
+        y->resize(genislik, y->height());
+        QCOMPARE(y->toolTip(), QStringLiteral("kendi"));
+    }
+
     void satirErisimi() {
         ListeSatiri satir(QStringLiteral("Ayarlar"), QStringLiteral("Dil, yazı boyutu"));
         QSignalSpy basildi(&satir, &Dokunulur::tiklandi);

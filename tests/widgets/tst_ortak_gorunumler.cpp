@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
@@ -24,7 +25,9 @@
 #include "widgets/avatar.h"
 #include "widgets/bolum.h"
 #include "widgets/bos_durum.h"
+#include "widgets/capraz_kart.h"
 #include "widgets/rozet.h"
+#include "widgets/yazi.h"
 
 namespace {
 QString gorselYolu(const QString& ad) {
@@ -185,6 +188,79 @@ private Q_SLOTS:
                 ada = ikon.pixelColor(x, y).alpha() == 255 &&
                       ikon.pixelColor(x, y).rgb() == tema::renk::ada.rgb();
         QVERIFY(ada);
+    }
+
+    void caprazKart_data() {
+        QTest::addColumn<QString>("dil");
+        QTest::addColumn<double>("olcek");
+        QTest::addColumn<QByteArray>("kart");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QStringList>("satirlar");
+        const QByteArray hepsi(R"({"ad":"Ahmet Demir","yillar":"1931–2004","baba":"Hüseyin",)"
+                               R"("anne":"Fatma","cocuklar":["Ali","Veli",7]})");
+        QTest::newRow("everything") << "tr" << 1.0 << hepsi << "Ahmet Demir (1931–2004)"
+                                    << QStringList{"Babası: Hüseyin", "Annesi: Fatma",
+                                                   "Çocukları: Ali, Veli, 7"};
+        QTest::newRow("everything 1.3")
+            << "tr" << 1.3 << hepsi << "Ahmet Demir (1931–2004)"
+            << QStringList{"Babası: Hüseyin", "Annesi: Fatma", "Çocukları: Ali, Veli, 7"};
+        QTest::newRow("children only, no years")
+            << "tr" << 1.0 << QByteArray(R"({"ad":"Ahmet","yillar":"","baba":null,"cocuklar":["Ali"]})")
+            << "Ahmet" << QStringList{"Çocukları: Ali"};
+        QTest::newRow("nothing to decide by")
+            << "tr" << 1.0 << QByteArray(R"({"ad":"Ahmet","anne":"","cocuklar":[]})") << "Ahmet"
+            << QStringList{"Ebeveyn ve çocuk bilgisi yok."};
+        QTest::newRow("english") << "en" << 1.0
+                                 << QByteArray(R"({"ad":"Ahmet","yillar":"1931","anne":"Fatma"})")
+                                 << "Ahmet (1931)" << QStringList{"Mother: Fatma"};
+        QTest::newRow("english, nothing 1.3") << "en" << 1.3 << QByteArray(R"({"ad":"Ahmet"})") << "Ahmet"
+                                              << QStringList{"No parent or child details."};
+    }
+    // A person of another tree: the name with its years, the lines there are, the screen's own
+    // view under them, all inside the tinted box.
+    void caprazKart() {
+        QFETCH(QString, dil);
+        QFETCH(double, olcek);
+        QFETCH(QByteArray, kart);
+        QFETCH(QString, baslik);
+        QFETCH(QStringList, satirlar);
+        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        gorunum_ayar::yaziOlcekAyarla(olcek);
+        auto geri = qScopeGuard([] { gorunum_ayar::yaziOlcekAyarla(1.0); });
+        auto* karar = new QPushButton(QStringLiteral("Evet, aynı kişi"));
+        QWidget pano;
+        pano.setAutoFillBackground(true);
+        auto* duzen = new QVBoxLayout(&pano);
+        auto* k = new CaprazKart(*Kayit::ayristir(kart), karar);
+        duzen->addWidget(k);
+        duzen->addStretch();
+        pano.resize(360, 260);
+        pano.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pano));
+        cek(&pano).save(
+            gorselYolu(QStringLiteral("capraz_kart_%1.png")
+                           .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(','))));
+
+        QCOMPARE(k->baslik()->text(), baslik);
+        QCOMPARE(k->baslik()->textFormat(), Qt::PlainText);
+        QStringList verilen;
+        for (Yazi* y : k->satirlar()) verilen << y->text();
+        QCOMPARE(verilen, satirlar);
+        // Under the lines, inside the box.
+        auto* kutu = k->findChild<QFrame*>(QStringLiteral("caprazKutu"));
+        QVERIFY(kutu);
+        QCOMPARE(k->sonda(), karar);
+        QVERIFY(kutu->isAncestorOf(karar));
+        QVERIFY(karar->isVisible());
+        QVERIFY(karar->y() > k->satirlar().last()->geometry().bottom());
+        QCOMPARE(kutu->property(tema::turOzelligi).toString(), tema::turAdi(tema::Tur::Istem));
+        QCOMPARE(cek(&pano).pixelColor(
+                     k->mapTo(&pano, kutu->geometry().center() + QPoint(0, kutu->height() / 2 - 3))),
+                 tema::renk::acikYesil);
+        // A gap above and below the box; words at the role's size times the scale.
+        QCOMPARE(kutu->y(), CaprazKart::kDisBosluk);
+        QCOMPARE(k->baslik()->font().pointSizeF(),
+                 tema::stil(tema::Rol::SatirBasligi).yazi.pointSizeF() * olcek);
     }
 
     void avatarFotoYolu_data() {

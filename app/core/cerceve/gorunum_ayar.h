@@ -20,7 +20,9 @@ void olcekSiniri(QWidget* w, double enFazla);
 
 // Applies the live scale to `kok` and what it holds. Code sets fonts in unscaled sizes; the
 // navigator and the screen frame call this after every push and build, and a widget added later
-// to a page follows by itself before it is first shown.
+// to a page, or a window opened later, follows by itself once it is polished. Every widget is
+// given its size explicitly: under the theme's style sheet Qt does not hand a parent's font to
+// a widget that comes after the parent was polished.
 void olcekUygula(QWidget* kok);
 
 }  // namespace gorunum_ayar

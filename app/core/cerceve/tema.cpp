@@ -10,6 +10,8 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include "core/cerceve/gorunum_ayar.h"
+
 namespace tema {
 
 namespace {
@@ -403,6 +405,8 @@ void turAta(QWidget* w, Tur tur) {
     w->setAttribute(Qt::WA_StyledBackground, true);
     w->style()->unpolish(w);
     w->style()->polish(w);
+    // Polishing may hand the widget the sheet's font again, unscaled.
+    gorunum_ayar::olcekUygula(w);
     w->update();
 }
 

@@ -409,6 +409,7 @@ QWidget* AnaSayfa::karolarIc(QWidget* ebeveyn) {
         d->addLayout(ust);
         auto* deger = new Yazi(QString(), tema::Rol::KartBasligi, karo);
         deger->setObjectName(QStringLiteral("karoDeger"));
+        deger->sigdirAta();
         d->addWidget(deger);
         auto* etiket = new Yazi(k.etiket, tema::Rol::Dipnot, karo);
         etiket->setObjectName(QStringLiteral("karoEtiket"));
@@ -525,7 +526,8 @@ void AnaSayfa::anilariDoldur() {
         kd->addWidget(resim);
         auto* baslik = new Yazi({}, tema::Rol::VurguKucuk, kart);
         baslik->setObjectName(QStringLiteral("aniBaslik"));
-        baslik->setText(baslik->fontMetrics().elidedText(ani.alan("baslik"), Qt::ElideRight, 130));
+        baslik->kisaltAta();
+        baslik->setText(ani.alan("baslik"));
         kd->addWidget(baslik);
         const QString tarih = ani.alan("tarih");
         if (!tarih.isEmpty()) {
@@ -607,7 +609,7 @@ void AnaSayfa::degisiklikleriDoldur() {
         Yazi* ozet = satir->baslik();
         ozet->setObjectName(QStringLiteral("degisiklikOzet"));
         ozet->rolAta(tema::Rol::GovdeKucuk);
-        ozet->setMaximumHeight(2 * ozet->fontMetrics().lineSpacing());
+        ozet->kisaltAta(2);
         satir->altBaslik()->setObjectName(QStringLiteral("degisiklikKim"));
         satir->altBaslik()->rolAta(tema::Rol::Dipnot);
         satir->altBaslik()->renkAta(tema::renk::gri);

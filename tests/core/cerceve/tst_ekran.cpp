@@ -10,6 +10,7 @@
 #include "core/cerceve/ekran.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/tema.h"
 #include "destek/resim.h"
 #include "destek/toplayici.h"
 
@@ -71,6 +72,8 @@ class TstEkran : public QObject {
     double taban_ = 0;
 
 private slots:
+    // Under the real theme: its style sheet re-polishes widgets and hands fonts around.
+    void initTestCase() { tema::uygula(*qApp); }
     void init() {
         Katman::yukselmeSuresiMs = 0;
         gDil = QStringLiteral("tr");
@@ -203,12 +206,16 @@ private slots:
         QCOMPARE(punto(e->adGirdi), taban_ * 1.3);
         QCOMPARE(punto(etiket(e, "sekme")), taban_);  // the exempt tab bar
 
-        // Rebuilding, or applying again, never scales twice.
+        // Rebuilding, or applying again, never scales twice, nor loses the scale.
         Ekran::hepsiniYenidenKur();
         gorunum_ayar::olcekUygula(g_.get());
         QCOMPARE(punto(etiket(e, "baslik")), 20 * 1.3);
+        QCOMPARE(punto(etiket(e, "adEtiketi")), taban_ * 1.3);
         QCOMPARE(punto(e->adGirdi), taban_ * 1.3);
         QCOMPARE(punto(etiket(e, "sekme")), taban_);
+        QTRY_VERIFY(etiket(e, "adEtiketi")->isVisible());
+        QCOMPARE(punto(etiket(e, "adEtiketi")), taban_ * 1.3);
+        QCOMPARE(punto(etiket(e, "baslik")), 20 * 1.3);
 
         // A widget an update adds to the built page follows too, its own size included.
         auto* eklenen =
@@ -231,6 +238,10 @@ private slots:
         QCOMPARE(punto(etiket(sonraki, "baslik")), 20 * 1.3);
         QCOMPARE(punto(panelYazi), taban_ * 1.3);
 
+        QTRY_VERIFY(etiket(sonraki, "adEtiketi")->isVisible());
+        QCOMPARE(punto(etiket(sonraki, "adEtiketi")), taban_ * 1.3);
+        QCOMPARE(punto(sonraki->adGirdi), taban_ * 1.3);
+
         gorunum_ayar::yaziOlcekAyarla(1.15);
         QCOMPARE(punto(etiket(e, "baslik")), 20 * 1.15);
         QCOMPARE(punto(etiket(e, "sekme")), taban_);
@@ -238,6 +249,41 @@ private slots:
         QCOMPARE(punto(etiket(e, "baslik")), 20.0);
         QCOMPARE(punto(etiket(e, "adEtiketi")), taban_);
         QCOMPARE(punto(panelYazi), taban_);
+        // Back at 1.0, a rebuild leaves the kept field at the plain size too.
+        Ekran::hepsiniYenidenKur();
+        QCOMPARE(punto(e->adGirdi), taban_);
+        QCOMPARE(punto(etiket(e, "adEtiketi")), taban_);
+        QTRY_VERIFY(e->adGirdi->isVisible() || sonraki->adGirdi->isVisible());
+        QCOMPARE(punto(e->adGirdi), taban_);
+    }
+
+    // A stored scale is set before any window exists: the window made afterwards, a page in it
+    // and what the page inherits all take it, and keep it through a rebuild.
+    void sonraAcilanPencere() {
+        g_.reset();
+        QCoreApplication::processEvents();
+        gorunum_ayar::yaziOlcekAyarla(1.3);
+        g_ = std::make_unique<Gezgin>();
+        g_->resize(640, 480);
+        auto* e = new OrnekEkrani("e");
+        (void)topla(g_->push(e));
+        g_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g_.get()));
+        QTRY_VERIFY(etiket(e, "adEtiketi") && etiket(e, "adEtiketi")->isVisible());
+        QCOMPARE(punto(etiket(e, "adEtiketi")), taban_ * 1.3);
+        QCOMPARE(punto(etiket(e, "baslik")), 20 * 1.3);
+        QCOMPARE(punto(e->adGirdi), taban_ * 1.3);
+        QCOMPARE(punto(etiket(e, "sekme")), taban_);
+        Ekran::hepsiniYenidenKur();
+        QTRY_VERIFY(etiket(e, "adEtiketi")->isVisible());
+        QCOMPARE(punto(etiket(e, "adEtiketi")), taban_ * 1.3);
+        QCOMPARE(punto(e->adGirdi), taban_ * 1.3);
+        // A window of its own, made later still (a dialog), follows as well.
+        QWidget pencere;
+        auto* yazi = new QLabel(QStringLiteral("pencere"), &pencere);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        QCOMPARE(punto(yazi), taban_ * 1.3);
     }
 
     void resimler() {

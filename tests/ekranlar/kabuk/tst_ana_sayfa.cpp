@@ -15,6 +15,8 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/model/dil.h"
+#include "destek/bekle.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"
@@ -27,6 +29,7 @@
 #include "widgets/avatar.h"
 #include "widgets/dokunulur.h"
 #include "widgets/sayi_rozeti.h"
+#include "widgets/yazi.h"
 
 namespace {
 QStringList gAcilanlar;
@@ -460,6 +463,77 @@ private Q_SLOTS:
             QCOMPARE(o->servis.istekler("ozet").size(), once);
             QCOMPARE(karo(ana, 1), QStringLiteral("12"));
         }
+    }
+
+    void sigmayanMetinler_data() {
+        QTest::addColumn<QString>("dil");
+        QTest::addColumn<double>("olcek");
+        QTest::newRow("tr 1.0") << "tr" << 1.0;
+        QTest::newRow("tr 1.3") << "tr" << 1.3;
+        QTest::newRow("en 1.0") << "en" << 1.0;
+        QTest::newRow("en 1.3") << "en" << 1.3;
+    }
+    // A change too long for its two lines ends with an ellipsis and offers its whole text as a
+    // tooltip, a memory's title likewise on its one line; a count too wide for its tile is drawn
+    // smaller, every digit of it kept.
+    void sigmayanMetinler() {
+        QFETCH(QString, dil);
+        QFETCH(double, olcek);
+        auto geri = qScopeGuard([] {
+            gorunum_ayar::yaziOlcekAyarla(1.0);
+            Dil::i()->sifirla();
+        });
+        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        gorunum_ayar::yaziOlcekAyarla(olcek);
+        const QString uzun = QStringLiteral(
+            "Ayşe Yılmaz'ın doğum tarihi, doğum yeri, mesleği ve iki fotoğrafı güncellendi; eşiyle "
+            "evlilik tarihi de eklendi ve kaynak olarak nüfus kaydı gösterildi");
+        o->servis.yanitla(
+            "ozet",
+            YerelYanit::json(ozet(
+                2147483647, 4, 0,
+                R"(,"son_degisiklikler":[{"ozet":")" + uzun.toUtf8() +
+                    R"(","kullanici":"Ali","zaman":"2020-01-01","varlik":"ani","varlik_id":2},)"
+                    R"({"ozet":"Ayşe eklendi","kullanici":"Ali","zaman":"2020-01-01","varlik":"ani","varlik_id":3}])")));
+        const QString aniBasligi =
+            QStringLiteral("Dedemin köydeki eski evinin önünde çekilmiş düğün fotoğrafı");
+        o->servis.yanitla("ani_ozet",
+                          YerelYanit::json(R"({"ok":true,"son_anilar":[{"id":1,"baslik":")" +
+                                           aniBasligi.toUtf8() + R"(","tarih":"1987","medya":[]}]})"));
+        kur();
+        QTRY_VERIFY(ana->findChild<QWidget*>(QStringLiteral("degisiklik_1")));
+        auto* kisa =
+            ana->findChild<QWidget*>(QStringLiteral("degisiklik_1"))->findChild<Yazi*>("degisiklikOzet");
+        auto* uzunYazi =
+            ana->findChild<QWidget*>(QStringLiteral("degisiklik_0"))->findChild<Yazi*>("degisiklikOzet");
+        QTRY_VERIFY(uzunYazi->isVisible() && uzunYazi->width() > 0);
+        resimKaydet(o->gezgin.get(),
+                    QStringLiteral("ana_sayfa_sigmayan_%1_%2").arg(dil).arg(olcek, 0, 'f', 1));
+        QScrollBar* kaydirma = ana->findChild<QScrollArea*>(QStringLiteral("anaListe"))->verticalScrollBar();
+        kaydirma->setValue(kaydirma->maximum());
+        resimKaydet(o->gezgin.get(),
+                    QStringLiteral("ana_sayfa_sigmayan_alt_%1_%2").arg(dil).arg(olcek, 0, 'f', 1));
+
+        QCOMPARE(uzunYazi->text(), uzun);
+        QTRY_VERIFY(uzunYazi->sigmiyor());
+        QCOMPARE(uzunYazi->toolTip(), uzun);
+        QVERIFY(uzunYazi->height() <= 2 * uzunYazi->fontMetrics().lineSpacing());
+        QVERIFY(!kisa->sigmiyor());
+        QCOMPARE(kisa->toolTip(), QString());
+
+        auto* baslik = ana->findChild<Yazi*>(QStringLiteral("aniBaslik"));
+        QCOMPARE(baslik->text(), aniBasligi);
+        QVERIFY(baslik->sigmiyor());
+        QCOMPARE(baslik->toolTip(), aniBasligi);
+
+        auto* deger = ana->findChild<Dokunulur*>(QStringLiteral("karo_1"))->findChild<Yazi*>("karoDeger");
+        QCOMPARE(deger->text(), QStringLiteral("2147483647"));
+        QVERIFY(deger->sigmiyor());
+        QVERIFY(deger->width() < deger->sizeHint().width());
+        QCOMPARE(deger->toolTip(), QString());
+        QCOMPARE(karo(ana, 2), QStringLiteral("3"));
+        QVERIFY(
+            !ana->findChild<Dokunulur*>(QStringLiteral("karo_2"))->findChild<Yazi*>("karoDeger")->sigmiyor());
     }
 
     void f5Yeniler() {

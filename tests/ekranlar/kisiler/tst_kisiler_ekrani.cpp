@@ -364,7 +364,14 @@ private Q_SLOTS:
     // A larger text scale enlarges the chips, the count and the sort button by exactly the
     // scale, as the rest of the page (a button styled by the sheet alone would take it twice),
     // on show and when built again; the painted badge of a row grows with it.
+    void yaziOlcegi_data() {
+        QTest::addColumn<bool>("kayitli");
+        QTest::newRow("chosen while shown") << false;
+        // A scale stored by an earlier run is in force before the screen is made.
+        QTest::newRow("stored before the screen") << true;
+    }
     void yaziOlcegi() {
+        QFETCH(bool, kayitli);
         // As the program does: the state's scale is the pages' scale.
         connect(durum_, &Durum::yaziOlcekDegisti, this, [](double x) { gorunum_ayar::yaziOlcekAyarla(x); });
         ekranKur();
@@ -382,7 +389,17 @@ private Q_SLOTS:
                          qPrintable(adlar[i] + QStringLiteral(", ") + QString::fromUtf8(hal)));
             }
         };
-        bekle(durum_->yaziOlcekAyarla(1.3));
+        if (kayitli) {
+            // As the program shows it: a page of the navigator, in a window made before.
+            ekran_.reset();
+            bekle(durum_->yaziOlcekAyarla(1.3));
+            ekran_ = std::make_unique<KisilerEkrani>(o->baglam, QStringLiteral("tumu"));
+            o->gezgin->kokIcerikAyarla(ekran_.get());
+            o->gezgin->show();
+            QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
+        } else {
+            bekle(durum_->yaziOlcekAyarla(1.3));
+        }
         olcekte(1.3, "gösterilirken");
         ekran_->yenidenKur();
         olcekte(1.3, "yeniden kurulunca");
