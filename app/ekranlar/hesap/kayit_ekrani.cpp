@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -19,15 +17,12 @@
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
-#include "ekranlar/hesap/kalvix.h"
 #include "ekranlar/hesap/telefon_kodu.h"
 #include "widgets/dugme.h"
-#include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/telefon_girdi.h"
 #include "widgets/tn_girdi.h"
 #include "widgets/tn_logo.h"
-#include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
 using telefon_kodu::kKalvix;
@@ -37,7 +32,6 @@ namespace kayit_ekrani {
 
 namespace {
 
-constexpr int kKolonGenisligi = 480;
 constexpr int kAdSiniri = 50;
 
 TnGirdi* girdi(const char* ad) {
@@ -45,13 +39,6 @@ TnGirdi* girdi(const char* ad) {
     g->setObjectName(QLatin1String(ad));
     g->setMinimumHeight(52);
     return g;
-}
-
-Yazi* ortaliYazi(const QString& metin, tema::Rol rol, QWidget* ebeveyn) {
-    auto* y = new Yazi(metin, rol, ebeveyn);
-    y->setAlignment(Qt::AlignHCenter);
-    y->setWordWrap(true);
-    return y;
 }
 
 // Ends the screen's account request for whoever waits on it, however the request ends.
@@ -80,7 +67,6 @@ void kaydet(Rotalar& rotalar) {
 }  // namespace kayit_ekrani
 
 using kayit_ekrani::girdi;
-using kayit_ekrani::ortaliYazi;
 
 KayitEkrani::KayitEkrani(Baglam& b, QWidget* ebeveyn)
     : Ekran(ebeveyn), b_(b), surec_(std::make_shared<Surec>()), kanal_(kSms) {
@@ -106,67 +92,38 @@ KayitEkrani::KayitEkrani(Baglam& b, QWidget* ebeveyn)
 }
 
 void KayitEkrani::kur(QWidget* sayfa) {
-    auto* duzen = new QVBoxLayout(sayfa);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
-    auto* bar = new UstBar(dil::ce(QStringLiteral("Hesap oluştur")), true, sayfa);
-    duzen->addWidget(bar);
-    geri_ = bar->findChild<QToolButton*>();
-
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
-    kaydirma->setObjectName(QStringLiteral("kayitKaydirma"));
-    kaydirma->duzen()->setContentsMargins(20, 16, 20, 28);
-    duzen->addWidget(kaydirma, 1);
-    auto* yatay = new QHBoxLayout;
-    kaydirma->duzen()->addLayout(yatay);
-    auto* kolon = new QWidget(kaydirma->icerik());
-    kolon->setMaximumWidth(kayit_ekrani::kKolonGenisligi);
-    yatay->addStretch(1);
-    yatay->addWidget(kolon, 100);
-    yatay->addStretch(1);
-    auto* d = new QVBoxLayout(kolon);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    const telefon_kodu::KodSayfasi k =
+        telefon_kodu::sayfaKur(b_, sayfa, dil::ce(QStringLiteral("Hesap oluştur")));
+    geri_ = k.geri;
+    QVBoxLayout* d = k.bas;
+    QWidget* kolon = k.birinci->parentWidget();
 
     d->addWidget(new TnLogo(56, tema::renk::yesil, kolon), 0, Qt::AlignHCenter);
-    auto* tanitim =
-        ortaliYazi(dil::ce(QStringLiteral("Birkaç bilgiyle hesabınız hemen açılır. Hesabınız ortak "
-                                          "Dorvandi hesabıdır; diğer Dorvandi uygulamalarında da "
-                                          "kullanabilirsiniz.")),
-                   tema::Rol::Govde, kolon);
+    auto* tanitim = new Yazi(dil::ce(QStringLiteral("Birkaç bilgiyle hesabınız hemen açılır. Hesabınız ortak "
+                                                    "Dorvandi hesabıdır; diğer Dorvandi uygulamalarında da "
+                                                    "kullanabilirsiniz.")),
+                             tema::Rol::Govde, kolon);
+    tanitim->setAlignment(Qt::AlignHCenter);
+    tanitim->setWordWrap(true);
     tanitim->setObjectName(QStringLiteral("tanitim"));
     d->addWidget(tanitim);
     ad_->etiketAta(dil::ce(QStringLiteral("Adınız ve soyadınız")));
     d->addWidget(ad_);
 
-    // Before a code was sent.
-    auto* birinci = new QWidget(kolon);
-    birinci->setObjectName(QStringLiteral("birinciAsama"));
-    auto* bd = new QVBoxLayout(birinci);
-    bd->setContentsMargins(0, 0, 0, 0);
-    bd->setSpacing(12);
+    // Before a code was sent: the phone field above the request buttons.
+    birinci_ = k.birinci;
     telefonYeri_ = new QVBoxLayout;
     telefonYeri_->setContentsMargins(0, 0, 0, 0);
-    bd->addLayout(telefonYeri_);
-    smsDugmesi_ = new Dugme(dil::ce(QStringLiteral("SMS ile kod gönder")), DugmeTuru::Dolu, birinci);
-    smsDugmesi_->setObjectName(QStringLiteral("smsGonder"));
+    k.birinciDuzen->insertLayout(0, telefonYeri_);
+    smsDugmesi_ = k.sms;
     connect(smsDugmesi_, &QPushButton::clicked, this, [this] { baslat(kodIste(kSms)); });
-    bd->addWidget(smsDugmesi_);
-    kalvixDugmesi_ = new Dugme(dil::ce(QStringLiteral("Kalvix ile doğrula")), DugmeTuru::Cizgili, birinci);
-    kalvixDugmesi_->setObjectName(QStringLiteral("kalvixDogrula"));
-    kalvixDugmesi_->setIcon(tema::ikon(tema::glif::sohbet, tema::renk::yesil));
+    kalvixDugmesi_ = k.kalvix;
     connect(kalvixDugmesi_, &QPushButton::clicked, this, [this] { baslat(kodIste(kKalvix)); });
-    bd->addWidget(kalvixDugmesi_);
-    d->addWidget(birinci);
 
     // Once a code was sent.
-    ikinciAsama_ = new QWidget(kolon);
-    ikinciAsama_->setObjectName(QStringLiteral("ikinciAsama"));
-    auto* id = new QVBoxLayout(ikinciAsama_);
-    id->setContentsMargins(0, 0, 0, 0);
-    id->setSpacing(12);
-    kalvixKutusu_ = new KalvixKutusu(b_, ikinciAsama_);
-    id->addWidget(kalvixKutusu_);
+    ikinciAsama_ = k.ikinci;
+    kalvixKutusu_ = k.kalvixKutusu;
+    auto* id = k.ikinciDuzen;
     id->addWidget(kod_);
 
     auto* satir =
@@ -217,14 +174,6 @@ void KayitEkrani::kur(QWidget* sayfa) {
                 numara->setFocus();
     });
     id->addWidget(degistir_, 0, Qt::AlignHCenter);
-    d->addWidget(ikinciAsama_);
-
-    auto* not_ = ortaliYazi(telefon_kodu::numaraNotu(), tema::Rol::Dipnot, kolon);
-    not_->setObjectName(QStringLiteral("numaraNotu"));
-    not_->renkAta(tema::renk::gri);
-    d->addSpacing(4);
-    d->addWidget(not_);
-    d->addStretch(1);
 }
 
 void KayitEkrani::guncelle() {
@@ -260,7 +209,7 @@ void KayitEkrani::asamaGuncelle() {
     telefonGirdisiYerlestir();
     const bool gonderildi = kodGiden_.has_value();
     ad_->setReadOnly(gonderildi);
-    smsDugmesi_->parentWidget()->setVisible(!gonderildi);
+    birinci_->setVisible(!gonderildi);
     ikinciAsama_->setVisible(gonderildi);
     kalvixKutusu_->setVisible(gonderildi && kanal_ == kKalvix);
     kalvixKutusu_->maskeAta(maske_);
@@ -304,7 +253,7 @@ QCoro::Task<void> KayitEkrani::kodIste(QString kanal) {
     });
     // The number the code goes to is the one sent now, whatever the field holds later.
     const QString numara = telefon_;
-    std::optional<ApiHata> red;
+    std::optional<QString> hesapVar;
     std::exception_ptr hata;
     try {
         const Kayit cevap = co_await b_.api->kayitKodIste(numara, kanal);
@@ -314,34 +263,25 @@ QCoro::Task<void> KayitEkrani::kodIste(QString kanal) {
         maske_ = cevap.alan("maske");
         asamaGuncelle();
         kod_->setFocus();
-        if (kanal == kKalvix)
-            kalvix::kalvixUygulamaAc(b_);
-        else
-            geri_bildirim::mesaj(
-                b_, dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), maske_}}));
+        telefon_kodu::kodGitti(b_, kanal, maske_);
     } catch (const ApiHata& e) {
-        red = e;
+        if (e.kod == u"hesap_var")
+            hesapVar = e.mesaj;
+        else
+            hata = std::current_exception();
     } catch (...) {
         hata = std::current_exception();
     }
     if (!self) co_return;
-    if (red && red->kod == u"kalvix_kayitsiz") {
-        const QString secim = co_await telefon_kodu::kalvixYokSor(b_, red->mesaj);
-        if (!self) co_return;
-        if (secim == telefon_kodu::kIndir)
-            kalvix::kalvixIndir(b_);
-        else if (secim == kSms)
-            co_await kodIste(kSms);  // busy stays on until this one has ended
-    } else if (red && red->kod == u"hesap_var") {
+    if (hesapVar) {
         // The window's message bar, so it stays in sight over the sign-in screen.
-        geri_bildirim::mesaj(b_, red->mesaj, true);
+        geri_bildirim::mesaj(b_, *hesapVar, true);
         Gezgin::kapat(this, false);
         co_return;
-    } else if (red) {
-        geri_bildirim::hataGoster(b_, this, *red);
-    } else if (hata) {
-        geri_bildirim::hataGoster(b_, this, hata);
     }
+    QString secim;
+    if (hata) secim = co_await telefon_kodu::kodHatasi(b_, this, hata);
+    if (secim == kSms && self) co_await kodIste(kSms);  // busy stays on until this one has ended
     if (self) Q_EMIT istekBitti();
 }
 

@@ -76,6 +76,7 @@ private:
 
     // Of the current build; set by kur().
     QWidget* geri_ = nullptr;
+    QWidget* birinci_ = nullptr;
     QVBoxLayout* telefonYeri_ = nullptr;
     QPushButton* smsDugmesi_ = nullptr;
     QPushButton* kalvixDugmesi_ = nullptr;

@@ -1,8 +1,6 @@
 #include "ekranlar/hesap/telefon_dogrula_ekrani.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
 #include <stdexcept>
@@ -18,23 +16,16 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
-#include "ekranlar/hesap/kalvix.h"
 #include "ekranlar/hesap/telefon_kodu.h"
 #include "widgets/dugme.h"
-#include "widgets/kaydirma_sayfasi.h"
 #include "widgets/telefon_girdi.h"
 #include "widgets/tn_girdi.h"
-#include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
 using telefon_kodu::kKalvix;
 using telefon_kodu::kSms;
 
 namespace telefon_dogrula_ekrani {
-
-namespace {
-constexpr int kKolonGenisligi = 480;
-}  // namespace
 
 void kaydet(Rotalar& rotalar) {
     rotalar.kaydet(hesap_rotalari::telefonDogrula,
@@ -63,85 +54,40 @@ TelefonDogrulaEkrani::TelefonDogrulaEkrani(Baglam& b, QWidget* ebeveyn)
 }
 
 void TelefonDogrulaEkrani::kur(QWidget* sayfa) {
-    auto* duzen = new QVBoxLayout(sayfa);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
-    auto* bar = new UstBar(dil::ce(QStringLiteral("Cep telefonu doğrulama")), true, sayfa);
-    duzen->addWidget(bar);
-
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
-    kaydirma->setObjectName(QStringLiteral("dogrulaKaydirma"));
-    kaydirma->duzen()->setContentsMargins(20, 20, 20, 28);
-    duzen->addWidget(kaydirma, 1);
-    auto* yatay = new QHBoxLayout;
-    kaydirma->duzen()->addLayout(yatay);
-    auto* kolon = new QWidget(kaydirma->icerik());
-    kolon->setMaximumWidth(telefon_dogrula_ekrani::kKolonGenisligi);
-    yatay->addStretch(1);
-    yatay->addWidget(kolon, 100);
-    yatay->addStretch(1);
-    auto* d = new QVBoxLayout(kolon);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
-
+    const telefon_kodu::KodSayfasi k =
+        telefon_kodu::sayfaKur(b_, sayfa, dil::ce(QStringLiteral("Cep telefonu doğrulama")));
+    QWidget* kolon = k.birinci->parentWidget();
     auto* simge = new Simge(tema::glif::telefonKilit, 56, tema::renk::yesil, kolon);
     simge->setObjectName(QStringLiteral("telefonSimgesi"));
-    d->addWidget(simge, 0, Qt::AlignHCenter);
+    k.bas->addWidget(simge, 0, Qt::AlignHCenter);
     tanitim_ = new Yazi(QString(), tema::Rol::Govde, kolon);
     tanitim_->setObjectName(QStringLiteral("tanitim"));
     tanitim_->setAlignment(Qt::AlignHCenter);
     tanitim_->setWordWrap(true);
-    d->addWidget(tanitim_);
+    k.bas->addWidget(tanitim_);
     telefonAlani_->metinleriKur();
-    d->addWidget(telefonAlani_);
+    k.bas->addWidget(telefonAlani_);
 
-    birinciAsama_ = new QWidget(kolon);
-    birinciAsama_->setObjectName(QStringLiteral("birinciAsama"));
-    auto* bd = new QVBoxLayout(birinciAsama_);
-    bd->setContentsMargins(0, 0, 0, 0);
-    bd->setSpacing(12);
-    smsDugmesi_ = new Dugme(dil::ce(QStringLiteral("SMS ile kod gönder")), DugmeTuru::Dolu, birinciAsama_);
-    smsDugmesi_->setObjectName(QStringLiteral("smsGonder"));
+    birinciAsama_ = k.birinci;
+    smsDugmesi_ = k.sms;
     connect(smsDugmesi_, &QPushButton::clicked, this, [this] { gorev::baslat(kodIste(kSms)); });
-    bd->addWidget(smsDugmesi_);
-    kalvixDugmesi_ =
-        new Dugme(dil::ce(QStringLiteral("Kalvix ile doğrula")), DugmeTuru::Cizgili, birinciAsama_);
-    kalvixDugmesi_->setObjectName(QStringLiteral("kalvixDogrula"));
-    kalvixDugmesi_->setIcon(tema::ikon(tema::glif::sohbet, tema::renk::yesil));
+    kalvixDugmesi_ = k.kalvix;
     connect(kalvixDugmesi_, &QPushButton::clicked, this, [this] { gorev::baslat(kodIste(kKalvix)); });
-    bd->addWidget(kalvixDugmesi_);
-    d->addWidget(birinciAsama_);
 
-    ikinciAsama_ = new QWidget(kolon);
-    ikinciAsama_->setObjectName(QStringLiteral("ikinciAsama"));
-    auto* id = new QVBoxLayout(ikinciAsama_);
-    id->setContentsMargins(0, 0, 0, 0);
-    id->setSpacing(12);
-    kalvixKutusu_ = new KalvixKutusu(b_, ikinciAsama_);
-    id->addWidget(kalvixKutusu_);
-    id->addWidget(kod_);
+    ikinciAsama_ = k.ikinci;
+    kalvixKutusu_ = k.kalvixKutusu;
+    k.ikinciDuzen->addWidget(kod_);
     dogrulaDugmesi_ = new Dugme(dil::ce(QStringLiteral("Doğrula")), DugmeTuru::Dolu, ikinciAsama_);
     dogrulaDugmesi_->setObjectName(QStringLiteral("dogrula"));
     connect(dogrulaDugmesi_, &QPushButton::clicked, this, [this] { gorev::baslat(dogrula()); });
-    id->addWidget(dogrulaDugmesi_);
+    k.ikinciDuzen->addWidget(dogrulaDugmesi_);
     yenidenDugmesi_ =
         new Dugme(dil::ce(QStringLiteral("Kodu yeniden gönder")), DugmeTuru::Metin, ikinciAsama_);
     yenidenDugmesi_->setObjectName(QStringLiteral("yenidenGonder"));
     connect(yenidenDugmesi_, &QPushButton::clicked, this, [this] { gorev::baslat(kodIste(kanal_)); });
-    id->addWidget(yenidenDugmesi_, 0, Qt::AlignHCenter);
-    d->addWidget(ikinciAsama_);
+    k.ikinciDuzen->addWidget(yenidenDugmesi_, 0, Qt::AlignHCenter);
 
-    auto* not_ = new Yazi(telefon_kodu::numaraNotu(), tema::Rol::Dipnot, kolon);
-    not_->setObjectName(QStringLiteral("numaraNotu"));
-    not_->renkAta(tema::renk::gri);
-    not_->setAlignment(Qt::AlignHCenter);
-    not_->setWordWrap(true);
-    d->addSpacing(4);
-    d->addWidget(not_);
-    d->addStretch(1);
-
-    telefon_kodu::sekmeSirasi({bar->findChild<QToolButton*>(),
-                               telefonAlani_->findChild<QWidget*>(QStringLiteral("ulkeButonu")),
+    telefon_kodu::sekmeSirasi({k.geri, telefonAlani_->findChild<QWidget*>(QStringLiteral("ulkeButonu")),
                                telefonAlani_->findChild<QWidget*>(QStringLiteral("numaraAlani")), smsDugmesi_,
                                kalvixDugmesi_, kalvixKutusu_->findChild<QWidget*>(QStringLiteral("kalvixAc")),
                                kod_, dogrulaDugmesi_, yenidenDugmesi_});
@@ -190,7 +136,6 @@ QCoro::Task<void> TelefonDogrulaEkrani::kodIste(QString kanal) {
     govde.ata("telefon", numara);
     if (kanal == kKalvix) govde.ata("kanal", kKalvix);
     const QString eylem = QStringLiteral("telefon_dogrula_kod");
-    std::optional<ApiHata> red;
     std::exception_ptr hata;
     try {
         const Kayit cevap = co_await b_.api->post(eylem, govde, this);
@@ -200,29 +145,14 @@ QCoro::Task<void> TelefonDogrulaEkrani::kodIste(QString kanal) {
         maske_ = cevap.alan("maske");
         asamaGuncelle();
         kod_->setFocus();
-        if (kanal == kKalvix)
-            kalvix::kalvixUygulamaAc(b_);
-        else
-            geri_bildirim::mesaj(
-                b_, dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), maske_}}));
-    } catch (const ApiHata& e) {
-        red = e;
+        telefon_kodu::kodGitti(b_, kanal, maske_);
     } catch (...) {
         hata = std::current_exception();
     }
     if (!self) co_return;
-    if (red && red->kod == u"kalvix_kayitsiz") {
-        const QString secim = co_await telefon_kodu::kalvixYokSor(b_, red->mesaj);
-        if (!self) co_return;
-        if (secim == telefon_kodu::kIndir)
-            kalvix::kalvixIndir(b_);
-        else if (secim == kSms)
-            co_await kodIste(kSms);
-    } else if (red) {
-        geri_bildirim::hataGoster(b_, this, *red);
-    } else if (hata) {
-        geri_bildirim::hataGoster(b_, this, hata);
-    }
+    QString secim;
+    if (hata) secim = co_await telefon_kodu::kodHatasi(b_, this, hata);
+    if (secim == kSms && self) co_await kodIste(kSms);
     if (self) Q_EMIT istekBitti();
 }
 

@@ -83,7 +83,8 @@ class TstKayitEkrani : public QObject {
     void kodGonderildi(const QByteArray& cevap = R"({"ok":true,"maske":"+90 5** ** 33"})",
                        const char* dugme = "smsGonder") {
         o->servis.yanitla("telefon_kayit_kod", YerelYanit::json(cevap));
-        yaz("adSoyad", "Ayşe Yılmaz");
+        if (bul<QLineEdit>("adSoyad")->text().isEmpty()) yaz("adSoyad", "Ayşe Yılmaz");
+        bul<QLineEdit>("numaraAlani")->clear();
         yaz("numaraAlani", "0555 111 22 33");
         tikla(dugme);
         bitsin();
