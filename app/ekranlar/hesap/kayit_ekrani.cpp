@@ -282,7 +282,6 @@ QCoro::Task<void> KayitEkrani::kodIste(QString kanal) {
     QString secim;
     if (hata) secim = co_await telefon_kodu::kodHatasi(b_, this, hata);
     if (secim == kSms && self) co_await kodIste(kSms);  // busy stays on until this one has ended
-    if (self) Q_EMIT istekBitti();
 }
 
 QCoro::Task<void> KayitEkrani::kayitOl() {
@@ -317,5 +316,4 @@ QCoro::Task<void> KayitEkrani::kayitOl() {
     }
     if (!self) co_return;
     geri_bildirim::hataGoster(b_, this, hata);
-    Q_EMIT istekBitti();
 }

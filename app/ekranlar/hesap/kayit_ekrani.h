@@ -39,9 +39,6 @@ public:
     const std::optional<QString>& kodGiden() const { return kodGiden_; }
     QString kanal() const { return kanal_; }
 
-Q_SIGNALS:
-    void istekBitti();  // after every request of the screen, failed or not (for tests)
-
 protected:
     void kur(QWidget* sayfa) override;
     void guncelle() override;

@@ -153,7 +153,6 @@ QCoro::Task<void> TelefonDogrulaEkrani::kodIste(QString kanal) {
     QString secim;
     if (hata) secim = co_await telefon_kodu::kodHatasi(b_, this, hata);
     if (secim == kSms && self) co_await kodIste(kSms);
-    if (self) Q_EMIT istekBitti();
 }
 
 QCoro::Task<void> TelefonDogrulaEkrani::dogrula() {
@@ -187,5 +186,4 @@ QCoro::Task<void> TelefonDogrulaEkrani::dogrula() {
     }
     if (!self) co_return;
     geri_bildirim::hataGoster(b_, this, hata);
-    Q_EMIT istekBitti();
 }

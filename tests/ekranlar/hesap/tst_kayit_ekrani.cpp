@@ -510,6 +510,38 @@ private Q_SLOTS:
         QVERIFY(bul("hesabiOlustur")->isEnabled());
     }
 
+    // A language change builds the page again: the stage, the channel, the switch and every
+    // typed text stay; the number field of the first stage keeps its number.
+    void yenidenKurulum() {
+        QVERIFY(ac());
+        yaz("adSoyad", "Ali Veli");
+        yaz("numaraAlani", "5551112233");
+        const int kurulum = ekran->kurulumSayisi();
+        bekle(Dil::i()->sec(QStringLiteral("en")));
+        Ekran::hepsiniYenidenKur();
+        QCOMPARE(ekran->kurulumSayisi(), kurulum + 1);
+        QCOMPARE(bul<QLineEdit>("numaraAlani")->text(), QString("5551112233"));
+        QCOMPARE(bul("smsGonder")->text(), QString("Send code by SMS"));
+        o->servis.yanitla("telefon_kayit_kod", YerelYanit::json(R"({"ok":true,"maske":"m"})"));
+        tikla("kalvixDogrula");
+        bitsin();
+        QCOMPARE(deger(o->servis.istekler("telefon_kayit_kod")[0], "telefon"), kA);
+        bul<QCheckBox>("epostaEkle")->click();
+        yaz("kod", "12");
+        yaz("eposta", "a@b.c");
+        bekle(Dil::i()->sec(QStringLiteral("tr")));
+        Ekran::hepsiniYenidenKur();
+        QCOMPARE(*ekran->kodGiden(), kA);
+        QVERIFY(bul<QWidget>("kalvixKutusu")->isVisible());
+        QVERIFY(bul<QCheckBox>("epostaEkle")->isChecked());
+        QVERIFY(bul<QWidget>("epostaKutusu")->isVisible());
+        QCOMPARE(bul<QLineEdit>("kod")->text(), QString("12"));
+        QCOMPARE(bul<QLineEdit>("eposta")->text(), QString("a@b.c"));
+        QCOMPARE(bul<QLineEdit>("adSoyad")->text(), QString("Ali Veli"));
+        QVERIFY(bul<QLineEdit>("adSoyad")->isReadOnly());
+        QCOMPARE(bul<TnGirdi>("kod")->etiket(), QString("Kalvix ile gelen kod"));
+    }
+
     // The name is at most 50 characters.
     void adSiniri() {
         QVERIFY(ac());
