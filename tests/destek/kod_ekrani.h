@@ -45,6 +45,30 @@ inline void yaz(QLineEdit* alan, const QString& yazi) {
         alan->insert(yazi);
 }
 
+// The columns and rows of a code request by each channel, with and without a masked number: the
+// button, the answer, the body's keys, the code field's label, what was shown, the messenger box's
+// words ("" when hidden) and how many times the messenger was opened.
+inline void kodIsteSatirlari() {
+    QTest::addColumn<QString>("dugme");
+    QTest::addColumn<QByteArray>("cevap");
+    QTest::addColumn<QStringList>("govde");  // keys sent
+    QTest::addColumn<QString>("etiket");
+    QTest::addColumn<QStringList>("gunluk");
+    QTest::addColumn<QString>("kutu");  // the messenger box's text; empty when hidden
+    QTest::addColumn<int>("acilan");    // what the messenger opener opened
+    const QByteArray maskeli = R"({"ok":true,"maske":"+90 5** ** 33"})";
+    QTest::newRow("sms") << "smsGonder" << maskeli << QStringList{"telefon"} << "SMS ile gelen kod"
+                         << QStringList{"mesaj: Kod gönderildi: +90 5** ** 33"} << "" << 0;
+    QTest::newRow("sms, no mask") << "smsGonder" << QByteArray(R"({"ok":true})") << QStringList{"telefon"}
+                                  << "SMS ile gelen kod" << QStringList{"mesaj: Kod gönderildi: "} << "" << 0;
+    QTest::newRow("messenger") << "kalvixDogrula" << maskeli << QStringList{"telefon", "kanal"}
+                               << "Kalvix ile gelen kod" << QStringList{}
+                               << "Kod Kalvix'teki Tarnelo sohbetine gönderildi: +90 5** ** 33" << 1;
+    QTest::newRow("messenger, no mask")
+        << "kalvixDogrula" << QByteArray(R"({"ok":true})") << QStringList{"telefon", "kanal"}
+        << "Kalvix ile gelen kod" << QStringList{} << "Kod Kalvix'teki Tarnelo sohbetine gönderildi: " << 1;
+}
+
 // The recording presenter that also keeps the body of every dialog it was handed.
 class MetinliSunum : public KayitliSunum {
 public:

@@ -150,32 +150,14 @@ private Q_SLOTS:
     }
 
     void kodIste_data() {
-        QTest::addColumn<QString>("yol");  // a button, or "enter" in the number field
-        QTest::addColumn<QByteArray>("cevap");
-        QTest::addColumn<QStringList>("govde");
-        QTest::addColumn<QString>("etiket");
-        QTest::addColumn<QStringList>("gunluk");
-        QTest::addColumn<QString>("kutu");
-        QTest::addColumn<int>("acilan");
-        const QByteArray maskeli = R"({"ok":true,"maske":"+90 5** ** 33"})";
-        QTest::newRow("sms") << "smsGonder" << maskeli << QStringList{"telefon"} << "SMS ile gelen kod"
-                             << QStringList{"mesaj: Kod gönderildi: +90 5** ** 33"} << "" << 0;
+        kod_ekrani::kodIsteSatirlari();
+        // Enter in the number field asks by SMS.
         QTest::newRow("Enter in the number")
-            << "enter" << maskeli << QStringList{"telefon"} << "SMS ile gelen kod"
-            << QStringList{"mesaj: Kod gönderildi: +90 5** ** 33"} << "" << 0;
-        QTest::newRow("sms, no mask")
-            << "smsGonder" << QByteArray(R"({"ok":true})") << QStringList{"telefon"} << "SMS ile gelen kod"
-            << QStringList{"mesaj: Kod gönderildi: "} << "" << 0;
-        QTest::newRow("messenger") << "kalvixDogrula" << maskeli << QStringList{"telefon", "kanal"}
-                                   << "Kalvix ile gelen kod" << QStringList{}
-                                   << "Kod Kalvix'teki Tarnelo sohbetine gönderildi: +90 5** ** 33" << 1;
-        QTest::newRow("messenger, no mask")
-            << "kalvixDogrula" << QByteArray(R"({"ok":true})") << QStringList{"telefon", "kanal"}
-            << "Kalvix ile gelen kod" << QStringList{}
-            << "Kod Kalvix'teki Tarnelo sohbetine gönderildi: " << 1;
+            << "enter" << QByteArray(R"({"ok":true,"maske":"+90 5** ** 33"})") << QStringList{"telefon"}
+            << "SMS ile gelen kod" << QStringList{"mesaj: Kod gönderildi: +90 5** ** 33"} << "" << 0;
     }
     void kodIste() {
-        QFETCH(QString, yol);
+        QFETCH(QString, dugme);
         QFETCH(QByteArray, cevap);
         QFETCH(QStringList, govde);
         QFETCH(QString, etiket);
@@ -185,10 +167,10 @@ private Q_SLOTS:
         QVERIFY(ac());
         o->servis.yanitla("telefon_dogrula_kod", YerelYanit::json(cevap));
         numaraYaz("0555 111 22 33");
-        if (yol == u"enter")
+        if (dugme == u"enter")
             QTest::keyClick(bul<QLineEdit>("numaraAlani"), Qt::Key_Return);
         else
-            tikla(qPrintable(yol));
+            tikla(qPrintable(dugme));
         bitsin();
         const auto istekler = o->servis.istekler("telefon_dogrula_kod");
         QCOMPARE(istekler.size(), 1);
