@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 
@@ -68,6 +70,27 @@ inline void kodIsteSatirlari() {
         << "kalvixDogrula" << QByteArray(R"({"ok":true})") << QStringList{"telefon", "kanal"}
         << "Kalvix ile gelen kod" << QStringList{} << "Kod Kalvix'teki Tarnelo sohbetine gönderildi: " << 1;
 }
+
+// What a fixture does on the screen under test, found by object name.
+template <class E>
+struct EkranEli {
+    QPointer<E> ekran;
+
+    template <class T = QPushButton>
+    T* bul(const char* ad) const {
+        return ekran ? ekran->template findChild<T*>(QLatin1String(ad)) : nullptr;
+    }
+    void tikla(const char* ad) {
+        auto* d = bul<QPushButton>(ad);
+        QVERIFY2(d && d->isVisible() && d->isEnabled(), ad);
+        QTest::mouseClick(d, Qt::LeftButton);
+    }
+    void yaz(const char* ad, const QString& yazi) {
+        auto* alan = bul<QLineEdit>(ad);
+        QVERIFY2(alan && alan->isVisible(), ad);
+        kod_ekrani::yaz(alan, yazi);
+    }
+};
 
 // The recording presenter that also keeps the body of every dialog it was handed.
 class MetinliSunum : public KayitliSunum {

@@ -42,13 +42,12 @@ const QString kA = QStringLiteral("+905551112233");
 
 }  // namespace
 
-class TstKayitEkrani : public QObject {
+class TstKayitEkrani : public QObject, kod_ekrani::EkranEli<KayitEkrani> {
     Q_OBJECT
 
     std::unique_ptr<Oturum> o;
     MetinliSunum sunum;
     GercekSunum gercekSunum;
-    QPointer<KayitEkrani> ekran;
     std::optional<bool> verilen;  // what the route gave
     int girisSayisi = 0;
 
@@ -63,20 +62,6 @@ class TstKayitEkrani : public QObject {
         ekran = qobject_cast<KayitEkrani*>(o->gezgin->ust());
         QCoreApplication::processEvents();
         return ekran;
-    }
-    template <class T = QPushButton>
-    T* bul(const char* ad) const {
-        return ekran ? ekran->findChild<T*>(QLatin1String(ad)) : nullptr;
-    }
-    void tikla(const char* ad) {
-        auto* d = bul<QPushButton>(ad);
-        QVERIFY2(d && d->isVisible() && d->isEnabled(), ad);
-        QTest::mouseClick(d, Qt::LeftButton);
-    }
-    void yaz(const char* ad, const QString& yazi) {
-        auto* alan = bul<QLineEdit>(ad);
-        QVERIFY2(alan && alan->isVisible(), ad);
-        kod_ekrani::yaz(alan, yazi);
     }
     void bitsin() { QTRY_VERIFY(!ekran || !ekran->mesgul()); }
     // Name and number typed, an SMS code asked for and sent to kA.

@@ -54,12 +54,11 @@ QByteArray kullanici(const QByteArray& telefon) {
 
 }  // namespace
 
-class TstTelefonDogrulaEkrani : public QObject {
+class TstTelefonDogrulaEkrani : public QObject, kod_ekrani::EkranEli<TelefonDogrulaEkrani> {
     Q_OBJECT
 
     std::unique_ptr<Oturum> o;
     MetinliSunum sunum;
-    QPointer<TelefonDogrulaEkrani> ekran;
     bool kapandi = false;
 
     static QCoro::Task<void> acIc(TstTelefonDogrulaEkrani* t) {
@@ -75,20 +74,6 @@ class TstTelefonDogrulaEkrani : public QObject {
         ekran = qobject_cast<TelefonDogrulaEkrani*>(o->gezgin->ust());
         QCoreApplication::processEvents();
         return ekran;
-    }
-    template <class T = QPushButton>
-    T* bul(const char* ad) const {
-        return ekran ? ekran->findChild<T*>(QLatin1String(ad)) : nullptr;
-    }
-    void tikla(const char* ad) {
-        auto* d = bul<QPushButton>(ad);
-        QVERIFY2(d && d->isVisible() && d->isEnabled(), ad);
-        QTest::mouseClick(d, Qt::LeftButton);
-    }
-    void yaz(const char* ad, const QString& yazi) {
-        auto* alan = bul<QLineEdit>(ad);
-        QVERIFY2(alan && alan->isVisible(), ad);
-        kod_ekrani::yaz(alan, yazi);
     }
     void numaraYaz(const QString& numara) {
         bul<QLineEdit>("numaraAlani")->clear();
