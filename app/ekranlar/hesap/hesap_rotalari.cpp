@@ -2,6 +2,8 @@
 
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
 #include "ekranlar/hesap/giris_ekrani.h"
+#include "ekranlar/hesap/kayit_ekrani.h"
+#include "ekranlar/hesap/telefon_dogrula_ekrani.h"
 
 namespace hesap_rotalari {
 
@@ -11,6 +13,10 @@ void kaydet(Rotalar& rotalar) {
                            return new GirisEkrani(b, std::move(girisSonrasi), davetBekliyor);
                        });
     rotalar.yuvaKaydet(dahaFazlaSekmesi, [](Baglam& b) -> QWidget* { return new DahaFazlaEkrani(b); });
+
+    // Phone-first registration and phone verification.
+    kayit_ekrani::kaydet(rotalar);
+    telefon_dogrula_ekrani::kaydet(rotalar);
 }
 
 }  // namespace hesap_rotalari

@@ -554,14 +554,18 @@ private Q_SLOTS:
         QCOMPARE(int(acilanAdlar.size()), acilis);
     }
 
-    // Registration and the forgotten password have not landed in this build: the user is told.
+    // The forgotten password has not landed in this build: the user is told. Registration has:
+    // it opens over this screen.
     void olmayanEkranlar() {
         rotalar = Rotalar();
         aileler::kaydet(rotalar);
         QVERIFY(ekranKur());
         tikla("hesapOlustur");
+        QTRY_COMPARE(gezgin->ust()->objectName(), QString("kayitEkrani"));
+        gezgin->pop();
+        QTRY_COMPARE(gezgin->derinlik(), 1);
         tikla("sifremiUnuttum");
-        QTRY_COMPARE(sunucu->gunluk(), QStringList(2, "mesaj: Bu bölüm bu sürümde henüz yok."));
+        QTRY_COMPARE(sunucu->gunluk(), QStringList(1, "mesaj: Bu bölüm bu sürümde henüz yok."));
         QCOMPARE(girisSayisi, 0);
     }
 
