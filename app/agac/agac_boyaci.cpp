@@ -140,13 +140,14 @@ Desen desen(CizgiTur tur) {
 
 QColor cizgiRengi(CizgiTur tur) { return argb(tur == CizgiTur::esBitti ? 0xFFC7C0AE : 0xFF7C9A80); }
 
-std::vector<QLineF> kesikParcalar(QPointF a, QPointF b, double acik, double kapali) {
+std::vector<QLineF> kesikParcalar(QPointF a, QPointF b, double acik, double kapali, double bas, double son) {
     std::vector<QLineF> s;
     const double L = std::hypot(b.x() - a.x(), b.y() - a.y());
     if (L == 0 || acik <= 0) return s;
     const QPointF u = (b - a) / L;
     const double adim = acik + std::max(0.0, kapali);
-    for (double t = 0; t < L; t += adim) s.emplace_back(a + u * t, a + u * std::min(t + acik, L));
+    for (double t = std::max(0.0, std::floor(bas / adim)) * adim; t < L && t <= son; t += adim)
+        if (t + acik >= bas) s.emplace_back(a + u * t, a + u * std::min(t + acik, L));
     return s;
 }
 
@@ -161,16 +162,13 @@ void cizgiCiz(QPainter& p, const agac_duzen::Cizgi& cizgi, QPointF kaydirma, con
         const QPointF a = cizgi.nokta[i - 1] + kaydirma, b = cizgi.nokta[i] + kaydirma;
         double t0 = 0, t1 = 0;
         if (!kirpAralik(a, b, alan, t0, t1)) continue;
-        const double L = std::hypot(b.x() - a.x(), b.y() - a.y());
-        const QPointF u = (b - a) / L;
         if (d.duz()) {
+            const QPointF u = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
             p.drawLine(QLineF(a + u * t0, a + u * t1));
             continue;
         }
         // The dashes of the whole segment, from its first point, but only those in [t0, t1].
-        const double adim = d.acik + d.kapali;
-        for (double t = std::floor(t0 / adim) * adim; t < L && t <= t1; t += adim)
-            p.drawLine(QLineF(a + u * t, a + u * std::min(t + d.acik, L)));
+        for (const QLineF& parca : kesikParcalar(a, b, d.acik, d.kapali, t0, t1)) p.drawLine(parca);
     }
 }
 

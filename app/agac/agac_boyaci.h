@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <limits>
 #include <vector>
 
 #include "agac/agac_duzen.h"
@@ -40,8 +41,10 @@ QColor cizgiRengi(agac_duzen::CizgiTur tur);
 
 // The dashes of one straight segment from a to b: [s, min(s + acik, L)] for s = 0,
 // acik + kapali, … while s < L. The pattern starts at a, whatever came before; nothing for a
-// segment of length 0.
-std::vector<QLineF> kesikParcalar(QPointF a, QPointF b, double acik, double kapali);
+// segment of length 0. Only the dashes that reach into [bas, son] (distances from a) are
+// given: a long bus is dashed only where it is shown.
+std::vector<QLineF> kesikParcalar(QPointF a, QPointF b, double acik, double kapali, double bas = 0,
+                                  double son = std::numeric_limits<double>::infinity());
 
 // One line (every segment on its own), shifted by `kaydirma`; only what meets `kirp` is drawn.
 void cizgiCiz(QPainter& p, const agac_duzen::Cizgi& cizgi, QPointF kaydirma, const QRectF& kirp);
