@@ -30,6 +30,7 @@
 #include "ekranlar/misafir/misafir_rotalari.h"
 #include "widgets/avatar.h"
 #include "widgets/bos_durum.h"
+#include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/rozet.h"
@@ -178,7 +179,15 @@ void AgacEkrani::ekleGuncelle() {
 }
 
 void AgacEkrani::paylasGuncelle() {
-    if (paylas_) paylas_->setEnabled(sonDuzen_ && !paylasiliyor_);
+    if (!paylas_) return;
+    paylas_->setEnabled(sonDuzen_ && !paylasiliyor_);
+    if (paylasHalkasi_ && paylasHalkasi_->isVisibleTo(paylas_) != paylasiliyor_) {
+        paylasHalkasi_->setVisible(paylasiliyor_);
+        if (paylasiliyor_)
+            paylas_->setIcon(QIcon());
+        else
+            paylas_->glifAta(tema::glif::paylas);
+    }
 }
 
 QWidget* AgacEkrani::ustBarKur(QWidget* sayfa) {
@@ -216,6 +225,12 @@ QWidget* AgacEkrani::ustBarKur(QWidget* sayfa) {
     paylas_ = bar->dugmeEkle(QStringLiteral("paylasDugmesi"), tema::glif::paylas,
                              dil::ce(QStringLiteral("Ağacı paylaş")));
     connect(paylas_, &QToolButton::clicked, this, &AgacEkrani::paylas);
+    auto* paylasIci = new QHBoxLayout(paylas_);
+    paylasIci->setContentsMargins(0, 0, 0, 0);
+    paylasHalkasi_ = new DonenHalka(20, tema::renk::yesil, paylas_);
+    paylasHalkasi_->setObjectName(QStringLiteral("paylasHalkasi"));
+    paylasIci->addWidget(paylasHalkasi_, 0, Qt::AlignCenter);
+    paylasHalkasi_->hide();
 
     auto* sigdirD = bar->dugmeEkle(QStringLiteral("sigdirDugmesi"), tema::glif::sigdir,
                                    dil::ce(QStringLiteral("Ekrana sığdır")));
