@@ -3,6 +3,7 @@
 // the theme, and a look at the guest family's tree.
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -206,6 +207,21 @@ private Q_SLOTS:
         QTRY_VERIFY(std::abs(ekran->tuval()->olcek() - 0.95) < 1e-9);
         ekran->kokYap(3);
         QTRY_COMPARE(ekran->tuval()->olcek(), 1.0);
+    }
+
+    // The generation menu: "{n} kuşak" for 2 to 8, the current count marked, each entry 48 high.
+    void kusakMenusu() {
+        ac(ornekA(1), agacKaydi(2), {800, 600});
+        QMenu* menu = bul<QToolButton>("kusakMenusu")->menu();
+        QVERIFY(menu);
+        menu->ensurePolished();
+        const QList<QAction*> eylemler = menu->actions();
+        QCOMPARE(eylemler.size(), 7);
+        for (int i = 0; i < eylemler.size(); ++i) {
+            QCOMPARE(eylemler[i]->text(), QStringLiteral("%1 kuşak").arg(i + 2));
+            QCOMPARE(eylemler[i]->isChecked(), i + 2 == 4);
+            QCOMPARE(menu->actionGeometry(eylemler[i]).height(), 48);
+        }
     }
 
     // Only what the layout is made from lays the tree out again: a count change touches
