@@ -2,10 +2,13 @@
 
 #include <QActionGroup>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -46,6 +49,132 @@ namespace {
 const QString profilAc = QStringLiteral("profil");
 const QString buradanBaslat = QStringLiteral("kok");
 const QString akrabaOnek = QStringLiteral("akraba:");
+
+// Buttons side by side that go on to a new row where the width ends (8 apart both ways),
+// each at its own width, in the page's direction.
+class SaranSira : public QWidget {
+public:
+    static constexpr int kAra = 8;
+    explicit SaranSira(QWidget* ebeveyn) : QWidget(ebeveyn) {
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+    }
+    void ekle(QWidget* w) {
+        w->setParent(this);
+        ogeler_.append(w);
+        updateGeometry();
+    }
+    QSize sizeHint() const override {
+        int gen = 0, yuk = 0;
+        for (const QWidget* w : ogeler_) {
+            gen += w->sizeHint().width() + (gen ? kAra : 0);
+            yuk = std::max(yuk, w->sizeHint().height());
+        }
+        return {gen, yuk};
+    }
+    QSize minimumSizeHint() const override {
+        int gen = 0;
+        for (const QWidget* w : ogeler_) gen = std::max(gen, w->sizeHint().width());
+        return {gen, heightForWidth(gen)};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int gen) const override { return diz(gen, nullptr); }
+
+protected:
+    bool event(QEvent* olay) override {
+        switch (olay->type()) {
+            case QEvent::Resize:
+            case QEvent::LayoutDirectionChange:
+                diz(width(), this);
+                break;
+            case QEvent::LayoutRequest:  // a button's size changed (a font, a language)
+                updateGeometry();
+                diz(width(), this);
+                break;
+            default:
+                break;
+        }
+        return QWidget::event(olay);
+    }
+
+private:
+    // The height the rows take at `gen`; with `yerlesen`, also puts every button in place.
+    int diz(int gen, SaranSira* yerlesen) const {
+        int x = 0, y = 0, satirYuk = 0;
+        for (QWidget* w : ogeler_) {
+            const QSize h = w->sizeHint();
+            const int g = std::min(h.width(), std::max(gen, 1));
+            if (x > 0 && x + g > gen) {
+                x = 0;
+                y += satirYuk + kAra;
+                satirYuk = 0;
+            }
+            if (yerlesen)
+                w->setGeometry(QStyle::visualRect(layoutDirection(), rect(), QRect(x, y, g, h.height())));
+            x += g + kAra;
+            satirYuk = std::max(satirYuk, h.height());
+        }
+        return y + satirYuk;
+    }
+    QList<QWidget*> ogeler_;
+};
+
+// The summary sheet: a grip, then the content scrolling below it; as high as the content
+// needs at the sheet's width, up to `enFazla`. Laid out by hand: a layout of its own would
+// answer the sheet's height-for-width question in its place.
+class OzetIcerigi : public QWidget {
+public:
+    explicit OzetIcerigi(int enFazla) : tutamak_(new QFrame(this)), sayfa_(new KaydirmaSayfasi(this)) {
+        setMaximumHeight(enFazla);
+        tutamak_->setObjectName(QStringLiteral("ozetTutamak"));
+        tema::turAta(tutamak_, tema::Tur::Tutamak);
+        sayfa_->setObjectName(QStringLiteral("ozetKaydirma"));
+        // The content's height is the one for its width; left to its layout, the minimum
+        // would be that of its narrowest form and the page would scroll with room to spare.
+        sayfa_->icerik()->setMinimumSize(1, 1);
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+    }
+    KaydirmaSayfasi* sayfa() const { return sayfa_; }
+    // Tab moves through the sheet's buttons: the one that takes the focus is scrolled to.
+    void odakIzle(QWidget* w) { w->installEventFilter(this); }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int gen) const override {
+        const QWidget* ic = sayfa_->icerik();
+        const int icYuk = ic->hasHeightForWidth() ? ic->heightForWidth(gen) : ic->sizeHint().height();
+        return std::min(tutamakYuk() + icYuk, maximumHeight());
+    }
+    QSize sizeHint() const override {
+        const int gen = std::max(sayfa_->icerik()->sizeHint().width(), 320);
+        return {gen, heightForWidth(gen)};
+    }
+    QSize minimumSizeHint() const override { return {0, tutamakYuk()}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const QSize t = tutamak_->minimumSize();  // the theme gives the grip its size
+        tutamak_->setGeometry((width() - t.width()) / 2, 0, t.width(), t.height());
+        sayfa_->setGeometry(0, tutamakYuk(), width(), std::max(0, height() - tutamakYuk()));
+    }
+    bool event(QEvent* olay) override {
+        // The content's size changed: the sheet asks its height again.
+        if (olay->type() == QEvent::LayoutRequest) updateGeometry();
+        return QWidget::event(olay);
+    }
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::FocusIn && nesne->isWidgetType())
+            sayfa_->ensureWidgetVisible(static_cast<QWidget*>(nesne));
+        return QWidget::eventFilter(nesne, olay);
+    }
+
+private:
+    int tutamakYuk() const { return tutamak_->minimumHeight(); }
+    QFrame* tutamak_;
+    KaydirmaSayfasi* sayfa_;
+};
 
 }  // namespace
 
@@ -446,23 +575,27 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
     const Kayit& kisi = veri->kisiById(kisiId);
     const QString akrAd = veri->akrAd(kisiId), aciklama = veri->akrAciklama(kisiId);
 
-    auto* icerik = new QWidget;
+    // The sheet's frame adds its border and margins (34 in all); the whole stays within 85 %
+    // of the window it rises in.
+    const int pencere = (b_.gezgin ? b_.gezgin->window() : window())->height();
+    auto* icerik = new OzetIcerigi(std::max(160, int(pencere * 0.85) - 34));
     icerik->setObjectName(QStringLiteral("agacOzet"));
     icerik->setAutoFillBackground(true);
     QPalette zemin = icerik->palette();
     zemin.setColor(QPalette::Window, tema::renk::krem);
     icerik->setPalette(zemin);
-    auto* d = new QVBoxLayout(icerik);
+    QWidget* sayfa = icerik->sayfa()->icerik();
+    auto* d = icerik->sayfa()->duzen();
     d->setContentsMargins(18, 8, 18, 18);
     d->setSpacing(0);
 
     auto* satir = new QHBoxLayout;
-    auto* avatar = new Avatar(*b_.bicim, kisi, 30, false, icerik);
+    auto* avatar = new Avatar(*b_.bicim, kisi, 30, false, sayfa);
     avatar->setObjectName(QStringLiteral("ozetAvatar"));
     satir->addWidget(avatar, 0, Qt::AlignTop);
     satir->addSpacing(12);
     auto* sutun = new QVBoxLayout;
-    auto* ad = new Yazi(yardimci::adSoyad(*b_.bicim, kisi), tema::Rol::KartBasligi, icerik);
+    auto* ad = new Yazi(yardimci::adSoyad(*b_.bicim, kisi), tema::Rol::KartBasligi, sayfa);
     ad->setWordWrap(true);
     ad->setObjectName(QStringLiteral("ozetAd"));
     sutun->addWidget(ad);
@@ -475,19 +608,20 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
             akrabalik += QStringLiteral(" · ") + aciklama;
     }
     if (!akrabalik.isEmpty()) {
-        auto* a = new Yazi(akrabalik, tema::Rol::Vurgu, icerik);
+        auto* a = new Yazi(akrabalik, tema::Rol::Vurgu, sayfa);
         a->setWordWrap(true);
         a->renkAta(tema::renk::cimen);
         a->setObjectName(QStringLiteral("ozetAkrabalik"));
         sutun->addWidget(a);
     }
-    auto* yillar = new Yazi(yardimci::yillar(kisi), tema::Rol::Govde, icerik);
+    auto* yillar = new Yazi(yardimci::yillar(kisi), tema::Rol::Govde, sayfa);
     yillar->setWordWrap(true);
     yillar->renkAta(tema::renk::gri);
+    yillar->setObjectName(QStringLiteral("ozetYillar"));
     sutun->addWidget(yillar);
     satir->addLayout(sutun, 1);
     d->addLayout(satir);
-    if (Rozet* rozet = yardimci::onayRozet(kisi, icerik)) {
+    if (Rozet* rozet = yardimci::onayRozet(kisi, sayfa)) {
         rozet->setObjectName(QStringLiteral("ozetOnay"));
         d->addSpacing(8);
         d->addWidget(rozet, 0, Qt::AlignLeading);
@@ -496,8 +630,9 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
 
     auto sonuclu = [icerik](QPushButton* b, const QString& sonuc) {
         QObject::connect(b, &QPushButton::clicked, icerik, [b, sonuc] { Gezgin::kapat(b, sonuc); });
+        icerik->odakIzle(b);
     };
-    auto* profil = new Dugme(dil::ce(QStringLiteral("Profili aç")), DugmeTuru::Dolu, icerik);
+    auto* profil = new Dugme(dil::ce(QStringLiteral("Profili aç")), DugmeTuru::Dolu, sayfa);
     profil->setIcon(tema::ikon(tema::glif::kisi, tema::renk::beyaz));
     profil->setObjectName(QStringLiteral("ozetProfil"));
     sonuclu(profil, profilAc);
@@ -505,12 +640,12 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
 
     if (b_.durum->rolSv() >= 2 || misafirModu_) {
         d->addSpacing(12);
-        auto* baslik = new Yazi(dil::ce(QStringLiteral("Akraba ekle")), tema::Rol::Vurgu, icerik);
+        auto* baslik = new Yazi(dil::ce(QStringLiteral("Akraba ekle")), tema::Rol::Vurgu, sayfa);
         baslik->setWordWrap(true);
         d->addWidget(baslik);
         d->addSpacing(6);
-        auto* dugmeler = new QHBoxLayout;
-        dugmeler->setSpacing(8);
+        auto* dugmeler = new SaranSira(sayfa);
+        dugmeler->setObjectName(QStringLiteral("ozetAkrabalar"));
         const std::pair<const char*, const char*> iliskiler[] = {{dil::metin("Baba"), "baba"},
                                                                  {dil::metin("Anne"), "anne"},
                                                                  {dil::metin("Eş"), "es"},
@@ -518,20 +653,20 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
                                                                  {dil::metin("Kardeş"), "kardes"}};
         for (const auto& [metin, anahtar] : iliskiler) {
             auto* b = new Dugme(QStringLiteral("+ ") + dil::ce(QString::fromUtf8(metin)), DugmeTuru::Cizgili,
-                                icerik);
+                                dugmeler);
             b->setObjectName(QStringLiteral("ozetAkraba_") + QLatin1String(anahtar));
             sonuclu(b, akrabaOnek + QLatin1String(anahtar));
-            dugmeler->addWidget(b);
+            dugmeler->ekle(b);
         }
-        dugmeler->addStretch();
-        d->addLayout(dugmeler);
+        d->addWidget(dugmeler);
     }
     d->addSpacing(8);
-    auto* baslat = new Dugme(dil::ce(QStringLiteral("Ağacı bu kişiden başlat")), DugmeTuru::Metin, icerik);
+    auto* baslat = new Dugme(dil::ce(QStringLiteral("Ağacı bu kişiden başlat")), DugmeTuru::Metin, sayfa);
     baslat->setIcon(tema::ikon(tema::glif::agac));
     baslat->setObjectName(QStringLiteral("ozetBaslat"));
     sonuclu(baslat, buradanBaslat);
     d->addWidget(baslat, 0, Qt::AlignLeading);
+    d->addStretch();
 
     gorev::baslat([](Bekci<AgacEkrani> self, Baglam& b, QWidget* icerik, qint64 kisiId) -> QCoro::Task<> {
         const QVariant sonuc = co_await b.sunum->altPanel(icerik);

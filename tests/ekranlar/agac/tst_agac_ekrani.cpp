@@ -5,11 +5,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
 #include "agac/agac_tuvali.h"
+#include "core/cerceve/gercek_sunum.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/katman.h"
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
@@ -438,6 +444,82 @@ private Q_SLOTS:
         QSignalSpy cikis(ekran.get(), &AgacEkrani::misafirdenCikildi);
         bul<QToolButton>("misafirCikis")->click();
         QCOMPARE(cikis.count(), 1);
+    }
+
+    // The summary sheet as it opens over a real window: "Siz" or the kinship line in the
+    // kinship green and the life span in grey (neither in the body colour), a grip on top, at
+    // most 85 % of the window high with the rest scrolling, and the relative buttons wrapping
+    // inside the sheet.
+    void ozetPaneli_data() {
+        QTest::addColumn<QSize>("pencere");
+        QTest::addColumn<qint64>("kisi");
+        QTest::addColumn<QString>("akrabalik");
+        QTest::addColumn<bool>("kayar");  // the content is taller than the sheet may be
+        QTest::newRow("siz, geniş") << QSize(900, 760) << qint64(9) << "Siz" << false;
+        QTest::newRow("kuzen, dar ve alçak")
+            << QSize(360, 320) << qint64(12) << "Kuzen · Dayının oğlu" << true;
+    }
+    void ozetPaneli() {
+        QFETCH(QSize, pencere);
+        QFETCH(qint64, kisi);
+        QFETCH(QString, akrabalik);
+        QFETCH(bool, kayar);
+        Gezgin& gezgin = *o->gezgin;
+        gezgin.resize(pencere);
+        gezgin.kokIcerikAyarla(new QWidget);
+        gezgin.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gezgin));
+        GercekSunum sunum(&gezgin);
+        o->baglam.sunum = &sunum;
+        const auto geriAl = qScopeGuard([this] { o->baglam.sunum = &o->sunum; });
+        ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(),
+           {800, 600}, true);
+        gezgin.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&gezgin));
+        ekran->ozetGoster(kisi);
+        QTRY_COMPARE(gezgin.katmanlar().size(), 1);
+        Katman* katman = gezgin.katmanlar().first();
+        QWidget* icerik = katman->icerik();
+        QCOMPARE(icerik->objectName(), QStringLiteral("agacOzet"));
+        QTRY_VERIFY(katman->panel()->isVisible());
+        QCoreApplication::processEvents();
+
+        auto* akr = icerik->findChild<QLabel*>(QStringLiteral("ozetAkrabalik"));
+        QVERIFY(akr);
+        QCOMPARE(akr->text(), akrabalik);
+        QVERIFY(renkVar(akr, tema::renk::cimen));
+        QVERIFY(!renkVar(akr, tema::renk::metin));
+        auto* yillar = icerik->findChild<QLabel*>(QStringLiteral("ozetYillar"));
+        QVERIFY(yillar);
+        QVERIFY(renkVar(yillar, tema::renk::gri));
+        QVERIFY(!renkVar(yillar, tema::renk::metin));
+
+        auto* tutamak = icerik->findChild<QFrame*>(QStringLiteral("ozetTutamak"));
+        QVERIFY(tutamak && tutamak->isVisible());
+        QCOMPARE(tutamak->property(tema::turOzelligi).toString(), tema::turAdi(tema::Tur::Tutamak));
+
+        QVERIFY2(katman->panel()->height() <= pencere.height() * 0.85,
+                 qPrintable(QString::number(katman->panel()->height())));
+        const QRect panel = katman->panel()->rect();
+        QWidget* baslat = icerik->findChild<QPushButton*>(QStringLiteral("ozetBaslat"));
+        auto* kaydirma = icerik->findChild<QScrollArea*>(QStringLiteral("ozetKaydirma"));
+        QVERIFY(kaydirma);
+        QCOMPARE(kaydirma->verticalScrollBar()->isVisible(), kayar);
+        // The last button taken by Tab is scrolled into view.
+        baslat->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        for (const char* ad : {"ozetProfil", "ozetAkraba_baba", "ozetAkraba_anne", "ozetAkraba_es",
+                               "ozetAkraba_cocuk", "ozetAkraba_kardes"}) {
+            auto* d = icerik->findChild<QPushButton*>(QString::fromLatin1(ad));
+            QVERIFY2(d && d->isVisible(), ad);
+            const QRect r(d->mapTo(katman->panel(), QPoint()), d->size());
+            QVERIFY2(r.left() >= panel.left() && r.right() <= panel.right(), ad);
+            QVERIFY2(d->width() >= d->sizeHint().width(), ad);
+        }
+        const QRect son(baslat->mapTo(kaydirma->viewport(), QPoint()), baslat->size());
+        QVERIFY(kaydirma->viewport()->rect().contains(son));
+        QVERIFY(!resimKaydet(&gezgin, QStringLiteral("agac_ozet_%1").arg(kayar ? "dar" : "genis")).isEmpty());
+        katman->kapat();
     }
 
     void bosAgac() {
