@@ -462,6 +462,12 @@ void AgacEkrani::gorunumUygula(const std::shared_ptr<const Duzen>& duzen, std::o
 
 bool AgacEkrani::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == tuval_ && (olay->type() == QEvent::Resize || olay->type() == QEvent::Show)) {
+        // A new window size keeps what was in the middle of the view in the middle.
+        if (olay->type() == QEvent::Resize && !bekleyenGorunum_) {
+            const QSize eski = static_cast<QResizeEvent*>(olay)->oldSize();
+            if (eski.isValid() && !eski.isEmpty() && tuval_->sahne())
+                tuval_->kaydir(QPointF(tuval_->width() - eski.width(), tuval_->height() - eski.height()) / 2);
+        }
         gorunumBoyutu_ = tuval_->size();
         if (bekleyenGorunum_ && !tuval_->size().isEmpty() && tuval_->isVisible()) {
             auto f = std::move(bekleyenGorunum_);

@@ -139,6 +139,30 @@ private Q_SLOTS:
         donusumKarsilastir(ekran->tuval()->donusum(), olcek, dx, dy);
     }
 
+    // A new window size keeps what stood in the middle of the view in the middle.
+    void boyutDegisince_data() {
+        QTest::addColumn<QSize>("fark");
+        QTest::newRow("büyür") << QSize(200, 100);
+        QTest::newRow("küçülür") << QSize(-300, -200);
+    }
+    void boyutDegisince() {
+        QFETCH(QSize, fark);
+        ac(ornekA(1), agacKaydi(2), {800, 600});
+        QTRY_VERIFY(ekran->tuval()->donusum() != QTransform());
+        ekran->tuval()->kaydir({-50, -20});
+        const QPointF orta = ekran->tuval()->donusum().inverted().map(QPointF(400, 300));
+        const double olcek = ekran->tuval()->olcek();
+        ekran->resize(ekran->size() + fark);
+        const QSize yeni = QSize(800, 600) + fark;
+        QTRY_COMPARE(ekran->tuval()->size(), yeni);
+        QCoreApplication::processEvents();
+        const QPointF simdi = ekran->tuval()->donusum().map(orta);
+        QVERIFY2(
+            std::abs(simdi.x() - yeni.width() / 2.0) < 0.5 && std::abs(simdi.y() - yeni.height() / 2.0) < 0.5,
+            qPrintable(QStringLiteral("%1, %2").arg(simdi.x()).arg(simdi.y())));
+        QCOMPARE(ekran->tuval()->olcek(), olcek);
+    }
+
     void sigdirSinirlari() {
         Sinir bos;
         QVERIFY(!AgacTuvali::sigdir({800, 600}, bos));
