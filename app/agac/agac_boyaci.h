@@ -7,6 +7,7 @@
 // the tree tab's canvas and the tree picture use the same routine.
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPixmap>
 #include <QPointF>
@@ -85,12 +86,17 @@ struct KartStili {
 };
 KartStili kartStili(const KartBayrak& b);
 
+// `metin` cut to `genislik` in the font of `olcu`, ending with an ellipsis where it was
+// cut; a number in it is never cut away: the words beside it give way ("Generati… 1").
+QString sayiKoruyarakKes(const QFontMetricsF& olcu, const QString& metin, double genislik);
+
 // The texts of one card, already cut to the card's width.
 struct KartMetni {
     QString ad;
     QString ikinci;  // the life span, or the reference note
     QString etiket;  // the kinship label; empty on a reference card
     QString basHarf;
+    QString ipucu;  // the whole of each text that was cut, one a line; empty when none was
 };
 // Cuts the texts to the card (the fonts' metrics, never scaled above 1.0).
 KartMetni kartMetni(const QString& ad, const QString& ikinci, const QString& etiket, const QString& basHarf);
@@ -107,8 +113,15 @@ inline constexpr double dugmeCap = 26;
 void yuvarlakDugmeCiz(QPainter& p, QPointF sol, bool uzerinde = false);
 
 inline constexpr double hapGenislik = 106;
-// A generation pill: "{n}. Kuşak" and, when known, the name of the generation.
-void kusakHapiCiz(QPainter& p, QPointF sol, const QString& baslik, const QString& ad);
+// A generation pill's texts, "{n}. Kuşak" and, when known, the name of the generation, cut to
+// the pill (the number always kept).
+struct HapMetni {
+    QString baslik;
+    QString ad;
+    QString ipucu;  // the whole of each text that was cut, one a line; empty when none was
+};
+HapMetni kusakHapiMetni(const QString& baslik, const QString& ad);
+void kusakHapiCiz(QPainter& p, QPointF sol, const HapMetni& metin);
 double kusakHapiYukseklik(bool adVar);
 
 // "+{n} çocuk" under a card; the chip's size does not depend on where it stands.

@@ -8,6 +8,7 @@
 
 #include "agac/agac_boyaci.h"
 #include "agac/agac_sahnesi.h"
+#include "core/cerceve/tema.h"
 #include "core/model/bicim.h"
 #include "core/model/misafir_veri.h"
 #include "destek/agac_ornekleri.h"
@@ -119,6 +120,43 @@ private Q_SLOTS:
             for (const QLineF& parca : std::as_const(beklenen)) p.drawLine(parca.translated(kayma));
         }
         QCOMPARE(boyanan, beklenenResim);
+    }
+
+    // A text too long for its place ends with an ellipsis, and its numbers always stay.
+    void sayiKoruyarakKes_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<double>("eksik");  // how much narrower than the text the room is
+        QTest::addColumn<QString>("bas");   // how the result begins and ends
+        QTest::addColumn<QString>("son");
+        QTest::newRow("sığar") << "1. Kuşak" << 0.0 << "1. Kuşak"
+                               << "1. Kuşak";
+        QTest::newRow("sayı sonda") << "Generation 12" << 12.0 << "Gener"
+                                    << "… 12";
+        QTest::newRow("sayı başta") << "12. Generation" << 12.0 << "12. Gener"
+                                    << "…";
+        QTest::newRow("sayısız") << "Anne ve babalarımız" << 30.0 << "Anne ve"
+                                 << "…";
+        QTest::newRow("yalnız sayıya yer var") << "Generation 3" << 1000.0 << "…"
+                                               << "3";
+    }
+    void sayiKoruyarakKes() {
+        QFETCH(QString, metin);
+        QFETCH(double, eksik);
+        QFETCH(QString, bas);
+        QFETCH(QString, son);
+        const QFontMetricsF olcu(tema::serif(12.5, 700));
+        const double genislik = std::max(1.0, olcu.horizontalAdvance(metin) - eksik);
+        const QString kesik = agac_boyaci::sayiKoruyarakKes(olcu, metin, genislik);
+        QVERIFY2(kesik.startsWith(bas) && kesik.endsWith(son), qPrintable(kesik));
+        QCOMPARE(kesik.contains(QChar(0x2026)), eksik > 0);
+        auto rakamlar = [](const QString& t) {
+            QString r;
+            for (const QChar c : t)
+                if (c.isDigit()) r += c;
+            return r;
+        };
+        QCOMPARE(rakamlar(kesik), rakamlar(metin));
+        if (eksik < 100) QVERIFY(olcu.horizontalAdvance(kesik) <= genislik);
     }
 
     void cizgiTurleri_data() {

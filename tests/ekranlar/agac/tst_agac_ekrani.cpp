@@ -2,6 +2,7 @@
 // guest form's locks, what lays the tree out again, the floating add button and the chips in
 // the theme, and a look at the guest family's tree.
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -11,7 +12,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
+#include "agac/agac_boyaci.h"
+#include "agac/agac_sahnesi.h"
 #include "agac/agac_tuvali.h"
 #include "core/cerceve/gercek_sunum.h"
 #include "core/cerceve/gezgin.h"
@@ -544,6 +548,57 @@ private Q_SLOTS:
         QVERIFY(kaydirma->viewport()->rect().contains(son));
         QVERIFY(!resimKaydet(&gezgin, QStringLiteral("agac_ozet_%1").arg(kayar ? "dar" : "genis")).isEmpty());
         katman->kapat();
+    }
+
+    // Texts cut on the canvas end with an ellipsis, keep their numbers and show their whole as
+    // the tooltip: a pill's title and name, a card's name.
+    void kesikMetinler_data() {
+        QTest::addColumn<QString>("dil");
+        QTest::addColumn<QString>("baslik");  // the second pill's, as drawn
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("hapIpucu");
+        QTest::newRow("tr") << "tr"
+                            << "2. Kuşak"
+                            << "Anne ve babala…"
+                            << "Anne ve babalarımız";
+        QTest::newRow("en") << "en"
+                            << "Generati… 2"
+                            << "Our parents"
+                            << "Generation 2";
+    }
+    void kesikMetinler() {
+        QFETCH(QString, dil);
+        QFETCH(QString, baslik);
+        QFETCH(QString, ad);
+        QFETCH(QString, hapIpucu);
+        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(),
+           {1280, 760}, true);
+        QTRY_VERIFY(ekran->tuval()->donusum() != QTransform());
+        AgacTuvali* tuval = ekran->tuval();
+        const AgacSahnesi* sahne = tuval->sahne();
+        const agac_boyaci::HapMetni hap = sahne->hapMetni(1);
+        QCOMPARE(hap.baslik, baslik);
+        QCOMPARE(hap.ad, ad);
+        QCOMPARE(hap.ipucu, hapIpucu);
+
+        auto ipucu = [&](const QRectF& alan) {
+            const QPoint n = tuval->donusum().map(alan.center()).toPoint();
+            QHelpEvent olay(QEvent::ToolTip, n, tuval->mapToGlobal(n));
+            QCoreApplication::sendEvent(tuval, &olay);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(ipucu(sahne->hapAlani(1)), hapIpucu);
+        // The root, Hüseyin Demir, is too long for his card; Can Demir fits and has no tooltip.
+        const auto& kartlar = ekran->sonDuzen()->kartlar;
+        QCOMPARE(kartlar.front().kisiId, 1);
+        QVERIFY(sahne->metin(0).ad.endsWith(QChar(0x2026)));
+        QCOMPARE(ipucu(sahne->kartAlani(0)), QStringLiteral("Hüseyin Demir"));
+        const auto can =
+            std::find_if(kartlar.begin(), kartlar.end(), [](const auto& k) { return k.kisiId == 9; });
+        ipucu(sahne->kartAlani(size_t(can - kartlar.begin())));
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QVERIFY(!resimKaydet(ekran.get(), QStringLiteral("agac_ekrani_misafir_") + dil).isEmpty());
     }
 
     void bosAgac() {
