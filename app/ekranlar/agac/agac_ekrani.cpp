@@ -51,7 +51,8 @@ const QString buradanBaslat = QStringLiteral("kok");
 const QString akrabaOnek = QStringLiteral("akraba:");
 
 // Buttons side by side that go on to a new row where the width ends (8 apart both ways),
-// each at its own width, in the page's direction.
+// each at its own width, in the page's direction. A button wider than the whole row has its
+// words cut with an ellipsis, the whole of them as its tooltip.
 class SaranSira : public QWidget {
 public:
     static constexpr int kAra = 8;
@@ -60,37 +61,37 @@ public:
         p.setHeightForWidth(true);
         setSizePolicy(p);
     }
-    void ekle(QWidget* w) {
-        w->setParent(this);
-        ogeler_.append(w);
+    void ekle(QPushButton* d) {
+        d->setParent(this);
+        ogeler_.append({d, d->text()});
         updateGeometry();
     }
     QSize sizeHint() const override {
         int gen = 0, yuk = 0;
-        for (const QWidget* w : ogeler_) {
-            gen += w->sizeHint().width() + (gen ? kAra : 0);
-            yuk = std::max(yuk, w->sizeHint().height());
+        for (const Oge& o : ogeler_) {
+            gen += tamGenislik(o) + (gen ? kAra : 0);
+            yuk = std::max(yuk, o.dugme->sizeHint().height());
         }
         return {gen, yuk};
     }
     QSize minimumSizeHint() const override {
         int gen = 0;
-        for (const QWidget* w : ogeler_) gen = std::max(gen, w->sizeHint().width());
+        for (const Oge& o : ogeler_) gen = std::max(gen, tamGenislik(o));
         return {gen, heightForWidth(gen)};
     }
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int gen) const override { return diz(gen, nullptr); }
+    int heightForWidth(int gen) const override { return diz(gen, false); }
 
 protected:
     bool event(QEvent* olay) override {
         switch (olay->type()) {
             case QEvent::Resize:
             case QEvent::LayoutDirectionChange:
-                diz(width(), this);
+                diz(width(), true);
                 break;
             case QEvent::LayoutRequest:  // a button's size changed (a font, a language)
                 updateGeometry();
-                diz(width(), this);
+                diz(width(), true);
                 break;
             default:
                 break;
@@ -99,25 +100,45 @@ protected:
     }
 
 private:
-    // The height the rows take at `gen`; with `yerlesen`, also puts every button in place.
-    int diz(int gen, SaranSira* yerlesen) const {
+    struct Oge {
+        QPushButton* dugme;
+        QString metin;  // its whole words
+    };
+    // The button's width with its whole words, whatever it shows now.
+    static int tamGenislik(const Oge& o) {
+        const QFontMetrics m = o.dugme->fontMetrics();
+        return o.dugme->sizeHint().width() + m.horizontalAdvance(o.metin) -
+               m.horizontalAdvance(o.dugme->text());
+    }
+    // The height the rows take at `gen`; with `yerlestir`, also puts every button in place.
+    int diz(int gen, bool yerlestir) const {
         int x = 0, y = 0, satirYuk = 0;
-        for (QWidget* w : ogeler_) {
-            const QSize h = w->sizeHint();
-            const int g = std::min(h.width(), std::max(gen, 1));
+        for (const Oge& o : std::as_const(ogeler_)) {
+            const int tam = tamGenislik(o), yuk = o.dugme->sizeHint().height();
+            const int g = std::min(tam, std::max(gen, 1));
             if (x > 0 && x + g > gen) {
                 x = 0;
                 y += satirYuk + kAra;
                 satirYuk = 0;
             }
-            if (yerlesen)
-                w->setGeometry(QStyle::visualRect(layoutDirection(), rect(), QRect(x, y, g, h.height())));
+            if (yerlestir) {
+                const QFontMetrics m = o.dugme->fontMetrics();
+                const QString gorunen =
+                    g < tam ? m.elidedText(o.metin, Qt::ElideRight, m.horizontalAdvance(o.metin) - (tam - g))
+                            : o.metin;
+                if (o.dugme->text() != gorunen) {
+                    o.dugme->setText(gorunen);
+                    o.dugme->setToolTip(gorunen == o.metin ? QString() : o.metin);
+                    o.dugme->setAccessibleName(o.metin);
+                }
+                o.dugme->setGeometry(QStyle::visualRect(layoutDirection(), rect(), QRect(x, y, g, yuk)));
+            }
             x += g + kAra;
-            satirYuk = std::max(satirYuk, h.height());
+            satirYuk = std::max(satirYuk, yuk);
         }
         return y + satirYuk;
     }
-    QList<QWidget*> ogeler_;
+    QList<Oge> ogeler_;
 };
 
 // The summary sheet: a grip, then the content scrolling below it; as high as the content
@@ -667,11 +688,14 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
         d->addWidget(dugmeler);
     }
     d->addSpacing(8);
-    auto* baslat = new Dugme(dil::ce(QStringLiteral("Ağacı bu kişiden başlat")), DugmeTuru::Metin, sayfa);
+    auto* baslatSirasi = new SaranSira(sayfa);
+    auto* baslat =
+        new Dugme(dil::ce(QStringLiteral("Ağacı bu kişiden başlat")), DugmeTuru::Metin, baslatSirasi);
     baslat->setIcon(tema::ikon(tema::glif::agac));
     baslat->setObjectName(QStringLiteral("ozetBaslat"));
     sonuclu(baslat, buradanBaslat);
-    d->addWidget(baslat, 0, Qt::AlignLeading);
+    baslatSirasi->ekle(baslat);
+    d->addWidget(baslatSirasi);
     d->addStretch();
 
     gorev::baslat([](Bekci<AgacEkrani> self, Baglam& b, QWidget* icerik, qint64 kisiId) -> QCoro::Task<> {

@@ -19,6 +19,7 @@
 #include "agac/agac_tuvali.h"
 #include "core/cerceve/gercek_sunum.h"
 #include "core/cerceve/gezgin.h"
+#include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/katman.h"
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
@@ -483,15 +484,26 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("kisi");
         QTest::addColumn<QString>("akrabalik");
         QTest::addColumn<bool>("kayar");  // the content is taller than the sheet may be
-        QTest::newRow("siz, geniş") << QSize(900, 760) << qint64(9) << "Siz" << false;
+        QTest::addColumn<QString>("dil");
+        QTest::addColumn<double>("olcek");
+        QTest::addColumn<bool>("kesik");  // "Ağacı bu kişiden başlat" does not fit
+        QTest::newRow("siz, geniş") << QSize(900, 760) << qint64(9) << "Siz" << false << "tr" << 1.0 << false;
         QTest::newRow("kuzen, dar ve alçak")
-            << QSize(360, 320) << qint64(12) << "Kuzen · Dayının oğlu" << true;
+            << QSize(360, 320) << qint64(12) << "Kuzen · Dayının oğlu" << true << "tr" << 1.0 << false;
+        QTest::newRow("en, büyük yazı, dar")
+            << QSize(360, 700) << qint64(12) << "Cousin · Uncle's son" << false << "en" << 1.3 << true;
     }
     void ozetPaneli() {
         QFETCH(QSize, pencere);
         QFETCH(qint64, kisi);
         QFETCH(QString, akrabalik);
         QFETCH(bool, kayar);
+        QFETCH(QString, dil);
+        QFETCH(double, olcek);
+        QFETCH(bool, kesik);
+        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        gorunum_ayar::yaziOlcekAyarla(olcek);
+        const auto olcekGeri = qScopeGuard([] { gorunum_ayar::yaziOlcekAyarla(1.0); });
         Gezgin& gezgin = *o->gezgin;
         gezgin.resize(pencere);
         gezgin.kokIcerikAyarla(new QWidget);
@@ -546,7 +558,17 @@ private Q_SLOTS:
         }
         const QRect son(baslat->mapTo(kaydirma->viewport(), QPoint()), baslat->size());
         QVERIFY(kaydirma->viewport()->rect().contains(son));
-        QVERIFY(!resimKaydet(&gezgin, QStringLiteral("agac_ozet_%1").arg(kayar ? "dar" : "genis")).isEmpty());
+        // Too long for the sheet, a button's words are cut with an ellipsis, whole in its tooltip.
+        auto* baslatDugmesi = static_cast<QPushButton*>(baslat);
+        const QString tam = dil::ce(QStringLiteral("Ağacı bu kişiden başlat"));
+        QCOMPARE(baslatDugmesi->text().endsWith(QChar(0x2026)), kesik);
+        QCOMPARE(baslatDugmesi->toolTip(), kesik ? tam : QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(baslatDugmesi)->text(QAccessible::Name), tam);
+        QVERIFY(!resimKaydet(&gezgin, QStringLiteral("agac_ozet_%1_%2")
+                                          .arg(dil, kayar                   ? "dar"
+                                                    : pencere.width() < 400 ? "buyuk"
+                                                                            : "genis"))
+                     .isEmpty());
         katman->kapat();
     }
 
