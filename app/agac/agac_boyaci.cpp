@@ -140,13 +140,14 @@ Desen desen(CizgiTur tur) {
 
 QColor cizgiRengi(CizgiTur tur) { return argb(tur == CizgiTur::esBitti ? 0xFFC7C0AE : 0xFF7C9A80); }
 
-std::vector<QLineF> kesikParcalar(QPointF a, QPointF b, double acik, double kapali) {
+std::vector<QLineF> kesikParcalar(QPointF a, QPointF b, double acik, double kapali, double bas, double son) {
     std::vector<QLineF> s;
     const double L = std::hypot(b.x() - a.x(), b.y() - a.y());
     if (L == 0 || acik <= 0) return s;
     const QPointF u = (b - a) / L;
     const double adim = acik + std::max(0.0, kapali);
-    for (double t = 0; t < L; t += adim) s.emplace_back(a + u * t, a + u * std::min(t + acik, L));
+    for (double t = std::max(0.0, std::floor(bas / adim)) * adim; t < L && t <= son; t += adim)
+        if (t + acik >= bas) s.emplace_back(a + u * t, a + u * std::min(t + acik, L));
     return s;
 }
 
@@ -161,16 +162,13 @@ void cizgiCiz(QPainter& p, const agac_duzen::Cizgi& cizgi, QPointF kaydirma, con
         const QPointF a = cizgi.nokta[i - 1] + kaydirma, b = cizgi.nokta[i] + kaydirma;
         double t0 = 0, t1 = 0;
         if (!kirpAralik(a, b, alan, t0, t1)) continue;
-        const double L = std::hypot(b.x() - a.x(), b.y() - a.y());
-        const QPointF u = (b - a) / L;
         if (d.duz()) {
+            const QPointF u = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
             p.drawLine(QLineF(a + u * t0, a + u * t1));
             continue;
         }
         // The dashes of the whole segment, from its first point, but only those in [t0, t1].
-        const double adim = d.acik + d.kapali;
-        for (double t = std::floor(t0 / adim) * adim; t < L && t <= t1; t += adim)
-            p.drawLine(QLineF(a + u * t, a + u * std::min(t + d.acik, L)));
+        for (const QLineF& parca : kesikParcalar(a, b, d.acik, d.kapali, t0, t1)) p.drawLine(parca);
     }
 }
 
@@ -224,12 +222,53 @@ KartStili kartStili(const KartBayrak& b) {
     return s;
 }
 
+QString sayiKoruyarakKes(const QFontMetricsF& olcu, const QString& metin, double genislik) {
+    if (olcu.horizontalAdvance(metin) <= genislik) return metin;
+    // Runs of digits and the runs between them; the longest run of words gives way.
+    QStringList parcalar;
+    int enUzun = -1;
+    bool sayiVar = false;
+    for (qsizetype i = 0; i < metin.size();) {
+        const bool rakam = metin[i].isDigit();
+        qsizetype j = i;
+        while (j < metin.size() && metin[j].isDigit() == rakam) ++j;
+        if (rakam)
+            sayiVar = true;
+        else if (enUzun < 0 || j - i > parcalar[enUzun].size())
+            enUzun = int(parcalar.size());
+        parcalar << metin.mid(i, j - i);
+        i = j;
+    }
+    if (!sayiVar || enUzun < 0) return olcu.elidedText(metin, Qt::ElideRight, genislik);
+    // The spaces and marks that join the words to a number stay with it.
+    const QString& sozler = parcalar[enUzun];
+    qsizetype bas = 0, son = sozler.size();
+    while (bas < son && !sozler[bas].isLetter()) ++bas;
+    while (son > bas && !sozler[son - 1].isLetter()) --son;
+    const QString once = sozler.left(bas), sonra = sozler.mid(son);
+    double diger = olcu.horizontalAdvance(once + sonra);
+    for (int k = 0; k < parcalar.size(); ++k)
+        if (k != enUzun) diger += olcu.horizontalAdvance(parcalar[k]);
+    QString kesik = olcu.elidedText(sozler.mid(bas, son - bas), Qt::ElideRight, genislik - diger);
+    if (!kesik.endsWith(QChar(0x2026))) kesik = QString(QChar(0x2026));
+    parcalar[enUzun] = once + kesik + sonra;
+    return parcalar.join(QString());
+}
+
+namespace {
+// Cuts `metin` into `kesik` and notes its whole in `ipucu` when it did not fit.
+void kes(const QFont& yazi, const QString& metin, double genislik, QString& kesik, QString& ipucu) {
+    kesik = sayiKoruyarakKes(QFontMetricsF(yazi), metin, genislik);
+    if (kesik != metin) ipucu += (ipucu.isEmpty() ? QString() : QStringLiteral("\n")) + metin;
+}
+}  // namespace
+
 KartMetni kartMetni(const QString& ad, const QString& ikinci, const QString& etiket, const QString& basHarf) {
     const qreal dpi = ekranDpi();
     KartMetni m;
-    m.ad = QFontMetricsF(adYazisi(dpi)).elidedText(ad, Qt::ElideRight, metinGenislik);
-    m.ikinci = QFontMetricsF(ikinciYazi(dpi)).elidedText(ikinci, Qt::ElideRight, metinGenislik);
-    m.etiket = QFontMetricsF(etiketYazisi(dpi)).elidedText(etiket, Qt::ElideRight, metinGenislik);
+    kes(adYazisi(dpi), ad, metinGenislik, m.ad, m.ipucu);
+    kes(ikinciYazi(dpi), ikinci, metinGenislik, m.ikinci, m.ipucu);
+    kes(etiketYazisi(dpi), etiket, metinGenislik, m.etiket, m.ipucu);
     m.basHarf = basHarf;
     return m;
 }
@@ -297,8 +336,19 @@ double kusakHapiYukseklik(bool adVar) {
            (adVar ? QFontMetricsF(hapAdYazisi(dpi)).height() : 0) + 5;
 }
 
-void kusakHapiCiz(QPainter& p, QPointF sol, const QString& baslik, const QString& ad) {
+HapMetni kusakHapiMetni(const QString& baslik, const QString& ad) {
+    const qreal dpi = ekranDpi();
+    const double ic = hapGenislik - 2 * 8;
+    HapMetni m;
+    kes(hapBaslikYazisi(dpi), baslik, ic, m.baslik, m.ipucu);
+    kes(hapAdYazisi(dpi), ad, ic, m.ad, m.ipucu);
+    return m;
+}
+
+void kusakHapiCiz(QPainter& p, QPointF sol, const HapMetni& metin) {
     const qreal dpi = cihazDpi(p);
+    const QString& baslik = metin.baslik;
+    const QString& ad = metin.ad;
     const QRectF r(sol, QSizeF(hapGenislik, kusakHapiYukseklik(!ad.isEmpty())));
     QColor zemin = argb(0xFFEFE7D6);
     zemin.setAlphaF(0.8f);
@@ -310,15 +360,13 @@ void kusakHapiCiz(QPainter& p, QPointF sol, const QString& baslik, const QString
     p.setFont(b);
     p.setPen(tema::renk::yesil);
     const QRectF ic = r.adjusted(8, 5, -8, -5);
-    p.drawText(QRectF(ic.left(), ic.top(), ic.width(), h1), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetricsF(b).elidedText(baslik, Qt::ElideRight, ic.width()));
+    p.drawText(QRectF(ic.left(), ic.top(), ic.width(), h1), Qt::AlignLeft | Qt::AlignVCenter, baslik);
     if (!ad.isEmpty()) {
         const QFont a = hapAdYazisi(dpi);
         p.setFont(a);
         p.setPen(tema::renk::gri);
         p.drawText(QRectF(ic.left(), ic.top() + h1, ic.width(), ic.bottom() - ic.top() - h1),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetricsF(a).elidedText(ad, Qt::ElideRight, ic.width()));
+                   Qt::AlignLeft | Qt::AlignVCenter, ad);
     }
 }
 
@@ -350,7 +398,7 @@ void boya(QPainter& p, const AgacSahnesi& sahne, const QRectF& alan) {
 
     for (int g = 0; g < sahne.kusakSayisi(); ++g) {
         const QRectF r = sahne.hapAlani(g);
-        if (r.intersects(alan)) kusakHapiCiz(p, r.topLeft(), sahne.kusakBasligi(g), sahne.kusakAdi(g));
+        if (r.intersects(alan)) kusakHapiCiz(p, r.topLeft(), sahne.hapMetni(g));
     }
 
     // The shadow reaches a few pixels beyond a card.

@@ -7,11 +7,13 @@
 // the tree tab's canvas and the tree picture use the same routine.
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPixmap>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <limits>
 #include <vector>
 
 #include "agac/agac_duzen.h"
@@ -40,8 +42,10 @@ QColor cizgiRengi(agac_duzen::CizgiTur tur);
 
 // The dashes of one straight segment from a to b: [s, min(s + acik, L)] for s = 0,
 // acik + kapali, … while s < L. The pattern starts at a, whatever came before; nothing for a
-// segment of length 0.
-std::vector<QLineF> kesikParcalar(QPointF a, QPointF b, double acik, double kapali);
+// segment of length 0. Only the dashes that reach into [bas, son] (distances from a) are
+// given: a long bus is dashed only where it is shown.
+std::vector<QLineF> kesikParcalar(QPointF a, QPointF b, double acik, double kapali, double bas = 0,
+                                  double son = std::numeric_limits<double>::infinity());
 
 // One line (every segment on its own), shifted by `kaydirma`; only what meets `kirp` is drawn.
 void cizgiCiz(QPainter& p, const agac_duzen::Cizgi& cizgi, QPointF kaydirma, const QRectF& kirp);
@@ -82,12 +86,17 @@ struct KartStili {
 };
 KartStili kartStili(const KartBayrak& b);
 
+// `metin` cut to `genislik` in the font of `olcu`, ending with an ellipsis where it was
+// cut; a number in it is never cut away: the words beside it give way ("Generati… 1").
+QString sayiKoruyarakKes(const QFontMetricsF& olcu, const QString& metin, double genislik);
+
 // The texts of one card, already cut to the card's width.
 struct KartMetni {
     QString ad;
     QString ikinci;  // the life span, or the reference note
     QString etiket;  // the kinship label; empty on a reference card
     QString basHarf;
+    QString ipucu;  // the whole of each text that was cut, one a line; empty when none was
 };
 // Cuts the texts to the card (the fonts' metrics, never scaled above 1.0).
 KartMetni kartMetni(const QString& ad, const QString& ikinci, const QString& etiket, const QString& basHarf);
@@ -104,8 +113,15 @@ inline constexpr double dugmeCap = 26;
 void yuvarlakDugmeCiz(QPainter& p, QPointF sol, bool uzerinde = false);
 
 inline constexpr double hapGenislik = 106;
-// A generation pill: "{n}. Kuşak" and, when known, the name of the generation.
-void kusakHapiCiz(QPainter& p, QPointF sol, const QString& baslik, const QString& ad);
+// A generation pill's texts, "{n}. Kuşak" and, when known, the name of the generation, cut to
+// the pill (the number always kept).
+struct HapMetni {
+    QString baslik;
+    QString ad;
+    QString ipucu;  // the whole of each text that was cut, one a line; empty when none was
+};
+HapMetni kusakHapiMetni(const QString& baslik, const QString& ad);
+void kusakHapiCiz(QPainter& p, QPointF sol, const HapMetni& metin);
 double kusakHapiYukseklik(bool adVar);
 
 // "+{n} çocuk" under a card; the chip's size does not depend on where it stands.

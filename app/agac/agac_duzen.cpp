@@ -34,6 +34,9 @@ struct Birlik {
     qint64 esId = 0;
     bool esRef = false;
     quint32 cocukBas = 0, cocukSon = 0;  // range of child nodes in Hesap::cocuklar
+    // Left edge of the spouse card that stands for this union's family: the last one the
+    // family received, since a union with oneself is entered twice.
+    double esSol = 0;
 };
 
 // Both passes are loops over an explicit stack: a chain of many generations would
@@ -241,7 +244,6 @@ private:
         double cBas = 0;  // left edge of this union's first child
         QPointF capa;     // where this union's line to its children starts
         int hat = 0;      // unions with children drawn so far
-        int esSira = 0;   // unions with a spouse passed so far
         bool ilkEs = true;
         bool basladi = false;
     };
@@ -260,8 +262,12 @@ private:
         double t = e + esAdim;
         bool ilk = true;
         for (quint32 i = d.birlikBas; i < d.birlikSon; ++i) {
-            const Birlik& b = birlikler_[i];
+            Birlik& b = birlikler_[i];
             if (b.es == yok) continue;
+            b.esSol = t;
+            // A family's entries lie side by side in the sorted list; the earlier entry of a
+            // union with oneself takes the later card too.
+            if (i > d.birlikBas && birlikler_[i - 1].aile == b.aile) birlikler_[i - 1].esSol = t;
             kart(b.esId, t, y, b.esRef, !b.esRef && ebeveyniVar(b.es), 0);
             const auto bitis = veri_.aileOzetleri()[b.aile].bitis;
             const bool bitti = bitis == AgacVeri::Bitis::bosanma || bitis == AgacVeri::Bitis::ayrilik;
@@ -298,10 +304,7 @@ private:
             }
             const Birlik& b = birlikler_[f.birlik];
             if (b.cocukBas == b.cocukSon) {
-                if (b.es != yok) {
-                    f.ilkEs = false;
-                    ++f.esSira;
-                }
+                if (b.es != yok) f.ilkEs = false;
                 ++f.birlik;
                 continue;
             }
@@ -314,11 +317,8 @@ private:
                 else if (f.ilkEs)
                     f.capa = {f.e + halkaUzaklik, f.y + kartYukseklik / 2 + halkaInis};
                 else
-                    f.capa = {f.e + esAdim * (f.esSira + 1) + kartGenislik / 2, f.y + kartYukseklik};
-                if (b.es != yok) {
-                    f.ilkEs = false;
-                    ++f.esSira;
-                }
+                    f.capa = {b.esSol + kartGenislik / 2, f.y + kartYukseklik};
+                if (b.es != yok) f.ilkEs = false;
             }
             if (f.cocuk < b.cocukSon) {
                 const quint32 n = cocuklar_[f.cocuk++];

@@ -230,6 +230,10 @@ QString AgacSahnesi::kusakBasligi(int kusak) const {
     return dil::ce(QStringLiteral("{n}. Kuşak"), {{QStringLiteral("n"), QString::number(kusak + 1)}});
 }
 
+agac_boyaci::HapMetni AgacSahnesi::hapMetni(int kusak) const {
+    return agac_boyaci::kusakHapiMetni(kusakBasligi(kusak), kusakAdi(kusak));
+}
+
 QString AgacSahnesi::kusakAdi(int kusak) const {
     if (!benimKusagim_) return {};
     switch (kusak - *benimKusagim_) {

@@ -90,6 +90,7 @@ public:
     int kusakSayisi() const { return duzen_->enDerinKusak + 1; }
     QString kusakBasligi(int kusak) const;
     QString kusakAdi(int kusak) const;
+    agac_boyaci::HapMetni hapMetni(int kusak) const;  // both, cut to the pill
 
 private:
     int satirBul(double y) const;  // generation row of a canvas y, -1 outside

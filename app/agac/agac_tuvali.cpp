@@ -260,9 +260,24 @@ bool AgacTuvali::event(QEvent* olay) {
     if (olay->type() == QEvent::ToolTip) {
         auto* y = static_cast<QHelpEvent*>(olay);
         const auto i = isabet(y->pos());
-        if (i.tur == AgacSahnesi::Isabet::Tur::ustDugme)
-            QToolTip::showText(y->globalPos(), dil::ce(QStringLiteral("Ebeveynlerini göster")), this,
-                               donusum_.mapRect(sahne_->ustDugmeAlani(i.kart)).toAlignedRect());
+        QString ipucu;
+        QRectF alan;
+        if (i.tur == AgacSahnesi::Isabet::Tur::ustDugme) {
+            ipucu = dil::ce(QStringLiteral("Ebeveynlerini göster"));
+            alan = sahne_->ustDugmeAlani(i.kart);
+        } else if (i.tur == AgacSahnesi::Isabet::Tur::kart) {
+            ipucu = sahne_->metin(i.kart).ipucu;  // the whole of a name cut on the card
+            alan = sahne_->kartAlani(i.kart);
+        } else if (sahne_) {
+            const QPointF n = tuvaleCevir(y->pos());
+            for (int g = 0; g < sahne_->kusakSayisi() && ipucu.isEmpty(); ++g)
+                if (sahne_->hapAlani(g).contains(n)) {
+                    ipucu = sahne_->hapMetni(g).ipucu;
+                    alan = sahne_->hapAlani(g);
+                }
+        }
+        if (!ipucu.isEmpty())
+            QToolTip::showText(y->globalPos(), ipucu, this, donusum_.mapRect(alan).toAlignedRect());
         else
             QToolTip::hideText();
         return true;

@@ -3,9 +3,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 #include "agac/agac_boyaci.h"
 #include "agac/agac_sahnesi.h"
+#include "core/cerceve/tema.h"
 #include "core/model/bicim.h"
 #include "core/model/misafir_veri.h"
 #include "destek/agac_ornekleri.h"
@@ -52,33 +55,108 @@ class TstAgacBoyaci : public QObject {
 
     Bicim bicim;
 private Q_SLOTS:
+    // The dashes of one segment, by the kind's pattern, and what the painter draws of them:
+    // exactly those pieces, also when only a part of the segment is shown.
     void kesikParcalar_data() {
         QTest::addColumn<QPointF>("a");
         QTest::addColumn<QPointF>("b");
-        QTest::addColumn<double>("acik");
-        QTest::addColumn<double>("kapali");
+        QTest::addColumn<CizgiTur>("tur");
+        QTest::addColumn<double>("bas");
+        QTest::addColumn<double>("son");
         QTest::addColumn<Parcalar>("beklenen");
-        QTest::newRow("son parça b'de kesilir") << QPointF(0, 0) << QPointF(23, 0) << 4.0 << 4.0
-                                                << Parcalar{{0, 0, 4, 0}, {8, 0, 12, 0}, {16, 0, 20, 0}};
+        const double hepsi = std::numeric_limits<double>::infinity();
+        QTest::newRow("son parça b'de kesilir")
+            << QPointF(0, 0) << QPointF(23, 0) << CizgiTur::esBitti << 0.0 << hepsi
+            << Parcalar{{0, 0, 4, 0}, {8, 0, 12, 0}, {16, 0, 20, 0}};
         QTest::newRow("desenden kısa")
-            << QPointF(0, 0) << QPointF(5, 0) << 6.0 << 4.0 << Parcalar{{0, 0, 5, 0}};
-        QTest::newRow("uzunluk sıfır") << QPointF(3, 3) << QPointF(3, 3) << 4.0 << 4.0 << Parcalar{};
+            << QPointF(0, 0) << QPointF(5, 0) << CizgiTur::evlatlik << 0.0 << hepsi << Parcalar{{0, 0, 5, 0}};
+        QTest::newRow("uzunluk sıfır")
+            << QPointF(3, 3) << QPointF(3, 3) << CizgiTur::esBitti << 0.0 << hepsi << Parcalar{};
         QTest::newRow("yukarı, kısa son parça")
-            << QPointF(10, 23) << QPointF(10, 0) << 6.0 << 4.0
+            << QPointF(10, 23) << QPointF(10, 0) << CizgiTur::uvey << 0.0 << hepsi
             << Parcalar{{10, 23, 10, 17}, {10, 13, 10, 7}, {10, 3, 10, 0}};
-        QTest::newRow("boşlukta biter")
-            << QPointF(0, 0) << QPointF(20, 0) << 6.0 << 4.0 << Parcalar{{0, 0, 6, 0}, {10, 0, 16, 0}};
-        QTest::newRow("kısa çizgi, uzun boşluk") << QPointF(0, 0) << QPointF(0, 13) << 2.0 << 4.0
-                                                 << Parcalar{{0, 0, 0, 2}, {0, 6, 0, 8}, {0, 12, 0, 13}};
+        QTest::newRow("boşlukta biter") << QPointF(0, 0) << QPointF(20, 0) << CizgiTur::evlatlik << 0.0
+                                        << hepsi << Parcalar{{0, 0, 6, 0}, {10, 0, 16, 0}};
+        QTest::newRow("kısa çizgi, uzun boşluk")
+            << QPointF(0, 0) << QPointF(0, 13) << CizgiTur::koruyucu << 0.0 << hepsi
+            << Parcalar{{0, 0, 0, 2}, {0, 6, 0, 8}, {0, 12, 0, 13}};
+        // Only a part shown: the dashes that reach into it, still counted from a.
+        QTest::newRow("görünen kısım") << QPointF(0, 0) << QPointF(40, 0) << CizgiTur::esBitti << 9.0 << 17.0
+                                       << Parcalar{{8, 0, 12, 0}, {16, 0, 20, 0}};
+        QTest::newRow("görünen kısım boşlukta başlar")
+            << QPointF(0, 0) << QPointF(40, 0) << CizgiTur::uvey << 7.0 << 12.0 << Parcalar{{10, 0, 16, 0}};
     }
     void kesikParcalar() {
         QFETCH(QPointF, a);
         QFETCH(QPointF, b);
-        QFETCH(double, acik);
-        QFETCH(double, kapali);
+        QFETCH(CizgiTur, tur);
+        QFETCH(double, bas);
+        QFETCH(double, son);
         QFETCH(Parcalar, beklenen);
-        const auto s = agac_boyaci::kesikParcalar(a, b, acik, kapali);
+        const agac_boyaci::Desen d = agac_boyaci::desen(tur);
+        const auto s = agac_boyaci::kesikParcalar(a, b, d.acik, d.kapali, bas, son);
         QCOMPARE(Parcalar(s.begin(), s.end()), beklenen);
+
+        // The painter, given a view that shows [bas, son] of the segment (it widens what it
+        // is given by 2 on each side), draws just these pieces with the line's pen.
+        const QPointF kayma(10, 10);
+        const QRectF kirp = std::isinf(son)
+                                ? QRectF(0, 0, 60, 60)
+                                : QRectF(QPointF(kayma.x() + bas + 2, 0), QPointF(kayma.x() + son - 2, 60));
+        auto bos = [] {
+            QImage r(60, 60, QImage::Format_ARGB32_Premultiplied);
+            r.fill(Qt::white);
+            return r;
+        };
+        QImage boyanan = bos(), beklenenResim = bos();
+        {
+            QPainter p(&boyanan);
+            agac_boyaci::cizgiCiz(p, cizgi(tur, {a, b}), kayma, kirp);
+        }
+        {
+            QPainter p(&beklenenResim);
+            p.setPen(
+                QPen(agac_boyaci::cizgiRengi(tur), agac_boyaci::cizgiKalinlik, Qt::SolidLine, Qt::FlatCap));
+            for (const QLineF& parca : std::as_const(beklenen)) p.drawLine(parca.translated(kayma));
+        }
+        QCOMPARE(boyanan, beklenenResim);
+    }
+
+    // A text too long for its place ends with an ellipsis, and its numbers always stay.
+    void sayiKoruyarakKes_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<double>("eksik");  // how much narrower than the text the room is
+        QTest::addColumn<QString>("bas");   // how the result begins and ends
+        QTest::addColumn<QString>("son");
+        QTest::newRow("sığar") << "1. Kuşak" << 0.0 << "1. Kuşak"
+                               << "1. Kuşak";
+        QTest::newRow("sayı sonda") << "Generation 12" << 12.0 << "Gener"
+                                    << "… 12";
+        QTest::newRow("sayı başta") << "12. Generation" << 12.0 << "12. Gener"
+                                    << "…";
+        QTest::newRow("sayısız") << "Anne ve babalarımız" << 30.0 << "Anne ve"
+                                 << "…";
+        QTest::newRow("yalnız sayıya yer var") << "Generation 3" << 1000.0 << "…"
+                                               << "3";
+    }
+    void sayiKoruyarakKes() {
+        QFETCH(QString, metin);
+        QFETCH(double, eksik);
+        QFETCH(QString, bas);
+        QFETCH(QString, son);
+        const QFontMetricsF olcu(tema::serif(12.5, 700));
+        const double genislik = std::max(1.0, olcu.horizontalAdvance(metin) - eksik);
+        const QString kesik = agac_boyaci::sayiKoruyarakKes(olcu, metin, genislik);
+        QVERIFY2(kesik.startsWith(bas) && kesik.endsWith(son), qPrintable(kesik));
+        QCOMPARE(kesik.contains(QChar(0x2026)), eksik > 0);
+        auto rakamlar = [](const QString& t) {
+            QString r;
+            for (const QChar c : t)
+                if (c.isDigit()) r += c;
+            return r;
+        };
+        QCOMPARE(rakamlar(kesik), rakamlar(metin));
+        if (eksik < 100) QVERIFY(olcu.horizontalAdvance(kesik) <= genislik);
     }
 
     void cizgiTurleri_data() {

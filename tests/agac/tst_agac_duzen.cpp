@@ -345,6 +345,50 @@ private Q_SLOTS:
                            "halka 185,33",
                            "sinir -20,-30,592,282 kusak 1"}
             << QStringList{"3@109,136"};
+
+        // A family that names the same person twice is a union with itself, entered twice: the
+        // first entry hangs its children from the ring, the second from its own spouse card.
+        QTest::newRow("union with itself")
+            << cevap({kisi(1), kisi(3)}, {aile(10, "1", "1", 1)}, {bag(10, 3)}) << qint64(1) << 3
+            << QStringList{"kart 1@0,0",
+                           "kart 1@202,0 ref",
+                           "kart 1@404,0 ref",
+                           "kart 3@109,136",
+                           "kart 3@295,136 ref",
+                           "cizgi es 168,33 202,33",
+                           "cizgi es 84,0 84,-12 488,-12 488,0",
+                           "cizgi kan 185,43 185,101",
+                           "cizgi kan 185,101 193,101",
+                           "cizgi kan 193,101 193,136",
+                           "cizgi kan 488,66 488,107",
+                           "cizgi kan 379,107 488,107",
+                           "cizgi kan 379,107 379,136",
+                           "halka 185,33",
+                           "sinir -20,-30,592,282 kusak 1"}
+            << QStringList{"1@0,0", "3@109,136"};
+        // After another spouse both entries hang their children from the spouse card the family
+        // received last.
+        QTest::newRow("union with itself after another spouse")
+            << cevap({kisi(1), kisi(2), kisi(3)}, {aile(9, "1", "2", 1), aile(10, "1", "1", 2)}, {bag(10, 3)})
+            << qint64(1) << 3
+            << QStringList{"kart 1@0,0",
+                           "kart 2@202,0",
+                           "kart 1@404,0 ref",
+                           "kart 1@606,0 ref",
+                           "kart 3@210,136",
+                           "kart 3@396,136 ref",
+                           "cizgi es 168,33 202,33",
+                           "cizgi es 84,0 84,-12 488,-12 488,0",
+                           "cizgi es 84,0 84,-12 690,-12 690,0",
+                           "cizgi kan 690,66 690,101",
+                           "cizgi kan 294,101 690,101",
+                           "cizgi kan 294,101 294,136",
+                           "cizgi kan 690,66 690,107",
+                           "cizgi kan 480,107 690,107",
+                           "cizgi kan 480,107 480,136",
+                           "halka 185,33",
+                           "sinir -20,-30,794,282 kusak 1"}
+            << QStringList{"1@0,0", "3@210,136"};
     }
     void duzen() {
         QFETCH(QByteArray, json);

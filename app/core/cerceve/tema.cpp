@@ -198,7 +198,7 @@ QToolButton[tnTur="yuzenYesil"] {
     background: @yesil; color: @beyaz; border: none; border-radius: 16px; padding: 0px 16px;
     font-weight: 600; }
 QToolButton[tnTur="yuzenYesil"]:hover { background: @cimen; }
-QMenu[tnTur="ferahMenu"]::item { min-height: 40px; padding: 0px 24px; }
+QMenu[tnTur="ferahMenu"]::item { min-height: 48px; padding: 0px 24px; }
 
 QTabBar { background: @krem; }
 QTabBar::tab {

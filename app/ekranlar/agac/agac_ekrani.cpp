@@ -2,10 +2,13 @@
 
 #include <QActionGroup>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,6 +33,7 @@
 #include "ekranlar/misafir/misafir_rotalari.h"
 #include "widgets/avatar.h"
 #include "widgets/bos_durum.h"
+#include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/rozet.h"
@@ -45,6 +49,153 @@ namespace {
 const QString profilAc = QStringLiteral("profil");
 const QString buradanBaslat = QStringLiteral("kok");
 const QString akrabaOnek = QStringLiteral("akraba:");
+
+// Buttons side by side that go on to a new row where the width ends (8 apart both ways),
+// each at its own width, in the page's direction. A button wider than the whole row has its
+// words cut with an ellipsis, the whole of them as its tooltip.
+class SaranSira : public QWidget {
+public:
+    static constexpr int kAra = 8;
+    explicit SaranSira(QWidget* ebeveyn) : QWidget(ebeveyn) {
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+    }
+    void ekle(QPushButton* d) {
+        d->setParent(this);
+        ogeler_.append({d, d->text()});
+        updateGeometry();
+    }
+    QSize sizeHint() const override {
+        int gen = 0, yuk = 0;
+        for (const Oge& o : ogeler_) {
+            gen += tamGenislik(o) + (gen ? kAra : 0);
+            yuk = std::max(yuk, o.dugme->sizeHint().height());
+        }
+        return {gen, yuk};
+    }
+    QSize minimumSizeHint() const override {
+        int gen = 0;
+        for (const Oge& o : ogeler_) gen = std::max(gen, tamGenislik(o));
+        return {gen, heightForWidth(gen)};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int gen) const override { return diz(gen, false); }
+
+protected:
+    bool event(QEvent* olay) override {
+        switch (olay->type()) {
+            case QEvent::Resize:
+            case QEvent::LayoutDirectionChange:
+                diz(width(), true);
+                break;
+            case QEvent::LayoutRequest:  // a button's size changed (a font, a language)
+                updateGeometry();
+                diz(width(), true);
+                break;
+            default:
+                break;
+        }
+        return QWidget::event(olay);
+    }
+
+private:
+    struct Oge {
+        QPushButton* dugme;
+        QString metin;  // its whole words
+    };
+    // The button's width with its whole words, whatever it shows now.
+    static int tamGenislik(const Oge& o) {
+        const QFontMetrics m = o.dugme->fontMetrics();
+        return o.dugme->sizeHint().width() + m.horizontalAdvance(o.metin) -
+               m.horizontalAdvance(o.dugme->text());
+    }
+    // The height the rows take at `gen`; with `yerlestir`, also puts every button in place.
+    int diz(int gen, bool yerlestir) const {
+        int x = 0, y = 0, satirYuk = 0;
+        for (const Oge& o : std::as_const(ogeler_)) {
+            const int tam = tamGenislik(o), yuk = o.dugme->sizeHint().height();
+            const int g = std::min(tam, std::max(gen, 1));
+            if (x > 0 && x + g > gen) {
+                x = 0;
+                y += satirYuk + kAra;
+                satirYuk = 0;
+            }
+            if (yerlestir) {
+                const QFontMetrics m = o.dugme->fontMetrics();
+                const QString gorunen =
+                    g < tam ? m.elidedText(o.metin, Qt::ElideRight, m.horizontalAdvance(o.metin) - (tam - g))
+                            : o.metin;
+                if (o.dugme->text() != gorunen) {
+                    o.dugme->setText(gorunen);
+                    o.dugme->setToolTip(gorunen == o.metin ? QString() : o.metin);
+                    o.dugme->setAccessibleName(o.metin);
+                }
+                o.dugme->setGeometry(QStyle::visualRect(layoutDirection(), rect(), QRect(x, y, g, yuk)));
+            }
+            x += g + kAra;
+            satirYuk = std::max(satirYuk, yuk);
+        }
+        return y + satirYuk;
+    }
+    QList<Oge> ogeler_;
+};
+
+// The summary sheet: a grip, then the content scrolling below it; as high as the content
+// needs at the sheet's width, up to `enFazla`. Laid out by hand: a layout of its own would
+// answer the sheet's height-for-width question in its place.
+class OzetIcerigi : public QWidget {
+public:
+    explicit OzetIcerigi(int enFazla) : tutamak_(new QFrame(this)), sayfa_(new KaydirmaSayfasi(this)) {
+        setMaximumHeight(enFazla);
+        tutamak_->setObjectName(QStringLiteral("ozetTutamak"));
+        tema::turAta(tutamak_, tema::Tur::Tutamak);
+        sayfa_->setObjectName(QStringLiteral("ozetKaydirma"));
+        // The content's height is the one for its width; left to its layout, the minimum
+        // would be that of its narrowest form and the page would scroll with room to spare.
+        sayfa_->icerik()->setMinimumSize(1, 1);
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+    }
+    KaydirmaSayfasi* sayfa() const { return sayfa_; }
+    // Tab moves through the sheet's buttons: the one that takes the focus is scrolled to.
+    void odakIzle(QWidget* w) { w->installEventFilter(this); }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int gen) const override {
+        const QWidget* ic = sayfa_->icerik();
+        const int icYuk = ic->hasHeightForWidth() ? ic->heightForWidth(gen) : ic->sizeHint().height();
+        return std::min(tutamakYuk() + icYuk, maximumHeight());
+    }
+    QSize sizeHint() const override {
+        const int gen = std::max(sayfa_->icerik()->sizeHint().width(), 320);
+        return {gen, heightForWidth(gen)};
+    }
+    QSize minimumSizeHint() const override { return {0, tutamakYuk()}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const QSize t = tutamak_->minimumSize();  // the theme gives the grip its size
+        tutamak_->setGeometry((width() - t.width()) / 2, 0, t.width(), t.height());
+        sayfa_->setGeometry(0, tutamakYuk(), width(), std::max(0, height() - tutamakYuk()));
+    }
+    bool event(QEvent* olay) override {
+        // The content's size changed: the sheet asks its height again.
+        if (olay->type() == QEvent::LayoutRequest) updateGeometry();
+        return QWidget::event(olay);
+    }
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::FocusIn && nesne->isWidgetType())
+            sayfa_->ensureWidgetVisible(static_cast<QWidget*>(nesne));
+        return QWidget::eventFilter(nesne, olay);
+    }
+
+private:
+    int tutamakYuk() const { return tutamak_->minimumHeight(); }
+    QFrame* tutamak_;
+    KaydirmaSayfasi* sayfa_;
+};
 
 }  // namespace
 
@@ -178,7 +329,15 @@ void AgacEkrani::ekleGuncelle() {
 }
 
 void AgacEkrani::paylasGuncelle() {
-    if (paylas_) paylas_->setEnabled(sonDuzen_ && !paylasiliyor_);
+    if (!paylas_) return;
+    paylas_->setEnabled(sonDuzen_ && !paylasiliyor_);
+    if (paylasHalkasi_ && paylasHalkasi_->isVisibleTo(paylas_) != paylasiliyor_) {
+        paylasHalkasi_->setVisible(paylasiliyor_);
+        if (paylasiliyor_)
+            paylas_->setIcon(QIcon());
+        else
+            paylas_->glifAta(tema::glif::paylas);
+    }
 }
 
 QWidget* AgacEkrani::ustBarKur(QWidget* sayfa) {
@@ -216,6 +375,12 @@ QWidget* AgacEkrani::ustBarKur(QWidget* sayfa) {
     paylas_ = bar->dugmeEkle(QStringLiteral("paylasDugmesi"), tema::glif::paylas,
                              dil::ce(QStringLiteral("Ağacı paylaş")));
     connect(paylas_, &QToolButton::clicked, this, &AgacEkrani::paylas);
+    auto* paylasIci = new QHBoxLayout(paylas_);
+    paylasIci->setContentsMargins(0, 0, 0, 0);
+    paylasHalkasi_ = new DonenHalka(20, tema::renk::yesil, paylas_);
+    paylasHalkasi_->setObjectName(QStringLiteral("paylasHalkasi"));
+    paylasIci->addWidget(paylasHalkasi_, 0, Qt::AlignCenter);
+    paylasHalkasi_->hide();
 
     auto* sigdirD = bar->dugmeEkle(QStringLiteral("sigdirDugmesi"), tema::glif::sigdir,
                                    dil::ce(QStringLiteral("Ekrana sığdır")));
@@ -318,6 +483,12 @@ void AgacEkrani::gorunumUygula(const std::shared_ptr<const Duzen>& duzen, std::o
 
 bool AgacEkrani::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == tuval_ && (olay->type() == QEvent::Resize || olay->type() == QEvent::Show)) {
+        // A new window size keeps what was in the middle of the view in the middle.
+        if (olay->type() == QEvent::Resize && !bekleyenGorunum_) {
+            const QSize eski = static_cast<QResizeEvent*>(olay)->oldSize();
+            if (eski.isValid() && !eski.isEmpty() && tuval_->sahne())
+                tuval_->kaydir(QPointF(tuval_->width() - eski.width(), tuval_->height() - eski.height()) / 2);
+        }
         gorunumBoyutu_ = tuval_->size();
         if (bekleyenGorunum_ && !tuval_->size().isEmpty() && tuval_->isVisible()) {
             auto f = std::move(bekleyenGorunum_);
@@ -431,23 +602,27 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
     const Kayit& kisi = veri->kisiById(kisiId);
     const QString akrAd = veri->akrAd(kisiId), aciklama = veri->akrAciklama(kisiId);
 
-    auto* icerik = new QWidget;
+    // The sheet's frame adds its border and margins (34 in all); the whole stays within 85 %
+    // of the window it rises in.
+    const int pencere = (b_.gezgin ? b_.gezgin->window() : window())->height();
+    auto* icerik = new OzetIcerigi(std::max(160, int(pencere * 0.85) - 34));
     icerik->setObjectName(QStringLiteral("agacOzet"));
     icerik->setAutoFillBackground(true);
     QPalette zemin = icerik->palette();
     zemin.setColor(QPalette::Window, tema::renk::krem);
     icerik->setPalette(zemin);
-    auto* d = new QVBoxLayout(icerik);
+    QWidget* sayfa = icerik->sayfa()->icerik();
+    auto* d = icerik->sayfa()->duzen();
     d->setContentsMargins(18, 8, 18, 18);
     d->setSpacing(0);
 
     auto* satir = new QHBoxLayout;
-    auto* avatar = new Avatar(*b_.bicim, kisi, 30, false, icerik);
+    auto* avatar = new Avatar(*b_.bicim, kisi, 30, false, sayfa);
     avatar->setObjectName(QStringLiteral("ozetAvatar"));
     satir->addWidget(avatar, 0, Qt::AlignTop);
     satir->addSpacing(12);
     auto* sutun = new QVBoxLayout;
-    auto* ad = new Yazi(yardimci::adSoyad(*b_.bicim, kisi), tema::Rol::KartBasligi, icerik);
+    auto* ad = new Yazi(yardimci::adSoyad(*b_.bicim, kisi), tema::Rol::KartBasligi, sayfa);
     ad->setWordWrap(true);
     ad->setObjectName(QStringLiteral("ozetAd"));
     sutun->addWidget(ad);
@@ -460,19 +635,20 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
             akrabalik += QStringLiteral(" · ") + aciklama;
     }
     if (!akrabalik.isEmpty()) {
-        auto* a = new Yazi(akrabalik, tema::Rol::Vurgu, icerik);
+        auto* a = new Yazi(akrabalik, tema::Rol::Vurgu, sayfa);
         a->setWordWrap(true);
         a->renkAta(tema::renk::cimen);
         a->setObjectName(QStringLiteral("ozetAkrabalik"));
         sutun->addWidget(a);
     }
-    auto* yillar = new Yazi(yardimci::yillar(kisi), tema::Rol::Govde, icerik);
+    auto* yillar = new Yazi(yardimci::yillar(kisi), tema::Rol::Govde, sayfa);
     yillar->setWordWrap(true);
     yillar->renkAta(tema::renk::gri);
+    yillar->setObjectName(QStringLiteral("ozetYillar"));
     sutun->addWidget(yillar);
     satir->addLayout(sutun, 1);
     d->addLayout(satir);
-    if (Rozet* rozet = yardimci::onayRozet(kisi, icerik)) {
+    if (Rozet* rozet = yardimci::onayRozet(kisi, sayfa)) {
         rozet->setObjectName(QStringLiteral("ozetOnay"));
         d->addSpacing(8);
         d->addWidget(rozet, 0, Qt::AlignLeading);
@@ -481,8 +657,9 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
 
     auto sonuclu = [icerik](QPushButton* b, const QString& sonuc) {
         QObject::connect(b, &QPushButton::clicked, icerik, [b, sonuc] { Gezgin::kapat(b, sonuc); });
+        icerik->odakIzle(b);
     };
-    auto* profil = new Dugme(dil::ce(QStringLiteral("Profili aç")), DugmeTuru::Dolu, icerik);
+    auto* profil = new Dugme(dil::ce(QStringLiteral("Profili aç")), DugmeTuru::Dolu, sayfa);
     profil->setIcon(tema::ikon(tema::glif::kisi, tema::renk::beyaz));
     profil->setObjectName(QStringLiteral("ozetProfil"));
     sonuclu(profil, profilAc);
@@ -490,12 +667,12 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
 
     if (b_.durum->rolSv() >= 2 || misafirModu_) {
         d->addSpacing(12);
-        auto* baslik = new Yazi(dil::ce(QStringLiteral("Akraba ekle")), tema::Rol::Vurgu, icerik);
+        auto* baslik = new Yazi(dil::ce(QStringLiteral("Akraba ekle")), tema::Rol::Vurgu, sayfa);
         baslik->setWordWrap(true);
         d->addWidget(baslik);
         d->addSpacing(6);
-        auto* dugmeler = new QHBoxLayout;
-        dugmeler->setSpacing(8);
+        auto* dugmeler = new SaranSira(sayfa);
+        dugmeler->setObjectName(QStringLiteral("ozetAkrabalar"));
         const std::pair<const char*, const char*> iliskiler[] = {{dil::metin("Baba"), "baba"},
                                                                  {dil::metin("Anne"), "anne"},
                                                                  {dil::metin("Eş"), "es"},
@@ -503,20 +680,23 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
                                                                  {dil::metin("Kardeş"), "kardes"}};
         for (const auto& [metin, anahtar] : iliskiler) {
             auto* b = new Dugme(QStringLiteral("+ ") + dil::ce(QString::fromUtf8(metin)), DugmeTuru::Cizgili,
-                                icerik);
+                                dugmeler);
             b->setObjectName(QStringLiteral("ozetAkraba_") + QLatin1String(anahtar));
             sonuclu(b, akrabaOnek + QLatin1String(anahtar));
-            dugmeler->addWidget(b);
+            dugmeler->ekle(b);
         }
-        dugmeler->addStretch();
-        d->addLayout(dugmeler);
+        d->addWidget(dugmeler);
     }
     d->addSpacing(8);
-    auto* baslat = new Dugme(dil::ce(QStringLiteral("Ağacı bu kişiden başlat")), DugmeTuru::Metin, icerik);
+    auto* baslatSirasi = new SaranSira(sayfa);
+    auto* baslat =
+        new Dugme(dil::ce(QStringLiteral("Ağacı bu kişiden başlat")), DugmeTuru::Metin, baslatSirasi);
     baslat->setIcon(tema::ikon(tema::glif::agac));
     baslat->setObjectName(QStringLiteral("ozetBaslat"));
     sonuclu(baslat, buradanBaslat);
-    d->addWidget(baslat, 0, Qt::AlignLeading);
+    baslatSirasi->ekle(baslat);
+    d->addWidget(baslatSirasi);
+    d->addStretch();
 
     gorev::baslat([](Bekci<AgacEkrani> self, Baglam& b, QWidget* icerik, qint64 kisiId) -> QCoro::Task<> {
         const QVariant sonuc = co_await b.sunum->altPanel(icerik);

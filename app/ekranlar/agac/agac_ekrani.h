@@ -20,6 +20,8 @@
 struct Baglam;
 class AgacTuvali;
 class AgacVeri;
+class DonenHalka;
+class IkonDugme;
 class Kayit;
 class QAction;
 class QBoxLayout;
@@ -90,7 +92,8 @@ private:
     QPointer<QWidget> govde_;
     QPointer<QWidget> bos_;
     QPointer<QToolButton> ekle_;
-    QPointer<QToolButton> paylas_;
+    QPointer<IkonDugme> paylas_;
+    QPointer<DonenHalka> paylasHalkasi_;  // stands in the share button's icon while a picture is made
     QList<QPointer<QAction>> kusakEylemleri_;
     QPointer<QWidget> cipIcerik_;
     QPointer<QBoxLayout> cipDuzeni_;

@@ -103,10 +103,15 @@ std::optional<QByteArray> cerceveli(const QImage& resim, const QString& baslikMe
         p.drawText(QRectF((W - ag) / 2, H + h + (f - ay) / 2, ag, ay), Qt::AlignCenter | Qt::TextSingleLine,
                    altMetin);
     }
+    QByteArray png = kodlayici(cizim);
+    if (png.isEmpty()) return std::nullopt;
+    return png;
+}
+
+QByteArray pngKodla(const QImage& resim) {
     QByteArray png;
     QBuffer tampon(&png);
-    if (!tampon.open(QIODevice::WriteOnly) || !cizim.save(&tampon, "PNG") || png.isEmpty())
-        return std::nullopt;
+    if (!tampon.open(QIODevice::WriteOnly) || !resim.save(&tampon, "PNG")) return {};
     return png;
 }
 

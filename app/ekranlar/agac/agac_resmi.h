@@ -31,6 +31,11 @@ std::optional<QSize> resimBoyutu(QSizeF tuval);
 
 // The whole scene at `oran`; null when it would pass the budget.
 QImage yakala(const AgacSahnesi& sahne, double oran);
+// The PNG bytes of an image; empty when the encoder gives nothing.
+QByteArray pngKodla(const QImage& resim);
+// The encoder the framing uses; tests put one in that fails.
+inline QByteArray (*kodlayici)(const QImage&) = pngKodla;
+
 // The framed PNG of `resim` with `baslikMetni` in the header; none when the encoder gives
 // nothing. `yon` is the title's direction; the footer, always left to right, names `webAdresi`
 // (the service's own site when empty).

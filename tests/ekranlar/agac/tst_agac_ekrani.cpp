@@ -2,13 +2,25 @@
 // guest form's locks, what lays the tree out again, the floating add button and the chips in
 // the theme, and a look at the guest family's tree.
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
+#include "agac/agac_boyaci.h"
+#include "agac/agac_sahnesi.h"
 #include "agac/agac_tuvali.h"
+#include "core/cerceve/gercek_sunum.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/katman.h"
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
@@ -132,6 +144,30 @@ private Q_SLOTS:
         donusumKarsilastir(ekran->tuval()->donusum(), olcek, dx, dy);
     }
 
+    // A new window size keeps what stood in the middle of the view in the middle.
+    void boyutDegisince_data() {
+        QTest::addColumn<QSize>("fark");
+        QTest::newRow("büyür") << QSize(200, 100);
+        QTest::newRow("küçülür") << QSize(-300, -200);
+    }
+    void boyutDegisince() {
+        QFETCH(QSize, fark);
+        ac(ornekA(1), agacKaydi(2), {800, 600});
+        QTRY_VERIFY(ekran->tuval()->donusum() != QTransform());
+        ekran->tuval()->kaydir({-50, -20});
+        const QPointF orta = ekran->tuval()->donusum().inverted().map(QPointF(400, 300));
+        const double olcek = ekran->tuval()->olcek();
+        ekran->resize(ekran->size() + fark);
+        const QSize yeni = QSize(800, 600) + fark;
+        QTRY_COMPARE(ekran->tuval()->size(), yeni);
+        QCoreApplication::processEvents();
+        const QPointF simdi = ekran->tuval()->donusum().map(orta);
+        QVERIFY2(
+            std::abs(simdi.x() - yeni.width() / 2.0) < 0.5 && std::abs(simdi.y() - yeni.height() / 2.0) < 0.5,
+            qPrintable(QStringLiteral("%1, %2").arg(simdi.x()).arg(simdi.y())));
+        QCOMPARE(ekran->tuval()->olcek(), olcek);
+    }
+
     void sigdirSinirlari() {
         Sinir bos;
         QVERIFY(!AgacTuvali::sigdir({800, 600}, bos));
@@ -206,6 +242,21 @@ private Q_SLOTS:
         QTRY_VERIFY(std::abs(ekran->tuval()->olcek() - 0.95) < 1e-9);
         ekran->kokYap(3);
         QTRY_COMPARE(ekran->tuval()->olcek(), 1.0);
+    }
+
+    // The generation menu: "{n} kuşak" for 2 to 8, the current count marked, each entry 48 high.
+    void kusakMenusu() {
+        ac(ornekA(1), agacKaydi(2), {800, 600});
+        QMenu* menu = bul<QToolButton>("kusakMenusu")->menu();
+        QVERIFY(menu);
+        menu->ensurePolished();
+        const QList<QAction*> eylemler = menu->actions();
+        QCOMPARE(eylemler.size(), 7);
+        for (int i = 0; i < eylemler.size(); ++i) {
+            QCOMPARE(eylemler[i]->text(), QStringLiteral("%1 kuşak").arg(i + 2));
+            QCOMPARE(eylemler[i]->isChecked(), i + 2 == 4);
+            QCOMPARE(menu->actionGeometry(eylemler[i]).height(), 48);
+        }
     }
 
     // Only what the layout is made from lays the tree out again: a count change touches
@@ -422,6 +473,154 @@ private Q_SLOTS:
         QSignalSpy cikis(ekran.get(), &AgacEkrani::misafirdenCikildi);
         bul<QToolButton>("misafirCikis")->click();
         QCOMPARE(cikis.count(), 1);
+    }
+
+    // The summary sheet as it opens over a real window: "Siz" or the kinship line in the
+    // kinship green and the life span in grey (neither in the body colour), a grip on top, at
+    // most 85 % of the window high with the rest scrolling, and the relative buttons wrapping
+    // inside the sheet.
+    void ozetPaneli_data() {
+        QTest::addColumn<QSize>("pencere");
+        QTest::addColumn<qint64>("kisi");
+        QTest::addColumn<QString>("akrabalik");
+        QTest::addColumn<bool>("kayar");  // the content is taller than the sheet may be
+        QTest::addColumn<QString>("dil");
+        QTest::addColumn<double>("olcek");
+        QTest::addColumn<bool>("kesik");  // "Ağacı bu kişiden başlat" does not fit
+        QTest::newRow("siz, geniş") << QSize(900, 760) << qint64(9) << "Siz" << false << "tr" << 1.0 << false;
+        QTest::newRow("kuzen, dar ve alçak")
+            << QSize(360, 320) << qint64(12) << "Kuzen · Dayının oğlu" << true << "tr" << 1.0 << false;
+        QTest::newRow("en, büyük yazı, dar")
+            << QSize(360, 700) << qint64(12) << "Cousin · Uncle's son" << false << "en" << 1.3 << true;
+    }
+    void ozetPaneli() {
+        QFETCH(QSize, pencere);
+        QFETCH(qint64, kisi);
+        QFETCH(QString, akrabalik);
+        QFETCH(bool, kayar);
+        QFETCH(QString, dil);
+        QFETCH(double, olcek);
+        QFETCH(bool, kesik);
+        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        gorunum_ayar::yaziOlcekAyarla(olcek);
+        const auto olcekGeri = qScopeGuard([] { gorunum_ayar::yaziOlcekAyarla(1.0); });
+        Gezgin& gezgin = *o->gezgin;
+        gezgin.resize(pencere);
+        gezgin.kokIcerikAyarla(new QWidget);
+        gezgin.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gezgin));
+        GercekSunum sunum(&gezgin);
+        o->baglam.sunum = &sunum;
+        const auto geriAl = qScopeGuard([this] { o->baglam.sunum = &o->sunum; });
+        ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(),
+           {800, 600}, true);
+        gezgin.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&gezgin));
+        ekran->ozetGoster(kisi);
+        QTRY_COMPARE(gezgin.katmanlar().size(), 1);
+        Katman* katman = gezgin.katmanlar().first();
+        QWidget* icerik = katman->icerik();
+        QCOMPARE(icerik->objectName(), QStringLiteral("agacOzet"));
+        QTRY_VERIFY(katman->panel()->isVisible());
+        QCoreApplication::processEvents();
+
+        auto* akr = icerik->findChild<QLabel*>(QStringLiteral("ozetAkrabalik"));
+        QVERIFY(akr);
+        QCOMPARE(akr->text(), akrabalik);
+        QVERIFY(renkVar(akr, tema::renk::cimen));
+        QVERIFY(!renkVar(akr, tema::renk::metin));
+        auto* yillar = icerik->findChild<QLabel*>(QStringLiteral("ozetYillar"));
+        QVERIFY(yillar);
+        QVERIFY(renkVar(yillar, tema::renk::gri));
+        QVERIFY(!renkVar(yillar, tema::renk::metin));
+
+        auto* tutamak = icerik->findChild<QFrame*>(QStringLiteral("ozetTutamak"));
+        QVERIFY(tutamak && tutamak->isVisible());
+        QCOMPARE(tutamak->property(tema::turOzelligi).toString(), tema::turAdi(tema::Tur::Tutamak));
+
+        QVERIFY2(katman->panel()->height() <= pencere.height() * 0.85,
+                 qPrintable(QString::number(katman->panel()->height())));
+        const QRect panel = katman->panel()->rect();
+        QWidget* baslat = icerik->findChild<QPushButton*>(QStringLiteral("ozetBaslat"));
+        auto* kaydirma = icerik->findChild<QScrollArea*>(QStringLiteral("ozetKaydirma"));
+        QVERIFY(kaydirma);
+        QCOMPARE(kaydirma->verticalScrollBar()->isVisible(), kayar);
+        // The last button taken by Tab is scrolled into view.
+        baslat->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        for (const char* ad : {"ozetProfil", "ozetAkraba_baba", "ozetAkraba_anne", "ozetAkraba_es",
+                               "ozetAkraba_cocuk", "ozetAkraba_kardes"}) {
+            auto* d = icerik->findChild<QPushButton*>(QString::fromLatin1(ad));
+            QVERIFY2(d && d->isVisible(), ad);
+            const QRect r(d->mapTo(katman->panel(), QPoint()), d->size());
+            QVERIFY2(r.left() >= panel.left() && r.right() <= panel.right(), ad);
+            QVERIFY2(d->width() >= d->sizeHint().width(), ad);
+        }
+        const QRect son(baslat->mapTo(kaydirma->viewport(), QPoint()), baslat->size());
+        QVERIFY(kaydirma->viewport()->rect().contains(son));
+        // Too long for the sheet, a button's words are cut with an ellipsis, whole in its tooltip.
+        auto* baslatDugmesi = static_cast<QPushButton*>(baslat);
+        const QString tam = dil::ce(QStringLiteral("Ağacı bu kişiden başlat"));
+        QCOMPARE(baslatDugmesi->text().endsWith(QChar(0x2026)), kesik);
+        QCOMPARE(baslatDugmesi->toolTip(), kesik ? tam : QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(baslatDugmesi)->text(QAccessible::Name), tam);
+        QVERIFY(!resimKaydet(&gezgin, QStringLiteral("agac_ozet_%1_%2")
+                                          .arg(dil, kayar                   ? "dar"
+                                                    : pencere.width() < 400 ? "buyuk"
+                                                                            : "genis"))
+                     .isEmpty());
+        katman->kapat();
+    }
+
+    // Texts cut on the canvas end with an ellipsis, keep their numbers and show their whole as
+    // the tooltip: a pill's title and name, a card's name.
+    void kesikMetinler_data() {
+        QTest::addColumn<QString>("dil");
+        QTest::addColumn<QString>("baslik");  // the second pill's, as drawn
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("hapIpucu");
+        QTest::newRow("tr") << "tr"
+                            << "2. Kuşak"
+                            << "Anne ve babala…"
+                            << "Anne ve babalarımız";
+        QTest::newRow("en") << "en"
+                            << "Generati… 2"
+                            << "Our parents"
+                            << "Generation 2";
+    }
+    void kesikMetinler() {
+        QFETCH(QString, dil);
+        QFETCH(QString, baslik);
+        QFETCH(QString, ad);
+        QFETCH(QString, hapIpucu);
+        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(),
+           {1280, 760}, true);
+        QTRY_VERIFY(ekran->tuval()->donusum() != QTransform());
+        AgacTuvali* tuval = ekran->tuval();
+        const AgacSahnesi* sahne = tuval->sahne();
+        const agac_boyaci::HapMetni hap = sahne->hapMetni(1);
+        QCOMPARE(hap.baslik, baslik);
+        QCOMPARE(hap.ad, ad);
+        QCOMPARE(hap.ipucu, hapIpucu);
+
+        auto ipucu = [&](const QRectF& alan) {
+            const QPoint n = tuval->donusum().map(alan.center()).toPoint();
+            QHelpEvent olay(QEvent::ToolTip, n, tuval->mapToGlobal(n));
+            QCoreApplication::sendEvent(tuval, &olay);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(ipucu(sahne->hapAlani(1)), hapIpucu);
+        // The root, Hüseyin Demir, is too long for his card; Can Demir fits and has no tooltip.
+        const auto& kartlar = ekran->sonDuzen()->kartlar;
+        QCOMPARE(kartlar.front().kisiId, 1);
+        QVERIFY(sahne->metin(0).ad.endsWith(QChar(0x2026)));
+        QCOMPARE(ipucu(sahne->kartAlani(0)), QStringLiteral("Hüseyin Demir"));
+        const auto can =
+            std::find_if(kartlar.begin(), kartlar.end(), [](const auto& k) { return k.kisiId == 9; });
+        ipucu(sahne->kartAlani(size_t(can - kartlar.begin())));
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QVERIFY(!resimKaydet(ekran.get(), QStringLiteral("agac_ekrani_misafir_") + dil).isEmpty());
     }
 
     void bosAgac() {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -64,6 +65,7 @@ class TstAgacResmi : public QObject {
     QToolButton* paylasDugmesi() const {
         return ekran->findChild<QToolButton*>(QStringLiteral("paylasDugmesi"));
     }
+    QWidget* halka() const { return paylasDugmesi()->findChild<QWidget*>(QStringLiteral("paylasHalkasi")); }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -114,7 +116,12 @@ private Q_SLOTS:
         o->sunum.cevaplar << QStringLiteral("kalvix");
         QTest::mouseClick(paylasDugmesi(), Qt::LeftButton);
         QVERIFY(!paylasDugmesi()->isEnabled());
+        // The ring turns in the button in place of its icon while the picture is made.
+        QVERIFY(halka() && halka()->isVisible());
+        QVERIFY(paylasDugmesi()->icon().isNull());
         QTRY_COMPARE(o->platform.paylasim.paylasimlar.size(), 1);
+        QVERIFY(!halka()->isVisible());
+        QVERIFY(!paylasDugmesi()->icon().isNull());
         const PaylasimIcerigi p = o->platform.paylasim.paylasimlar.first();
         QCOMPARE(p.metin, QStringLiteral("Aile Ağacım — Tarnelo"));
         QCOMPARE(p.dosyalar.size(), 1);
@@ -155,6 +162,8 @@ private Q_SLOTS:
         QTRY_VERIFY(paylasDugmesi()->isEnabled());
     }
 
+    // An encoder that gives nothing: no PNG, the message in the error style, nothing shared
+    // and the button back.
     void kodlayiciBosVerirse() {
         QCOMPARE(agac_resmi::cerceveli(QImage(), QStringLiteral("x"), Qt::LeftToRight), std::nullopt);
         QImage kucuk(100, 50, QImage::Format_ARGB32_Premultiplied);
@@ -162,6 +171,18 @@ private Q_SLOTS:
         const auto png = agac_resmi::cerceveli(kucuk, QString(300, u'W'), Qt::RightToLeft);
         QVERIFY(png);
         QCOMPARE(QImage::fromData(*png, "PNG").size(), QSize(100, 50 + 70 + 44));
+
+        const auto gercek = agac_resmi::kodlayici;
+        agac_resmi::kodlayici = [](const QImage&) { return QByteArray(); };
+        const auto geriAl = qScopeGuard([gercek] { agac_resmi::kodlayici = gercek; });
+        QCOMPARE(agac_resmi::cerceveli(kucuk, QStringLiteral("x"), Qt::LeftToRight), std::nullopt);
+        ac(ornekA(), agacKaydi("Ak"));
+        o->sunum.cevaplar << QStringLiteral("kalvix");
+        QTest::mouseClick(paylasDugmesi(), Qt::LeftButton);
+        QTRY_COMPARE(o->sunum.gunluk(), QStringList{"mesaj hata: Ağaç resmi hazırlanamadı."});
+        QVERIFY(o->platform.paylasim.paylasimlar.isEmpty());
+        QVERIFY(paylasDugmesi()->isEnabled());
+        QVERIFY(!halka()->isVisible());
     }
 
     // The screen closed while the picture waited: nothing shown, nothing shared.
