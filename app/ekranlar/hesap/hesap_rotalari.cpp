@@ -2,6 +2,7 @@
 
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
 #include "ekranlar/hesap/giris_ekrani.h"
+#include "ekranlar/hesap/qz/qz_rotalari.h"
 
 namespace hesap_rotalari {
 
@@ -11,6 +12,8 @@ void kaydet(Rotalar& rotalar) {
                            return new GirisEkrani(b, std::move(girisSonrasi), davetBekliyor);
                        });
     rotalar.yuvaKaydet(dahaFazlaSekmesi, [](Baglam& b) -> QWidget* { return new DahaFazlaEkrani(b); });
+    // The shared account's e-mail pages: the forgotten password and what it leads to.
+    qz_rotalari::kaydet(rotalar);
 }
 
 }  // namespace hesap_rotalari

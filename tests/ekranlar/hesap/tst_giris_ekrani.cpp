@@ -554,14 +554,14 @@ private Q_SLOTS:
         QCOMPARE(int(acilanAdlar.size()), acilis);
     }
 
-    // Registration and the forgotten password have not landed in this build: the user is told.
+    // Registration has not landed in this build: the user is told. (The forgotten password
+    // has: tst_qz_hesap_ekranlari opens it from here.)
     void olmayanEkranlar() {
         rotalar = Rotalar();
         aileler::kaydet(rotalar);
         QVERIFY(ekranKur());
         tikla("hesapOlustur");
-        tikla("sifremiUnuttum");
-        QTRY_COMPARE(sunucu->gunluk(), QStringList(2, "mesaj: Bu bölüm bu sürümde henüz yok."));
+        QTRY_COMPARE(sunucu->gunluk(), QStringList(1, "mesaj: Bu bölüm bu sürümde henüz yok."));
         QCOMPARE(girisSayisi, 0);
     }
 
