@@ -1,6 +1,7 @@
 #include "qz_hesap_ekranlari.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
@@ -148,12 +149,24 @@ QCoro::Task<Kayit> istek(QString action, Kayit alanlar, const QObject* sahip) {
     r.setRawHeader("Content-Type", "application/json");
     r.setRawHeader("Accept", "application/json");
     ag_yaniti::Yanit yanit;
+    const bool sahipli = sahip != nullptr;
+    QPointer<const QObject> sahibi(sahip);
     try {
         const QByteArray metin = govde.yaz();
-        yanit = co_await ag_yaniti::bekle(ag_->post(r, metin), sureler.istek, sahip);
+        QNetworkReply* cevap = ag_->post(r, metin);
+        // The owner's going aborts the reply from the event loop, once the owner is wholly
+        // gone: aborted inside its destructor, this frame would resume while its guards still
+        // point at it, and its screen would touch itself half destroyed.
+        if (sahip) {
+            QObject::connect(sahip, &QObject::destroyed, cevap, [cevap] {
+                QMetaObject::invokeMethod(cevap, &QNetworkReply::abort, Qt::QueuedConnection);
+            });
+        }
+        yanit = co_await ag_yaniti::bekle(cevap, sureler.istek);
     } catch (...) {
         co_return agYaniti(kopuk);
     }
+    if (sahipli && !sahibi) co_return agYaniti(kopuk);  // for nobody
     if (yanit.zamanAsimi) {
         co_return agYaniti(
             QStringLiteral("Sunucu yanıt vermedi. İnternet bağlantınızı kontrol edip tekrar deneyin."));
