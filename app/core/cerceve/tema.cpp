@@ -252,11 +252,17 @@ QPushButton[tnTur="qzCizgili"]:disabled, QPushButton[tnTur="qzMetin"]:disabled {
 QPushButton[tnTur="qzMetin"] {
     background: transparent; color: @qzMor; border: none; border-radius: 12px;
     padding: 8px 12px; font-weight: 600; }
+QToolButton[tnTur="qzGeri"] { background: transparent; border: none; border-radius: 18px; padding: 6px; }
+QToolButton[tnTur="qzGeri"]:hover, QToolButton[tnTur="qzGeri"]:focus { background: @qzRozet; }
 )");
     const std::pair<const char*, QString> yerler[] = {
-        {"@beyaz", css(renk::beyaz)},         {"@qzLilaKenar", css(renk::qzLilaKenar)},
-        {"@qzLila", css(renk::qzLila)},       {"@qzMor", css(renk::qzMor)},
-        {"@qzKirmizi", css(renk::qzKirmizi)}, {"@gri", css(renk::gri)},
+        {"@qzRozet", css(renk::qzRozet)},
+        {"@beyaz", css(renk::beyaz)},
+        {"@qzLilaKenar", css(renk::qzLilaKenar)},
+        {"@qzLila", css(renk::qzLila)},
+        {"@qzMor", css(renk::qzMor)},
+        {"@qzKirmizi", css(renk::qzKirmizi)},
+        {"@gri", css(renk::gri)},
     };
     for (const auto& [ad, deger] : yerler) s.replace(QLatin1String(ad), deger);
     return s;
@@ -409,6 +415,8 @@ QString turAdi(Tur tur) {
             return QStringLiteral("qzCizgili");
         case Tur::QzMetin:
             return QStringLiteral("qzMetin");
+        case Tur::QzGeri:
+            return QStringLiteral("qzGeri");
     }
     return {};
 }

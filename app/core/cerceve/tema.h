@@ -137,6 +137,7 @@ enum class Tur {
     QzGirdiHata,  // the same with a red border: its check failed
     QzCizgili,    // a QPushButton: violet words and border
     QzMetin,      // a QPushButton drawn as violet words
+    QzGeri,       // the back QToolButton on the gradient: bare, a translucent white when hovered
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);

@@ -134,17 +134,20 @@ void QzEpostaKontrolEkrani::kur(QWidget* sayfa) {
     connect(giris, &QPushButton::clicked, this, [this] { Gezgin::kapat(this, QVariant(istek_.eposta)); });
     kart->addWidget(giris);
 
+    // The spinner stands where the button's icon was while the resend runs.
+    auto* satir = new QHBoxLayout;
+    satir->setSpacing(0);
+    satir->addStretch(1);
+    halka_ = new DonenHalka(16, tema::renk::qzMor, k);
+    satir->addWidget(halka_, 0, Qt::AlignVCenter);
     yeniden_ = qz_gorunum::metinDugmesi(QString(), k);
     yeniden_->setObjectName(QStringLiteral("yenidenGonder"));
-    auto* ic = new QHBoxLayout(yeniden_);
-    ic->setContentsMargins(12, 0, 12, 0);
-    halka_ = new DonenHalka(16, tema::renk::qzMor, yeniden_);
-    ic->addWidget(halka_, 0, Qt::AlignLeading | Qt::AlignVCenter);
-    ic->addStretch(1);
     connect(yeniden_, &QPushButton::clicked, this, [this] {
         if (!mesgul_ && kalan_ == 0) gorev::baslat(yeniden());
     });
-    kart->addWidget(yeniden_, 0, Qt::AlignHCenter);
+    satir->addWidget(yeniden_);
+    satir->addStretch(1);
+    kart->addLayout(satir);
 }
 
 void QzEpostaKontrolEkrani::guncelle() {

@@ -83,7 +83,7 @@ void QzGradDugme::paintEvent(QPaintEvent*) {
     const int simge = 22;
     const QFontMetrics fm(font());
     const int bosluk = 10;
-    const int yaziGen = fm.horizontalAdvance(text());
+    const int yaziGen = fm.horizontalAdvance(text()) + 2;  // rounding must not cut it short
     const int toplam = std::min(width() - 24, simge + bosluk + yaziGen);
     const int x0 = (width() - toplam) / 2;
     const bool ters = layoutDirection() == Qt::RightToLeft;
@@ -177,6 +177,12 @@ QVBoxLayout* zeminKur(QWidget* sayfa, bool geriDugmesi) {
 
     auto* kaydirma = new KaydirmaSayfasi(zemin);
     kaydirma->setObjectName(QStringLiteral("qzKaydirma"));
+    // The page opens on its first field, not on the scroll area around it.
+    kaydirma->setFocusPolicy(Qt::NoFocus);
+    // The scroll page paints the window's ground, which would hide the gradient behind it.
+    QPalette seffaf = kaydirma->palette();
+    seffaf.setColor(QPalette::Window, Qt::transparent);
+    kaydirma->setPalette(seffaf);
     kaydirma->duzen()->setContentsMargins(20, 56, 20, 32);
     auto* yatay = new QHBoxLayout;
     kaydirma->duzen()->addLayout(yatay);
@@ -201,6 +207,7 @@ QVBoxLayout* zeminKur(QWidget* sayfa, bool geriDugmesi) {
         auto* geri = new IkonDugme(ters ? tema::glif::ileriOk : tema::glif::geri,
                                    qz_hesap::tr(QStringLiteral("Geri")), ust, tema::renk::beyaz);
         geri->setObjectName(QStringLiteral("geriDugmesi"));
+        tema::turAta(geri, tema::Tur::QzGeri);
         QObject::connect(geri, &QToolButton::clicked, geri, [geri] { Gezgin::kapat(geri); });
         ud->addWidget(geri);
         izgara->addWidget(ust, 0, 0, Qt::AlignTop | Qt::AlignLeading);

@@ -126,6 +126,11 @@ class QzEkranlariTesti : public QObject {
     void yanitla(const QString& eylem, const QByteArray& govde) {
         o->servis.yanitla(eylem, YerelYanit::json(govde), kKayit);
     }
+    // The picture once the layouts caught up with the last change.
+    QString resim(const QString& ad) {
+        QTest::qWait(30);
+        return resimKaydet(o->gezgin.get(), ad);
+    }
     QString epostaGovdesi(const QString& eylem, const QString& eposta) const {
         return QStringLiteral(R"({"action":"%1","app":"tarnelo","eposta":"%2"})").arg(eylem, eposta);
     }
@@ -638,6 +643,8 @@ private Q_SLOTS:
         yanitla(QStringLiteral("kayit"), R"({"ok":false,"mesaj":"Olmadı"})");
         auto sonuc = kayitAc();
         QTRY_VERIFY(ust<QzKayitEkrani>());
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     bul<QLineEdit>("ad"));  // the page starts at its first field
         const char* sira[] = {"ad", "eposta", "sifre", "sifre2"};
         for (int i = 0; i < 3; ++i) {
             bul<QLineEdit>(sira[i])->setFocus();
@@ -671,6 +678,7 @@ private Q_SLOTS:
 
         auto ikinci = sifremiUnuttumAc(QString());
         QTRY_VERIFY(ust<QzSifremiUnuttumEkrani>());
+        QTRY_COMPARE(QApplication::focusWidget(), bul<QLineEdit>("eposta"));
         QTest::keyClick(o->gezgin.get(), Qt::Key_Escape);
         QCOMPARE(bekle(std::move(ikinci)), QString());
         QCOMPARE(o->gezgin->derinlik(), 1);
@@ -730,10 +738,10 @@ private Q_SLOTS:
                  tema::stil(tema::Rol::Vurgu).yazi.pointSizeF() * olcek);
         QCOMPARE(bul<QLabel>("qzBaslik")->font().pointSizeF(),
                  tema::stil(tema::Rol::Gosterim).yazi.pointSizeF() * olcek);
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("qz_sifremi_unuttum") + son).isEmpty());
+        QVERIFY(!resim(QStringLiteral("qz_sifremi_unuttum") + son).isEmpty());
         tikla("gonderDugmesi");
         QTRY_VERIFY(gorunur("onayYeniden"));
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("qz_sifremi_unuttum_onay") + son).isEmpty());
+        QVERIFY(!resim(QStringLiteral("qz_sifremi_unuttum_onay") + son).isEmpty());
         o->gezgin->ilkineDon();
         bekle(std::move(unuttum));
 
@@ -741,18 +749,18 @@ private Q_SLOTS:
         QTRY_VERIFY(ust<QzKayitEkrani>());
         kayitDoldur(QStringLiteral("A"), QStringLiteral("ayse@ornek"), QStringLiteral("kisa"),
                     QStringLiteral("baska"));
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("qz_kayit_hatali") + son).isEmpty());
+        QVERIFY(!resim(QStringLiteral("qz_kayit_hatali") + son).isEmpty());
         kayitDoldur(QStringLiteral("Ayşe Yılmaz"), QStringLiteral("ayse@ornek.org"), QString(12, u'x'),
                     QString(12, u'x'));
         QTRY_VERIFY(ust<QzEpostaKontrolEkrani>());
         bekle(std::move(kayit));
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("qz_eposta_kontrol_gitmedi") + son).isEmpty());
+        QVERIFY(!resim(QStringLiteral("qz_eposta_kontrol_gitmedi") + son).isEmpty());
         o->gezgin->ilkineDon();
 
         auto kontrol = kontrolAc(QzKontrolTuru::Sifre, true);
         QTRY_VERIFY(ust<QzEpostaKontrolEkrani>());
         saat->vur(18);
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("qz_eposta_kontrol_sifre") + son).isEmpty());
+        QVERIFY(!resim(QStringLiteral("qz_eposta_kontrol_sifre") + son).isEmpty());
         o->gezgin->ilkineDon();
         bekle(std::move(kontrol));
     }
