@@ -8,6 +8,7 @@
 #include "core/istemci/baglanti_kurallari.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
+#include "destek/qz_hesap_duzeni.h"
 #include "destek/yerel_servis.h"
 #include "qz_hesap_ekranlari.h"
 
@@ -45,16 +46,11 @@ class QzHesapTesti : public QObject {
 private Q_SLOTS:
     void init() {
         o = std::make_unique<IstemciDuzeni>();
-        qz_hesap::sifirla();
-        qz_hesap::sureler = {};
-        qz_hesap::uygulama = QStringLiteral("tarnelo");
-        qz_hesap::baglan(o->servis.koken(), &o->ag);
         dilKodu = QStringLiteral("tr");
-        qz_hesap::dil = [this] { return dilKodu; };
+        qzHesapKur(o->servis.koken(), &o->ag, [this] { return dilKodu; });
     }
     void cleanup() {
-        qz_hesap::sifirla();
-        qz_hesap::dil = nullptr;
+        qzHesapBirak();
         o.reset();
     }
 

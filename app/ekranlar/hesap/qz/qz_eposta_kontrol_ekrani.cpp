@@ -184,8 +184,7 @@ QCoro::Task<void> QzEpostaKontrolEkrani::yeniden() {
     });
     mesaj_.reset();
     guncelle();
-    Kayit alanlar = Kayit::nesne();
-    alanlar.ata("eposta", istek_.eposta);
+    const Kayit alanlar = qz_gorunum::epostaAlanlari(istek_.eposta);
     const QString eylem = istek_.tur == QzKontrolTuru::Kayit ? QStringLiteral("aktivasyon_yeniden")
                                                              : QStringLiteral("sifre_sifirla");
     const Kayit yanit = co_await qz_hesap::istek(eylem, alanlar, this);

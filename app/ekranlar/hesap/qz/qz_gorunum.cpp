@@ -263,6 +263,20 @@ Dugme* metinDugmesi(const QString& yazi, QWidget* ebeveyn) {
     return d;
 }
 
+FormBasi formBasiKur(QVBoxLayout* form, QWidget* kart) {
+    FormBasi bas{};
+    bas.uyari = new QzUyari(kart);
+    bas.uyari->setObjectName(QStringLiteral("uyari"));
+    bas.uyari->hide();
+    form->addWidget(bas.uyari);
+    bas.onayYeniden = cizgiliDugme(qz_hesap::tr(QStringLiteral("Onay e-postasını yeniden gönder")),
+                                   tema::glif::gelenKutusu, kart);
+    bas.onayYeniden->setObjectName(QStringLiteral("onayYeniden"));
+    bas.onayYeniden->hide();
+    form->addWidget(bas.onayYeniden);
+    return bas;
+}
+
 TnGirdi* girdiYap(const char* ad) {
     auto* g = new TnGirdi(QString());
     g->setObjectName(QLatin1String(ad));
@@ -280,5 +294,16 @@ std::optional<QString> epostaDenetle(const QString& metin) {
 }
 
 QString epostaGidecek(const QString& metin) { return metin.trimmed().toLower(); }
+
+Kayit epostaAlanlari(const QString& metin) {
+    Kayit alanlar = Kayit::nesne();
+    alanlar.ata("eposta", epostaGidecek(metin));
+    return alanlar;
+}
+
+std::optional<QString> kodu(const Kayit& yanit) {
+    const Kayit kod = yanit["kod"];
+    return kod.yok() ? std::nullopt : std::optional<QString>(kod.metin());
+}
 
 }  // namespace qz_gorunum

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "core/istemci/kayit.h"
+
 class DonenHalka;
 class QBoxLayout;
 class QVBoxLayout;
@@ -100,6 +102,14 @@ QVBoxLayout* kartKur(QBoxLayout* sutun, QWidget* ebeveyn);
 Dugme* cizgiliDugme(const QString& yazi, char32_t glif, QWidget* ebeveyn);
 Dugme* metinDugmesi(const QString& yazi, QWidget* ebeveyn);
 
+// The top of both forms: the message line and the resend of the confirmation link, both
+// hidden until an answer asks for them; the caller connects the resend.
+struct FormBasi {
+    QzUyari* uyari;
+    Dugme* onayYeniden;
+};
+FormBasi formBasiKur(QVBoxLayout* form, QWidget* kart);
+
 // The field both forms make: an input held across builds.
 TnGirdi* girdiYap(const char* ad);
 
@@ -107,5 +117,9 @@ TnGirdi* girdiYap(const char* ad);
 std::optional<QString> epostaDenetle(const QString& metin);
 // The address as it is sent: trimmed and in lower case.
 QString epostaGidecek(const QString& metin);
+// The fields of a request that names only the address, as it is sent.
+Kayit epostaAlanlari(const QString& metin);
+// An answer's `kod` as text, none when it has none.
+std::optional<QString> kodu(const Kayit& yanit);
 
 }  // namespace qz_gorunum

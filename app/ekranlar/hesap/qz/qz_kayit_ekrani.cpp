@@ -51,17 +51,12 @@ void QzKayitEkrani::kur(QWidget* sayfa) {
         tema::glif::kisiEkle);
     QWidget* kart = form->parentWidget();
 
-    uyari_ = new QzUyari(kart);
-    uyari_->setObjectName(QStringLiteral("uyari"));
-    form->addWidget(uyari_);
-
-    onayDugmesi_ = qz_gorunum::cizgiliDugme(qz_hesap::tr(QStringLiteral("Onay e-postasını yeniden gönder")),
-                                            tema::glif::gelenKutusu, kart);
-    onayDugmesi_->setObjectName(QStringLiteral("onayYeniden"));
+    const qz_gorunum::FormBasi bas = qz_gorunum::formBasiKur(form, kart);
+    uyari_ = bas.uyari;
+    onayDugmesi_ = bas.onayYeniden;
     connect(onayDugmesi_, &QPushButton::clicked, this, [this] {
         if (!mesgul_) gorev::baslat(onayYeniden());
     });
-    form->addWidget(onayDugmesi_);
 
     girisDugmesi_ = qz_gorunum::cizgiliDugme(qz_hesap::tr(QStringLiteral("Giriş ekranına git")),
                                              tema::glif::girisYap, kart);
@@ -183,7 +178,7 @@ QCoro::Task<void> QzKayitEkrani::gonderIc() {
         co_return;
     }
     mesaj_ = qz_hesap::mesaj(yanit);
-    if (!yanit["kod"].yok()) kod_ = yanit["kod"].metin();
+    kod_ = qz_gorunum::kodu(yanit);
 }
 
 QCoro::Task<void> QzKayitEkrani::onayYeniden() {
@@ -192,8 +187,7 @@ QCoro::Task<void> QzKayitEkrani::onayYeniden() {
         if (kuruldu()) guncelle();
     });
     const QString adres = qz_gorunum::epostaGidecek(eposta_->text());
-    Kayit alanlar = Kayit::nesne();
-    alanlar.ata("eposta", adres);
+    const Kayit alanlar = qz_gorunum::epostaAlanlari(adres);
     const Kayit yanit = co_await qz_hesap::istek(QStringLiteral("aktivasyon_yeniden"), alanlar, this);
     if (!self) co_return;
     const QString kod = yanit.alan("kod");
@@ -206,8 +200,5 @@ QCoro::Task<void> QzKayitEkrani::onayYeniden() {
         co_return;
     }
     mesaj_ = qz_hesap::mesaj(yanit);
-    if (!yanit["kod"].yok())
-        kod_ = kod;
-    else
-        kod_.reset();
+    kod_ = qz_gorunum::kodu(yanit);
 }

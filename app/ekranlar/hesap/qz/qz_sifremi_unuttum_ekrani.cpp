@@ -31,17 +31,12 @@ void QzSifremiUnuttumEkrani::kur(QWidget* sayfa) {
         tema::glif::anahtar);
     QWidget* kart = form->parentWidget();
 
-    uyari_ = new QzUyari(kart);
-    uyari_->setObjectName(QStringLiteral("uyari"));
-    form->addWidget(uyari_);
-
-    onayDugmesi_ = qz_gorunum::cizgiliDugme(qz_hesap::tr(QStringLiteral("Onay e-postasını yeniden gönder")),
-                                            tema::glif::gelenKutusu, kart);
-    onayDugmesi_->setObjectName(QStringLiteral("onayYeniden"));
+    const qz_gorunum::FormBasi bas = qz_gorunum::formBasiKur(form, kart);
+    uyari_ = bas.uyari;
+    onayDugmesi_ = bas.onayYeniden;
     connect(onayDugmesi_, &QPushButton::clicked, this, [this] {
         if (!mesgul_) gorev::baslat(onayYeniden());
     });
-    form->addWidget(onayDugmesi_);
 
     yeniHesap_ = qz_gorunum::cizgiliDugme(qz_hesap::tr(QStringLiteral("Yeni hesap oluştur")),
                                           tema::glif::kisiEkle, kart);
@@ -101,8 +96,7 @@ QCoro::Task<void> QzSifremiUnuttumEkrani::gonderIc() {
     kod_.reset();
     guncelle();
     const QString adres = qz_gorunum::epostaGidecek(eposta_->text());
-    Kayit alanlar = Kayit::nesne();
-    alanlar.ata("eposta", adres);
+    const Kayit alanlar = qz_gorunum::epostaAlanlari(adres);
     const Kayit yanit = co_await qz_hesap::istek(QStringLiteral("sifre_sifirla"), alanlar, this);
     if (!self) co_return;
     if (yanit.bayrak("ok")) {
@@ -114,7 +108,7 @@ QCoro::Task<void> QzSifremiUnuttumEkrani::gonderIc() {
         co_return;
     }
     mesaj_ = qz_hesap::mesaj(yanit);
-    if (!yanit["kod"].yok()) kod_ = yanit["kod"].metin();
+    kod_ = qz_gorunum::kodu(yanit);
 }
 
 QCoro::Task<void> QzSifremiUnuttumEkrani::onayYeniden() {
@@ -123,15 +117,9 @@ QCoro::Task<void> QzSifremiUnuttumEkrani::onayYeniden() {
         if (kuruldu()) guncelle();
     });
     // Not checked: whatever the field holds goes, and the service says what it makes of it.
-    Kayit alanlar = Kayit::nesne();
-    alanlar.ata("eposta", qz_gorunum::epostaGidecek(eposta_->text()));
+    const Kayit alanlar = qz_gorunum::epostaAlanlari(eposta_->text());
     const Kayit yanit = co_await qz_hesap::istek(QStringLiteral("aktivasyon_yeniden"), alanlar, this);
     if (!self) co_return;
     mesaj_ = qz_hesap::mesaj(yanit);
-    if (yanit.bayrak("ok"))
-        kod_ = QStringLiteral("bilgi");
-    else if (!yanit["kod"].yok())
-        kod_ = yanit["kod"].metin();
-    else
-        kod_.reset();
+    kod_ = yanit.bayrak("ok") ? std::optional<QString>(QStringLiteral("bilgi")) : qz_gorunum::kodu(yanit);
 }

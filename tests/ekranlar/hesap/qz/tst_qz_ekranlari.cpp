@@ -21,6 +21,7 @@
 #include "core/model/dil.h"
 #include "destek/bekle.h"
 #include "destek/oturum.h"
+#include "destek/qz_hesap_duzeni.h"
 #include "destek/resim.h"
 #include "ekranlar/hesap/giris_ekrani.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
@@ -166,12 +167,8 @@ private Q_SLOTS:
     void init() {
         Dil::i()->sifirla();
         o = std::make_unique<Oturum>();
-        qz_hesap::sifirla();
-        qz_hesap::sureler = {};
-        qz_hesap::uygulama = QStringLiteral("tarnelo");
-        qz_hesap::baglan(o->servis.koken(), &o->ag);
         dilKodu = QStringLiteral("tr");
-        qz_hesap::dil = [this] { return dilKodu; };
+        qzHesapKur(o->servis.koken(), &o->ag, [this] { return dilKodu; });
         QzEpostaKontrolEkrani::saatYapici = [this](QObject* sahip) -> GeriSayimSaati* {
             auto* s = new ElleSaat(sahip);
             saat = s;
@@ -184,8 +181,7 @@ private Q_SLOTS:
     void cleanup() {
         gorunum_ayar::yaziOlcekAyarla(1.0);
         QzEpostaKontrolEkrani::saatYapici = nullptr;
-        qz_hesap::dil = nullptr;
-        qz_hesap::sifirla();
+        qzHesapBirak();
         o.reset();
     }
 
