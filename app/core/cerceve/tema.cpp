@@ -257,6 +257,39 @@ QFrame[tnTur="olumluKutu"] { background: @acikYesil; border: 1px solid @ada; bor
     return sonuc;
 }
 
+// ---- The shared account screens' kinds ----
+QString qzStilMetni() {
+    QString s = QStringLiteral(R"(
+QFrame[tnTur="qzKart"] { background: @beyaz; border: none; border-radius: 24px; }
+QLineEdit[tnTur="qzGirdi"], QLineEdit[tnTur="qzGirdiHata"] {
+    background: @qzLila; border: 1px solid @qzLilaKenar; selection-background-color: @qzMor; }
+QLineEdit[tnTur="qzGirdi"]:focus { border: 2px solid @qzMor; padding: 11px; }
+QLineEdit[tnTur="qzGirdiHata"] { border: 1px solid @qzKirmizi; }
+QLineEdit[tnTur="qzGirdiHata"]:focus { border: 2px solid @qzKirmizi; padding: 11px; }
+QPushButton[tnTur="qzCizgili"] {
+    background: transparent; color: @qzMor; border: 1px solid @qzMor; border-radius: 12px;
+    padding: 12px 16px; font-weight: 600; }
+QPushButton[tnTur="qzCizgili"]:hover, QPushButton[tnTur="qzMetin"]:hover { background: @qzLila; }
+QPushButton[tnTur="qzCizgili"]:disabled, QPushButton[tnTur="qzMetin"]:disabled { color: @gri; border-color: @qzLilaKenar; }
+QPushButton[tnTur="qzMetin"] {
+    background: transparent; color: @qzMor; border: none; border-radius: 12px;
+    padding: 8px 12px; font-weight: 600; }
+QToolButton[tnTur="qzGeri"] { background: transparent; border: none; border-radius: 18px; padding: 6px; }
+QToolButton[tnTur="qzGeri"]:hover, QToolButton[tnTur="qzGeri"]:focus { background: @qzRozet; }
+)");
+    const std::pair<const char*, QString> yerler[] = {
+        {"@qzRozet", css(renk::qzRozet)},
+        {"@beyaz", css(renk::beyaz)},
+        {"@qzLilaKenar", css(renk::qzLilaKenar)},
+        {"@qzLila", css(renk::qzLila)},
+        {"@qzMor", css(renk::qzMor)},
+        {"@qzKirmizi", css(renk::qzKirmizi)},
+        {"@gri", css(renk::gri)},
+    };
+    for (const auto& [ad, deger] : yerler) s.replace(QLatin1String(ad), deger);
+    return s;
+}
+
 QPalette paletYap() {
     QPalette p;
     const QColor pasif = QColor::fromRgba(0x991F2A22);
@@ -394,6 +427,18 @@ QString turAdi(Tur tur) {
             return QStringLiteral("yuzenYesil");
         case Tur::FerahMenu:
             return QStringLiteral("ferahMenu");
+        case Tur::QzKart:
+            return QStringLiteral("qzKart");
+        case Tur::QzGirdi:
+            return QStringLiteral("qzGirdi");
+        case Tur::QzGirdiHata:
+            return QStringLiteral("qzGirdiHata");
+        case Tur::QzCizgili:
+            return QStringLiteral("qzCizgili");
+        case Tur::QzMetin:
+            return QStringLiteral("qzMetin");
+        case Tur::QzGeri:
+            return QStringLiteral("qzGeri");
     }
     return {};
 }
@@ -414,7 +459,7 @@ Tema tnTema() {
     Tema t;
     t.palet = paletYap();
     t.yazi = stil(Rol::Govde).yazi;
-    t.stil = stilMetni();
+    t.stil = stilMetni() + qzStilMetni();
     return t;
 }
 
