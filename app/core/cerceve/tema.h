@@ -260,3 +260,8 @@ namespace glif {
 inline constexpr char32_t ileriTers = 0xe5cb;  // chevron_left: ileri in a right-to-left line
 }  // namespace glif
 }  // namespace tema
+
+// ---- The new-tree screen's glyph ----
+namespace tema::glif {
+inline constexpr char32_t yukle = 0xe2c6;  // file_upload
+}  // namespace tema::glif

@@ -1,0 +1,354 @@
+#include "ekranlar/agac/gedcom.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/cerceve/baglam.h"
+#include "core/cerceve/geri_bildirim.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/sunum.h"
+#include "core/cerceve/tema.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/istemci/api.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "platform/ozel_dosya.h"
+#include "platform/platform.h"
+#include "widgets/donen_halka.h"
+#include "widgets/dugme.h"
+#include "widgets/kaydirma_sayfasi.h"
+#include "widgets/yazi.h"
+
+namespace gedcom {
+
+namespace {
+
+// The sub-folder of the private per-user folder that holds the exports; a later export of a
+// tree of the same name replaces the file.
+const QString kKlasor = QStringLiteral("gedcom");
+// The export dialog's answers (a dismissal gives none).
+constexpr int kYasayanlarsiz = 1;
+constexpr int kYasayanlarla = 2;
+
+QString sayiMetni(qint64 n) { return QString::number(n); }
+
+Yazi* baslikYazisi(const QString& metin, QWidget* ebeveyn) {
+    auto* baslik = new Yazi(metin, tema::Rol::SayfaBasligi, ebeveyn);
+    baslik->setObjectName(QStringLiteral("diyalogBasligi"));
+    baslik->setWordWrap(true);
+    return baslik;
+}
+
+Yazi* notYazisi(const QString& metin, tema::Rol rol, QWidget* ebeveyn) {
+    auto* y = new Yazi(metin, rol, ebeveyn);
+    y->setWordWrap(true);
+    return y;
+}
+
+// A label at the leading side and its number at the trailing side.
+QHBoxLayout* sayiSatiri(const char* ad, const QString& etiket, qint64 sayi, QWidget* ebeveyn) {
+    auto* satir = new QHBoxLayout;
+    satir->addWidget(new Yazi(etiket, tema::Rol::Govde, ebeveyn), 1);
+    auto* deger = new Yazi(sayiMetni(sayi), tema::Rol::Vurgu, ebeveyn);
+    deger->setObjectName(QLatin1String(ad));
+    deger->setAccessibleName(etiket);
+    satir->addWidget(deger, 0, Qt::AlignTrailing);
+    return satir;
+}
+
+QWidget* ilerlemeIcerigi() {
+    auto* icerik = new QWidget;
+    icerik->setObjectName(QStringLiteral("gedcomIlerleme"));
+    auto* d = new QHBoxLayout(icerik);
+    d->setContentsMargins(8, 8, 8, 8);
+    d->setSpacing(16);
+    d->addWidget(new DonenHalka(24, tema::renk::yesil, icerik));
+    auto* metin = new Yazi(dil::ce(QStringLiteral("GEDCOM dosyası aktarılıyor…")), tema::Rol::Govde, icerik);
+    metin->setObjectName(QStringLiteral("ilerlemeMetni"));
+    d->addWidget(metin, 1);
+    // Nothing to press: the focus rests on the words, which a screen reader then reads.
+    metin->setFocusPolicy(Qt::StrongFocus);
+    return icerik;
+}
+
+QWidget* disaAktarmaIcerigi() {
+    auto* icerik = new QWidget;
+    icerik->setObjectName(QStringLiteral("gedcomDisaAktarma"));
+    auto* d = new QVBoxLayout(icerik);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(14);
+    d->addWidget(baslikYazisi(dil::ce(QStringLiteral("GEDCOM olarak dışa aktar")), icerik));
+    auto* anahtar = new QCheckBox(dil::ce(QStringLiteral("Yaşayan kişilerin bilgilerini de ekle")), icerik);
+    anahtar->setObjectName(QStringLiteral("yasayanlar"));
+    anahtar->setChecked(false);
+    d->addWidget(anahtar);
+    auto* not_ =
+        notYazisi(dil::ce(QStringLiteral("Varsayılan olarak yaşayan kişilerin tarih, yer ve notları "
+                                         "dosyaya eklenmez; gizli profillerin ayrıntısı hiç yazılmaz.")),
+                  tema::Rol::Aciklama, icerik);
+    not_->renkAta(tema::renk::gri);
+    d->addWidget(not_);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch();
+    auto* vazgec = new Dugme(dil::ce(QStringLiteral("Vazgeç")), DugmeTuru::Metin, icerik);
+    vazgec->setObjectName(QStringLiteral("vazgec"));
+    QObject::connect(vazgec, &QPushButton::clicked, vazgec, [vazgec] { Gezgin::kapat(vazgec); });
+    auto* aktar = new Dugme(dil::ce(QStringLiteral("Dışa aktar")), DugmeTuru::Dolu, icerik);
+    aktar->setObjectName(QStringLiteral("disaAktar"));
+    aktar->setDefault(true);
+    // The switch travels in the result: the content is gone once the dialog closes.
+    QObject::connect(aktar, &QPushButton::clicked, aktar, [aktar, anahtar] {
+        Gezgin::kapat(aktar, anahtar->isChecked() ? kYasayanlarla : kYasayanlarsiz);
+    });
+    dugmeler->addWidget(vazgec);
+    dugmeler->addWidget(aktar);
+    d->addLayout(dugmeler);
+    return icerik;
+}
+
+// The id of an import answer: a number taken as an integer; anything else, or none, is no tree.
+std::optional<qint64> agacKimligi(const Kayit& deger) {
+    if (deger.tamsayiMi()) {
+        const qint64 id = *deger.tamsayi();
+        return id > 0 ? std::optional<qint64>(id) : std::nullopt;
+    }
+    if (deger.sayiMi()) {
+        const qint64 id = sayim(deger);
+        return id > 0 ? std::optional<qint64>(id) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The reload after a new tree: the load's own failure lands in Durum's error.
+QCoro::Task<void> yenidenYukleIc(Baglam& b, QPointer<QWidget> soran, qint64 id) {
+    try {
+        co_await b.durum->hepsiniYukle();
+        if (b.durum->hata()) {
+            if (soran) geri_bildirim::mesaj(b, *b.durum->hata(), true);
+            co_return;
+        }
+        co_await b.durum->agacSec(id);
+    } catch (const std::exception& e) {
+        if (soran) geri_bildirim::hataGoster(b, soran, e);
+    }
+}
+
+}  // namespace
+
+qint64 sayim(const Kayit& deger) {
+    if (deger.tamsayiMi()) return *deger.tamsayi();
+    if (deger.sayiMi()) {
+        const double d = std::trunc(*deger.sayi());
+        // What does not fit an integer is no count.
+        if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) return 0;
+        return qint64(d);
+    }
+    bool oldu = false;
+    const qint64 n = deger.metin().toLongLong(&oldu, 10);
+    return oldu ? n : 0;
+}
+
+std::optional<QString> dosyaHatasi(const QString& dosyaAdi, qint64 boyut) {
+    if (!dosyaAdi.toLower().endsWith(QStringLiteral(".ged")))
+        return dil::ce(QStringLiteral("Lütfen .ged uzantılı bir GEDCOM dosyası seçin."));
+    if (boyut > kEnBuyukBoyut) return dil::ce(QStringLiteral("GEDCOM dosyası en fazla 20 MB olabilir."));
+    return std::nullopt;
+}
+
+QString disaAktarmaAdi(const Kayit& agac) {
+    const QString ad = agac["ad"].metin(QStringLiteral("aile"));
+    QString temiz;
+    temiz.reserve(ad.size());
+    for (const QChar c : ad) {
+        if (c.unicode() < 0x20 || QStringView(u"\\/:*?\"<>|").contains(c)) continue;
+        temiz += c;
+    }
+    temiz = temiz.trimmed();
+    return temiz.isEmpty() ? QStringLiteral("aile") : temiz;
+}
+
+QString etiketSatiri(const Kayit& etiketler) {
+    QStringList parcalar;
+    for (const Kayit::Alan& a : etiketler.alanlar())
+        parcalar << a.anahtar + QStringLiteral(" (") + sayiMetni(sayim(a.deger)) + u')';
+    return parcalar.join(QStringLiteral(", "));
+}
+
+qint64 etiketToplami(const Kayit& etiketler) {
+    qint64 toplam = 0;
+    for (const Kayit::Alan& a : etiketler.alanlar()) toplam += sayim(a.deger);
+    return toplam;
+}
+
+QWidget* raporIcerigi(const Kayit& ham) {
+    const Kayit rapor = ham.nesneMi() ? ham : Kayit::nesne();
+    const Kayit etiketler =
+        rapor["atlanan_etiketler"].nesneMi() ? rapor["atlanan_etiketler"] : Kayit::nesne();
+
+    auto* icerik = new QWidget;
+    icerik->setObjectName(QStringLiteral("gedcomRaporu"));
+    icerik->setMinimumWidth(340);
+    auto* dis = new QVBoxLayout(icerik);
+    dis->setContentsMargins(0, 0, 0, 0);
+    dis->setSpacing(12);
+    dis->addWidget(baslikYazisi(dil::ce(QStringLiteral("İçe aktarma tamamlandı")), icerik));
+
+    auto* sayfa = new KaydirmaSayfasi(icerik);
+    sayfa->setObjectName(QStringLiteral("raporSayfasi"));
+    QWidget* ic = sayfa->icerik();
+    auto* d = sayfa->duzen();
+    d->setSpacing(10);
+
+    auto* ozet = notYazisi(dil::ce(QStringLiteral("{x} kişi, {y} aile aktarıldı"),
+                                   {{QStringLiteral("x"), sayiMetni(sayim(rapor["kisi"]))},
+                                    {QStringLiteral("y"), sayiMetni(sayim(rapor["aile"]))}}),
+                           tema::Rol::VurguBuyuk, ic);
+    ozet->setObjectName(QStringLiteral("raporOzeti"));
+    d->addWidget(ozet);
+    const QString dosya = rapor.alan("dosya");
+    if (!dosya.isEmpty()) {
+        auto* dosyaYazisi = notYazisi(dosya, tema::Rol::Dipnot, ic);
+        dosyaYazisi->setObjectName(QStringLiteral("raporDosyasi"));
+        dosyaYazisi->renkAta(tema::renk::gri);
+        d->addWidget(dosyaYazisi);
+    }
+    d->addLayout(sayiSatiri("anlasilamayanTarih", dil::ce(QStringLiteral("Anlaşılamayan tarih")),
+                            sayim(rapor["anlasilamayan_tarih"]), ic));
+    d->addLayout(sayiSatiri("kirikBaglanti", dil::ce(QStringLiteral("Kırık bağlantı")),
+                            sayim(rapor["kirik_baglanti"]), ic));
+    d->addLayout(sayiSatiri("atlananEtiketler", dil::ce(QStringLiteral("Atlanan etiketler")),
+                            etiketToplami(etiketler), ic));
+    if (etiketler.boyut() > 0) {
+        auto* satir = notYazisi(etiketSatiri(etiketler), tema::Rol::Dipnot, ic);
+        satir->setObjectName(QStringLiteral("etiketSatiri"));
+        satir->renkAta(tema::renk::gri);
+        d->addWidget(satir);
+    }
+
+    const std::vector<Kayit> uyarilar = rapor["uyarilar"].ogeler();
+    if (!uyarilar.empty()) {
+        auto* baslik = new Yazi(dil::ce(QStringLiteral("Uyarılar")), tema::Rol::BolumBasligi, ic);
+        baslik->setObjectName(QStringLiteral("uyarilarBasligi"));
+        d->addWidget(baslik);
+        auto* alan = new KaydirmaSayfasi(ic);
+        alan->setObjectName(QStringLiteral("uyarilar"));
+        alan->setMaximumHeight(180);
+        alan->duzen()->setSpacing(4);
+        for (const Kayit& u : uyarilar) {
+            auto* satir = notYazisi(QStringLiteral("• ") + u.metin(), tema::Rol::GovdeKucuk, alan->icerik());
+            alan->duzen()->addWidget(satir);
+        }
+        d->addWidget(alan);
+    }
+
+    auto* kapanis = notYazisi(dil::ce(QStringLiteral("Her kişiye \"GEDCOM içe aktarma\" kaynağı eklendi; "
+                                                     "anlaşılamayan tarihler kaynak notunda korunur.")),
+                              tema::Rol::Aciklama, ic);
+    kapanis->setObjectName(QStringLiteral("raporNotu"));
+    kapanis->renkAta(tema::renk::gri);
+    d->addWidget(kapanis);
+    d->addStretch();
+    dis->addWidget(sayfa, 1);
+
+    auto* tamam = new Dugme(dil::ce(QStringLiteral("Tamam")), DugmeTuru::Dolu, icerik);
+    tamam->setObjectName(QStringLiteral("tamam"));
+    tamam->setDefault(true);
+    QObject::connect(tamam, &QPushButton::clicked, tamam, [tamam] { Gezgin::kapat(tamam); });
+    dis->addWidget(tamam, 0, Qt::AlignTrailing);
+    return icerik;
+}
+
+QCoro::Task<std::optional<qint64>> gedcomIceAktar(Baglam& b, QWidget* soranW, QString ad) {
+    QPointer<QWidget> soran(soranW);
+    DosyaSecici* secici = b.platform.dosyaSecici;
+    if (!secici || !b.api || !b.sunum) co_return std::nullopt;
+    const QList<DosyaFiltresi> herTur;  // any file: the name is checked below
+    const std::optional<QString> yol = co_await secici->dosyaSec(herTur);
+    if (!yol || !soran) co_return std::nullopt;
+
+    const QFileInfo bilgi(*yol);
+    if (const auto hata = dosyaHatasi(bilgi.fileName(), bilgi.size())) {
+        geri_bildirim::mesaj(b, *hata, true);
+        co_return std::nullopt;
+    }
+
+    // Neither a click outside nor Esc closes it: it goes when the upload ends.
+    QPointer<QWidget> ilerleme = ilerlemeIcerigi();
+    gorev::baslat(b.sunum->diyalog(ilerleme, KatmanSecenek{.disaridanKapanir = false, .escKapatir = false}));
+    auto kapat = [&ilerleme] {
+        if (ilerleme) Gezgin::kapat(ilerleme);
+    };
+
+    FormAlanlari alanlar;
+    const QString temizAd = ad.trimmed();
+    if (!temizAd.isEmpty()) alanlar.append({QStringLiteral("ad"), temizAd});
+    const QString eylem = QStringLiteral("gedcom_ice_aktar");
+    const QString alan = QStringLiteral("dosya");
+    Kayit cevap;
+    try {
+        cevap = co_await b.api->dosyaGonder(eylem, alan, *yol, alanlar);
+    } catch (const std::exception& e) {
+        kapat();
+        if (soran) geri_bildirim::hataGoster(b, soran, e);
+        co_return std::nullopt;
+    }
+    kapat();
+    if (!soran) co_return std::nullopt;
+
+    const std::optional<qint64> id = agacKimligi(cevap["agac_id"]);
+    co_await b.sunum->diyalog(raporIcerigi(cevap["rapor"]));
+    if (!id) co_return std::nullopt;
+    co_await yenidenYukleIc(b, soran, *id);
+    co_return id;
+}
+
+QCoro::Task<void> gedcomDisaAktar(Baglam& b, QWidget* soranW) {
+    QPointer<QWidget> soran(soranW);
+    if (!b.api || !b.durum || !b.sunum) co_return;
+    bool yasayanlar = false;
+    if (b.durum->rolSv() >= 4) {
+        const QVariant cevap = co_await b.sunum->diyalog(disaAktarmaIcerigi());
+        if (!soran) co_return;
+        const int secim = cevap.typeId() == QMetaType::Int ? cevap.toInt() : 0;
+        if (secim != kYasayanlarsiz && secim != kYasayanlarla) co_return;
+        yasayanlar = secim == kYasayanlarla;
+    }
+    const std::optional<qint64> agacId = b.durum->agacId();
+    if (!agacId) co_return;
+    geri_bildirim::mesaj(b, dil::ce(QStringLiteral("GEDCOM dosyası hazırlanıyor…")));
+
+    try {
+        Sorgu sorgu{{QStringLiteral("agac_id"), *agacId}};
+        if (yasayanlar) sorgu.append({QStringLiteral("yasayanlar"), QStringLiteral("dahil")});
+        const QByteArray veri = co_await b.api->hamGet(sorgu);
+        if (!soran) co_return;
+        const QString dosyaAdi = disaAktarmaAdi(b.durum->agac()) + QStringLiteral(".ged");
+        const std::optional<QString> yol = ozel_dosya::kaydet(dosyaAdi, veri, kKlasor);
+        if (!yol) throw std::runtime_error("the export could not be written");
+        Paylasim* paylasim = b.platform.paylasim;
+        if (!paylasim) throw std::runtime_error("no share road");
+        PaylasimIcerigi icerik;
+        icerik.dosyalar = {*yol};
+        icerik.konu = QFileInfo(*yol).fileName();
+        icerik.tur = QStringLiteral("text/plain");
+        co_await paylasim->paylas(icerik);
+    } catch (const std::exception& e) {
+        if (soran) geri_bildirim::hataGoster(b, soran, e);
+    }
+}
+
+void kaydet(Rotalar& rotalar) {
+    rotalar.kaydet(agac_rotalari::gedcomDisaAktar, [](Baglam& b, QWidget* kimden, Yok) -> QCoro::Task<Yok> {
+        co_await gedcomDisaAktar(b, kimden);
+        co_return Yok{};
+    });
+}
+
+}  // namespace gedcom
