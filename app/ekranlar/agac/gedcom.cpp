@@ -1,6 +1,7 @@
 #include "ekranlar/agac/gedcom.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -36,8 +37,36 @@ const QString kKlasor = QStringLiteral("gedcom");
 // The export dialog's answers (a dismissal gives none).
 constexpr int kYasayanlarsiz = 1;
 constexpr int kYasayanlarla = 2;
+// The report's width, and the most its scrolling part takes of the window's height.
+constexpr int kRaporGenisligi = 300;
+constexpr int kRaporYuksekligi = 440;
+constexpr int kUyariYuksekligi = 180;
 
 QString sayiMetni(qint64 n) { return QString::number(n); }
+
+// Keeps a scroll page as tall as its content at its present width, up to `enFazla`: a short
+// report shows whole, with no bar taking width from it; a long one scrolls.
+class IcerikYuksekligi : public QObject {
+public:
+    IcerikYuksekligi(KaydirmaSayfasi* sayfa, int enFazla) : QObject(sayfa), sayfa_(sayfa), enFazla_(enFazla) {
+        sayfa->installEventFilter(this);
+    }
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (nesne == sayfa_ && (olay->type() == QEvent::Resize || olay->type() == QEvent::Show)) uydur();
+        return false;
+    }
+    void uydur() {
+        QLayout* d = sayfa_->duzen();
+        const int yukseklik = d->hasHeightForWidth() ? d->totalHeightForWidth(sayfa_->width())
+                                                     : sayfa_->icerik()->sizeHint().height();
+        const int hedef = qMin(yukseklik, enFazla_);
+        if (sayfa_->minimumHeight() != hedef) sayfa_->setMinimumHeight(hedef);
+    }
+
+private:
+    KaydirmaSayfasi* sayfa_;
+    int enFazla_;
+};
 
 Yazi* baslikYazisi(const QString& metin, QWidget* ebeveyn) {
     auto* baslik = new Yazi(metin, tema::Rol::SayfaBasligi, ebeveyn);
@@ -85,10 +114,17 @@ QWidget* disaAktarmaIcerigi() {
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(14);
     d->addWidget(baslikYazisi(dil::ce(QStringLiteral("GEDCOM olarak dışa aktar")), icerik));
-    auto* anahtar = new QCheckBox(dil::ce(QStringLiteral("Yaşayan kişilerin bilgilerini de ekle")), icerik);
+    // The words are a text view of the theme, so the text scale reaches them; the switch is
+    // named by them.
+    const QString etiket = dil::ce(QStringLiteral("Yaşayan kişilerin bilgilerini de ekle"));
+    auto* satir = new QHBoxLayout;
+    satir->addWidget(notYazisi(etiket, tema::Rol::Govde, icerik), 1);
+    auto* anahtar = new QCheckBox(icerik);
     anahtar->setObjectName(QStringLiteral("yasayanlar"));
+    anahtar->setAccessibleName(etiket);
     anahtar->setChecked(false);
-    d->addWidget(anahtar);
+    satir->addWidget(anahtar, 0, Qt::AlignTrailing | Qt::AlignVCenter);
+    d->addLayout(satir);
     auto* not_ =
         notYazisi(dil::ce(QStringLiteral("Varsayılan olarak yaşayan kişilerin tarih, yer ve notları "
                                          "dosyaya eklenmez; gizli profillerin ayrıntısı hiç yazılmaz.")),
@@ -194,7 +230,7 @@ QWidget* raporIcerigi(const Kayit& ham) {
 
     auto* icerik = new QWidget;
     icerik->setObjectName(QStringLiteral("gedcomRaporu"));
-    icerik->setMinimumWidth(340);
+    icerik->setMinimumWidth(kRaporGenisligi);
     auto* dis = new QVBoxLayout(icerik);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->setSpacing(12);
@@ -239,12 +275,13 @@ QWidget* raporIcerigi(const Kayit& ham) {
         d->addWidget(baslik);
         auto* alan = new KaydirmaSayfasi(ic);
         alan->setObjectName(QStringLiteral("uyarilar"));
-        alan->setMaximumHeight(180);
+        alan->setMaximumHeight(kUyariYuksekligi);
         alan->duzen()->setSpacing(4);
         for (const Kayit& u : uyarilar) {
             auto* satir = notYazisi(QStringLiteral("• ") + u.metin(), tema::Rol::GovdeKucuk, alan->icerik());
             alan->duzen()->addWidget(satir);
         }
+        (new IcerikYuksekligi(alan, kUyariYuksekligi))->uydur();
         d->addWidget(alan);
     }
 
@@ -255,6 +292,7 @@ QWidget* raporIcerigi(const Kayit& ham) {
     kapanis->renkAta(tema::renk::gri);
     d->addWidget(kapanis);
     d->addStretch();
+    (new IcerikYuksekligi(sayfa, kRaporYuksekligi))->uydur();
     dis->addWidget(sayfa, 1);
 
     auto* tamam = new Dugme(dil::ce(QStringLiteral("Tamam")), DugmeTuru::Dolu, icerik);
