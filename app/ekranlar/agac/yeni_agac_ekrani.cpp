@@ -1,6 +1,7 @@
 #include "ekranlar/agac/yeni_agac_ekrani.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@
 #include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
+#include "widgets/liste_satiri.h"
 #include "widgets/tn_girdi.h"
 #include "widgets/tn_logo.h"
 #include "widgets/ust_bar.h"
@@ -40,6 +42,36 @@ Yazi* metinYazisi(const QString& metin, tema::Rol rol, QWidget* ebeveyn, bool gr
     y->setWordWrap(true);
     if (gri) y->renkAta(tema::renk::gri);
     return y;
+}
+
+// A field's hint, shown only while the field has focus: unfocused and empty, the field's own
+// label stands where the hint would be drawn.
+class OdaktaIpucu : public QObject {
+public:
+    static inline const QString kAd = QStringLiteral("odaktaIpucu");
+    OdaktaIpucu(QLineEdit* alan, QString ipucu) : QObject(alan), alan_(alan), ipucu_(std::move(ipucu)) {
+        setObjectName(kAd);
+        alan->installEventFilter(this);
+        alan->setAccessibleDescription(ipucu_);
+        alan->setPlaceholderText(alan->hasFocus() ? ipucu_ : QString());
+    }
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (nesne == alan_ && (olay->type() == QEvent::FocusIn || olay->type() == QEvent::FocusOut))
+            alan_->setPlaceholderText(olay->type() == QEvent::FocusIn ? ipucu_ : QString());
+        return false;
+    }
+
+private:
+    QLineEdit* alan_;
+    QString ipucu_;
+};
+
+// A button of long words that may grow narrower than its words: at a large text scale in a
+// narrow window the page keeps to the window's width rather than running off its side.
+Dugme* esnek(Dugme* d) {
+    d->setMinimumWidth(1);
+    d->setToolTip(d->text());
+    return d;
 }
 
 QFrame* kart(QWidget* ebeveyn) {
@@ -195,7 +227,7 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     dis->addWidget(sayfa_, 1);
     QWidget* ic = sayfa_->icerik();
     auto* d = sayfa_->duzen();
-    d->setContentsMargins(20, 20, 20, 28);
+    d->setContentsMargins(14, 16, 14, 28);
     d->setSpacing(16);
 
     // 1. The first-tree form's welcome.
@@ -220,7 +252,7 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     auto* arama = kart(ic);
     arama->setObjectName(QStringLiteral("aramaBolumu"));
     auto* ad = new QVBoxLayout(arama);
-    ad->setContentsMargins(16, 16, 16, 16);
+    ad->setContentsMargins(14, 14, 14, 14);
     ad->setSpacing(10);
     ad->addWidget(
         metinYazisi(dil::ce(QStringLiteral("Ailenizin ağacı zaten var mı?")), tema::Rol::KartBasligi, arama));
@@ -239,7 +271,7 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     alanlar->addWidget(aramaAdi_, 3);
     alanlar->addWidget(yil_, 2);
     ad->addLayout(alanlar);
-    araDugmesi_ = new Dugme(dil::ce(QStringLiteral("Ağacımı bul")), DugmeTuru::Cizgili, arama);
+    araDugmesi_ = esnek(new Dugme(dil::ce(QStringLiteral("Ağacımı bul")), DugmeTuru::Cizgili, arama));
     araDugmesi_->setObjectName(QStringLiteral("agacimiBul"));
     auto* halkaDuzeni = new QHBoxLayout(araDugmesi_);
     halkaDuzeni->setContentsMargins(14, 0, 0, 0);
@@ -260,7 +292,7 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     adayBolumu_ = kart(ic);
     adayBolumu_->setObjectName(QStringLiteral("adayBolumu"));
     auto* aday = new QVBoxLayout(adayBolumu_);
-    aday->setContentsMargins(16, 16, 16, 16);
+    aday->setContentsMargins(14, 14, 14, 14);
     aday->setSpacing(10);
     aday->addWidget(metinYazisi(dil::ce(QStringLiteral("Bir aile ağacınız olabilir")), tema::Rol::KartBasligi,
                                 adayBolumu_));
@@ -279,11 +311,13 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     auto* form = kart(ic);
     form->setObjectName(QStringLiteral("agacFormu"));
     auto* fd = new QVBoxLayout(form);
-    fd->setContentsMargins(16, 16, 16, 16);
+    fd->setContentsMargins(14, 14, 14, 14);
     fd->setSpacing(10);
     agacAdi_->etiketAta(dil::ce(QStringLiteral("Ağaç adı")));
     agacAdi_->setAccessibleName(agacAdi_->etiket());
-    agacAdi_->setPlaceholderText(dil::ce(QStringLiteral("Örn. Örnekoğlu Ailesi")));
+    // The field is kept across builds; its hint is made again in the build's language.
+    delete agacAdi_->findChild<QObject*>(OdaktaIpucu::kAd, Qt::FindDirectChildrenOnly);
+    new OdaktaIpucu(agacAdi_, dil::ce(QStringLiteral("Örn. Örnekoğlu Ailesi")));
     fd->addWidget(agacAdi_);
     aciklama_->etiketAta(dil::ce(QStringLiteral("Kısa açıklama (isteğe bağlı)")));
     aciklama_->setAccessibleName(aciklama_->etiket());
@@ -298,7 +332,7 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
         {QStringLiteral("E"), dil::ce(QStringLiteral("Erkek"))},
         {QStringLiteral("B"), dil::ce(QStringLiteral("Belirtmem"))}};
     for (const auto& [kod, etiket] : secenekler) {
-        auto* c = new Dugme(etiket, DugmeTuru::Cip, form);
+        auto* c = esnek(new Dugme(etiket, DugmeTuru::Cip, form));
         c->setObjectName(QStringLiteral("cinsiyet_") + kod);
         c->setCheckable(true);
         c->setChecked(kod == cinsiyet_);
@@ -341,7 +375,8 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
         if (i == 0) ayrac->addWidget(new Yazi(dil::ce(QStringLiteral("ya da")), tema::Rol::Govde, ic));
     }
     d->addLayout(ayrac);
-    gedcom_ = new Dugme(dil::ce(QStringLiteral("GEDCOM dosyasından içe aktar")), DugmeTuru::Cizgili, ic);
+    gedcom_ =
+        esnek(new Dugme(dil::ce(QStringLiteral("GEDCOM dosyasından içe aktar")), DugmeTuru::Cizgili, ic));
     gedcom_->setObjectName(QStringLiteral("gedcomAktar"));
     gedcom_->setIcon(tema::ikon(tema::glif::yukle));
     connect(gedcom_, &QPushButton::clicked, this, [this] { gorev::baslat(gedcomAktar()); });
@@ -401,12 +436,16 @@ void YeniAgacEkrani::kartlariKur() {
         kart.durum->setObjectName(QStringLiteral("adayDurumu"));
         d->addSpacing(6);
         d->addWidget(kart.durum);
-        kart.katil =
-            new Dugme(dil::ce(QStringLiteral("Bu benim — ağaca katılmak istiyorum")), DugmeTuru::Cizgili, k);
+        // A pressable row rather than a button: its words wrap at any width and text scale.
+        kart.katil = new ListeSatiri(dil::ce(QStringLiteral("Bu benim — ağaca katılmak istiyorum")), {}, k);
         kart.katil->setObjectName(QStringLiteral("katil"));
+        kart.katil->ondeSimgeAta(tema::glif::kisiEkle, tema::renk::yesil);
+        kart.katil->baslik()->rolAta(tema::Rol::Vurgu);
+        kart.katil->baslik()->renkAta(tema::renk::yesil);
+        tema::turAta(kart.katil, tema::Tur::Kart);
         const QString aday = kart.aday;
-        connect(kart.katil, &QPushButton::clicked, this, [this, aday] { gorev::baslat(katilmaIste(aday)); });
-        d->addWidget(kart.katil, 0, Qt::AlignLeading);
+        connect(kart.katil, &Dokunulur::tiklandi, this, [this, aday] { gorev::baslat(katilmaIste(aday)); });
+        d->addWidget(kart.katil);
         kartDuzeni_->addWidget(k);
         kartlar_.push_back(kart);
     }

@@ -18,6 +18,7 @@
 class DonenHalka;
 class Dugme;
 class KaydirmaSayfasi;
+class ListeSatiri;
 class QButtonGroup;
 class QFrame;
 class QVBoxLayout;
@@ -47,7 +48,7 @@ private:
         QString aday;  // the candidate's `aday` in its text form
         Kayit kayit;
         Yazi* durum = nullptr;
-        Dugme* katil = nullptr;
+        ListeSatiri* katil = nullptr;
     };
 
     void adaylariAta(std::vector<Kayit> adaylar);

@@ -82,10 +82,10 @@ class TstYeniAgacEkrani : public QObject {
         QTest::keyClicks(g, metin);
     }
     // The join buttons of the candidates' cards, in order.
-    QList<QAbstractButton*> katilDugmeleri() const {
-        QList<QAbstractButton*> l;
+    QList<QWidget*> katilDugmeleri() const {
+        QList<QWidget*> l;
         for (auto* k : ekran->findChildren<QWidget*>(QStringLiteral("adayKarti")))
-            if (k->isVisibleTo(ekran)) l << k->findChild<QAbstractButton*>(QStringLiteral("katil"));
+            if (k->isVisibleTo(ekran)) l << k->findChild<QWidget*>(QStringLiteral("katil"));
         return l;
     }
     QStringList kartDurumlari() const {
@@ -93,7 +93,7 @@ class TstYeniAgacEkrani : public QObject {
         for (auto* k : ekran->findChildren<QWidget*>(QStringLiteral("adayKarti"))) {
             if (!k->isVisibleTo(ekran)) continue;
             auto* durum = k->findChild<QLabel*>(QStringLiteral("adayDurumu"));
-            auto* katil = k->findChild<QAbstractButton*>(QStringLiteral("katil"));
+            auto* katil = k->findChild<QWidget*>(QStringLiteral("katil"));
             l << (durum->isVisibleTo(k)   ? durum->text()
                   : katil->isVisibleTo(k) ? QStringLiteral("button")
                                           : "?");
@@ -262,7 +262,15 @@ private Q_SLOTS:
         for (auto* l : kart->findChildren<QLabel*>())
             if (l->isVisibleTo(kart) && !l->text().isEmpty()) metinler << l->text();
         QCOMPARE(metinler, (QStringList{"Ali Yılmaz (1950–)", "Babası: Veli Yılmaz", "Annesi: Ayşe Yılmaz",
-                                        "Çocukları: Can, Ece"}));
+                                        "Çocukları: Can, Ece", "Bu benim — ağaca katılmak istiyorum"}));
+        // The join row is pressed by keyboard and named by its words.
+        QWidget* katil = katilDugmeleri()[0];
+        QCOMPARE(katil->accessibleName(), QStringLiteral("Bu benim — ağaca katılmak istiyorum"));
+        QCOMPARE(katil->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        katil->setFocus();
+        QTest::keyClick(katil, Qt::Key_Return);
+        QTRY_COMPARE(bitti->size(), 2);
+        QCOMPARE(o->sunum.gunluk(), QStringList{"diyalog: katilmaIstegi"});
     }
 
     // A confirmed request: only that card's button waits, then its card shows the pending text
