@@ -378,6 +378,10 @@ private Q_SLOTS:
             << "aile.ged";
         QTest::newRow("empty name") << QByteArray(R"({"id":5,"ad":"","rol_seviye":3})") << "aile.ged";
         QTest::newRow("no name") << QByteArray(R"({"id":5,"rol_seviye":3})") << "aile.ged";
+        // Cut to 255 bytes with its extension, so the file system takes it.
+        QTest::newRow("long in bytes")
+            << QByteArray(R"({"id":5,"rol_seviye":3,"ad":")" + QString(110, QChar(0x6F22)).toUtf8() + R"("})")
+            << QString(QString(83, QChar(0x6F22)) + ".ged");
         QTest::newRow("control characters inside")
             << QByteArray(R"({"id":5,"ad":"Kaya\nAilesi","rol_seviye":3})") << "KayaAilesi.ged";
     }
