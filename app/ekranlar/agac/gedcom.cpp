@@ -20,6 +20,7 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/agac/diyalog_govdesi.h"
 #include "platform/ozel_dosya.h"
 #include "platform/platform.h"
 #include "widgets/donen_halka.h"
@@ -68,13 +69,6 @@ private:
     int enFazla_;
 };
 
-Yazi* baslikYazisi(const QString& metin, QWidget* ebeveyn) {
-    auto* baslik = new Yazi(metin, tema::Rol::SayfaBasligi, ebeveyn);
-    baslik->setObjectName(QStringLiteral("diyalogBasligi"));
-    baslik->setWordWrap(true);
-    return baslik;
-}
-
 Yazi* notYazisi(const QString& metin, tema::Rol rol, QWidget* ebeveyn) {
     auto* y = new Yazi(metin, rol, ebeveyn);
     y->setWordWrap(true);
@@ -109,11 +103,8 @@ QWidget* ilerlemeIcerigi() {
 
 QWidget* disaAktarmaIcerigi() {
     auto* icerik = new QWidget;
-    icerik->setObjectName(QStringLiteral("gedcomDisaAktarma"));
-    auto* d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
-    d->addWidget(baslikYazisi(dil::ce(QStringLiteral("GEDCOM olarak dışa aktar")), icerik));
+    QVBoxLayout* d = diyalog_govdesi::kur(icerik, QStringLiteral("gedcomDisaAktarma"),
+                                          dil::ce(QStringLiteral("GEDCOM olarak dışa aktar")));
     // The words are a text view of the theme, so the text scale reaches them; the switch is
     // named by them.
     const QString etiket = dil::ce(QStringLiteral("Yaşayan kişilerin bilgilerini de ekle"));
@@ -131,21 +122,15 @@ QWidget* disaAktarmaIcerigi() {
                   tema::Rol::Aciklama, icerik);
     not_->renkAta(tema::renk::gri);
     d->addWidget(not_);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto* vazgec = new Dugme(dil::ce(QStringLiteral("Vazgeç")), DugmeTuru::Metin, icerik);
-    vazgec->setObjectName(QStringLiteral("vazgec"));
-    QObject::connect(vazgec, &QPushButton::clicked, vazgec, [vazgec] { Gezgin::kapat(vazgec); });
-    auto* aktar = new Dugme(dil::ce(QStringLiteral("Dışa aktar")), DugmeTuru::Dolu, icerik);
-    aktar->setObjectName(QStringLiteral("disaAktar"));
-    aktar->setDefault(true);
     // The switch travels in the result: the content is gone once the dialog closes.
-    QObject::connect(aktar, &QPushButton::clicked, aktar, [aktar, anahtar] {
-        Gezgin::kapat(aktar, anahtar->isChecked() ? kYasayanlarla : kYasayanlarsiz);
-    });
-    dugmeler->addWidget(vazgec);
-    dugmeler->addWidget(aktar);
-    d->addLayout(dugmeler);
+    auto* aktar = diyalog_govdesi::dugme(
+        "disaAktar", dil::ce(QStringLiteral("Dışa aktar")), DugmeTuru::Dolu, icerik,
+        [anahtar] { return QVariant(anahtar->isChecked() ? kYasayanlarla : kYasayanlarsiz); });
+    aktar->setDefault(true);
+    diyalog_govdesi::dugmeSirasi(
+        d, {diyalog_govdesi::dugme("vazgec", dil::ce(QStringLiteral("Vazgeç")), DugmeTuru::Metin, icerik,
+                                   [] { return QVariant(); }),
+            aktar});
     return icerik;
 }
 
@@ -229,12 +214,9 @@ QWidget* raporIcerigi(const Kayit& ham) {
         rapor["atlanan_etiketler"].nesneMi() ? rapor["atlanan_etiketler"] : Kayit::nesne();
 
     auto* icerik = new QWidget;
-    icerik->setObjectName(QStringLiteral("gedcomRaporu"));
+    QVBoxLayout* dis = diyalog_govdesi::kur(icerik, QStringLiteral("gedcomRaporu"),
+                                            dil::ce(QStringLiteral("İçe aktarma tamamlandı")));
     icerik->setMinimumWidth(kRaporGenisligi);
-    auto* dis = new QVBoxLayout(icerik);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(12);
-    dis->addWidget(baslikYazisi(dil::ce(QStringLiteral("İçe aktarma tamamlandı")), icerik));
 
     auto* sayfa = new KaydirmaSayfasi(icerik);
     sayfa->setObjectName(QStringLiteral("raporSayfasi"));
@@ -295,11 +277,10 @@ QWidget* raporIcerigi(const Kayit& ham) {
     (new IcerikYuksekligi(sayfa, kRaporYuksekligi))->uydur();
     dis->addWidget(sayfa, 1);
 
-    auto* tamam = new Dugme(dil::ce(QStringLiteral("Tamam")), DugmeTuru::Dolu, icerik);
-    tamam->setObjectName(QStringLiteral("tamam"));
+    auto* tamam = diyalog_govdesi::dugme("tamam", dil::ce(QStringLiteral("Tamam")), DugmeTuru::Dolu, icerik,
+                                         [] { return QVariant(); });
     tamam->setDefault(true);
-    QObject::connect(tamam, &QPushButton::clicked, tamam, [tamam] { Gezgin::kapat(tamam); });
-    dis->addWidget(tamam, 0, Qt::AlignTrailing);
+    diyalog_govdesi::dugmeSirasi(dis, {tamam});
     return icerik;
 }
 

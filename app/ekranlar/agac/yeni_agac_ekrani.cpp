@@ -19,6 +19,7 @@
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
+#include "ekranlar/agac/diyalog_govdesi.h"
 #include "ekranlar/agac/gedcom.h"
 #include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
@@ -83,19 +84,11 @@ QFrame* kart(QWidget* ebeveyn) {
 // The join request's dialog: the note travels as the result, none when dismissed.
 QWidget* katilmaIcerigi() {
     auto* icerik = new QWidget;
-    icerik->setObjectName(QStringLiteral("katilmaIstegi"));
-    auto* d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
-    auto* baslik =
-        metinYazisi(dil::ce(QStringLiteral("Ağaca katılma isteği")), tema::Rol::SayfaBasligi, icerik);
-    baslik->setObjectName(QStringLiteral("diyalogBasligi"));
-    d->addWidget(baslik);
-    d->addWidget(
-        metinYazisi(dil::ce(QStringLiteral("İsteğiniz bu ağacı oluşturan kişiye ve yöneticilerine "
-                                           "uygulama üzerinden gider. Kabul ederlerse ağaca katılır ve "
-                                           "bu profile bağlanırsınız.")),
-                    tema::Rol::Govde, icerik));
+    QVBoxLayout* d = diyalog_govdesi::kur(
+        icerik, QStringLiteral("katilmaIstegi"), dil::ce(QStringLiteral("Ağaca katılma isteği")),
+        dil::ce(
+            QStringLiteral("İsteğiniz bu ağacı oluşturan kişiye ve yöneticilerine uygulama üzerinden gider. "
+                           "Kabul ederlerse ağaca katılır ve bu profile bağlanırsınız.")));
     const QString etiket = dil::ce(QStringLiteral("Kısa not (isteğe bağlı)"));
     d->addWidget(new Yazi(etiket, tema::Rol::Etiket, icerik));
     auto* not_ = new QPlainTextEdit(icerik);
@@ -113,49 +106,29 @@ QWidget* katilmaIcerigi() {
         not_->moveCursor(QTextCursor::End);
     });
     d->addWidget(not_);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto* vazgec = new Dugme(dil::ce(QStringLiteral("Vazgeç")), DugmeTuru::Metin, icerik);
-    vazgec->setObjectName(QStringLiteral("vazgec"));
-    QObject::connect(vazgec, &QPushButton::clicked, vazgec, [vazgec] { Gezgin::kapat(vazgec, false); });
-    auto* gonder = new Dugme(dil::ce(QStringLiteral("İsteği gönder")), DugmeTuru::Dolu, icerik);
-    gonder->setObjectName(QStringLiteral("gonder"));
-    QObject::connect(gonder, &QPushButton::clicked, gonder,
-                     [gonder, not_] { Gezgin::kapat(gonder, not_->toPlainText()); });
-    dugmeler->addWidget(vazgec);
-    dugmeler->addWidget(gonder);
-    d->addLayout(dugmeler);
+    diyalog_govdesi::dugmeSirasi(
+        d, {diyalog_govdesi::dugme("vazgec", dil::ce(QStringLiteral("Vazgeç")), DugmeTuru::Metin, icerik,
+                                   [] { return QVariant(false); }),
+            diyalog_govdesi::dugme("gonder", dil::ce(QStringLiteral("İsteği gönder")), DugmeTuru::Dolu,
+                                   icerik, [not_] { return QVariant(not_->toPlainText()); })});
     return icerik;
 }
 
 // "Ağacı oluştur" with candidates on the screen: the filled button is the one that stops.
 QWidget* yineDeIcerigi() {
     auto* icerik = new QWidget;
-    icerik->setObjectName(QStringLiteral("yineDeOlustur"));
-    auto* d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
-    auto* baslik =
-        metinYazisi(dil::ce(QStringLiteral("Bir aile ağacınız olabilir")), tema::Rol::SayfaBasligi, icerik);
-    baslik->setObjectName(QStringLiteral("diyalogBasligi"));
-    d->addWidget(baslik);
-    d->addWidget(
-        metinYazisi(dil::ce(QStringLiteral("Adınızla başka bir aile ağacında kayıt var. Önce onu kontrol "
-                                           "edin: sizseniz yeni ağaç açmak yerine o ağacı oluşturan "
-                                           "kişiden ağacı sizinle paylaşmasını isteyin.")),
-                    tema::Rol::Govde, icerik));
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto* yine = new Dugme(dil::ce(QStringLiteral("Yine de yeni ağaç oluştur")), DugmeTuru::Metin, icerik);
-    yine->setObjectName(QStringLiteral("yineDe"));
-    QObject::connect(yine, &QPushButton::clicked, yine, [yine] { Gezgin::kapat(yine, true); });
-    auto* kontrol = new Dugme(dil::ce(QStringLiteral("Önce kontrol et")), DugmeTuru::Dolu, icerik);
-    kontrol->setObjectName(QStringLiteral("onceKontrol"));
+    QVBoxLayout* d = diyalog_govdesi::kur(
+        icerik, QStringLiteral("yineDeOlustur"), dil::ce(QStringLiteral("Bir aile ağacınız olabilir")),
+        dil::ce(QStringLiteral(
+            "Adınızla başka bir aile ağacında kayıt var. Önce onu kontrol edin: sizseniz yeni "
+            "ağaç açmak yerine o ağacı oluşturan kişiden ağacı sizinle paylaşmasını isteyin.")));
+    auto* kontrol = diyalog_govdesi::dugme("onceKontrol", dil::ce(QStringLiteral("Önce kontrol et")),
+                                           DugmeTuru::Dolu, icerik, [] { return QVariant(false); });
     kontrol->setDefault(true);
-    QObject::connect(kontrol, &QPushButton::clicked, kontrol, [kontrol] { Gezgin::kapat(kontrol, false); });
-    dugmeler->addWidget(yine);
-    dugmeler->addWidget(kontrol);
-    d->addLayout(dugmeler);
+    diyalog_govdesi::dugmeSirasi(
+        d, {diyalog_govdesi::dugme("yineDe", dil::ce(QStringLiteral("Yine de yeni ağaç oluştur")),
+                                   DugmeTuru::Metin, icerik, [] { return QVariant(true); }),
+            kontrol});
     return icerik;
 }
 

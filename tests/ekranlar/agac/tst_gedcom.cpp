@@ -19,6 +19,7 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "destek/bekle.h"
+#include "destek/dil_olcek.h"
 #include "destek/dosya_modu.h"
 #include "destek/gercek_pencere.h"
 #include "destek/oturum.h"
@@ -421,19 +422,9 @@ private Q_SLOTS:
     }
 
     // The two dialogs drawn for a look, in both languages and both scales.
-    void gorunum_data() {
-        QTest::addColumn<QString>("dil");
-        QTest::addColumn<double>("olcek");
-        QTest::newRow("tr_1_0") << "tr" << 1.0;
-        QTest::newRow("tr_1_3") << "tr" << 1.3;
-        QTest::newRow("en_1_0") << "en" << 1.0;
-        QTest::newRow("en_1_3") << "en" << 1.3;
-    }
+    void gorunum_data() { dilOlcekSatirlari(); }
     void gorunum() {
-        QFETCH(QString, dil);
-        QFETCH(double, olcek);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
-        gorunum_ayar::yaziOlcekAyarla(olcek);
+        dilOlcekUygula();
         GercekPencere p(QSize(420, 760));
         const Kayit r = *Kayit::ayristir(
             R"({"kisi":"12","aile":3,"dosya":"aile.ged","anlasilamayan_tarih":2,"kirik_baglanti":1,)"

@@ -15,6 +15,7 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "destek/bekle.h"
+#include "destek/dil_olcek.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/agac/agac_rotalari.h"
@@ -449,6 +450,7 @@ private Q_SLOTS:
         QTRY_COMPARE(o->durum->agacId(), std::optional<qint64>(7));
         QTRY_COMPARE(o->gezgin->derinlik(), 1);
         QCOMPARE(o->servis.istekler("agac_olustur").size(), 1);
+        QTRY_COMPARE(bitti->size(), 3);
         if (ilk) QVERIFY(!gorunur(QStringLiteral("yuklemeHatasi")));
     }
 
@@ -514,19 +516,9 @@ private Q_SLOTS:
     }
 
     // Drawn for a look: both forms, with candidates, in both languages and both scales.
-    void gorunum_data() {
-        QTest::addColumn<QString>("dil");
-        QTest::addColumn<double>("olcek");
-        QTest::newRow("tr_1_0") << "tr" << 1.0;
-        QTest::newRow("tr_1_3") << "tr" << 1.3;
-        QTest::newRow("en_1_0") << "en" << 1.0;
-        QTest::newRow("en_1_3") << "en" << 1.3;
-    }
+    void gorunum_data() { dilOlcekSatirlari(); }
     void gorunum() {
-        QFETCH(QString, dil);
-        QFETCH(double, olcek);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
-        gorunum_ayar::yaziOlcekAyarla(olcek);
+        dilOlcekUygula();
         const QString ek = QTest::currentDataTag();
         ac(true);
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("yeni_agac_ilk_") + ek).isEmpty());
