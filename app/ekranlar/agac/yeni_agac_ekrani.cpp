@@ -21,6 +21,7 @@
 #include "core/model/durum.h"
 #include "ekranlar/agac/diyalog_govdesi.h"
 #include "ekranlar/agac/gedcom.h"
+#include "widgets/bolum.h"
 #include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
@@ -79,6 +80,17 @@ QFrame* kart(QWidget* ebeveyn) {
     auto* k = new QFrame(ebeveyn);
     tema::turAta(k, tema::Tur::Kart);
     return k;
+}
+
+// A titled section of the page (named `ad`), its content's layout handed back in `duzen`.
+Bolum* bolum(const char* ad, const QString& baslik, QVBoxLayout*& duzen, QWidget* ebeveyn) {
+    auto* icerik = new QWidget;
+    duzen = new QVBoxLayout(icerik);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(10);
+    auto* b = new Bolum(baslik, icerik, nullptr, ebeveyn);
+    b->setObjectName(QLatin1String(ad));
+    return b;
 }
 
 // The join request's dialog: the note travels as the result, none when dismissed.
@@ -222,13 +234,8 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     }
 
     // 2. The search.
-    auto* arama = kart(ic);
-    arama->setObjectName(QStringLiteral("aramaBolumu"));
-    auto* ad = new QVBoxLayout(arama);
-    ad->setContentsMargins(14, 14, 14, 14);
-    ad->setSpacing(10);
-    ad->addWidget(
-        metinYazisi(dil::ce(QStringLiteral("Ailenizin ağacı zaten var mı?")), tema::Rol::KartBasligi, arama));
+    QVBoxLayout* ad = nullptr;
+    auto* arama = bolum("aramaBolumu", dil::ce(QStringLiteral("Ailenizin ağacı zaten var mı?")), ad, ic);
     ad->addWidget(metinYazisi(
         dil::ce(
             QStringLiteral("Adınızı ve soyadınızı yazın: bu adla başka bir aile ağacında kaydınız varsa "
@@ -262,13 +269,8 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     d->addWidget(arama);
 
     // 3. The candidates.
-    adayBolumu_ = kart(ic);
-    adayBolumu_->setObjectName(QStringLiteral("adayBolumu"));
-    auto* aday = new QVBoxLayout(adayBolumu_);
-    aday->setContentsMargins(14, 14, 14, 14);
-    aday->setSpacing(10);
-    aday->addWidget(metinYazisi(dil::ce(QStringLiteral("Bir aile ağacınız olabilir")), tema::Rol::KartBasligi,
-                                adayBolumu_));
+    QVBoxLayout* aday = nullptr;
+    adayBolumu_ = bolum("adayBolumu", dil::ce(QStringLiteral("Bir aile ağacınız olabilir")), aday, ic);
     aday->addWidget(
         metinYazisi(dil::ce(QStringLiteral(
                         "Adınızla başka bir aile ağacında kayıt var. İsterseniz önce kontrol edin: sizseniz "
