@@ -136,23 +136,17 @@ QWidget* disaAktarmaIcerigi() {
 
 // The id of an import answer: a number taken as an integer; anything else, or none, is no tree.
 std::optional<qint64> agacKimligi(const Kayit& deger) {
-    if (deger.tamsayiMi()) {
-        const qint64 id = *deger.tamsayi();
-        return id > 0 ? std::optional<qint64>(id) : std::nullopt;
-    }
-    if (deger.sayiMi()) {
-        const qint64 id = sayim(deger);
-        return id > 0 ? std::optional<qint64>(id) : std::nullopt;
-    }
-    return std::nullopt;
+    if (!deger.sayiMi()) return std::nullopt;
+    const qint64 id = sayim(deger);
+    return id > 0 ? std::optional<qint64>(id) : std::nullopt;
 }
 
 // The reload after a new tree: the load's own failure lands in Durum's error.
 QCoro::Task<void> yenidenYukleIc(Baglam& b, QPointer<QWidget> soran, qint64 id) {
     try {
         co_await b.durum->hepsiniYukle();
-        if (b.durum->hata()) {
-            if (soran) geri_bildirim::mesaj(b, *b.durum->hata(), true);
+        if (const std::optional<QString> hata = b.durum->hata()) {
+            if (soran) geri_bildirim::mesaj(b, *hata, true);
             co_return;
         }
         co_await b.durum->agacSec(id);
@@ -164,9 +158,9 @@ QCoro::Task<void> yenidenYukleIc(Baglam& b, QPointer<QWidget> soran, qint64 id) 
 }  // namespace
 
 qint64 sayim(const Kayit& deger) {
-    if (deger.tamsayiMi()) return *deger.tamsayi();
-    if (deger.sayiMi()) {
-        const double d = std::trunc(*deger.sayi());
+    if (const std::optional<qint64> n = deger.tamsayi()) return *n;
+    if (const std::optional<double> sayi = deger.sayi()) {
+        const double d = std::trunc(*sayi);
         // What does not fit an integer is no count.
         if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) return 0;
         return qint64(d);
