@@ -561,6 +561,12 @@ QCoro::Task<void> YeniAgacEkrani::olustur() {
     if (!self) co_return;
     if (yeniAgac_ == 0) {
         formGuncelle();
+        // Answered ok without the tree's id: the tree may still have been made, so the state is
+        // read again and the shell shows what the service has.
+        if (olusturuldu_ && b_.durum) {
+            co_await b_.durum->hepsiniYukle();
+            if (!self) co_return;
+        }
         Q_EMIT islemBitti();
         co_return;
     }

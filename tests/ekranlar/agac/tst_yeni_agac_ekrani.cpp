@@ -454,6 +454,21 @@ private Q_SLOTS:
         if (ilk) QVERIFY(!gorunur(QStringLiteral("yuklemeHatasi")));
     }
 
+    // Ok without an integer id: shown as a failure, yet the button stays off and the state is
+    // read again, since the tree may exist.
+    void kimliksizCevap() {
+        ac(false);
+        o->servis.yanitla("agac_olustur", YerelYanit::json(R"({"ok":true,"agac_id":"7"})"));
+        o->servis.kayitlariSil();
+        yaz(QStringLiteral("agacAdi"), QStringLiteral("Kaya"));
+        tikla(QStringLiteral("agaciOlustur"));
+        QTRY_COMPARE(bitti->size(), 2);
+        QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj hata: Bir hata oluştu."});
+        QVERIFY(!bul<QAbstractButton>(QStringLiteral("agaciOlustur"))->isEnabled());
+        QCOMPARE(o->servis.istekler("me").size(), 1);
+        QCOMPARE(o->gezgin->derinlik(), 2);
+    }
+
     void olusturmaHatasi() {
         ac(false);
         o->servis.yanitla("agac_olustur",
