@@ -514,6 +514,8 @@ private Q_SLOTS:
         ekran = kabuk->findChild<YeniAgacEkrani*>();
         QVERIFY(ekran && ekran->isVisibleTo(kabuk) && ekran->ilk());
         QVERIFY(!kabuk->findChild<QWidget*>(QStringLiteral("kapi_sekmeler")));
+        QTRY_VERIFY(!o->servis.istekler("katilma_adaylar").isEmpty());
+        QTest::qWait(100);
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("yeni_agac_kabukta")).isEmpty());
 
         o->servis.yanitla("agac_olustur", YerelYanit::json(R"({"ok":true,"agac_id":9})"));
