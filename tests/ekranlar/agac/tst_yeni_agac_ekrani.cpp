@@ -298,6 +298,16 @@ private Q_SLOTS:
         QCOMPARE((*g)["aday"].metin(), QStringLiteral("101"));
         QCOMPARE((*g)["not"].metin(), QStringLiteral("Annem Ayşe"));
         QCOMPARE(o->servis.istekler("katilma_adaylar").size(), 0);  // no reload
+        // A language change builds the page again: what was typed and the candidates' states stay.
+        yaz(QStringLiteral("agacAdi"), QStringLiteral("Kaya"));
+        const int kurulum = ekran->kurulumSayisi();
+        Ekran::hepsiniYenidenKur();
+        QCOMPARE(ekran->kurulumSayisi(), kurulum + 1);
+        // Views added to a page on show appear with the next turn of the event loop.
+        QTRY_COMPARE(kartDurumlari(),
+                     (QStringList{"Katılma isteği gönderildi; yanıt bekleniyor.", "button"}));
+        QCOMPARE(bul<QLineEdit>(QStringLiteral("agacAdi"))->text(), QStringLiteral("Kaya"));
+        QCOMPARE(bul<QLineEdit>(QStringLiteral("aramaAdi"))->text(), QStringLiteral("Ali Yılmaz"));
     }
 
     void katilmaVazgecildi_data() {
