@@ -397,16 +397,16 @@ void YeniAgacEkrani::adaylariAta(std::vector<Kayit> adaylar) {
 void YeniAgacEkrani::kartlariKur() {
     if (!kuruldu()) return;
     for (const Kart& k : kartlar_)
-        if (QWidget* w = k.durum ? k.durum->parentWidget() : nullptr) {
-            w->hide();
-            w->deleteLater();
+        if (k.kart) {
+            k.kart->hide();
+            k.kart->deleteLater();
         }
     kartlar_.clear();
     while (QLayoutItem* oge = kartDuzeni_->takeAt(0)) delete oge;
     for (const Kayit& a : adaylar_) {
         QFrame* k = adayKarti(a, adayBolumu_);
         auto* d = static_cast<QVBoxLayout*>(k->layout());
-        Kart kart{.aday = a["aday"].metin(), .kayit = a};
+        Kart kart{.aday = a["aday"].metin(), .kayit = a, .kart = k};
         kart.durum = metinYazisi(QString(), tema::Rol::Vurgu, k);
         kart.durum->setObjectName(QStringLiteral("adayDurumu"));
         d->addSpacing(6);

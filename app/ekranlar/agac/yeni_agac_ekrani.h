@@ -8,6 +8,8 @@
 // its tabs. The ordinary form ("Yeni aile ağacı") is pushed and closes after a create or import.
 
 #include <QCoroTask>
+#include <QFrame>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <vector>
@@ -20,7 +22,6 @@ class Dugme;
 class KaydirmaSayfasi;
 class ListeSatiri;
 class QButtonGroup;
-class QFrame;
 class QVBoxLayout;
 class TnGirdi;
 class Yazi;
@@ -47,6 +48,7 @@ private:
     struct Kart {
         QString aday;  // the candidate's `aday` in its text form
         Kayit kayit;
+        QPointer<QFrame> kart;  // goes with its page at a rebuild
         Yazi* durum = nullptr;
         ListeSatiri* katil = nullptr;
     };
