@@ -36,7 +36,11 @@ Dugme* dugme(const char* ad, const QString& yazi, DugmeTuru tur, QWidget* icerik
     return d;
 }
 
-void dugmeSirasi(QVBoxLayout* duzen, std::initializer_list<QPushButton*> dugmeler) {
+void dugmeSirasi(QVBoxLayout* duzen, std::initializer_list<QPushButton*> dugmeler, bool altAlta) {
+    if (altAlta) {
+        for (QPushButton* d : dugmeler) duzen->addWidget(d, 0, Qt::AlignTrailing);
+        return;
+    }
     auto* sira = new QHBoxLayout;
     sira->addStretch();
     for (QPushButton* d : dugmeler) sira->addWidget(d);

@@ -20,7 +20,8 @@ QVBoxLayout* kur(QWidget* icerik, const QString& ad, const QString& baslik, cons
 // A button that closes its dialog with what `sonuc` gives at the press.
 Dugme* dugme(const char* ad, const QString& yazi, DugmeTuru tur, QWidget* icerik,
              std::function<QVariant()> sonuc);
-// The buttons at the trailing end of one row, in order.
-void dugmeSirasi(QVBoxLayout* duzen, std::initializer_list<QPushButton*> dugmeler);
+// The buttons at the trailing end of one row, in order; `altAlta` puts each on a line of its
+// own, for words too long to stand side by side in a narrow window.
+void dugmeSirasi(QVBoxLayout* duzen, std::initializer_list<QPushButton*> dugmeler, bool altAlta = false);
 
 }  // namespace diyalog_govdesi

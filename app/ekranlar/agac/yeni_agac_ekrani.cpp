@@ -76,6 +76,30 @@ Dugme* esnek(Dugme* d) {
     return d;
 }
 
+// Keeps a text box two lines high in whatever font it has (the text scale changes it after the
+// box is made).
+class IkiSatir : public QObject {
+public:
+    explicit IkiSatir(QPlainTextEdit* kutu) : QObject(kutu), kutu_(kutu) {
+        kutu->installEventFilter(this);
+        uydur();
+    }
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        const auto tur = olay->type();
+        if (nesne == kutu_ && (tur == QEvent::FontChange || tur == QEvent::Polish || tur == QEvent::Show))
+            uydur();
+        return false;
+    }
+
+private:
+    void uydur() {
+        const int satir = kutu_->fontMetrics().lineSpacing();
+        kutu_->setFixedHeight(2 * satir + 2 * int(kutu_->document()->documentMargin()) +
+                              2 * kutu_->frameWidth());
+    }
+    QPlainTextEdit* kutu_;
+};
+
 QFrame* kart(QWidget* ebeveyn) {
     auto* k = new QFrame(ebeveyn);
     tema::turAta(k, tema::Tur::Kart);
@@ -108,8 +132,7 @@ QWidget* katilmaIcerigi() {
     not_->setAccessibleName(etiket);
     not_->setPlaceholderText(dil::ce(QStringLiteral("Örn. Annem Ayşe, babam Mehmet Yılmaz.")));
     not_->setTabChangesFocus(true);
-    const int satir = not_->fontMetrics().lineSpacing();
-    not_->setFixedHeight(2 * satir + 2 * int(not_->document()->documentMargin()) + 2 * not_->frameWidth());
+    new IkiSatir(not_);
     // At most 300 characters: what is typed or pasted beyond is cut.
     QObject::connect(not_, &QPlainTextEdit::textChanged, not_, [not_] {
         const QString metin = not_->toPlainText();
@@ -138,9 +161,11 @@ QWidget* yineDeIcerigi() {
                                            DugmeTuru::Dolu, icerik, [] { return QVariant(false); });
     kontrol->setDefault(true);
     diyalog_govdesi::dugmeSirasi(
-        d, {diyalog_govdesi::dugme("yineDe", dil::ce(QStringLiteral("Yine de yeni ağaç oluştur")),
-                                   DugmeTuru::Metin, icerik, [] { return QVariant(true); }),
-            kontrol});
+        d,
+        {diyalog_govdesi::dugme("yineDe", dil::ce(QStringLiteral("Yine de yeni ağaç oluştur")),
+                                DugmeTuru::Metin, icerik, [] { return QVariant(true); }),
+         kontrol},
+        true);
     return icerik;
 }
 

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/cerceve/gercek_sunum.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
@@ -555,6 +557,26 @@ private Q_SLOTS:
            R"({"aday":101,"ad":"Ali Yılmaz","yillar":"1950–","baba":"Veli Yılmaz","cocuklar":["Can"]},)"
            R"({"aday":102,"ad":"Ali Yılmaz","durum":"bekliyor"},{"aday":103,"ad":"Ali Yılmaz","durum":"reddedildi"}]})");
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("yeni_agac_adaylar_") + ek).isEmpty());
+        // The two dialogs, drawn by the real presenter and answered by their buttons.
+        GercekSunum gercek(o->gezgin.get());
+        o->baglam.sunum = &gercek;
+        QTest::mouseClick(katilDugmeleri()[0], Qt::LeftButton);
+        QTRY_COMPARE(o->gezgin->katmanlar().size(), 1);
+        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("yeni_agac_katilma_") + ek).isEmpty());
+        QTest::mouseClick(
+            o->gezgin->katmanlar().first()->icerik()->findChild<QPushButton*>(QStringLiteral("vazgec")),
+            Qt::LeftButton);
+        QTRY_COMPARE(o->gezgin->katmanlar().size(), 0);
+        yaz(QStringLiteral("agacAdi"), QStringLiteral("Kaya"));
+        tikla(QStringLiteral("agaciOlustur"));
+        QTRY_COMPARE(o->gezgin->katmanlar().size(), 1);
+        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("yeni_agac_yine_de_") + ek).isEmpty());
+        QTest::mouseClick(
+            o->gezgin->katmanlar().first()->icerik()->findChild<QPushButton*>(QStringLiteral("onceKontrol")),
+            Qt::LeftButton);
+        QTRY_COMPARE(o->gezgin->katmanlar().size(), 0);
+        QVERIFY(o->servis.istekler("agac_olustur").isEmpty());
+        o->baglam.sunum = &o->sunum;
         o->gezgin->resize(420, 1900);
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("yeni_agac_tam_") + ek).isEmpty());
     }
