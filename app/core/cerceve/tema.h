@@ -310,3 +310,7 @@ inline constexpr char32_t roket = 0xeb9b;           // rocket_launch
 inline constexpr char32_t ampul = 0xe0f0;           // lightbulb
 }  // namespace glif
 }  // namespace tema
+// ---- The new-tree screen's glyph ----
+namespace tema::glif {
+inline constexpr char32_t yukle = 0xe2c6;  // file_upload
+}  // namespace tema::glif
