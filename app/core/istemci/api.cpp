@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include "core/eszamansiz/arka_plan.h"
 #include "core/istemci/baglanti_kurallari.h"
 #include "core/model/dil.h"
 #include "platform/platform.h"
@@ -176,8 +177,9 @@ void Api::cevrimdisiAyarla(bool deger) {
     Q_EMIT cevrimdisiDegisti(deger);
 }
 
-Kayit Api::jsonIc(const QByteArray& metin) {
-    auto harita = Kayit::ayristir(metin);
+Kayit Api::jsonIc(const QByteArray& metin) { return jsonIc(Kayit::ayristir(metin)); }
+
+Kayit Api::jsonIc(const std::optional<Kayit>& harita) {
     if (harita && harita->nesneMi()) return *harita;
     Kayit hata = Kayit::nesne();
     hata.ata("ok", false);
@@ -200,7 +202,11 @@ void Api::yetkisiz(const std::optional<QString>& gonderilenToken) {
 }
 
 Kayit Api::kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken) {
-    Kayit harita = jsonIc(yanit.govde);
+    return kontrolIc(yanit, gonderilenToken, jsonIc(yanit.govde));
+}
+
+Kayit Api::kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken,
+                     Kayit harita) {
     if (yanit.durum == 401) yetkisiz(gonderilenToken);
     if (harita.bayrak("ok")) return harita;
     const Kayit kod = harita["error"];
@@ -241,10 +247,28 @@ QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip) {
                       dil::ce(QStringLiteral("İnternet bağlantısı yok ve bu sayfa daha önce açılmamış.")));
     }
     if (yanit.geldi) {
-        Kayit harita = kontrolIc(yanit, token);
+        const bool saklanacak = tercihler_ && saklanir(action);
+        std::optional<Kayit> ayrik;
+        QString saklanacakMetin;
+        // A long answer (a whole tree) is parsed, and made the text to keep, on the pool: the
+        // window goes on meanwhile.
+        if (yanit.govde.size() >= arkaPlanGovde) {
+            const QByteArray govde = yanit.govde;
+            auto is = arka_plan::calistir([govde, saklanacak] {
+                return std::pair(Kayit::ayristir(govde), saklanacak ? QString::fromUtf8(govde) : QString());
+            });
+            auto [harita, metin] = co_await std::move(is);
+            if (!self) throw IptalEdildi();
+            ayrik = std::move(harita);
+            saklanacakMetin = std::move(metin);
+        } else {
+            ayrik = Kayit::ayristir(yanit.govde);
+            if (saklanacak) saklanacakMetin = QString::fromUtf8(yanit.govde);
+        }
+        Kayit harita = kontrolIc(yanit, token, jsonIc(ayrik));
         cevrimdisiAyarla(false);
         // A failed write costs only the offline copy, never the fresh answer.
-        if (tercihler_ && saklanir(action)) tercihler_->metinYaz(anahtar, QString::fromUtf8(yanit.govde));
+        if (saklanacak) tercihler_->metinYaz(anahtar, saklanacakMetin);
         co_return harita;
     }
     const auto saklanan = tercihler_ ? tercihler_->metin(anahtar) : std::nullopt;
@@ -253,5 +277,10 @@ QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip) {
                       dil::ce(QStringLiteral("İnternet bağlantısı yok ve bu sayfa daha önce açılmamış.")));
     }
     cevrimdisiAyarla(true);
-    co_return jsonIc(saklanan->toUtf8());
+    const QByteArray saklananMetin = saklanan->toUtf8();
+    if (saklananMetin.size() < arkaPlanGovde) co_return jsonIc(saklananMetin);
+    auto is = arka_plan::calistir([saklananMetin] { return Kayit::ayristir(saklananMetin); });
+    const std::optional<Kayit> harita = co_await std::move(is);
+    if (!self) throw IptalEdildi();
+    co_return jsonIc(harita);
 }

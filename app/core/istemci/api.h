@@ -34,6 +34,8 @@ using FormAlanlari = QList<std::pair<QString, QString>>;
 class Api : public QObject {
     Q_OBJECT
 public:
+    // An answer at least this long (a tree of some 7,000 people) is parsed on the thread pool.
+    static constexpr qsizetype arkaPlanGovde = qsizetype(2) << 20;
     static inline const QString kYol = QStringLiteral("/api/tarnelo/tarnelo-api");
     static inline const QString kTokenAnahtari = QStringLiteral("tn_mobil_token");
     static inline const QString kOnbellekOnek = QStringLiteral("c:");
@@ -160,7 +162,10 @@ private:
     std::optional<QString> baslikIc(QNetworkRequest& istek) const;
     // The envelope check (runs the 401 road); throws ApiHata unless `ok` is true.
     Kayit kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken);
+    Kayit kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken,
+                    Kayit harita);
     static Kayit jsonIc(const QByteArray& metin);
+    static Kayit jsonIc(const std::optional<Kayit>& harita);  // the parse's result
     // Whether `adres` is on the service origin (scheme, host and port) and may carry the token.
     bool kokendeMi(const QUrl& adres) const;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/eszamansiz/arka_plan.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
@@ -94,7 +95,16 @@ QCoro::Task<void> Durum::agacYukle() {
     Kayit yeniAgac = agacCevap["agac"].kopya();
     if (!yeniAgac["rol_seviye"].yok() && !yeniAgac["rol_seviye"].tamsayiMi())
         throw AgacVeriHatasi("rol_seviye is not an integer");
-    auto yeniVeri = std::make_shared<const AgacVeri>(veriCevap);
+    std::shared_ptr<const AgacVeri> yeniVeri;
+    if (veriCevap["kisiler"].boyut() < AgacVeri::arkaPlanKisi) {
+        yeniVeri = std::make_shared<const AgacVeri>(veriCevap);
+    } else {
+        // The window goes on (the load spinner turns) while a large tree is indexed.
+        auto is = arka_plan::calistir(
+            [cevap = Kayit(veriCevap)] { return std::make_shared<const AgacVeri>(cevap); });
+        yeniVeri = co_await std::move(is);
+        if (!self || agacId_ != istenen) co_return;
+    }
     agac_ = std::move(yeniAgac);
     veri_ = std::move(yeniVeri);
     bildir(Agac);
