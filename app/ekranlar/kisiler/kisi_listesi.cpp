@@ -129,18 +129,37 @@ void KisiListesiModeli::anahtarlariKur() {
     aramaTamponu_.clear();
     adSira_.clear();
     dogumSira_.clear();
+    aramaHazir_ = filtreHazir_ = dogumHazir_ = false;
     if (!veri_) return;
+    // The first rows shown need the name key alone; the search texts, the filter bits and the
+    // birth keys are made on the first search, chip and birth-date sort.
     const auto& kisiler = veri_->kisiler();
     satirlar_.reserve(kisiler.size());
-    for (size_t i = 0; i < kisiler.size(); ++i) {
-        const Kayit& k = kisiler[i];
-        const auto bas = quint32(aramaTamponu_.size());
-        aramaTamponu_ += kisi_listesi::aramaMetni(*bicim_, k);
-        const auto son = quint32(aramaTamponu_.size());
+    for (size_t i = 0; i < kisiler.size(); ++i)
+        satirlar_.push_back({quint32(i), 0, 0, 0, kisi_listesi::adAnahtari(kisiler[i]), {}});
+}
+
+void KisiListesiModeli::aramaKur() {
+    if (aramaHazir_ || !veri_) return;
+    aramaHazir_ = true;
+    for (Satir& s : satirlar_) {
+        s.aramaBas = quint32(aramaTamponu_.size());
+        aramaTamponu_ += kisi_listesi::aramaMetni(*bicim_, veri_->kisiler()[s.kayit]);
+        s.aramaSon = quint32(aramaTamponu_.size());
         aramaTamponu_ += u'\n';
-        satirlar_.push_back({quint32(i), kisi_listesi::filtreBitleri(k), bas, son,
-                             kisi_listesi::adAnahtari(k), kisi_listesi::dogumAnahtari(k)});
     }
+}
+
+void KisiListesiModeli::filtreKur() {
+    if (filtreHazir_ || !veri_) return;
+    filtreHazir_ = true;
+    for (Satir& s : satirlar_) s.filtre = kisi_listesi::filtreBitleri(veri_->kisiler()[s.kayit]);
+}
+
+void KisiListesiModeli::dogumKur() {
+    if (dogumHazir_ || !veri_) return;
+    dogumHazir_ = true;
+    for (Satir& s : satirlar_) s.dogum = kisi_listesi::dogumAnahtari(veri_->kisiler()[s.kayit]);
 }
 
 namespace {
@@ -167,6 +186,7 @@ Onek onek(const QString& s) {
 const std::vector<quint32>& KisiListesiModeli::sira() {
     auto& s = dogumSirasi_ ? dogumSira_ : adSira_;
     if (s.size() != satirlar_.size()) {
+        if (dogumSirasi_) dogumKur();
         const QString Satir::*anahtar = dogumSirasi_ ? &Satir::dogum : &Satir::ad;
         struct Oge {
             Onek onek;
@@ -203,7 +223,10 @@ void KisiListesiModeli::aramaTara(std::vector<bool>& bulunan) const {
 }
 
 std::vector<quint32> KisiListesiModeli::secim(bool daralt) {
-    const quint8 bit = quint8(1u << filtreSirasi(filtre_));
+    const int filtre = filtreSirasi(filtre_);
+    const quint8 bit = quint8(1u << filtre);
+    if (filtre != 0) filtreKur();  // every person passes the first, "tumu"
+    if (!arama_.isEmpty()) aramaKur();
     std::vector<quint32> yeni;
     if (daralt) {
         // Few rows left: each one's own text is searched.
@@ -219,7 +242,8 @@ std::vector<quint32> KisiListesiModeli::secim(bool daralt) {
     std::vector<bool> bulunan;
     if (!arama_.isEmpty()) aramaTara(bulunan);
     for (quint32 i : sira())
-        if ((satirlar_[i].filtre & bit) && (arama_.isEmpty() || bulunan[i])) yeni.push_back(i);
+        if ((filtre == 0 || (satirlar_[i].filtre & bit)) && (arama_.isEmpty() || bulunan[i]))
+            yeni.push_back(i);
     return yeni;
 }
 
