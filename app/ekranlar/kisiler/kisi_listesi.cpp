@@ -194,13 +194,28 @@ const std::vector<quint32>& KisiListesiModeli::sira() {
         };
         std::vector<Oge> ogeler(satirlar_.size());
         for (size_t i = 0; i < ogeler.size(); ++i) ogeler[i] = {onek(satirlar_[i].*anahtar), quint32(i)};
-        std::sort(ogeler.begin(), ogeler.end(), [&](const Oge& a, const Oge& b) {
-            if (a.onek != b.onek) return a.onek < b.onek;
-            // A zero unit in a key also ties here; the full texts settle it.
-            const QString &x = satirlar_[a.satir].*anahtar, &y = satirlar_[b.satir].*anahtar;
-            if (x != y) return x < y;
-            return a.satir < b.satir;
+        // Integers first; then only a run of equal prefixes whose texts may still differ (one
+        // longer than the prefix, or of another length: a zero unit ties too) is sorted again
+        // by its full texts. The order is the same as one sort by text and answer order.
+        std::sort(ogeler.begin(), ogeler.end(), [](const Oge& a, const Oge& b) {
+            return a.onek != b.onek ? a.onek < b.onek : a.satir < b.satir;
         });
+        for (size_t bas = 0; bas < ogeler.size();) {
+            const qsizetype boy = (satirlar_[ogeler[bas].satir].*anahtar).size();
+            bool farkli = boy > 16;
+            size_t son = bas + 1;
+            for (; son < ogeler.size() && ogeler[son].onek == ogeler[bas].onek; ++son)
+                farkli = farkli || (satirlar_[ogeler[son].satir].*anahtar).size() != boy;
+            if (farkli && son - bas > 1)
+                std::sort(
+                    ogeler.begin() + qsizetype(bas), ogeler.begin() + qsizetype(son),
+                    [&](const Oge& a, const Oge& b) {
+                        const int k =
+                            QStringView(satirlar_[a.satir].*anahtar).compare(satirlar_[b.satir].*anahtar);
+                        return k != 0 ? k < 0 : a.satir < b.satir;
+                    });
+            bas = son;
+        }
         s.resize(ogeler.size());
         for (size_t i = 0; i < ogeler.size(); ++i) s[i] = ogeler[i].satir;
     }
