@@ -94,6 +94,26 @@ void BM_AramaTam(benchmark::State& state) {
     }
 }
 
+// The first letter typed, or the first chip, after a tree arrives: the search texts or the
+// filter bits are made then, once per loaded tree.
+void BM_IlkKullanim(benchmark::State& state, bool arama) {
+    const auto veri = agac(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto m = std::make_unique<KisiListesiModeli>(bicim());
+        m->veriAyarla(veri);
+        state.ResumeTiming();
+        m->suz(arama ? QStringLiteral("tumu") : QStringLiteral("vefat"),
+               arama ? QStringLiteral("a") : QString());
+        benchmark::DoNotOptimize(m->rowCount());
+        state.PauseTiming();
+        m.reset();
+        state.ResumeTiming();
+    }
+}
+void BM_IlkArama(benchmark::State& state) { BM_IlkKullanim(state, true); }
+void BM_IlkFiltre(benchmark::State& state) { BM_IlkKullanim(state, false); }
+
 void BM_Filtre(benchmark::State& state) {
     const auto veri = agac(int(state.range(0)));
     KisiListesiModeli m(bicim());
@@ -157,6 +177,8 @@ void BM_EkranBoya(benchmark::State& state) {
 BENCHMARK(BM_ModelKur) KISI_BOYLARI;
 BENCHMARK(BM_AramaYaz) KISI_BOYLARI;
 BENCHMARK(BM_AramaTam) KISI_BOYLARI;
+BENCHMARK(BM_IlkArama) KISI_BOYLARI;
+BENCHMARK(BM_IlkFiltre) KISI_BOYLARI;
 BENCHMARK(BM_Filtre) KISI_BOYLARI;
 BENCHMARK(BM_SiralamaIlk) KISI_BOYLARI;
 BENCHMARK(BM_SiralamaGecis) KISI_BOYLARI;
