@@ -1,7 +1,8 @@
 // A large tree is parsed, indexed and laid out on the thread pool: what arrives there must be
 // exactly what the direct calls give, and only the latest layout asked for may land.
-#include <QSignalSpy>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <cstdio>
 
 #include "agac/agac_duzen.h"
@@ -147,6 +148,31 @@ void ayniDuzen(const Duzen& a, const Duzen& b) {
     QCOMPARE(a.sinir, b.sinir);
 }
 
+// Holds the thread pool for its lifetime: one thread, busy until the holder goes, so the
+// work sent meanwhile waits in the queue and its order and fate can be checked.
+class HavuzTutucu {
+public:
+    HavuzTutucu() : eski_(QThreadPool::globalInstance()->maxThreadCount()) {
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->start([this] {
+            basladi_.release();
+            birak_.acquire();
+        });
+        basladi_.acquire();
+    }
+    ~HavuzTutucu() {
+        birak_.release();
+        QThreadPool::globalInstance()->setMaxThreadCount(eski_);
+    }
+    HavuzTutucu(const HavuzTutucu&) = delete;
+    HavuzTutucu& operator=(const HavuzTutucu&) = delete;
+
+private:
+    int eski_;
+    QSemaphore basladi_, birak_;
+};
+
 Kayit agacKaydi() {
     Kayit k = Kayit::nesne();
     k.ata("id", 5);
@@ -214,7 +240,7 @@ private Q_SLOTS:
     void duzenArkaPlanda_data() {
         QTest::addColumn<QString>("secim");
         QTest::addColumn<int>("kusak");
-        QTest::newRow("the grandfather, 4 generations") << QStringLiteral("baba") << 4;
+        QTest::newRow("the user, 4 generations") << QStringLiteral("ben") << 4;
         QTest::newRow("six generations up, 8 generations") << QStringLiteral("baba") << 8;
         QTest::newRow("the mother's side, 6 generations") << QStringLiteral("anne") << 6;
         QTest::newRow("the founder, 8 generations") << QStringLiteral("kisi:1") << 8;
@@ -223,14 +249,22 @@ private Q_SLOTS:
         QFETCH(QString, secim);
         QFETCH(int, kusak);
         ac();
-        // Nothing is laid out on the window's thread: the spinner turns meanwhile.
-        QVERIFY(ekran->duzenBekleniyor());
-        QCOMPARE(ekran->duzenSayisi(), 0);
-        auto* halka = ekran->findChild<QWidget*>(QStringLiteral("duzenHalkasi"));
-        QVERIFY(halka && halka->isVisible());
         QTRY_VERIFY(!ekran->duzenBekleniyor());
-        ekran->kokSecimiAyarla(secim);
-        ekran->kusakSayisiAyarla(kusak);
+        // The first layout, from the default root: the user's grandfather, 4 generations.
+        const auto ilkKok = AgacEkrani::kokBul(*dogrudan_, agacKaydi(), QStringLiteral("baba"), 4);
+        QVERIFY(ilkKok && ekran->sonDuzen());
+        ayniDuzen(*ekran->sonDuzen(), duzenHesapla(*dogrudan_, *ilkKok, 4));
+        if (QTest::currentTestFailed()) return;
+        auto* halka = ekran->findChild<QWidget*>(QStringLiteral("duzenHalkasi"));
+        QVERIFY(halka);
+        {
+            // The pool held: nothing is laid out on the window's thread, the spinner turns.
+            HavuzTutucu havuz;
+            ekran->kokSecimiAyarla(secim);
+            ekran->kusakSayisiAyarla(kusak);
+            QVERIFY(ekran->duzenBekleniyor());
+            QVERIFY(halka->isVisible());
+        }
         QTRY_VERIFY(!ekran->duzenBekleniyor());
         QVERIFY(!halka->isVisible());
         const auto kok = AgacEkrani::kokBul(*dogrudan_, agacKaydi(), secim, kusak);
@@ -244,27 +278,34 @@ private Q_SLOTS:
         QTRY_VERIFY(ekran->tuval()->donusum() != QTransform());
     }
 
-    // Asked again before the pool is done: only the last one lands, laid out once.
+    // Asked again before the pool is done: the overtaken layouts finish but never land.
     void sonIstekKonar() {
         ac();
         QTRY_VERIFY(!ekran->duzenBekleniyor());
         const int once = ekran->duzenSayisi();
-        ekran->kusakSayisiAyarla(8);
-        ekran->kusakSayisiAyarla(6);
-        ekran->kokSecimiAyarla(QStringLiteral("kisi:1"));
-        QVERIFY(ekran->duzenBekleniyor());
+        {
+            HavuzTutucu havuz;
+            ekran->kusakSayisiAyarla(8);
+            ekran->kusakSayisiAyarla(6);
+            ekran->kokSecimiAyarla(QStringLiteral("kisi:1"));
+            QVERIFY(ekran->duzenBekleniyor());
+        }
         QTRY_VERIFY(!ekran->duzenBekleniyor());
-        QTest::qWait(50);  // an overtaken layout finishing late must not land either
+        QTest::qWait(50);  // every queued layout has finished by now
         QCOMPARE(ekran->duzenSayisi(), once + 1);
         ayniDuzen(*ekran->sonDuzen(), duzenHesapla(*dogrudan_, 1, 6));
+        if (QTest::currentTestFailed()) return;
         // Back to what is shown while a layout is on its way: the request is dropped.
-        ekran->kusakSayisiAyarla(8);
-        QVERIFY(ekran->duzenBekleniyor());
-        ekran->kusakSayisiAyarla(6);
-        QVERIFY(!ekran->duzenBekleniyor());
+        {
+            HavuzTutucu havuz;
+            ekran->kusakSayisiAyarla(8);
+            QVERIFY(ekran->duzenBekleniyor());
+            ekran->kusakSayisiAyarla(6);
+            QVERIFY(!ekran->duzenBekleniyor());
+        }
         QTest::qWait(50);
         QCOMPARE(ekran->duzenSayisi(), once + 1);
-        QCOMPARE(ekran->sonDuzen()->kartlar.size(), duzenHesapla(*dogrudan_, 1, 6).kartlar.size());
+        ayniDuzen(*ekran->sonDuzen(), duzenHesapla(*dogrudan_, 1, 6));
     }
 };
 
