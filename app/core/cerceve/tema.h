@@ -314,3 +314,7 @@ inline constexpr char32_t ampul = 0xe0f0;           // lightbulb
 namespace tema::glif {
 inline constexpr char32_t yukle = 0xe2c6;  // file_upload
 }  // namespace tema::glif
+// ---- The invitation screen's glyph ----
+namespace tema::glif {
+inline constexpr char32_t baglantiKirik = 0xe16f;  // link_off
+}  // namespace tema::glif
