@@ -218,6 +218,7 @@ private Q_SLOTS:
         QVERIFY(!gorunur("benDegilim"));
         QVERIFY(gorunur("yuklemeHatasi"));
         QVERIFY(gorunur("simdiDegil"));
+        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("davet_yeniden_yukle")).isEmpty());
         // Pressing the main button's slot once more, as a stale click would, sends nothing.
         bekle(ekran->kabul(true));
         QCOMPARE(kabuller().size(), 1);

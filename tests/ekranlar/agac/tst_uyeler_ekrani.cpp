@@ -2,6 +2,7 @@
 // pending invitations, the rows and the member menu, each member action with what it posts
 // and shows, cancelling an invitation and sharing the general link.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/cerceve/gorunum_ayar.h"
@@ -283,8 +285,10 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<Avatar*>(adsiz->onde())->basHarfler(), QStringLiteral("?"));
         QCOMPARE(qobject_cast<Avatar*>(ayse->onde())->basHarfler(), QStringLiteral("A"));
 
-        // A row with a person opens its profile, by click and by keyboard; one without does nothing.
-        QTest::mouseClick(ben, Qt::LeftButton);
+        // A row with a person opens its profile, through its assistive press action and by
+        // keyboard; one without does nothing.
+        QAccessible::queryAccessibleInterface(ben)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
         ayse->setFocus();
         QTest::keyClick(ayse, Qt::Key_Return);
         QTest::mouseClick(veli, Qt::LeftButton);
@@ -366,6 +370,26 @@ private Q_SLOTS:
         bitir();
         QCOMPARE(acilanlar, QStringList{"sohbet 9 Ayşe"});
         QVERIFY(o->servis.istekler().isEmpty());
+    }
+
+    // The menu by keyboard: Space on its button opens it, Enter runs the entry.
+    void menuKlavyeyle() {
+        ac();
+        auto* dugme = uye(QStringLiteral("Ayşe"))->findChild<QToolButton*>("secenekler");
+        QVERIFY(dugme->focusPolicy() & Qt::TabFocus);
+        dugme->setFocus();
+        QString acilanMenu;
+        QTimer::singleShot(0, this, [&acilanMenu] {
+            auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!m) return;
+            acilanMenu = m->objectName();
+            m->setActiveAction(m->actions().first());
+            QTest::keyClick(m, Qt::Key_Return);
+        });
+        QTest::keyClick(dugme, Qt::Key_Space);
+        bitir();
+        QCOMPARE(acilanMenu, QStringLiteral("uyeMenusu"));
+        QCOMPARE(acilanlar, QStringList{"sohbet 9 Ayşe"});
     }
 
     // "İptal" posts the tree and the invitation without asking, then reads the lists again.
