@@ -15,6 +15,7 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
+#include "ekranlar/agac/ust_barli.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "widgets/avatar.h"
 #include "widgets/bolum.h"
@@ -22,7 +23,6 @@
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/tn_logo.h"
-#include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
 namespace davet_ekrani {
@@ -65,10 +65,7 @@ DavetEkrani::DavetEkrani(Baglam& b, QString token, QWidget* ebeveyn)
 bool DavetEkrani::profilVar() const { return davet_["kisi"].nesneMi(); }
 
 void DavetEkrani::halSayfasiKur(QWidget* sayfa, Hal hal) {
-    auto* d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
-    d->addWidget(new UstBar(baslik(), true, sayfa));
+    auto* d = ust_barli::kur(sayfa, baslik());
     if (hal == Hal::Hata) {
         // A failed read is final: only its text and the way back.
         auto* bos = new BosDurum(tema::glif::baglantiKirik, QString(), nullptr, sayfa);
@@ -82,10 +79,7 @@ void DavetEkrani::halSayfasiKur(QWidget* sayfa, Hal hal) {
 }
 
 void DavetEkrani::kur(QWidget* sayfa) {
-    auto* dis = new QVBoxLayout(sayfa);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(0);
-    dis->addWidget(new UstBar(baslik(), true, sayfa));
+    auto* dis = ust_barli::kur(sayfa, baslik());
     auto* kaydirma = new KaydirmaSayfasi(sayfa);
     kaydirma->setObjectName(QStringLiteral("davetSayfasi"));
     dis->addWidget(kaydirma, 1);

@@ -17,6 +17,7 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
+#include "ekranlar/agac/ust_barli.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "widgets/avatar.h"
@@ -145,24 +146,18 @@ UyelerEkrani::UyelerEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) 
 }
 
 void UyelerEkrani::halSayfasiKur(QWidget* sayfa, Hal hal) {
-    auto* d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
-    d->addWidget(new UstBar(baslik(), true, sayfa));
+    auto* d = ust_barli::kur(sayfa, baslik());
     auto* govde = new QWidget(sayfa);
     Ekran::halSayfasiKur(govde, hal);
     d->addWidget(govde, 1);
 }
 
 void UyelerEkrani::kur(QWidget* sayfa) {
-    auto* dis = new QVBoxLayout(sayfa);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(0);
-    auto* bar = new UstBar(baslik(), true, sayfa);
+    UstBar* bar = nullptr;
+    auto* dis = ust_barli::kur(sayfa, baslik(), &bar);
     auto* yenile =
         bar->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
     connect(yenile, &QToolButton::clicked, this, [this] { gorev::baslat(yukle()); });
-    dis->addWidget(bar);
 
     sayfa_ = new KaydirmaSayfasi(sayfa);
     sayfa_->setObjectName(QStringLiteral("uyelerSayfasi"));
