@@ -15,7 +15,7 @@ void kaydet(Rotalar& rotalar) {
     gedcom::kaydet(rotalar);
     rotalar.kaydet(uyeler, [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new UyelerEkrani(b)); });
     rotalar.kaydet(davet, [](Baglam& b, QWidget*, QString token) {
-        return rota::sayfa<Yok>(b, new DavetEkrani(b, token));
+        return rota::sayfa<Yok>(b, new DavetEkrani(b, std::move(token)));
     });
     rotalar.kaydet(
         yeniAgac, [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new YeniAgacEkrani(b, false)); });

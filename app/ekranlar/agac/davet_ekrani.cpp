@@ -185,8 +185,8 @@ void DavetEkrani::guncelle() {
     yuklemeHatasiKutusu_->setVisible(yuklemeHatasi_);
     yuklemeHatasiKutusu_->setEnabled(!mesgul_);
     if (yuklemeHatasi_)
-        yuklemeHatasiMetni_->setText(
-            b_.durum && b_.durum->hata() ? *b_.durum->hata() : dil::ce(QStringLiteral("Bir hata oluştu.")));
+        yuklemeHatasiMetni_->setText((b_.durum ? b_.durum->hata() : std::nullopt)
+                                         .value_or(dil::ce(QStringLiteral("Bir hata oluştu."))));
 }
 
 QCoro::Task<void> DavetEkrani::yukle() {

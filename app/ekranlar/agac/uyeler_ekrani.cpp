@@ -73,10 +73,7 @@ void altinaEkle(ListeSatiri* satir, QWidget* gorunum) {
 }
 
 // Where the report sheet is opened from: until that sheet is in this build, it says so.
-QCoro::Task<void> sikayetAc(Baglam& b, QWidget*, qint64) {
-    rota::yokDe(b);
-    co_return;
-}
+void sikayetAc(Baglam& b, QWidget*, qint64) { rota::yokDe(b); }
 
 }  // namespace
 
@@ -330,8 +327,8 @@ QCoro::Task<void> UyelerEkrani::uyeIslem(Kayit uye, Islem islem) {
             Q_EMIT islemBitti();
             co_return;
         case Islem::Sikayet:
-            co_await sikayetAc(b_, this, kullanici);
-            if (self) Q_EMIT islemBitti();
+            sikayetAc(b_, this, kullanici);
+            Q_EMIT islemBitti();
             co_return;
         case Islem::Engelle: {
             const bool evet = co_await geri_bildirim::onaySor(
