@@ -1,5 +1,7 @@
 #include "widgets/dugme.h"
 
+#include "widgets/erisim.h"
+
 namespace {
 tema::Tur temaTuru(DugmeTuru tur) {
     switch (tur) {
@@ -34,6 +36,7 @@ void Dugme::turAta(DugmeTuru tur) {
 
 IkonDugme::IkonDugme(char32_t glif, const QString& ipucu, QWidget* ebeveyn, const QColor& renk)
     : QToolButton(ebeveyn) {
+    erisim::dugmeleriKur();
     glifAta(glif, renk);
     setIconSize(QSize(kIkon, kIkon));
     setAutoRaise(true);

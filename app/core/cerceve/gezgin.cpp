@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <algorithm>
 
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/mesaj_cubugu.h"
 #include "core/eszamansiz/bekleme.h"
 #include "core/model/dil.h"
@@ -39,6 +41,26 @@ Gezgin::Gezgin(QWidget* ebeveyn) : QWidget(ebeveyn), yigin_(new QStackedWidget(t
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(yigin_);
     kokIcerikAyarla(new QWidget);
+
+    // Back, as in a browser: what Esc does on the top page or layer, wherever the focus is
+    // (the tree canvas and the lists keep plain arrows for themselves).
+    auto* geri = new QShortcut(geriTuslari(), this);
+    geri->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(geri, &QShortcut::activated, this, &Gezgin::geriGit);
+}
+
+QKeySequence Gezgin::geriTuslari() { return QKeySequence(Qt::ALT | Qt::Key_Left); }
+
+void Gezgin::geriGit() {
+    const auto acik = katmanlar();
+    for (auto it = acik.crbegin(); it != acik.crend(); ++it) {
+        if (!(*it)->isVisible()) continue;
+        // The layer decides, as for Esc: one that must be answered stays.
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(*it, &esc);
+        return;
+    }
+    pop();
 }
 
 Gezgin::~Gezgin() {
@@ -217,7 +239,7 @@ QToolButton* Gezgin::geriDugmesi(QWidget* ebeveyn) {
     dugme->setIcon(dugme->style()->standardIcon(QStyle::SP_ArrowBack));
     dugme->setAutoRaise(true);
     const QString ad = dil::ce(QStringLiteral("Geri"));
-    dugme->setToolTip(ad);
+    dugme->setToolTip(kisayol::ipucu(ad, geriTuslari()));
     dugme->setAccessibleName(ad);
     QObject::connect(dugme, &QToolButton::clicked, dugme, [dugme] { Gezgin::kapat(dugme); });
     return dugme;

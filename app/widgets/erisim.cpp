@@ -1,0 +1,80 @@
+#include "widgets/erisim.h"
+
+#include <QAccessible>
+#include <algorithm>
+#include <iterator>
+
+namespace {
+// The words of a button as read out: no mnemonic marks.
+QString okunur(QString metin) {
+    metin.remove(QLatin1Char('&'));
+    return metin;
+}
+QAccessibleInterface* dugmeFabrikasi(const QString& sinif, QObject* nesne) {
+    static const QLatin1String kitDugmeleri[] = {QLatin1String("Dugme"), QLatin1String("IkonDugme"),
+                                                 QLatin1String("YuzenDugme")};
+    auto* dugme = qobject_cast<QAbstractButton*>(nesne);
+    if (!dugme ||
+        std::find(std::begin(kitDugmeleri), std::end(kitDugmeleri), sinif) == std::end(kitDugmeleri))
+        return nullptr;
+    return new DugmeErisimi(dugme, dugme->isCheckable() ? QAccessible::CheckBox : QAccessible::Button);
+}
+}  // namespace
+
+QString DugmeErisimi::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name) {
+        if (!dugme()->accessibleName().isEmpty()) return dugme()->accessibleName();
+        if (!dugme()->text().isEmpty()) return okunur(dugme()->text());
+        return dugme()->toolTip();
+    }
+    if (t == QAccessible::Accelerator && !dugme()->shortcut().isEmpty())
+        return dugme()->shortcut().toString(QKeySequence::NativeText);
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State DugmeErisimi::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.pressed = dugme()->isDown();
+    if (dugme()->isCheckable()) {
+        s.checkable = true;
+        s.checked = dugme()->isChecked();
+    }
+    return s;
+}
+
+QStringList DugmeErisimi::actionNames() const {
+    QStringList adlar;
+    if (dugme()->isEnabled()) adlar << (dugme()->isCheckable() ? toggleAction() : pressAction());
+    return adlar + QAccessibleWidget::actionNames();
+}
+
+void DugmeErisimi::doAction(const QString& ad) {
+    if (ad == pressAction() || ad == toggleAction()) {
+        // A click, not a toggle: the screen listens to clicks, and a checkable button that
+        // must stay checked (a chosen chip, the selected tab) decides that in its handler.
+        if (dugme()->isEnabled()) dugme()->click();
+        return;
+    }
+    QAccessibleWidget::doAction(ad);
+}
+
+QStringList DugmeErisimi::keyBindingsForAction(const QString& ad) const {
+    if ((ad == pressAction() || ad == toggleAction()) && !dugme()->shortcut().isEmpty())
+        return {dugme()->shortcut().toString(QKeySequence::NativeText)};
+    return QAccessibleWidget::keyBindingsForAction(ad);
+}
+
+namespace erisim {
+
+void dugmeleriKur() {
+    static const bool kuruldu = (QAccessible::installFactory(dugmeFabrikasi), true);
+    Q_UNUSED(kuruldu);
+}
+
+void durumDegisti(QWidget* w, const QAccessible::State& degisen) {
+    if (!w || !QAccessible::isActive()) return;
+    QAccessibleStateChangeEvent olay(w, degisen);
+    QAccessible::updateAccessibility(&olay);
+}
+
+}  // namespace erisim
