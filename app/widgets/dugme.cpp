@@ -1,5 +1,6 @@
 #include "widgets/dugme.h"
 
+#include "core/cerceve/kisayol.h"
 #include "widgets/erisim.h"
 
 namespace {
@@ -47,6 +48,10 @@ IkonDugme::IkonDugme(char32_t glif, const QString& ipucu, QWidget* ebeveyn, cons
 void IkonDugme::ipucuAta(const QString& ipucu) {
     setToolTip(ipucu);
     setAccessibleName(ipucu);
+}
+
+void IkonDugme::tuslarAta(const QKeySequence& tuslar) {
+    setToolTip(kisayol::ipucu(accessibleName(), tuslar));
 }
 
 void IkonDugme::glifAta(char32_t glif, const QColor& renk) { setIcon(tema::ikon(glif, renk)); }

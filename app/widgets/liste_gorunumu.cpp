@@ -1,0 +1,217 @@
+#include "widgets/liste_gorunumu.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace {
+
+class SatirErisimi : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    SatirErisimi(ListeGorunumu* liste, int satir) : liste_(liste), satir_(satir) {}
+
+    bool isValid() const override {
+        return liste_ && liste_->model() && satir_ < liste_->model()->rowCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        auto* u = parent();
+        return u ? u->window() : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(liste_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        const QModelIndex i = indeks();
+        if (t == QAccessible::Name) {
+            const QString ozel = i.data(Qt::AccessibleTextRole).toString();
+            return ozel.isEmpty() ? i.data(Qt::DisplayRole).toString() : ozel;
+        }
+        if (t == QAccessible::Description) {
+            const QString ozel = i.data(Qt::AccessibleDescriptionRole).toString();
+            if (!ozel.isEmpty() || liste_->aciklamaRol() < 0) return ozel;
+            return i.data(liste_->aciklamaRol()).toString();
+        }
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect r = liste_->visualRect(indeks());
+        return QRect(liste_->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        if (!liste_->viewport()->rect().intersects(liste_->visualRect(indeks()))) s.offscreen = true;
+        s.focused = liste_->hasFocus() && liste_->currentIndex() == indeks();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString& ad) override {
+        if (!isValid()) return;
+        if (ad == pressAction()) {
+            liste_->satiraBas(satir_);
+        } else if (ad == setFocusAction()) {
+            liste_->setFocus(Qt::OtherFocusReason);
+            liste_->setCurrentIndex(indeks());
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QModelIndex indeks() const { return liste_->model()->index(satir_, 0); }
+
+    QPointer<ListeGorunumu> liste_;
+    int satir_;
+};
+
+class ListeErisimi : public QAccessibleWidget {
+public:
+    explicit ListeErisimi(ListeGorunumu* l) : QAccessibleWidget(l, QAccessible::List) {}
+    ListeGorunumu* liste() const { return static_cast<ListeGorunumu*>(widget()); }
+
+    int childCount() const override { return liste()->model() ? liste()->model()->rowCount() : 0; }
+    QAccessibleInterface* child(int i) const override {
+        return i >= 0 && i < childCount() ? liste()->satirErisimi(i) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (liste()->satirErisimi(i) == c) return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QModelIndex i = liste()->indexAt(liste()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return i.isValid() ? liste()->satirErisimi(i.row()) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const QModelIndex i = liste()->currentIndex();
+        return liste()->hasFocus() && i.isValid() ? liste()->satirErisimi(i.row()) : nullptr;
+    }
+};
+
+QAccessibleInterface* erisimFabrikasi(const QString& sinif, QObject* nesne) {
+    if (sinif == QLatin1String("ListeGorunumu") && nesne && nesne->isWidgetType())
+        return new ListeErisimi(static_cast<ListeGorunumu*>(nesne));
+    return nullptr;
+}
+
+}  // namespace
+
+ListeGorunumu::ListeGorunumu(QWidget* ebeveyn) : QListView(ebeveyn) {
+    static const bool kurulu = (QAccessible::installFactory(erisimFabrikasi), true);
+    Q_UNUSED(kurulu);
+}
+
+ListeGorunumu::~ListeGorunumu() { erisimTemizle(); }
+
+void ListeGorunumu::setModel(QAbstractItemModel* m) {
+    if (model()) model()->disconnect(this);
+    erisimTemizle();
+    QListView::setModel(m);
+    if (!m) return;
+    connect(m, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        tutulanAnahtar_ =
+            anahtarRol_ >= 0 && currentIndex().isValid() ? currentIndex().data(anahtarRol_) : QVariant();
+    });
+    connect(m, &QAbstractItemModel::modelReset, this, [this] {
+        erisimTemizle();
+        if (!tutulanAnahtar_.isValid()) return;
+        const QModelIndexList bulunan =
+            model()->match(model()->index(0, 0), anahtarRol_, tutulanAnahtar_, 1, Qt::MatchExactly);
+        tutulanAnahtar_ = {};
+        if (!bulunan.isEmpty())
+            selectionModel()->setCurrentIndex(bulunan.front(), QItemSelectionModel::NoUpdate);
+    });
+    // Rows that move take their accessible items with them: those are made again when asked.
+    connect(m, &QAbstractItemModel::rowsInserted, this, &ListeGorunumu::erisimTemizle);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, &ListeGorunumu::erisimTemizle);
+    connect(m, &QAbstractItemModel::rowsMoved, this, &ListeGorunumu::erisimTemizle);
+    connect(m, &QAbstractItemModel::layoutChanged, this, &ListeGorunumu::erisimTemizle);
+}
+
+void ListeGorunumu::satiraBas(int satir) {
+    if (!model() || satir < 0 || satir >= model()->rowCount()) return;
+    Q_EMIT clicked(model()->index(satir, 0));
+}
+
+QAccessibleInterface* ListeGorunumu::satirErisimi(int satir) {
+    auto it = erisimler_.find(satir);
+    if (it == erisimler_.end()) {
+        auto* yeni = new SatirErisimi(this, satir);
+        QAccessible::registerAccessibleInterface(yeni);
+        it = erisimler_.insert(satir, yeni);
+    }
+    return *it;
+}
+
+void ListeGorunumu::erisimTemizle() {
+    for (auto* e : std::as_const(erisimler_))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(e));
+    erisimler_.clear();
+}
+
+QModelIndex ListeGorunumu::gorunenUc(bool ilk) const {
+    if (!model() || model()->rowCount() == 0) return {};
+    const QRect alan = viewport()->rect();
+    // The first (last) row whose whole height is in view; a row taller than the view counts
+    // where it starts.
+    QModelIndex i = indexAt(ilk ? alan.topLeft() : alan.bottomLeft());
+    if (!i.isValid()) return model()->index(ilk ? 0 : model()->rowCount() - 1, 0);
+    if (!alan.contains(visualRect(i))) {
+        const int yan = i.row() + (ilk ? 1 : -1);
+        if (yan >= 0 && yan < model()->rowCount() && alan.contains(visualRect(model()->index(yan, 0))))
+            i = model()->index(yan, 0);
+    }
+    return i;
+}
+
+void ListeGorunumu::keyPressEvent(QKeyEvent* olay) {
+    const auto tuslar = olay->modifiers() & ~Qt::KeypadModifier;
+    if ((olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        if (!olay->isAutoRepeat()) satiraBas(currentIndex().row());
+        olay->accept();
+        return;
+    }
+    if (!currentIndex().isValid() && tuslar == Qt::NoModifier &&
+        (olay->key() == Qt::Key_Down || olay->key() == Qt::Key_Up)) {
+        const QModelIndex i = gorunenUc(olay->key() == Qt::Key_Down);
+        if (i.isValid()) {
+            setCurrentIndex(i);
+            scrollTo(i);
+            olay->accept();
+            return;
+        }
+    }
+    QListView::keyPressEvent(olay);
+}
+
+void ListeGorunumu::focusInEvent(QFocusEvent* olay) {
+    if (olay->reason() != Qt::MouseFocusReason && !currentIndex().isValid() && selectionModel())
+        if (const QModelIndex i = gorunenUc(true); i.isValid())
+            selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+    QListView::focusInEvent(olay);
+}
+
+void ListeGorunumu::currentChanged(const QModelIndex& simdiki, const QModelIndex& onceki) {
+    QListView::currentChanged(simdiki, onceki);
+    if (hasFocus() && simdiki.isValid() && QAccessible::isActive()) {
+        QAccessibleEvent olay(satirErisimi(simdiki.row()), QAccessible::Focus);
+        QAccessible::updateAccessibility(&olay);
+    }
+}
