@@ -13,6 +13,7 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/kisayol.h"
 #include "core/cerceve/mesaj_cubugu.h"
+#include "core/cerceve/odak_sirasi.h"
 #include "core/eszamansiz/bekleme.h"
 #include "core/model/dil.h"
 
@@ -22,12 +23,7 @@ void odakVer(QWidget* sayfa, QWidget* yedek) {
     if (!sayfa) return;
     if (auto* w = sayfa->focusWidget(); w && w->isVisible())
         w->setFocus();
-    else if (auto* ilk = [&]() -> QWidget* {
-                 for (auto* c : sayfa->findChildren<QWidget*>())
-                     if (c->isVisibleTo(sayfa) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
-                         return c;
-                 return nullptr;
-             }())
+    else if (auto* ilk = odak_sirasi::ilk(sayfa))
         ilk->setFocus();
     else
         yedek->setFocus();
@@ -36,7 +32,9 @@ void odakVer(QWidget* sayfa, QWidget* yedek) {
 
 Gezgin::Gezgin(QWidget* ebeveyn) : QWidget(ebeveyn), yigin_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("gezgin"));
-    setFocusPolicy(Qt::StrongFocus);
+    // It holds the focus only when no page has a control for it (so Esc still reaches it); a
+    // Tab stop of its own would be an invisible one.
+    setFocusPolicy(Qt::ClickFocus);
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(yigin_);
