@@ -1,7 +1,6 @@
 #include "widgets/alt_sekme_cubugu.h"
 
 #include <QAccessible>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -76,30 +75,7 @@ protected:
         const QRect metinAlani(kYan / 2, isaret.bottom() + 1 + kAra, width() - kYan, fm.height());
         p.drawText(metinAlani, Qt::AlignHCenter | Qt::AlignTop,
                    fm.elidedText(text(), Qt::ElideRight, metinAlani.width()));
-
-        if (hasFocus() && halka_) {
-            p.setPen(QPen(tema::renk::ada, tema::olcu::odakKalinlik));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), tema::olcu::dugmeYaricap,
-                              tema::olcu::dugmeYaricap);
-        }
-    }
-
-    void focusInEvent(QFocusEvent* olay) override {
-        // The ring is for keyboard users: not for the focus a window hands out when activated.
-        switch (olay->reason()) {
-            case Qt::TabFocusReason:
-            case Qt::BacktabFocusReason:
-            case Qt::ShortcutFocusReason:
-                halka_ = true;
-                break;
-            case Qt::ActiveWindowFocusReason:
-            case Qt::PopupFocusReason:
-                break;
-            default:
-                halka_ = false;
-        }
-        QToolButton::focusInEvent(olay);
+        // The keyboard focus is the theme's one ring around the button (odak_halkasi).
     }
 
 private:
@@ -111,7 +87,6 @@ private:
     }
 
     char32_t ikon_;
-    bool halka_ = false;
 };
 
 // Assistive tools see a page-tab list of page tabs: each reports whether it is the selected one

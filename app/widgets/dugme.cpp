@@ -21,7 +21,11 @@ tema::Tur temaTuru(DugmeTuru tur) {
 }
 }  // namespace
 
-Dugme::Dugme(const QString& yazi, DugmeTuru tur, QWidget* ebeveyn) : QPushButton(yazi, ebeveyn), tur_(tur) {
+Dugme::Dugme(const QString& yazi, DugmeTuru tur, QWidget* ebeveyn) : QPushButton(ebeveyn), tur_(tur) {
+    erisim::dugmeleriKur();
+    // The words only now: set in the base's constructor they would have made Qt settle on its
+    // own interface for a plain QPushButton before this one is a Dugme.
+    setText(yazi);
     setCursor(Qt::PointingHandCursor);
     // Its own font, not one inherited through the style sheet's weight, so the text scale
     // reaches it once.

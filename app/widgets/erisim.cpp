@@ -17,9 +17,14 @@ QAccessibleInterface* dugmeFabrikasi(const QString& sinif, QObject* nesne) {
     if (!dugme ||
         std::find(std::begin(kitDugmeleri), std::end(kitDugmeleri), sinif) == std::end(kitDugmeleri))
         return nullptr;
-    return new DugmeErisimi(dugme, dugme->isCheckable() ? QAccessible::CheckBox : QAccessible::Button);
+    return new DugmeErisimi(dugme, QAccessible::Button);
 }
 }  // namespace
+
+QAccessible::Role DugmeErisimi::role() const {
+    const QAccessible::Role r = QAccessibleWidget::role();
+    return r == QAccessible::Button && dugme()->isCheckable() ? QAccessible::CheckBox : r;
+}
 
 QString DugmeErisimi::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) {

@@ -12,6 +12,8 @@ public:
 
     QAbstractButton* dugme() const { return static_cast<QAbstractButton*>(widget()); }
 
+    // A check box while the button is checkable (that may change after it was made).
+    QAccessible::Role role() const override;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;

@@ -132,6 +132,10 @@ private:
 
     void hedefAta(QWidget* yeni) {
         hedef_ = yeni;
+        // The style draws its own focus frame (dark on a filled button, a grey square on an
+        // icon button) once the window knows the keyboard moved the focus; the ring stands
+        // for it instead.
+        if (yeni) yeni->window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
         guncelle();
     }
 
