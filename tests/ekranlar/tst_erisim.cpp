@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -95,6 +96,12 @@ int odakSirasi(AgacTuvali* t) {
         return ra.left() < rb.left();
     });
     return int(std::find(sira.begin(), sira.end(), *t->odakKart()) - sira.begin());
+}
+
+QString gorselYolu(const QString& ad) {
+    const QString kok = qEnvironmentVariable("TARNELO_BUILD", QDir::currentPath());
+    QDir().mkpath(kok + QStringLiteral("/gorseller"));
+    return kok + QStringLiteral("/gorseller/") + ad;
 }
 
 }  // namespace
@@ -280,6 +287,49 @@ private Q_SLOTS:
         // Past the last card Tab leaves the canvas.
         QTest::keyClick(t, Qt::Key_Tab);
         QVERIFY(!t->hasFocus());
+    }
+
+    // The ring around the focused card, in both languages and both text scales, saved for a
+    // look by eye.
+    void agacOdakResmi_data() {
+        QTest::addColumn<QString>("dil");
+        QTest::addColumn<double>("olcek");
+        for (const char* d : {"tr", "en"})
+            for (double olcek : {1.0, 1.3})
+                QTest::addRow("%s %.1f", d, olcek) << QString::fromLatin1(d) << olcek;
+    }
+    void agacOdakResmi() {
+        QFETCH(QString, dil);
+        QFETCH(double, olcek);
+        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        gorunum_ayar::yaziOlcekAyarla(olcek);
+        auto ekran = agacAc();
+        QVERIFY(ekran);
+        gorunum_ayar::olcekUygula(ekran.get());
+        AgacTuvali* t = ekran->tuval();
+        QTRY_VERIFY(t->sahne());
+        QTest::qWait(1);
+        auto* cip = ekran->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^kokCipi_"))).last();
+        cip->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cip, Qt::Key_Tab);
+        QTest::keyClick(t, Qt::Key_Right);
+        QVERIFY(t->hasFocus() && t->odakKart());
+        // The ring's green just above the card's top edge, the parchment further out.
+        const QRect kart = t->kartEkranAlani(*t->odakKart());
+        const QImage resim = t->grab().toImage();
+        const auto yesilMi = [&](QPoint n) {
+            const QColor c = resim.pixelColor(n * resim.devicePixelRatio());
+            const QColor y = tema::renk::yesil;
+            return std::abs(c.red() - y.red()) + std::abs(c.green() - y.green()) +
+                       std::abs(c.blue() - y.blue()) <
+                   60;
+        };
+        QVERIFY(yesilMi({kart.center().x(), kart.top() - 3}) || yesilMi({kart.center().x(), kart.top() - 4}));
+        QVERIFY(!yesilMi({kart.center().x(), kart.top() - 9}));
+        ekran->grab().save(gorselYolu(QStringLiteral("odak_agac_%1_%2.png").arg(dil).arg(olcek, 0, 'f', 1)));
+        // A click puts the ring away.
+        QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(!odak_halkasi::klavyede());
     }
 
     // The cards' actions: press opens the sheet as a tap, the menu action as a right click,
