@@ -18,6 +18,7 @@
 #include "agac/agac_tuvali.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/katman.h"
 #include "core/cerceve/odak_halkasi.h"
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
@@ -201,6 +202,42 @@ private Q_SLOTS:
         QTRY_VERIFY(o->gezgin->katmanlar().isEmpty());
         QTest::keySequence(kabuk->window(), QKeySequence(Qt::CTRL | Qt::Key_3));
         QCOMPARE(kabuk->sekme(), 2);
+    }
+
+    // Alt+Left is back: it closes the top sheet as Esc would (not one that must be answered),
+    // else the top page; the back button's tooltip shows it.
+    void geriTuslari() {
+        Gezgin& g = *o->gezgin;
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        auto* sayfa = new QWidget;
+        auto* geri = Gezgin::geriDugmesi(sayfa);
+        auto* alan = new QLineEdit(sayfa);
+        auto bekleyen = g.push(sayfa);
+        QCOMPARE(g.derinlik(), 2);
+        QVERIFY(geri->toolTip().endsWith(Gezgin::geriTuslari().toString(QKeySequence::NativeText) + u')'));
+        QCOMPARE(geri->accessibleName(), dil::ce(QStringLiteral("Geri")));
+
+        KatmanSecenek zorunlu;
+        zorunlu.escKapatir = false;
+        auto* soru = new QPushButton(QStringLiteral("Tamam"));
+        auto zorunluBekleyen = g.diyalog(soru, zorunlu);
+        QTRY_VERIFY(soru->hasFocus());
+        QTest::keySequence(soru, Gezgin::geriTuslari());
+        QCOMPARE(g.katmanlar().size(), 1);
+        Gezgin::kapat(soru);
+        QTRY_VERIFY(g.katmanlar().isEmpty());
+
+        auto* panel = new QPushButton(QStringLiteral("Tamam"));
+        auto panelBekleyen = g.altPanel(panel);
+        QTRY_VERIFY(panel->hasFocus());
+        QTest::keySequence(panel, Gezgin::geriTuslari());
+        QTRY_VERIFY(g.katmanlar().isEmpty());
+        QCOMPARE(g.derinlik(), 2);
+
+        alan->setFocus();
+        QTest::keySequence(alan, Gezgin::geriTuslari());
+        QCOMPARE(g.derinlik(), 1);
     }
 
     // The tree canvas by keyboard: Tab comes in on the first card (Shift+Tab on the last),
