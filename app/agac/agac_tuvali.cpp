@@ -20,41 +20,25 @@
 #include "core/model/agac_veri.h"
 #include "core/model/dil.h"
 #include "widgets/avatar.h"
+#include "widgets/erisim.h"
 
 using namespace agac_duzen;
 
 // ---- Accessible items: the cards that meet the view -----------------------------------------
 
-class KartErisim : public QAccessibleInterface, public QAccessibleActionInterface {
+class KartErisim : public CizilenOgeErisimi {
 public:
-    KartErisim(AgacTuvali* tuval, quint32 kart) : tuval_(tuval), kart_(kart) {}
+    KartErisim(AgacTuvali* tuval, quint32 kart) : CizilenOgeErisimi(tuval), tuval_(tuval), kart_(kart) {}
 
     bool isValid() const override {
         return tuval_ && tuval_->sahne() && kart_ < tuval_->sahne()->duzen().kartlar.size();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        auto* u = parent();
-        return u ? u->window() : nullptr;
-    }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(tuval_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         if (t == QAccessible::Name) return tuval_->sahne()->erisimAdi(kart_);
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!isValid()) return {};
-        const QRect r = tuval_->kartEkranAlani(kart_);
-        return QRect(tuval_->mapToGlobal(r.topLeft()), r.size());
-    }
+    QRect rect() const override { return isValid() ? ekranda(tuval_->kartEkranAlani(kart_)) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -69,9 +53,6 @@ public:
         s.selected = tuval_->sahne()->secili() == tuval_->sahne()->duzen().kartlar[kart_].kisiId;
         return s;
     }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
     QStringList actionNames() const override { return {pressAction(), showMenuAction(), setFocusAction()}; }
     void doAction(const QString& ad) override {
         if (!isValid()) return;
@@ -84,7 +65,6 @@ public:
             tuval_->odakAta(kart_);
         }
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     QPointer<AgacTuvali> tuval_;
@@ -104,9 +84,9 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* c) const override {
         const auto& g = tuval()->gorunenKartlar();
-        for (size_t i = 0; i < g.size(); ++i)
-            if (tuval()->erisimler_.value(g[i]) == c) return int(i);
-        return -1;
+        const int kart = tuval()->erisimler_.anahtari(c);
+        const auto yer = std::find(g.begin(), g.end(), quint32(kart));
+        return kart < 0 || yer == g.end() ? -1 : int(yer - g.begin());
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const auto i = tuval()->isabet(tuval()->mapFromGlobal(QPoint(x, y)));
@@ -146,26 +126,14 @@ AgacTuvali::AgacTuvali(QWidget* ebeveyn)
     connect(resimler_, &AvatarResimleri::geldi, this, &AgacTuvali::fotoGeldi);
 }
 
-AgacTuvali::~AgacTuvali() { erisimTemizle(); }
-
-void AgacTuvali::erisimTemizle() {
-    for (auto* e : std::as_const(erisimler_))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(e));
-    erisimler_.clear();
-}
+AgacTuvali::~AgacTuvali() = default;
 
 QAccessibleInterface* AgacTuvali::kartErisimi(quint32 kart) {
-    auto it = erisimler_.find(kart);
-    if (it == erisimler_.end()) {
-        auto* yeni = new KartErisim(this, kart);
-        QAccessible::registerAccessibleInterface(yeni);
-        it = erisimler_.insert(kart, yeni);
-    }
-    return *it;
+    return erisimler_.al(int(kart), [this, kart] { return new KartErisim(this, kart); });
 }
 
 void AgacTuvali::sahneAyarla(std::shared_ptr<AgacSahnesi> sahne) {
-    erisimTemizle();
+    erisimler_.temizle();
     // The focus stays on the same person in the new layout, when it is still shown.
     std::optional<qint64> odakKisi;
     if (odak_ && sahne_ && *odak_ < sahne_->duzen().kartlar.size())

@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "agac/agac_sahnesi.h"
+#include "widgets/erisim.h"
 
 class AvatarResimleri;
 class QAccessibleInterface;
@@ -102,7 +103,6 @@ private:
     QTransform sinirla(QTransform t) const;
     void degisti();
     void dokun(const AgacSahnesi::Isabet& i);
-    void erisimTemizle();
     void fotoGeldi(qint64 kisiId);
     // The cards in reading order (rows top to bottom, each in the page's direction).
     const std::vector<quint32>& okumaSirasi() const;
@@ -120,7 +120,7 @@ private:
     bool surukleniyor_ = false;
     mutable std::vector<quint32> gorunen_;
     mutable bool gorunenGecerli_ = false;
-    QHash<quint32, QAccessibleInterface*> erisimler_;  // the accessible cards made so far
+    CizilenOgeler erisimler_;  // the accessible cards made so far
     std::optional<quint32> odak_;
     mutable std::vector<quint32> sira_;
     mutable bool siraGecerli_ = false;

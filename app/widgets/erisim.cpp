@@ -69,6 +69,34 @@ QStringList DugmeErisimi::keyBindingsForAction(const QString& ad) const {
     return QAccessibleWidget::keyBindingsForAction(ad);
 }
 
+QWindow* CizilenOgeErisimi::window() const {
+    auto* u = parent();
+    return u ? u->window() : nullptr;
+}
+
+QAccessibleInterface* CizilenOgeErisimi::parent() const {
+    return QAccessible::queryAccessibleInterface(gorunum_.data());
+}
+
+void* CizilenOgeErisimi::interface_cast(QAccessible::InterfaceType t) {
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+}
+
+QRect CizilenOgeErisimi::ekranda(const QRect& alan) const {
+    if (!gorunum_) return {};
+    return QRect(gorunum_->mapToGlobal(alan.topLeft()), alan.size());
+}
+
+QAccessibleInterface* CizilenOgeler::kaydet(QAccessibleInterface* a) {
+    QAccessible::registerAccessibleInterface(a);
+    return a;
+}
+
+void CizilenOgeler::temizle() {
+    for (auto* a : std::as_const(ogeler_)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
+    ogeler_.clear();
+}
+
 namespace erisim {
 
 void dugmeleriKur() {

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
 
 class DugmeErisimi : public QAccessibleWidget {
 public:
@@ -19,6 +21,55 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString& ad) override;
     QStringList keyBindingsForAction(const QString& ad) const override;
+};
+
+// An item a view draws itself (a tree card, a list row), offered to assistive tools as a child
+// of the view's interface: no object or children of its own, a press-like action set. Subclasses
+// give the validity, the name, the place, the role, the state and the actions.
+class CizilenOgeErisimi : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit CizilenOgeErisimi(QWidget* gorunum) : gorunum_(gorunum) {}
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    void* interface_cast(QAccessible::InterfaceType t) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+protected:
+    QWidget* gorunum() const { return gorunum_; }
+    // `alan` (in the view's coordinates) on the screen, as rect() gives it.
+    QRect ekranda(const QRect& alan) const;
+
+private:
+    QPointer<QWidget> gorunum_;
+};
+
+// The drawn items' interfaces made so far, by a key of the view's (a card's or a row's
+// position); registered with Qt when made, all deleted together when the items change.
+class CizilenOgeler {
+public:
+    ~CizilenOgeler() { temizle(); }
+    template <class Yap>
+    QAccessibleInterface* al(int anahtar, Yap yap) {
+        auto it = ogeler_.find(anahtar);
+        if (it == ogeler_.end()) it = ogeler_.insert(anahtar, kaydet(yap()));
+        return *it;
+    }
+    // The key `a` was made for; -1 when it is none of these.
+    int anahtari(const QAccessibleInterface* a) const {
+        return ogeler_.key(const_cast<QAccessibleInterface*>(a), -1);
+    }
+    void temizle();
+
+private:
+    static QAccessibleInterface* kaydet(QAccessibleInterface* a);
+    QHash<int, QAccessibleInterface*> ogeler_;
 };
 
 namespace erisim {

@@ -6,27 +6,21 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "widgets/erisim.h"
+
 namespace {
 
-class SatirErisimi : public QAccessibleInterface, public QAccessibleActionInterface {
+class SatirErisimi : public CizilenOgeErisimi {
 public:
-    SatirErisimi(ListeGorunumu* liste, int satir) : liste_(liste), satir_(satir) {}
+    SatirErisimi(ListeGorunumu* liste, int satir)
+        : CizilenOgeErisimi(liste->viewport()), liste_(liste), satir_(satir) {}
 
     bool isValid() const override {
         return liste_ && liste_->model() && satir_ < liste_->model()->rowCount();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        auto* u = parent();
-        return u ? u->window() : nullptr;
-    }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(liste_.data());
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         const QModelIndex i = indeks();
@@ -42,11 +36,7 @@ public:
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!isValid()) return {};
-        const QRect r = liste_->visualRect(indeks());
-        return QRect(liste_->viewport()->mapToGlobal(r.topLeft()), r.size());
-    }
+    QRect rect() const override { return isValid() ? ekranda(liste_->visualRect(indeks())) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -59,9 +49,6 @@ public:
         s.focused = liste_->hasFocus() && liste_->currentIndex() == indeks();
         return s;
     }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
     QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
     void doAction(const QString& ad) override {
         if (!isValid()) return;
@@ -72,7 +59,6 @@ public:
             liste_->setCurrentIndex(indeks());
         }
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     QModelIndex indeks() const { return liste_->model()->index(satir_, 0); }
@@ -90,11 +76,7 @@ public:
     QAccessibleInterface* child(int i) const override {
         return i >= 0 && i < childCount() ? liste()->satirErisimi(i) : nullptr;
     }
-    int indexOfChild(const QAccessibleInterface* c) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (liste()->satirErisimi(i) == c) return i;
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface* c) const override { return liste()->satirSirasi(c); }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QModelIndex i = liste()->indexAt(liste()->viewport()->mapFromGlobal(QPoint(x, y)));
         return i.isValid() ? liste()->satirErisimi(i.row()) : nullptr;
@@ -118,7 +100,7 @@ ListeGorunumu::ListeGorunumu(QWidget* ebeveyn) : QListView(ebeveyn) {
     Q_UNUSED(kurulu);
 }
 
-ListeGorunumu::~ListeGorunumu() { erisimTemizle(); }
+ListeGorunumu::~ListeGorunumu() = default;
 
 void ListeGorunumu::setModel(QAbstractItemModel* m) {
     if (model()) model()->disconnect(this);
@@ -151,20 +133,10 @@ void ListeGorunumu::satiraBas(int satir) {
 }
 
 QAccessibleInterface* ListeGorunumu::satirErisimi(int satir) {
-    auto it = erisimler_.find(satir);
-    if (it == erisimler_.end()) {
-        auto* yeni = new SatirErisimi(this, satir);
-        QAccessible::registerAccessibleInterface(yeni);
-        it = erisimler_.insert(satir, yeni);
-    }
-    return *it;
+    return erisimler_.al(satir, [this, satir] { return new SatirErisimi(this, satir); });
 }
 
-void ListeGorunumu::erisimTemizle() {
-    for (auto* e : std::as_const(erisimler_))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(e));
-    erisimler_.clear();
-}
+void ListeGorunumu::erisimTemizle() { erisimler_.temizle(); }
 
 QModelIndex ListeGorunumu::gorunenUc(bool ilk) const {
     if (!model() || model()->rowCount() == 0) return {};

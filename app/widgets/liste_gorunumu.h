@@ -10,11 +10,10 @@
 // Assistive tools see a list of list items named by the row's text (Qt::DisplayRole, or
 // Qt::AccessibleTextRole when the model gives one), described by the description role.
 
-#include <QHash>
 #include <QListView>
 #include <QVariant>
 
-class QAccessibleInterface;
+#include "widgets/erisim.h"
 
 class ListeGorunumu : public QListView {
     Q_OBJECT
@@ -33,6 +32,8 @@ public:
     void satiraBas(int satir);
     // The accessible item of `satir` (made on first ask, dropped when the rows change).
     QAccessibleInterface* satirErisimi(int satir);
+    // The row whose accessible item `a` is; -1 for none.
+    int satirSirasi(const QAccessibleInterface* a) const { return erisimler_.anahtari(a); }
 
 protected:
     void keyPressEvent(QKeyEvent* olay) override;
@@ -46,5 +47,5 @@ private:
     int anahtarRol_ = -1;
     int aciklamaRol_ = -1;
     QVariant tutulanAnahtar_;
-    QHash<int, QAccessibleInterface*> erisimler_;
+    CizilenOgeler erisimler_;
 };

@@ -26,6 +26,7 @@
 #include "destek/agac_ornekleri.h"
 #include "destek/bekle.h"
 #include "destek/oturum.h"
+#include "destek/resim.h"
 #include "destek/rota_kaydi.h"
 #include "ekranlar/agac/agac_ekrani.h"
 #include "ekranlar/kabuk/kabuk.h"
@@ -97,12 +98,6 @@ int odakSirasi(AgacTuvali* t) {
         return ra.left() < rb.left();
     });
     return int(std::find(sira.begin(), sira.end(), *t->odakKart()) - sira.begin());
-}
-
-QString gorselYolu(const QString& ad) {
-    const QString kok = qEnvironmentVariable("TARNELO_BUILD", QDir::currentPath());
-    QDir().mkpath(kok + QStringLiteral("/gorseller"));
-    return kok + QStringLiteral("/gorseller/") + ad;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
 #include "destek/bekle.h"
+#include "destek/resim.h"
 #include "widgets/alt_sekme_cubugu.h"
 #include "widgets/dokunulur.h"
 #include "widgets/dugme.h"
@@ -24,12 +25,6 @@
 #include "widgets/yuzen_dugme.h"
 
 namespace {
-
-QString gorselYolu(const QString& ad) {
-    const QString kok = qEnvironmentVariable("TARNELO_BUILD", QDir::currentPath());
-    QDir().mkpath(kok + QStringLiteral("/gorseller"));
-    return kok + QStringLiteral("/gorseller/") + ad;
-}
 
 // One control of each focusable kind, by name; `ebeveyn` holds it.
 QWidget* turYap(const QString& tur, QWidget* ebeveyn) {
@@ -68,14 +63,30 @@ bool halkaVar(QWidget* w) {
     const QImage resim = pencere->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint ust = w->mapTo(pencere, QPoint(w->width() / 2, 0));
     const qreal oran = resim.devicePixelRatio();
-    for (int dy = 2; dy <= 4; ++dy) {
-        const QColor c = resim.pixelColor(QPointF(ust.x() * oran, (ust.y() - dy) * oran).toPoint());
-        const QColor y = tema::renk::yesil;
-        if (std::abs(c.red() - y.red()) + std::abs(c.green() - y.green()) + std::abs(c.blue() - y.blue()) <
-            60)
+    for (int dy = 2; dy <= 4; ++dy)
+        if (renkYakin(resim.pixelColor(QPointF(ust.x() * oran, (ust.y() - dy) * oran).toPoint()),
+                      tema::renk::yesil))
             return true;
-    }
     return false;
+}
+
+// A page of a button and then a control of kind `tur`; the button has the focus and Tab has
+// been pressed on it, so the control holds the focus as a keyboard user would have put it
+// there. Gives the control.
+QWidget* tablaGel(QWidget& sayfa, const QString& tur, int pay, Qt::Alignment hiza = {}) {
+    auto* duzen = new QVBoxLayout(&sayfa);
+    duzen->setContentsMargins(pay, pay, pay, pay);
+    auto* once = new Dugme(QStringLiteral("·"), DugmeTuru::Metin, &sayfa);
+    duzen->addWidget(once);
+    QWidget* hedef = turYap(tur, &sayfa);
+    duzen->addWidget(tur == u"sekme" ? hedef->parentWidget() : hedef, 0, hiza);
+    duzen->addStretch();
+    gorunum_ayar::olcekUygula(&sayfa);
+    sayfa.show();
+    if (!QTest::qWaitForWindowExposed(&sayfa)) return nullptr;
+    once->setFocus();
+    QTest::keyClick(once, Qt::Key_Tab);
+    return hedef;
 }
 
 }  // namespace
@@ -150,19 +161,8 @@ private Q_SLOTS:
         gorunum_ayar::yaziOlcekAyarla(olcek);
         QWidget sayfa;
         sayfa.resize(360, 260);
-        auto* duzen = new QVBoxLayout(&sayfa);
-        duzen->setContentsMargins(24, 24, 24, 24);
-        auto* once = new Dugme(QStringLiteral("Önce"), DugmeTuru::Metin, &sayfa);
-        duzen->addWidget(once);
-        duzen->addSpacing(12);
-        QWidget* hedef = turYap(tur, &sayfa);
-        duzen->addWidget(tur == u"sekme" ? hedef->parentWidget() : hedef);
-        duzen->addStretch();
-        gorunum_ayar::olcekUygula(&sayfa);
-        sayfa.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
-        once->setFocus();
-        QTest::keyClick(once, Qt::Key_Tab);
+        QWidget* hedef = tablaGel(sayfa, tur, 24);
+        QVERIFY(hedef);
         QVERIFY(hedef->hasFocus());
         QVERIFY(odak_halkasi::klavyede());
         QCOMPARE(halkaVar(hedef), tur != u"girdi");
@@ -190,19 +190,9 @@ private Q_SLOTS:
         for (const QString& tur : turler) {
             QWidget sayfa;
             sayfa.resize(300, 140);
-            auto* duzen = new QVBoxLayout(&sayfa);
-            duzen->setContentsMargins(16, 16, 16, 16);
-            auto* once = new Dugme(QStringLiteral("·"), DugmeTuru::Metin, &sayfa);
-            duzen->addWidget(once);
-            QWidget* hedef = turYap(tur, &sayfa);
-            duzen->addWidget(tur == u"sekme" ? hedef->parentWidget() : hedef, 0,
-                             tur == u"satir" || tur == u"sekme" ? Qt::Alignment() : Qt::AlignLeading);
-            duzen->addStretch();
-            gorunum_ayar::olcekUygula(&sayfa);
-            sayfa.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
-            once->setFocus();
-            QTest::keyClick(once, Qt::Key_Tab);
+            QWidget* hedef = tablaGel(
+                sayfa, tur, 16, tur == u"satir" || tur == u"sekme" ? Qt::Alignment() : Qt::AlignLeading);
+            QVERIFY(hedef);
             QVERIFY2(halkaVar(hedef), qPrintable(tur));
             resimler << sayfa.grab().toImage();
         }
