@@ -93,8 +93,9 @@ public:
         return i.tur == AgacSahnesi::Isabet::Tur::kart ? kart(i.kart) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        if (!tuval()->hasFocus() || !tuval()->odakKart()) return nullptr;
-        return kart(*tuval()->odakKart());
+        const auto odak = tuval()->odakKart();
+        if (!tuval()->hasFocus() || !odak) return nullptr;
+        return kart(*odak);
     }
 
 private:
