@@ -4,8 +4,11 @@
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 
+#include "core/cerceve/odak_halkasi.h"
+#include "core/cerceve/tema.h"
 #include "widgets/erisim.h"
 
 namespace {
@@ -180,8 +183,20 @@ void ListeGorunumu::focusInEvent(QFocusEvent* olay) {
     QListView::focusInEvent(olay);
 }
 
+void ListeGorunumu::paintEvent(QPaintEvent* olay) {
+    QListView::paintEvent(olay);
+    if (!hasFocus() || !currentIndex().isValid() || !odak_halkasi::klavyede()) return;
+    // Inside the row: the ring would otherwise lie over its neighbours.
+    const qreal ic = odak_halkasi::aralik + odak_halkasi::kalinlik + 1;
+    QPainter p(viewport());
+    odak_halkasi::ciz(p, QRectF(visualRect(currentIndex())).adjusted(ic, ic, -ic, -ic),
+                      tema::olcu::alanYaricap);
+}
+
 void ListeGorunumu::currentChanged(const QModelIndex& simdiki, const QModelIndex& onceki) {
     QListView::currentChanged(simdiki, onceki);
+    // The ring moves with the row.
+    viewport()->update();
     if (hasFocus() && simdiki.isValid() && QAccessible::isActive()) {
         QAccessibleEvent olay(satirErisimi(simdiki.row()), QAccessible::Focus);
         QAccessible::updateAccessibility(&olay);

@@ -7,7 +7,8 @@
 // past); with none after a refill, Down goes to the first row in view and Up to the last. Given a key role,
 // the current row survives a refill of the model when the same item is still there.
 //
-// Assistive tools see a list of list items named by the row's text (Qt::DisplayRole, or
+// The current row wears the theme's focus ring (inside its edges) while the keyboard moves
+// the focus. Assistive tools see a list of list items named by the row's text (Qt::DisplayRole, or
 // Qt::AccessibleTextRole when the model gives one), described by the description role.
 
 #include <QListView>
@@ -38,6 +39,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* olay) override;
     void focusInEvent(QFocusEvent* olay) override;
+    void paintEvent(QPaintEvent* olay) override;
     void currentChanged(const QModelIndex& simdiki, const QModelIndex& onceki) override;
 
 private:

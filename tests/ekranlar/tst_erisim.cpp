@@ -432,6 +432,11 @@ private Q_SLOTS:
         QCOMPARE(liste->currentIndex().row(), ilk + fark);
         const QRect yer = liste->visualRect(liste->currentIndex());
         QVERIFY(yer.top() >= 0 && yer.bottom() < liste->viewport()->height());
+        // The current row wears the ring, just inside its top edge.
+        const QImage resim = liste->viewport()->grab().toImage();
+        QVERIFY(
+            renkYakin(resim.pixelColor(QPoint(yer.center().x(), yer.top() + 2) * resim.devicePixelRatio()),
+                      tema::renk::yesil));
     }
 
     // A row's press opens the person as a click does; Enter as well; Ctrl+F goes to the search.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,6 +21,11 @@ namespace odak_halkasi {
 namespace {
 
 bool klavye = false;
+
+bool degistiriciMi(int tus) {
+    return tus == Qt::Key_Shift || tus == Qt::Key_Control || tus == Qt::Key_Alt || tus == Qt::Key_Meta ||
+           tus == Qt::Key_AltGr;
+}
 
 // Controls whose focused look is their own: the text fields' border and caret, item views.
 bool kendiGosterir(const QWidget* w) {
@@ -97,7 +103,8 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override {
         switch (olay->type()) {
             case QEvent::KeyPress:
-                if (!klavye) {
+                // A modifier alone (Ctrl held for a zoom with the wheel) moves no focus.
+                if (!klavye && !degistiriciMi(static_cast<QKeyEvent*>(olay)->key())) {
                     klavye = true;
                     hedefAta(QApplication::focusWidget());
                 }
