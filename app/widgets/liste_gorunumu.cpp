@@ -189,7 +189,7 @@ void ListeGorunumu::paintEvent(QPaintEvent* olay) {
     // Inside the row: the ring would otherwise lie over its neighbours.
     const qreal ic = odak_halkasi::aralik + odak_halkasi::kalinlik + 1;
     QPainter p(viewport());
-    odak_halkasi::ciz(p, QRectF(visualRect(currentIndex())).adjusted(ic, ic, -ic, -ic),
+    odak_halkasi::ciz(p, QRectF(visualRect(currentIndex()) & viewport()->rect()).adjusted(ic, ic, -ic, -ic),
                       tema::olcu::alanYaricap);
 }
 

@@ -437,6 +437,8 @@ private Q_SLOTS:
         QVERIFY(
             renkYakin(resim.pixelColor(QPoint(yer.center().x(), yer.top() + 2) * resim.devicePixelRatio()),
                       tema::renk::yesil));
+        if (kaydir > 0 && !yenile && asagi == 1)
+            ekran.grab().save(gorselYolu(QStringLiteral("odak_liste.png")));
     }
 
     // A row's press opens the person as a click does; Enter as well; Ctrl+F goes to the search.
