@@ -364,6 +364,27 @@ private Q_SLOTS:
         QVERIFY(!odak_halkasi::klavyede());
     }
 
+    // Ctrl+F goes to the root choice: the chosen chip, from wherever the focus is in the tab;
+    // the chips' tooltips show the keys.
+    void agacKokSecimi() {
+        auto ekran = agacAc();
+        QVERIFY(ekran);
+        QTRY_VERIFY(ekran->tuval()->sahne());
+        auto* anne = ekran->findChild<QPushButton*>(QStringLiteral("kokCipi_anne"));
+        QVERIFY(anne);
+        QTest::mouseClick(anne, Qt::LeftButton);
+        ekran->tuval()->setFocus(Qt::TabFocusReason);
+        QTest::keySequence(ekran->tuval(), QKeySequence(Qt::CTRL | Qt::Key_F));
+        QVERIFY(anne->hasFocus());
+        QVERIFY(anne->toolTip().endsWith(
+            QKeySequence(Qt::CTRL | Qt::Key_F).toString(QKeySequence::NativeText) + u')'));
+        // Shift+Tab goes to the chip before it, Space picks that one.
+        QTest::keyClick(anne, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("kokCipi_baba"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(ekran->kokSecimi(), QStringLiteral("baba"));
+    }
+
     // The cards' actions: press opens the sheet as a tap, the menu action as a right click,
     // focus moves the keyboard focus there.
     void agacKartEylemleri_data() {
