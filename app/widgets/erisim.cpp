@@ -104,6 +104,13 @@ void dugmeleriKur() {
     Q_UNUSED(kuruldu);
 }
 
+void dugmeErisimiKur(QAbstractButton* dugme) {
+    // One interface per object: the one Qt may have made already goes first.
+    if (QAccessibleInterface* eski = QAccessible::queryAccessibleInterface(dugme))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(eski));
+    QAccessible::registerAccessibleInterface(new DugmeErisimi(dugme, QAccessible::Button));
+}
+
 void durumDegisti(QWidget* w, const QAccessible::State& degisen) {
     if (!w || !QAccessible::isActive()) return;
     QAccessibleStateChangeEvent olay(w, degisen);

@@ -76,6 +76,9 @@ namespace erisim {
 // Makes the kit's buttons (Dugme, IkonDugme, YuzenDugme) use DugmeErisimi; each of them calls
 // it when made, so it is in place before anyone asks.
 void dugmeleriKur();
+// Gives DugmeErisimi to a button class of a screen's own (one without Q_OBJECT, which no factory
+// can tell from Qt's own classes); call it in that class's constructor.
+void dugmeErisimiKur(QAbstractButton* dugme);
 // Tells assistive tools that the state of `w` changed (a tab selected, a chip checked).
 void durumDegisti(QWidget* w, const QAccessible::State& degisen);
 }  // namespace erisim

@@ -21,6 +21,7 @@
 #include "widgets/alt_sekme_cubugu.h"
 #include "widgets/dokunulur.h"
 #include "widgets/dugme.h"
+#include "widgets/erisim.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/yuzen_dugme.h"
 
@@ -143,6 +144,29 @@ private Q_SLOTS:
             QCOMPARE(a->state().checked, acik);
             QCOMPARE(d->isChecked(), acik);
         }
+    }
+
+    // A screen's own button class (no Q_OBJECT, so Qt's interface would be taken for it) gets
+    // the kit's: its toggle is a click.
+    void ekranDugmesi() {
+        class Parca : public QAbstractButton {
+        public:
+            Parca() {
+                setCheckable(true);
+                setText(QStringLiteral("1.3"));
+                erisim::dugmeErisimiKur(this);
+            }
+
+        protected:
+            void paintEvent(QPaintEvent*) override {}
+        } parca;
+        QSignalSpy tiklandi(&parca, &QAbstractButton::clicked);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&parca);
+        QCOMPARE(a->role(), QAccessible::CheckBox);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("1.3"));
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(tiklandi.count(), 1);
+        QVERIFY(a->state().checked);
     }
 
     // Tab onto each kind: the ring stands around it; a mouse press takes it away; a text
