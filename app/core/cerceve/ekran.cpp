@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/katman.h"
+#include "core/cerceve/odak_sirasi.h"
 #include "core/model/dil.h"
 
 namespace {
@@ -168,6 +172,25 @@ void Ekran::icerikGoster() {
 }
 
 void Ekran::showEvent(QShowEvent* olay) {
+    const bool ilkKez = !gosterildi_;
     if (!gosterildi_) goster();
     QWidget::showEvent(olay);
+    // A form opens ready to type: its first field takes the focus, unless the focus is already
+    // on something shown that is not what holds this screen (a tab bar the user came from).
+    if (ilkKez)
+        QTimer::singleShot(0, this, [self = QPointer<Ekran>(this)] {
+            if (!self || !self->isVisible()) return;
+            QWidget* odak = QApplication::focusWidget();
+            if (odak && odak->isVisible() && odak->window() == self->window() && !odak->isAncestorOf(self))
+                return;
+            if (QWidget* ilk = odak_sirasi::ilk(self); ilk && odak_sirasi::girdiMi(ilk))
+                ilk->setFocus(Qt::OtherFocusReason);
+        });
+}
+
+bool Ekran::focusNextPrevChild(bool ileri) {
+    // Inside a dialog or sheet the layer keeps Tab within itself.
+    for (QWidget* u = parentWidget(); u; u = u->parentWidget())
+        if (qobject_cast<Katman*>(u)) return QWidget::focusNextPrevChild(ileri);
+    return odak_sirasi::tabla(this, ileri) || QWidget::focusNextPrevChild(ileri);
 }

@@ -86,6 +86,8 @@ protected:
     }
 
     void showEvent(QShowEvent* olay) override;
+    // Tab runs through the screen in the order it was built (odak_sirasi::tabla).
+    bool focusNextPrevChild(bool ileri) override;
 
 private:
     void goster();
