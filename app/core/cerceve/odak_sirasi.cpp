@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -37,10 +38,30 @@ namespace {
 bool durakMi(const QWidget* w, const QWidget* kap) {
     return w->isVisibleTo(kap) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
 }
+void duzendekiler(const QLayout* duzen, QList<QWidget*>& sonuc) {
+    for (int i = 0; i < duzen->count(); ++i) {
+        QLayoutItem* oge = duzen->itemAt(i);
+        if (QWidget* cw = oge->widget())
+            sonuc.append(cw);
+        else if (const QLayout* alt = oge->layout())
+            duzendekiler(alt, sonuc);
+    }
+}
+
+// `w`'s child widgets in the order its layout shows them, then those outside the layout in the
+// order they were made: a widget made early and put in later (a field kept across builds) reads
+// where it stands on the page.
+QList<QWidget*> cocuklar(const QWidget* w) {
+    QList<QWidget*> sira;
+    if (const QLayout* duzen = w->layout()) duzendekiler(duzen, sira);
+    for (QObject* c : w->children())
+        if (auto* cw = qobject_cast<QWidget*>(c); cw && !sira.contains(cw)) sira.append(cw);
+    return sira;
+}
+
 void topla(QWidget* w, QWidget* kap, QList<QWidget*>& sonuc) {
-    for (QObject* c : w->children()) {
-        auto* cw = qobject_cast<QWidget*>(c);
-        if (!cw || cw->isWindow() || cw->isHidden()) continue;
+    for (QWidget* cw : cocuklar(w)) {
+        if (cw->parentWidget() != w || cw->isWindow() || cw->isHidden()) continue;
         if (durakMi(cw, kap)) sonuc.append(cw);
         topla(cw, kap, sonuc);
     }

@@ -14,9 +14,9 @@ bool girdiMi(const QWidget* w);
 QWidget* ilk(QWidget* kap);
 
 // The Tab stops inside `kap` in the order the page is built: its widget tree depth first, each
-// parent's children in the order they were put in. Built as a column, the page reads top to
-// bottom this way, also when a field kept across builds was made long before its neighbours or
-// chips are made again later (the bare focus chain puts those at the end).
+// parent's children in the order its layout holds them (then any outside the layout). Built as a column, the
+// page reads top to bottom this way, also when a field kept across builds was made long before its neighbours
+// or chips are made again later (the bare focus chain puts those at the end).
 QList<QWidget*> duraklar(QWidget* kap);
 // Tab inside `kap` in that order; at either end the focus leaves `kap` for the next stop of the
 // window's chain outside it (or wraps when there is none). False when the focus is not in `kap`.
