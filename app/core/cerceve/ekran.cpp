@@ -115,6 +115,7 @@ void Ekran::goster() {
             if (auto* etiket = hedef->findChild<QLabel*>(QLatin1String(ad))) etiket->setText(metin);
     }
     if (yigin_->currentWidget() != hedef) yigin_->setCurrentWidget(hedef);
+    ilkOdagiVer();
 }
 
 void Ekran::halSayfasiKur(QWidget* sayfa, Hal hal) {
@@ -172,20 +173,28 @@ void Ekran::icerikGoster() {
 }
 
 void Ekran::showEvent(QShowEvent* olay) {
-    const bool ilkKez = !gosterildi_;
     if (!gosterildi_) goster();
     QWidget::showEvent(olay);
-    // A form opens ready to type: its first field takes the focus, unless the focus is already
-    // on something shown that is not what holds this screen (a tab bar the user came from).
-    if (ilkKez)
-        QTimer::singleShot(0, this, [self = QPointer<Ekran>(this)] {
-            if (!self || !self->isVisible()) return;
-            QWidget* odak = QApplication::focusWidget();
-            if (odak && odak->isVisible() && odak->window() == self->window() && !odak->isAncestorOf(self))
-                return;
-            if (QWidget* ilk = odak_sirasi::ilk(self); ilk && odak_sirasi::girdiMi(ilk))
-                ilk->setFocus(Qt::OtherFocusReason);
-        });
+    ilkOdagiVer();
+}
+
+void Ekran::ilkOdagiVer() {
+    if (odakVerildi_ || hal_ != Hal::Icerik || !isVisible()) return;
+    odakVerildi_ = true;
+    // A form opens ready to type: its first field takes the focus, also when the content comes
+    // after a loading state, unless the focus is on something shown outside this screen (a tab
+    // bar the user came from) or already in one of its fields.
+    QTimer::singleShot(0, this, [self = QPointer<Ekran>(this)] {
+        if (!self || !self->isVisible()) return;
+        QWidget* odak = QApplication::focusWidget();
+        if (odak && odak->isVisible() && odak->window() == self->window()) {
+            const bool icinde = self->isAncestorOf(odak);
+            if (!icinde && !odak->isAncestorOf(self)) return;
+            if (icinde && odak_sirasi::girdiMi(odak)) return;
+        }
+        if (QWidget* ilk = odak_sirasi::ilk(self); ilk && odak_sirasi::girdiMi(ilk))
+            ilk->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 bool Ekran::focusNextPrevChild(bool ileri) {

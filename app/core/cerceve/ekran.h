@@ -91,6 +91,8 @@ protected:
 
 private:
     void goster();
+    // Gives the form its first field once its content is first on show.
+    void ilkOdagiVer();
     void icerikKur();
     void temizle();
     QWidget* halSayfasiIc(Hal hal);
@@ -103,4 +105,5 @@ private:
     QList<QPointer<QWidget>> kalicilar_;
     int kurulum_ = 0;
     bool gosterildi_ = false;
+    bool odakVerildi_ = false;  // the content has been on show once
 };
