@@ -276,3 +276,15 @@ inline const QString fotograflarCizgi = QStringLiteral(":/assets/ikon/fotografla
 // of our shapes where the font has none, the glyph itself where there is no other form.
 QPixmap cizgiResmi(char32_t kod, int boyut, const QColor& renk, qreal oran = 0);
 }  // namespace tema
+
+// ---- The report sheet's and the security screen's glyphs ----
+namespace tema {
+namespace glif {
+inline constexpr char32_t tokmak = 0xe90e;    // gavel
+inline constexpr char32_t geriAl = 0xe166;    // undo
+inline constexpr char32_t engel = 0xe14b;     // block
+inline constexpr char32_t sessiz = 0xe7f6;    // notifications_off
+inline constexpr char32_t cihazlar = 0xe1b1;  // devices
+inline constexpr char32_t kaydet = 0xe161;    // save
+}  // namespace glif
+}  // namespace tema

@@ -3,6 +3,7 @@
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
 #include "ekranlar/hesap/giris_ekrani.h"
 #include "ekranlar/hesap/kayit_ekrani.h"
+#include "ekranlar/hesap/sikayet.h"
 #include "ekranlar/hesap/telefon_dogrula_ekrani.h"
 
 namespace hesap_rotalari {
@@ -17,6 +18,9 @@ void kaydet(Rotalar& rotalar) {
     // Phone-first registration and phone verification.
     kayit_ekrani::kaydet(rotalar);
     telefon_dogrula_ekrani::kaydet(rotalar);
+
+    // The report sheet.
+    sikayet::kaydet(rotalar);
 }
 
 }  // namespace hesap_rotalari
