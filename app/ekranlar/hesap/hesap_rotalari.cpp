@@ -2,6 +2,7 @@
 
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
 #include "ekranlar/hesap/giris_ekrani.h"
+#include "ekranlar/hesap/guvenlik_ekrani.h"
 #include "ekranlar/hesap/kayit_ekrani.h"
 #include "ekranlar/hesap/sikayet.h"
 #include "ekranlar/hesap/telefon_dogrula_ekrani.h"
@@ -19,8 +20,9 @@ void kaydet(Rotalar& rotalar) {
     kayit_ekrani::kaydet(rotalar);
     telefon_dogrula_ekrani::kaydet(rotalar);
 
-    // The report sheet.
+    // The report sheet and the privacy and security page.
     sikayet::kaydet(rotalar);
+    guvenlik_ekrani::kaydet(rotalar);
 }
 
 }  // namespace hesap_rotalari

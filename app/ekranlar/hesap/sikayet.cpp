@@ -21,6 +21,7 @@
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
+#include "core/istemci/api_hata.h"
 #include "core/istemci/kayit.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
@@ -106,13 +107,18 @@ protected:
         QPlainTextEdit::changeEvent(olay);
         if (olay->type() == QEvent::FontChange || olay->type() == QEvent::StyleChange) boyAyarla();
     }
+    void resizeEvent(QResizeEvent* olay) override {
+        QPlainTextEdit::resizeEvent(olay);
+        boyAyarla();
+    }
 
 private:
     void boyAyarla() {
-        const QFontMetrics fm(font());
-        const QMargins m = contentsMargins();
-        setFixedHeight(fm.lineSpacing() * satir_ + int(2 * document()->documentMargin()) + m.top() +
-                       m.bottom());
+        // The frame and the theme's padding: what the field has beyond its text area once laid out.
+        const int ek = viewport()->height() > 0 ? height() - viewport()->height() : 2 * frameWidth();
+        const int boy =
+            QFontMetrics(font()).lineSpacing() * satir_ + int(2 * document()->documentMargin()) + ek;
+        if (boy != height()) setFixedHeight(boy);
     }
     int satir_;
 };
@@ -256,6 +262,8 @@ QCoro::Task<void> SikayetPaneli::gonder() {
             Q_EMIT gonderimBitti();
             Gezgin::kapat(this, no);
             co_return;
+        } catch (const IptalEdildi&) {
+            throw;  // the page went: nothing more to do or show
         } catch (...) {
             hata = std::current_exception();
         }
