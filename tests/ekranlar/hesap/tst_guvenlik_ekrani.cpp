@@ -573,14 +573,7 @@ private Q_SLOTS:
         QCOMPARE(g.alan("tarih_bicimi"), QString("gg.aa.yyyy"));
     }
 
-    void resimler_data() {
-        QTest::addColumn<QString>("dil");
-        QTest::addColumn<double>("olcek");
-        QTest::newRow("tr 1.0") << "tr" << 1.0;
-        QTest::newRow("tr 1.3") << "tr" << 1.3;
-        QTest::newRow("en 1.0") << "en" << 1.0;
-        QTest::newRow("en 1.3") << "en" << 1.3;
-    }
+    void resimler_data() { resimSatirlari(); }
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
