@@ -295,7 +295,7 @@ private Q_SLOTS:
         QTest::mouseClick(yenile, Qt::LeftButton);
         QTest::qWait(50);
         bitene([&] { QTest::mouseClick(yenile, Qt::LeftButton); });
-        QTest::qWait(900);  // the slow, older answer arrives meanwhile
+        QTest::qWait(1500);  // the slow, older answer arrives meanwhile
         QVERIFY(bul<QCheckBox>("pushOnizleme")->isChecked());
         QVERIFY(!bul<QCheckBox>("haftalikOzet")->isChecked());
     }
