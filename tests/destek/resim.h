@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDir>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 inline QString resimKaydet(QWidget* w, const QString& ad) {
