@@ -18,6 +18,7 @@
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
 #include "ekranlar/agac/ust_barli.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "widgets/avatar.h"
@@ -71,9 +72,6 @@ void altinaEkle(ListeSatiri* satir, QWidget* gorunum) {
             return;
         }
 }
-
-// Where the report sheet is opened from: until that sheet is in this build, it says so.
-void sikayetAc(Baglam& b, QWidget*, qint64) { rota::yokDe(b); }
 
 }  // namespace
 
@@ -326,10 +324,14 @@ QCoro::Task<void> UyelerEkrani::uyeIslem(Kayit uye, Islem islem) {
             rota::git(b_, sosyal_rotalari::sohbet, this, SohbetIstegi{.kullaniciId = kullanici, .ad = ad});
             Q_EMIT islemBitti();
             co_return;
-        case Islem::Sikayet:
-            sikayetAc(b_, this, kullanici);
-            Q_EMIT islemBitti();
+        case Islem::Sikayet: {
+            // The sheet shows its own outcome; the list stays as it is.
+            const SikayetIstegi istek{
+                .hedefTur = QStringLiteral("uye"), .hedefId = kullanici, .agacId = std::nullopt};
+            co_await rota::ac(b_, hesap_rotalari::sikayetEt, this, istek);
+            if (self) Q_EMIT islemBitti();
             co_return;
+        }
         case Islem::Engelle: {
             const bool evet = co_await geri_bildirim::onaySor(
                 b_, this, dil::ce(QStringLiteral("{ad} kişisini engelle"), adi), engelNotu(),

@@ -24,6 +24,8 @@
 #include "destek/rota_kaydi.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/uyeler_ekrani.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
+#include "ekranlar/hesap/sikayet.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "widgets/avatar.h"
@@ -119,6 +121,14 @@ private Q_SLOTS:
                               acilanlar << QStringLiteral("sohbet %1 %2").arg(s.kullaniciId).arg(s.ad);
                               co_return Yok{};
                           });
+        o->rotalar.kaydet(
+            hesap_rotalari::sikayetEt, [this](Baglam&, QWidget*, SikayetIstegi s) -> QCoro::Task<bool> {
+                acilanlar << QStringLiteral("sikayet %1 %2 %3")
+                                 .arg(s.hedefTur)
+                                 .arg(s.hedefId)
+                                 .arg(s.agacId ? QString::number(*s.agacId) : QStringLiteral("-"));
+                co_return true;
+            });
     }
     void cleanup() {
         bitti.reset();
@@ -325,8 +335,7 @@ private Q_SLOTS:
         QTest::newRow("refused by the service")
             << Islem::Sessiz << "Ayşe" << true << hata << QStringList{"mesaj hata: Yetkiniz yok."}
             << QStringList{"engelle"} << R"({"kullanici_id":9,"tur":"sessiz"})";
-        QTest::newRow("report") << Islem::Sikayet << "Ayşe" << true << ok
-                                << QStringList{"mesaj: Bu bölüm bu sürümde henüz yok."} << QStringList{}
+        QTest::newRow("report") << Islem::Sikayet << "Ayşe" << true << ok << QStringList{} << QStringList{}
                                 << "";
     }
     void uyeIslemleri() {
@@ -355,6 +364,34 @@ private Q_SLOTS:
             QVERIFY(g);
             QCOMPARE(QString::fromUtf8(g->yaz()), govde);
         }
+    }
+
+    // "Bu üyeyi şikâyet et" opens the report sheet for the member's account, in the selected
+    // tree; nothing reloads.
+    void sikayet() {
+        ac();
+        o->servis.kayitlariSil();
+        uye(QStringLiteral("Veli"))
+            ->findChild<QToolButton*>("secenekler")
+            ->menu()
+            ->actions()
+            .last()
+            ->trigger();
+        bitir();
+        QCOMPARE(acilanlar, QStringList{"sikayet uye 11 -"});
+        QVERIFY(eylemler().isEmpty());
+        // The real sheet under that route: it rises from the bottom; dismissed, it sends nothing.
+        sikayet::kaydet(o->rotalar);
+        uye(QStringLiteral("Veli"))
+            ->findChild<QToolButton*>("secenekler")
+            ->menu()
+            ->actions()
+            .last()
+            ->trigger();
+        bitir();
+        QCOMPARE(o->sunum.gosterilenler.size(), 1);
+        QCOMPARE(o->sunum.gosterilenler.first().tur, QStringLiteral("altPanel"));
+        QVERIFY(eylemler().isEmpty());
     }
 
     // "Mesaj gönder" opens the chat with the member; nothing is sent and nothing reloads.
