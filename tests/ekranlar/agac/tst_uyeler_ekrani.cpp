@@ -97,6 +97,16 @@ class TstUyelerEkrani : public QObject {
             if (s->baslik()->text() == baslik) return s;
         return nullptr;
     }
+    // Runs `islem` from the menu of the member titled `baslik`, as choosing it would.
+    void sec(const QString& baslik, Islem islem) {
+        ListeSatiri* satir = uye(baslik);
+        QVERIFY(satir);
+        QAction* eylem = nullptr;
+        for (QAction* a : satir->findChild<QToolButton*>("secenekler")->menu()->actions())
+            if (a->text() == uyeler_ekrani::islemMetni(islem)) eylem = a;
+        QVERIFY(eylem);
+        eylem->trigger();
+    }
     // What the screen sent: the session's own unread counts left out.
     QStringList eylemler() const {
         QStringList l;
@@ -351,11 +361,7 @@ private Q_SLOTS:
         o->servis.yanitla("engelle", yanit);
         o->servis.yanitla("engel_kaldir", yanit);
         o->sunum.cevaplar = {onay};
-        QAction* eylem = nullptr;
-        for (QAction* a : this->uye(uye)->findChild<QToolButton*>("secenekler")->menu()->actions())
-            if (a->text() == uyeler_ekrani::islemMetni(islem)) eylem = a;
-        QVERIFY(eylem);
-        eylem->trigger();
+        sec(uye, islem);
         bitir();
         QCOMPARE(o->sunum.gunluk(), gunluk);
         QCOMPARE(eylemler(), istekler);
@@ -371,23 +377,13 @@ private Q_SLOTS:
     void sikayet() {
         ac();
         o->servis.kayitlariSil();
-        uye(QStringLiteral("Veli"))
-            ->findChild<QToolButton*>("secenekler")
-            ->menu()
-            ->actions()
-            .last()
-            ->trigger();
+        sec(QStringLiteral("Veli"), Islem::Sikayet);
         bitir();
         QCOMPARE(acilanlar, QStringList{"sikayet uye 11 -"});
         QVERIFY(eylemler().isEmpty());
         // The real sheet under that route: it rises from the bottom; dismissed, it sends nothing.
         sikayet::kaydet(o->rotalar);
-        uye(QStringLiteral("Veli"))
-            ->findChild<QToolButton*>("secenekler")
-            ->menu()
-            ->actions()
-            .last()
-            ->trigger();
+        sec(QStringLiteral("Veli"), Islem::Sikayet);
         bitir();
         QCOMPARE(o->sunum.gosterilenler.size(), 1);
         QCOMPARE(o->sunum.gosterilenler.first().tur, QStringLiteral("altPanel"));
@@ -398,12 +394,7 @@ private Q_SLOTS:
     void mesajGonder() {
         ac();
         o->servis.kayitlariSil();
-        uye(QStringLiteral("Ayşe"))
-            ->findChild<QToolButton*>("secenekler")
-            ->menu()
-            ->actions()
-            .first()
-            ->trigger();
+        sec(QStringLiteral("Ayşe"), Islem::Mesaj);
         bitir();
         QCOMPARE(acilanlar, QStringList{"sohbet 9 Ayşe"});
         QVERIFY(o->servis.istekler().isEmpty());
