@@ -285,7 +285,11 @@ QWidget* UyelerEkrani::davetSatiri(const Kayit& davet, QWidget* ebeveyn) {
 QCoro::Task<void> UyelerEkrani::yukle() {
     if (!b_.api || !b_.durum) co_return;
     auto self = Bekci(this);
-    const QString agacId = QString::number(b_.durum->agacId().value_or(0));
+    const int sira = ++yuklemeSirasi_;
+    const std::optional<qint64> agac = b_.durum->agacId();
+    // Only the latest load for the tree still selected is shown.
+    const auto guncel = [this, sira, agac] { return sira == yuklemeSirasi_ && b_.durum->agacId() == agac; };
+    const QString agacId = QString::number(agac.value_or(0));
     const bool davetli = b_.durum->rolSv() >= kRolDavet;
     try {
         const QString eylem = QStringLiteral("uyeler");
@@ -301,11 +305,13 @@ QCoro::Task<void> UyelerEkrani::yukle() {
             for (const Kayit& dv : davetCevap["davetler"].ogeler())
                 if (bekliyor(dv, simdi)) davetler.push_back(dv);
         }
-        uyeler_ = uyeCevap["uyeler"].ogeler();
-        davetler_ = std::move(davetler);
-        satirlariKur();
+        if (guncel()) {
+            uyeler_ = uyeCevap["uyeler"].ogeler();
+            davetler_ = std::move(davetler);
+            satirlariKur();
+        }
     } catch (const std::exception& e) {
-        if (self) geri_bildirim::hataGoster(b_, this, e);
+        if (self && guncel()) geri_bildirim::hataGoster(b_, this, e);
     }
     if (!self) co_return;
     yukleniyor_ = false;

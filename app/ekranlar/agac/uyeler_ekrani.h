@@ -74,7 +74,7 @@ private:
     std::vector<Kayit> uyeler_;
     std::vector<Kayit> davetler_;
     bool yukleniyor_ = true;
-    bool ilkYukleme_ = true;
+    int yuklemeSirasi_ = 0;
 
     // Of the current build.
     KaydirmaSayfasi* sayfa_ = nullptr;

@@ -488,6 +488,36 @@ private Q_SLOTS:
         QCOMPARE(satirlar("davetSatiri").size(), 1);
     }
 
+    // A late answer is dropped when a newer load was started after it or when another tree
+    // was chosen meanwhile.
+    void eskiCevap_data() {
+        QTest::addColumn<bool>("agacDegisti");
+        QTest::newRow("newer load") << false;
+        QTest::newRow("other tree") << true;
+    }
+    void eskiCevap() {
+        QFETCH(bool, agacDegisti);
+        ac(2);
+        YerelYanit gec = YerelYanit::json(R"({"ok":true,"uyeler":[{"kullanici_id":20,"ad":"Zeynep"}]})");
+        gec.gecikmeMs = 300;
+        o->servis.birKezYanitla("uyeler", gec);
+        o->servis.birKezYanitla(
+            "uyeler", YerelYanit::json(R"({"ok":true,"uyeler":[{"kullanici_id":21,"ad":"Murat"}]})"));
+        auto* yenile = ekran->findChild<QToolButton*>("yenile");
+        QTest::mouseClick(yenile, Qt::LeftButton);
+        if (agacDegisti) {
+            bekle(o->durum->agacSec(7));
+            bitir();
+            QCOMPARE(satirlar("uyeSatiri").size(), 4);  // the lists of tree 5 as they were
+            QVERIFY(o->sunum.gosterilenler.isEmpty());
+            return;
+        }
+        QTest::mouseClick(yenile, Qt::LeftButton);
+        bitir(2);
+        QCOMPARE(satirlar("uyeSatiri").size(), 1);
+        QCOMPARE(satirlar("uyeSatiri").first()->baslik()->text(), QStringLiteral("Murat"));
+    }
+
     // For a look by eye, in both languages and text scales.
     void gorunum_data() { dilOlcekSatirlari(); }
     void gorunum() {
