@@ -2,6 +2,7 @@
 // it shows for a general and a personal invitation, the roads of accepting, a reload that fails
 // after the service took the token, and the invitation of a link that came while signed out.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -242,6 +243,25 @@ private Q_SLOTS:
         QVERIFY(ekran);
         QVERIFY(!gorunur("kabulEt"));
         QVERIFY(gorunur("simdiDegil"));
+    }
+
+    // By keyboard and through the assistive press action: Tab reaches the buttons, the press
+    // action accepts, Space on "Şimdi değil" closes.
+    void klavyeVeErisim() {
+        ac(kGenel);
+        o->servis.yanitla("davet_kabul", YerelYanit::json(R"({"ok":false,"message":"Olmadı."})", 400));
+        auto* kabulEt = bul<QPushButton>("kabulEt");
+        QVERIFY(kabulEt->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(QAccessible::queryAccessibleInterface(kabulEt)->text(QAccessible::Name), kabulEt->text());
+        QAccessible::queryAccessibleInterface(kabulEt)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(bitti->size(), 1);
+        QCOMPARE(kabuller().size(), 1);
+        kabulEt->setFocus();
+        QTest::keyClick(kabulEt, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bul<QPushButton>("simdiDegil"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(ekran.isNull());
     }
 
     // "Şimdi değil" sends nothing and closes.
