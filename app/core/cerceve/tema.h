@@ -325,3 +325,7 @@ inline constexpr char32_t cihazlar = 0xe1b1;  // devices
 inline constexpr char32_t kaydet = 0xe161;    // save
 }  // namespace glif
 }  // namespace tema
+// ---- The invitation screen's glyph ----
+namespace tema::glif {
+inline constexpr char32_t baglantiKirik = 0xe16f;  // link_off
+}  // namespace tema::glif
