@@ -276,3 +276,11 @@ inline const QString fotograflarCizgi = QStringLiteral(":/assets/ikon/fotografla
 // of our shapes where the font has none, the glyph itself where there is no other form.
 QPixmap cizgiResmi(char32_t kod, int boyut, const QColor& renk, qreal oran = 0);
 }  // namespace tema
+
+// Surname pages, the lineage PDF and printing.
+namespace tema {
+namespace glif {
+inline constexpr char32_t metinSimgesi = 0xe262;  // text_fields
+inline constexpr char32_t disaAc = 0xe89e;        // open_in_new
+}  // namespace glif
+}  // namespace tema

@@ -2,11 +2,17 @@
 
 #include "ekranlar/agac/agac_ekrani.h"
 #include "ekranlar/agac/agac_resmi.h"
+#include "ekranlar/agac/soy_pdf_ekrani.h"
+#include "ekranlar/agac/soyadi_ekrani.h"
+#include "ekranlar/agac/yazdir_ekrani.h"
 
 namespace agac_rotalari {
 
 void kaydet(Rotalar& rotalar) {
     agac_resmi::kaydet(rotalar);
+    soyadi_ekrani::kaydet(rotalar);
+    soy_pdf_ekrani::kaydet(rotalar);
+    yazdir_ekrani::kaydet(rotalar);
     rotalar.yuvaKaydet(agacSekmesi, [](Baglam& b) -> QWidget* { return new AgacEkrani(b); });
     // The guest form's exit ends the guest mode in the way the guest screen that asked knows.
     rotalar.yuvaKaydet(misafirAgacSekmesi, [](Baglam& b, std::function<void()> cikildi) -> QWidget* {
