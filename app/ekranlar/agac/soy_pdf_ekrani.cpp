@@ -70,7 +70,9 @@ void SoyPdfEkrani::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    duzen->addWidget(new UstBar(dil::ce(QStringLiteral("e-Devlet soy belgesinden ağaç kur")), true, sayfa));
+    auto* bar = new UstBar(dil::ce(QStringLiteral("e-Devlet soy belgesinden ağaç kur")), true, sayfa);
+    bar->baslik()->kisaltAta();  // a long translation must not widen the page
+    duzen->addWidget(bar);
     auto* kaydirma = new KaydirmaSayfasi(sayfa);
     kaydirma->setObjectName(QStringLiteral("soyPdfKaydirma"));
     duzen->addWidget(kaydirma, 1);
@@ -182,6 +184,7 @@ void SoyPdfEkrani::onizlemeDoldur() {
         auto* satir = new ListeSatiri(k.alan("ad") + u' ' + k.alan("soyad"), soy_pdf_ekrani::altBaslik(k),
                                       onizlemeSayfasi_);
         satir->setObjectName(QStringLiteral("kisi%1").arg(sira));
+        satir->baslik()->rolAta(tema::Rol::Vurgu);
         satir->layout()->setContentsMargins(0, 6, 0, 6);
         auto* kutu = new QCheckBox(satir);
         kutu->setObjectName(QStringLiteral("isaret"));

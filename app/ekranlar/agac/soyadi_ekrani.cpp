@@ -93,7 +93,9 @@ void SoyadiEkrani::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    duzen->addWidget(new UstBar(dil::ce(QStringLiteral("Soyadı sayfaları")), true, sayfa));
+    auto* bar = new UstBar(dil::ce(QStringLiteral("Soyadı sayfaları")), true, sayfa);
+    bar->baslik()->kisaltAta();  // a long translation must not widen the page
+    duzen->addWidget(bar);
     auto* kaydirma = new KaydirmaSayfasi(sayfa);
     kaydirma->setObjectName(QStringLiteral("soyadiKaydirma"));
     duzen->addWidget(kaydirma, 1);
@@ -148,6 +150,7 @@ void SoyadiEkrani::guncelle() {
 Yazi* SoyadiEkrani::baslikEkle(QBoxLayout* duzen, const QString& metin, QWidget* ebeveyn) {
     duzen->addSpacing(14);
     auto* y = new Yazi(metin, tema::Rol::BolumBasligi, ebeveyn);
+    y->setWordWrap(true);
     duzen->addWidget(y);
     duzen->addSpacing(6);
     return y;
@@ -270,14 +273,15 @@ void SoyadiEkrani::sonucDoldur() {
         dd->setSpacing(0);
         const QList<double> oranlar = soyadi_ekrani::cubukOranlari(donemler);
         const auto ogeler = donemler.ogeler();
+        QList<Yazi*> etiketler;
         for (size_t i = 0; i < ogeler.size(); ++i) {
             auto* satir = new QWidget(kutu);
             auto* sd = new QHBoxLayout(satir);
             sd->setContentsMargins(0, 3, 0, 3);
             sd->setSpacing(0);
             auto* onyil = new Yazi(ogeler[i]["onyil"].metin(), tema::Rol::Aciklama, satir);
-            onyil->setFixedWidth(52);
             sd->addWidget(onyil);
+            etiketler << onyil;
             sd->addWidget(new DonemCubugu(oranlar.value(qsizetype(i)), satir), 1);
             sd->addSpacing(6);
             auto* sayi = new Yazi(soyadi_ekrani::yaklasik(ogeler[i]["kisi"]), tema::Rol::Dipnot, satir);
@@ -285,6 +289,10 @@ void SoyadiEkrani::sonucDoldur() {
             satir->setAccessibleName(onyil->text() + u' ' + sayi->text());
             dd->addWidget(satir);
         }
+        // One column for the labels: 52 wide, wider only when a label (or the text scale) needs it.
+        int sutun = 52;
+        for (Yazi* e : etiketler) sutun = std::max(sutun, e->sizeHint().width());
+        for (Yazi* e : etiketler) e->setFixedWidth(sutun);
         d->addWidget(kutu);
     }
 

@@ -102,7 +102,9 @@ void YazdirEkrani::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    duzen->addWidget(new UstBar(dil::ce(QStringLiteral("Yazdır")), true, sayfa));
+    auto* bar = new UstBar(dil::ce(QStringLiteral("Yazdır")), true, sayfa);
+    bar->baslik()->kisaltAta();  // a long translation must not widen the page
+    duzen->addWidget(bar);
     auto* kaydirma = new KaydirmaSayfasi(sayfa);
     kaydirma->setObjectName(QStringLiteral("yazdirKaydirma"));
     duzen->addWidget(kaydirma, 1);
@@ -115,6 +117,7 @@ void YazdirEkrani::kur(QWidget* sayfa) {
         auto* satir = new ListeSatiri(ceT(t.baslik), ceT(t.aciklama), ic);
         satir->setObjectName(QStringLiteral("tur_") + QLatin1String(t.tur));
         satir->layout()->setContentsMargins(0, 6, 0, 6);
+        satir->ondeSimgeAta(tema::glif::secilmemis, tema::renk::gri);
         connect(satir, &Dokunulur::tiklandi, this, [this, tur = QString::fromLatin1(t.tur)] {
             secim_.tur = tur;
             secimGuncelle();
@@ -257,8 +260,9 @@ void YazdirEkrani::secimGuncelle() {
     const bool kitap = secim_.tur == yazdir_ekrani::kKitap;
     for (ListeSatiri* s : turler_) {
         const bool secili = s->objectName() == QStringLiteral("tur_") + secim_.tur;
-        s->ondeSimgeAta(secili ? tema::glif::secili : tema::glif::secilmemis,
-                        secili ? tema::renk::yesil : tema::renk::gri);
+        if (auto* simge = qobject_cast<Simge*>(s->onde()))
+            simge->glifAta(secili ? tema::glif::secili : tema::glif::secilmemis,
+                           secili ? tema::renk::yesil : tema::renk::gri);
         s->setProperty("secili", secili);
         s->setAccessibleDescription(s->altBaslik()->text());
     }
