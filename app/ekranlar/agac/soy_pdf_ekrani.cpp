@@ -1,7 +1,6 @@
 #include "ekranlar/agac/soy_pdf_ekrani.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <boost/json/value.hpp>
 #include <exception>
@@ -17,12 +16,12 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/agac/agac_sayfasi.h"
 #include "platform/platform.h"
 #include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
-#include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
 namespace soy_pdf_ekrani {
@@ -67,25 +66,15 @@ SoyPdfEkrani::SoyPdfEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) 
 
 void SoyPdfEkrani::kur(QWidget* sayfa) {
     kutular_.clear();
-    auto* duzen = new QVBoxLayout(sayfa);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
-    auto* bar = new UstBar(dil::ce(QStringLiteral("e-Devlet soy belgesinden ağaç kur")), true, sayfa);
-    bar->baslik()->kisaltAta();  // a long translation must not widen the page
-    duzen->addWidget(bar);
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
-    kaydirma->setObjectName(QStringLiteral("soyPdfKaydirma"));
-    duzen->addWidget(kaydirma, 1);
+    auto* kaydirma = agac_sayfasi::kur(sayfa, dil::ce(QStringLiteral("e-Devlet soy belgesinden ağaç kur")),
+                                       QStringLiteral("soyPdfKaydirma"));
     QWidget* ic = kaydirma->icerik();
     QBoxLayout* d = kaydirma->duzen();
     d->setContentsMargins(16, 16, 16, 24);
 
     // Before a preview.
-    giris_ = new QWidget(ic);
-    giris_->setObjectName(QStringLiteral("giris"));
-    auto* gd = new QVBoxLayout(giris_);
-    gd->setContentsMargins(0, 0, 0, 0);
-    gd->setSpacing(10);
+    giris_ = agac_sayfasi::kolon(ic, QStringLiteral("giris"), 10);
+    QVBoxLayout* gd = agac_sayfasi::duzen(giris_);
     auto* tanitim =
         new Yazi(dil::ce(QStringLiteral("Kendi indirdiğiniz \"Alt-Üst Soy Bilgisi\" belgesindeki kişileri ve "
                                         "aile bağlarını ağaca ekler.")),
@@ -119,23 +108,15 @@ void SoyPdfEkrani::kur(QWidget* sayfa) {
     gd->addWidget(kutu);
     oku_ = new Dugme(dil::ce(QStringLiteral("Belgeyi oku")), DugmeTuru::Dolu, giris_);
     oku_->setObjectName(QStringLiteral("belgeyiOku"));
-    oku_->setIconSize(QSize(20, 20));
-    auto* od = new QHBoxLayout(oku_);
-    od->setContentsMargins(18, 0, 18, 0);
-    okuHalkasi_ = new DonenHalka(18, tema::renk::beyaz, oku_);
-    od->addWidget(okuHalkasi_, 0, Qt::AlignLeading | Qt::AlignVCenter);
-    od->addStretch();
+    okuHalkasi_ = agac_sayfasi::halkaKoy(oku_);
     connect(oku_, &QPushButton::clicked, this, [this] { gorev::baslat(sec()); });
     gd->addSpacing(6);
     gd->addWidget(oku_);
     d->addWidget(giris_);
 
     // With a preview.
-    onizlemeSayfasi_ = new QWidget(ic);
-    onizlemeSayfasi_->setObjectName(QStringLiteral("onizlemeSayfasi"));
-    auto* od2 = new QVBoxLayout(onizlemeSayfasi_);
-    od2->setContentsMargins(0, 0, 0, 0);
-    od2->setSpacing(8);
+    onizlemeSayfasi_ = agac_sayfasi::kolon(ic, QStringLiteral("onizlemeSayfasi"), 8);
+    QVBoxLayout* od2 = agac_sayfasi::duzen(onizlemeSayfasi_);
     ozet_ = new Yazi(QString(), tema::Rol::Govde, onizlemeSayfasi_);
     ozet_->setObjectName(QStringLiteral("ozet"));
     ozet_->setWordWrap(true);
@@ -186,17 +167,13 @@ void SoyPdfEkrani::onizlemeDoldur() {
         satir->setObjectName(QStringLiteral("kisi%1").arg(sira));
         satir->baslik()->rolAta(tema::Rol::Vurgu);
         satir->layout()->setContentsMargins(0, 6, 0, 6);
-        auto* kutu = new QCheckBox(satir);
-        kutu->setObjectName(QStringLiteral("isaret"));
-        kutu->setAccessibleName(satir->baslik()->text());
-        kutu->setAccessibleDescription(satir->altBaslik()->text());
+        QCheckBox* kutu = agac_sayfasi::kutuKoy(satir, QStringLiteral("isaret"), false);
         kutu->setChecked(!atlanan_.atlaniyor(sira));
         connect(kutu, &QCheckBox::toggled, this,
                 [this, sira](bool secili) { atlanan_.ayarla(sira, !secili); });
         // The row is a press target of its own, for the mouse and for the box's neighbours.
         connect(satir, &Dokunulur::tiklandi, kutu, &QCheckBox::toggle);
         satir->setFocusPolicy(Qt::NoFocus);
-        satir->ondeAta(kutu);
         satirlar_->addWidget(satir);
         kutular_ << kutu;
         ++sira;

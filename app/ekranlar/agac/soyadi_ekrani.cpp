@@ -17,6 +17,7 @@
 #include "core/model/dil.h"
 #include "core/model/uluslar.h"
 #include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/agac/agac_sayfasi.h"
 #include "platform/platform.h"
 #include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
@@ -24,7 +25,6 @@
 #include "widgets/liste_satiri.h"
 #include "widgets/sarma_duzeni.h"
 #include "widgets/tn_girdi.h"
-#include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
 namespace soyadi_ekrani {
@@ -90,15 +90,8 @@ SoyadiEkrani::SoyadiEkrani(Baglam& b, QString soyad, QWidget* ebeveyn) : Ekran(e
 }
 
 void SoyadiEkrani::kur(QWidget* sayfa) {
-    auto* duzen = new QVBoxLayout(sayfa);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
-    auto* bar = new UstBar(dil::ce(QStringLiteral("Soyadı sayfaları")), true, sayfa);
-    bar->baslik()->kisaltAta();  // a long translation must not widen the page
-    duzen->addWidget(bar);
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
-    kaydirma->setObjectName(QStringLiteral("soyadiKaydirma"));
-    duzen->addWidget(kaydirma, 1);
+    auto* kaydirma = agac_sayfasi::kur(sayfa, dil::ce(QStringLiteral("Soyadı sayfaları")),
+                                       QStringLiteral("soyadiKaydirma"));
     QWidget* ic = kaydirma->icerik();
     QBoxLayout* d = kaydirma->duzen();
     d->setContentsMargins(14, 14, 14, 14);
@@ -130,11 +123,8 @@ void SoyadiEkrani::kur(QWidget* sayfa) {
     halka_ = new DonenHalka(28, tema::renk::yesil, ic);
     halka_->setObjectName(QStringLiteral("halka"));
     d->addWidget(halka_, 0, Qt::AlignHCenter);
-    sonucKutusu_ = new QWidget(ic);
-    sonucKutusu_->setObjectName(QStringLiteral("sonuc"));
-    sonucDuzeni_ = new QVBoxLayout(sonucKutusu_);
-    sonucDuzeni_->setContentsMargins(0, 0, 0, 0);
-    sonucDuzeni_->setSpacing(0);
+    sonucKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("sonuc"));
+    sonucDuzeni_ = agac_sayfasi::duzen(sonucKutusu_);
     d->addWidget(sonucKutusu_);
     d->addStretch();
     setTabOrder(alan_, goster_);
@@ -164,11 +154,9 @@ void SoyadiEkrani::sonucDoldur() {
     }
     if (!sonuc_) return;
     const Kayit& s = *sonuc_;
-    auto* ic = new QWidget(sonucKutusu_);
+    auto* ic = agac_sayfasi::kolon(sonucKutusu_, QString());
     sonucDuzeni_->addWidget(ic);
-    auto* d = new QVBoxLayout(ic);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    QVBoxLayout* d = agac_sayfasi::duzen(ic);
 
     if (!s["yeterli"].dogru()) {
         auto* kart = new QFrame(ic);
@@ -230,11 +218,8 @@ void SoyadiEkrani::sonucDoldur() {
     const auto ulkeler = s["ulkeler"].ogeler();
     if (!ulkeler.empty()) {
         baslikEkle(d, dil::ce(QStringLiteral("Ülkeler")), ic);
-        auto* kutu = new QWidget(ic);
-        kutu->setObjectName(QStringLiteral("ulkeler"));
-        auto* ud = new QVBoxLayout(kutu);
-        ud->setContentsMargins(0, 0, 0, 0);
-        ud->setSpacing(0);
+        auto* kutu = agac_sayfasi::kolon(ic, QStringLiteral("ulkeler"));
+        QVBoxLayout* ud = agac_sayfasi::duzen(kutu);
         for (const Kayit& u : ulkeler) {
             auto* r = new ListeSatiri(uluslar::ulkeAd(u.alan("ulke")), {}, kutu);
             r->basilabilirAta(false);
@@ -266,11 +251,8 @@ void SoyadiEkrani::sonucDoldur() {
     const Kayit donemler = s["donemler"];
     if (donemler.boyut() > 0) {
         baslikEkle(d, dil::ce(QStringLiteral("Doğum dönemleri (vefat etmiş kişiler)")), ic);
-        auto* kutu = new QWidget(ic);
-        kutu->setObjectName(QStringLiteral("donemler"));
-        auto* dd = new QVBoxLayout(kutu);
-        dd->setContentsMargins(0, 0, 0, 0);
-        dd->setSpacing(0);
+        auto* kutu = agac_sayfasi::kolon(ic, QStringLiteral("donemler"));
+        QVBoxLayout* dd = agac_sayfasi::duzen(kutu);
         const QList<double> oranlar = soyadi_ekrani::cubukOranlari(donemler);
         const auto ogeler = donemler.ogeler();
         QList<Yazi*> etiketler;

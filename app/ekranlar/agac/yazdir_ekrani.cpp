@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QSlider>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -22,13 +21,13 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/agac/agac_sayfasi.h"
 #include "platform/platform.h"
 #include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/sarma_duzeni.h"
-#include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
 namespace yazdir_ekrani {
@@ -99,15 +98,8 @@ YazdirEkrani::YazdirEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) 
 void YazdirEkrani::kur(QWidget* sayfa) {
     using namespace yazdir_ekrani;
     turler_.clear();
-    auto* duzen = new QVBoxLayout(sayfa);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
-    auto* bar = new UstBar(dil::ce(QStringLiteral("Yazdır")), true, sayfa);
-    bar->baslik()->kisaltAta();  // a long translation must not widen the page
-    duzen->addWidget(bar);
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
-    kaydirma->setObjectName(QStringLiteral("yazdirKaydirma"));
-    duzen->addWidget(kaydirma, 1);
+    auto* kaydirma =
+        agac_sayfasi::kur(sayfa, dil::ce(QStringLiteral("Yazdır")), QStringLiteral("yazdirKaydirma"));
     QWidget* ic = kaydirma->icerik();
     QBoxLayout* d = kaydirma->duzen();
     d->setContentsMargins(16, 8, 16, 24);
@@ -130,11 +122,8 @@ void YazdirEkrani::kur(QWidget* sayfa) {
     ayrac->setFixedHeight(1);
     d->addWidget(ayrac);
 
-    kisiKutusu_ = new QWidget(ic);
-    kisiKutusu_->setObjectName(QStringLiteral("kisiKutusu"));
-    auto* kd = new QVBoxLayout(kisiKutusu_);
-    kd->setContentsMargins(0, 0, 0, 0);
-    kd->setSpacing(6);
+    kisiKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("kisiKutusu"), 6);
+    QVBoxLayout* kd = agac_sayfasi::duzen(kisiKutusu_);
     kisiEtiketi_ = new Yazi(QString(), tema::Rol::Vurgu, kisiKutusu_);
     kd->addWidget(kisiEtiketi_);
     kisiler_ = new QComboBox(kisiKutusu_);
@@ -149,11 +138,8 @@ void YazdirEkrani::kur(QWidget* sayfa) {
     kd->addWidget(kisiler_);
     d->addWidget(kisiKutusu_);
 
-    nesilKutusu_ = new QWidget(ic);
-    nesilKutusu_->setObjectName(QStringLiteral("nesilKutusu"));
-    auto* nd = new QVBoxLayout(nesilKutusu_);
-    nd->setContentsMargins(0, 0, 0, 0);
-    nd->setSpacing(6);
+    nesilKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("nesilKutusu"), 6);
+    QVBoxLayout* nd = agac_sayfasi::duzen(nesilKutusu_);
     nesilEtiketi_ = new Yazi(QString(), tema::Rol::Vurgu, nesilKutusu_);
     nesilEtiketi_->setObjectName(QStringLiteral("nesilEtiketi"));
     nd->addWidget(nesilEtiketi_);
@@ -173,42 +159,30 @@ void YazdirEkrani::kur(QWidget* sayfa) {
     nd->addWidget(nesil_);
     d->addWidget(nesilKutusu_);
 
-    kagitKutusu_ = new QWidget(ic);
-    kagitKutusu_->setObjectName(QStringLiteral("kagitKutusu"));
-    auto* cd = new SarmaDuzeni(kagitKutusu_, 6, 6);
-    kagitlar_ = new QButtonGroup(kagitKutusu_);
-    for (const char* k : kKagitlar) {
-        auto* cip = new Dugme(QString::fromLatin1(k), DugmeTuru::Cip, kagitKutusu_);
-        cip->setObjectName(QStringLiteral("kagit_") + QLatin1String(k));
-        cip->setCheckable(true);
-        kagitlar_->addButton(cip);
-        connect(cip, &QPushButton::clicked, this, [this, k = QString::fromLatin1(k)] { secim_.kagit = k; });
-        cd->addWidget(cip);
-    }
-    auto* bicimKutusu = new QWidget(ic);
-    auto* bd = new SarmaDuzeni(bicimKutusu, 6, 6);
-    bicimler_ = new QButtonGroup(bicimKutusu);
-    for (const auto& [bicim, ad] : kBicimler) {
-        auto* cip = new Dugme(QString::fromLatin1(ad), DugmeTuru::Cip, bicimKutusu);
-        cip->setObjectName(QStringLiteral("bicim_") + QLatin1String(bicim));
-        cip->setCheckable(true);
-        bicimler_->addButton(cip);
-        connect(cip, &QPushButton::clicked, this,
-                [this, b = QString::fromLatin1(bicim)] { secim_.bicim = b; });
-        bd->addWidget(cip);
-    }
-    auto* kv = new QVBoxLayout;
-    kv->setSpacing(10);
-    kv->setContentsMargins(0, 0, 0, 0);
-    // The format chips go and come with the paper chips.
-    auto* kagitVeBicim = new QWidget(ic);
-    kagitVeBicim->setLayout(kv);
-    kagitKutusu_->setParent(kagitVeBicim);
-    bicimKutusu->setParent(kagitVeBicim);
-    kv->addWidget(kagitKutusu_);
-    kv->addWidget(bicimKutusu);
-    kagitKutusu_ = kagitVeBicim;
-    kagitKutusu_->setObjectName(QStringLiteral("kagitKutusu"));
+    // The paper and the format chips go and come together.
+    kagitKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("kagitKutusu"), 10);
+    const auto cipler = [this](const QList<std::pair<QString, QString>>& secenekler, const QString& onek,
+                               QString YazdirSecimi::*alan) {
+        auto* kutu = new QWidget(kagitKutusu_);
+        auto* sd = new SarmaDuzeni(kutu, 6, 6);
+        auto* grup = new QButtonGroup(kutu);
+        for (const auto& [deger, ad] : secenekler) {
+            auto* cip = new Dugme(ad, DugmeTuru::Cip, kutu);
+            cip->setObjectName(onek + deger);
+            cip->setCheckable(true);
+            grup->addButton(cip);
+            connect(cip, &QPushButton::clicked, this, [this, alan, deger] { secim_.*alan = deger; });
+            sd->addWidget(cip);
+        }
+        agac_sayfasi::duzen(kagitKutusu_)->addWidget(kutu);
+        return grup;
+    };
+    QList<std::pair<QString, QString>> kagitlar, bicimler;
+    for (const char* k : kKagitlar) kagitlar.append({QString::fromLatin1(k), QString::fromLatin1(k)});
+    for (const auto& [bicim, ad] : kBicimler)
+        bicimler.append({QString::fromLatin1(bicim), QString::fromLatin1(ad)});
+    kagitlar_ = cipler(kagitlar, QStringLiteral("kagit_"), &YazdirSecimi::kagit);
+    bicimler_ = cipler(bicimler, QStringLiteral("bicim_"), &YazdirSecimi::bicim);
     d->addWidget(kagitKutusu_);
 
     auto* anahtar =
@@ -216,22 +190,13 @@ void YazdirEkrani::kur(QWidget* sayfa) {
                         dil::ce(QStringLiteral("Basılı kopya başkalarının eline geçebilir.")), ic);
     anahtar->basilabilirAta(false);
     anahtar->layout()->setContentsMargins(0, 4, 0, 4);
-    tarihGizle_ = new QCheckBox(anahtar);
-    tarihGizle_->setObjectName(QStringLiteral("tarihGizle"));
-    tarihGizle_->setAccessibleName(anahtar->baslik()->text());
-    tarihGizle_->setAccessibleDescription(anahtar->altBaslik()->text());
+    tarihGizle_ = agac_sayfasi::kutuKoy(anahtar, QStringLiteral("tarihGizle"), true);
     connect(tarihGizle_, &QCheckBox::toggled, this, [this](bool acik) { secim_.tarihGizle = acik; });
-    anahtar->sondaAta(tarihGizle_);
     d->addWidget(anahtar);
 
     olustur_ = new Dugme(dil::ce(QStringLiteral("Oluştur ve aç")), DugmeTuru::Dolu, ic);
     olustur_->setObjectName(QStringLiteral("olustur"));
-    olustur_->setIconSize(QSize(20, 20));
-    auto* od = new QHBoxLayout(olustur_);
-    od->setContentsMargins(18, 0, 18, 0);
-    halka_ = new DonenHalka(18, tema::renk::beyaz, olustur_);
-    od->addWidget(halka_, 0, Qt::AlignLeading | Qt::AlignVCenter);
-    od->addStretch();
+    halka_ = agac_sayfasi::halkaKoy(olustur_);
     connect(olustur_, &QPushButton::clicked, this, [this] { gorev::baslat(olustur(false)); });
     d->addWidget(olustur_);
     onizle_ = new Dugme(dil::ce(QStringLiteral("İlk sayfayı önizle")), DugmeTuru::Metin, ic);
@@ -279,7 +244,8 @@ void YazdirEkrani::secimGuncelle() {
         dil::ce(QStringLiteral("Kuşak sayısı: {n}"), {{QStringLiteral("n"), QString::number(secim_.nesil)}}));
     nesil_->setAccessibleName(nesilEtiketi_->text());
     kagitKutusu_->setVisible(!kitap);
-    for (QAbstractButton* c : kagitlar_->buttons()) c->setChecked(c->text() == secim_.kagit);
+    for (QAbstractButton* c : kagitlar_->buttons())
+        c->setChecked(c->objectName() == QStringLiteral("kagit_") + secim_.kagit);
     for (QAbstractButton* c : bicimler_->buttons())
         c->setChecked(c->objectName() == QStringLiteral("bicim_") + secim_.bicim);
     {

@@ -19,6 +19,7 @@
 #include "destek/kod_ekrani.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
+#include "destek/sayfa_oturumu.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/soy_pdf_ekrani.h"
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
@@ -89,20 +90,8 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("%PDF-1.4 deneme");
     }
-    void init() {
-        Dil::i()->sifirla();
-        o = std::make_unique<Oturum>();
-        o->yukle();
-        o->gezgin->kokIcerikAyarla(new QWidget);
-        o->gezgin->resize(480, 900);
-        o->gezgin->show();
-        QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
-    }
-    void cleanup() {
-        gorunum_ayar::yaziOlcekAyarla(1.0);
-        o.reset();
-        QCoreApplication::processEvents();
-    }
+    void init() { QVERIFY(o = sayfa_oturumu::ac()); }
+    void cleanup() { sayfa_oturumu::kapat(o); }
 
     void tarihMetni_data() {
         QTest::addColumn<QString>("tarih");
@@ -298,20 +287,11 @@ private Q_SLOTS:
         QCOMPARE(ekran->atlanan().siralar(), (QList<int>{0, 3}));
     }
 
-    void resimler_data() {
-        QTest::addColumn<QString>("dil");
-        QTest::addColumn<double>("olcek");
-        QTest::newRow("tr 1.0") << "tr" << 1.0;
-        QTest::newRow("tr 1.3") << "tr" << 1.3;
-        QTest::newRow("en 1.0") << "en" << 1.0;
-        QTest::newRow("en 1.3") << "en" << 1.3;
-    }
+    void resimler_data() { sayfa_oturumu::resimSatirlari(); }
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
-        gorunum_ayar::yaziOlcekAyarla(olcek);
-        const QString ek = dil + u'_' + QString::number(olcek);
+        const QString ek = sayfa_oturumu::resimHazirla(dil, olcek);
         QVERIFY(ac());
         QVERIFY(!resimKaydet(o->gezgin.get(), "soy_pdf_giris_" + ek).isEmpty());
         Gezgin::kapat(ekran);

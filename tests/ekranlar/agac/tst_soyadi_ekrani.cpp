@@ -21,6 +21,7 @@
 #include "destek/kod_ekrani.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
+#include "destek/sayfa_oturumu.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/soyadi_ekrani.h"
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
@@ -73,20 +74,8 @@ private Q_SLOTS:
         tema::uygula(*qApp);
         Gezgin::mesajSuresiMs = 60000;
     }
-    void init() {
-        Dil::i()->sifirla();
-        o = std::make_unique<Oturum>();
-        o->yukle();
-        o->gezgin->kokIcerikAyarla(new QWidget);
-        o->gezgin->resize(480, 900);
-        o->gezgin->show();
-        QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
-    }
-    void cleanup() {
-        gorunum_ayar::yaziOlcekAyarla(1.0);
-        o.reset();
-        QCoreApplication::processEvents();
-    }
+    void init() { QVERIFY(o = sayfa_oturumu::ac()); }
+    void cleanup() { sayfa_oturumu::kapat(o); }
 
     void cubukOranlari_data() {
         QTest::addColumn<QByteArray>("donemler");
@@ -354,20 +343,11 @@ private Q_SLOTS:
         QTRY_COMPARE(sayi(), 1);
     }
 
-    void resimler_data() {
-        QTest::addColumn<QString>("dil");
-        QTest::addColumn<double>("olcek");
-        QTest::newRow("tr 1.0") << "tr" << 1.0;
-        QTest::newRow("tr 1.3") << "tr" << 1.3;
-        QTest::newRow("en 1.0") << "en" << 1.0;
-        QTest::newRow("en 1.3") << "en" << 1.3;
-    }
+    void resimler_data() { sayfa_oturumu::resimSatirlari(); }
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
-        gorunum_ayar::yaziOlcekAyarla(olcek);
-        const QString ek = dil + u'_' + QString::number(olcek);
+        const QString ek = sayfa_oturumu::resimHazirla(dil, olcek);
         o->servis.yanitla("soyadi_sayfasi", YerelYanit::json(kTam));
         QVERIFY(ac(QStringLiteral("Kaya")));
         bitsin();

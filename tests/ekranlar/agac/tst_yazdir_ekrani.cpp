@@ -19,6 +19,7 @@
 #include "destek/kod_ekrani.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
+#include "destek/sayfa_oturumu.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/yazdir_ekrani.h"
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
@@ -69,20 +70,8 @@ private Q_SLOTS:
         tema::uygula(*qApp);
         Gezgin::mesajSuresiMs = 60000;
     }
-    void init() {
-        Dil::i()->sifirla();
-        o = std::make_unique<Oturum>();
-        o->yukle();
-        o->gezgin->kokIcerikAyarla(new QWidget);
-        o->gezgin->resize(480, 900);
-        o->gezgin->show();
-        QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
-    }
-    void cleanup() {
-        gorunum_ayar::yaziOlcekAyarla(1.0);
-        o.reset();
-        QCoreApplication::processEvents();
-    }
+    void init() { QVERIFY(o = sayfa_oturumu::ac()); }
+    void cleanup() { sayfa_oturumu::kapat(o); }
 
     // The choices made, in order, and the query sent (after its `action`).
     void parametreler_data() {
@@ -306,20 +295,11 @@ private Q_SLOTS:
         QVERIFY(!bul("kagit_A3")->isChecked());
     }
 
-    void resimler_data() {
-        QTest::addColumn<QString>("dil");
-        QTest::addColumn<double>("olcek");
-        QTest::newRow("tr 1.0") << "tr" << 1.0;
-        QTest::newRow("tr 1.3") << "tr" << 1.3;
-        QTest::newRow("en 1.0") << "en" << 1.0;
-        QTest::newRow("en 1.3") << "en" << 1.3;
-    }
+    void resimler_data() { sayfa_oturumu::resimSatirlari(); }
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
-        gorunum_ayar::yaziOlcekAyarla(olcek);
-        const QString ek = dil + u'_' + QString::number(olcek);
+        const QString ek = sayfa_oturumu::resimHazirla(dil, olcek);
         QVERIFY(ac());
         QVERIFY(!resimKaydet(o->gezgin.get(), "yazdir_poster_" + ek).isEmpty());
         yap(QStringLiteral("tur_yelpaze"));
