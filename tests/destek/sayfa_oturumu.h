@@ -8,6 +8,7 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/model/dil.h"
 #include "destek/oturum.h"
+#include "ekranlar/hesap/daha_fazla_ekrani.h"
 
 namespace sayfa_oturumu {
 
@@ -28,6 +29,14 @@ inline void kapat(std::unique_ptr<Oturum>& o) {
     gorunum_ayar::yaziOlcekAyarla(1.0);
     o.reset();
     QCoreApplication::processEvents();
+}
+
+// Runs the "more" tab's entry `anahtar` and gives the page it pushed (null when none came).
+inline QWidget* dahaFazladanAc(Oturum& o, const QString& anahtar) {
+    QWidget* once = o.gezgin->ust();
+    DahaFazlaEkrani dahaFazla(o.baglam);
+    dahaFazla.calistir(anahtar);
+    return QTest::qWaitFor([&] { return o.gezgin->ust() != once; }) ? o.gezgin->ust() : nullptr;
 }
 
 // Columns "dil" and "olcek".

@@ -22,7 +22,6 @@
 #include "destek/sayfa_oturumu.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/soy_pdf_ekrani.h"
-#include "ekranlar/hesap/daha_fazla_ekrani.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/yazi.h"
 
@@ -265,9 +264,7 @@ private Q_SLOTS:
 
     // The "more" tab's entry opens this screen.
     void dahaFazladan() {
-        DahaFazlaEkrani dahaFazla(o->baglam);
-        dahaFazla.calistir(QStringLiteral("soyPdf"));
-        QTRY_VERIFY(qobject_cast<SoyPdfEkrani*>(o->gezgin->ust()));
+        QVERIFY(qobject_cast<SoyPdfEkrani*>(sayfa_oturumu::dahaFazladanAc(*o, QStringLiteral("soyPdf"))));
         QCOMPARE(o->sunum.gunluk(), QStringList());
     }
 

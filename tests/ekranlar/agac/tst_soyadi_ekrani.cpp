@@ -24,7 +24,6 @@
 #include "destek/sayfa_oturumu.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/soyadi_ekrani.h"
-#include "ekranlar/hesap/daha_fazla_ekrani.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/yazi.h"
 
@@ -267,9 +266,7 @@ private Q_SLOTS:
 
     // The "more" tab's entry opens this screen with an empty field.
     void dahaFazladan() {
-        DahaFazlaEkrani dahaFazla(o->baglam);
-        dahaFazla.calistir(QStringLiteral("soyadi"));
-        QTRY_VERIFY(qobject_cast<SoyadiEkrani*>(o->gezgin->ust()));
+        QVERIFY(qobject_cast<SoyadiEkrani*>(sayfa_oturumu::dahaFazladanAc(*o, QStringLiteral("soyadi"))));
         ekran = qobject_cast<SoyadiEkrani*>(o->gezgin->ust());
         QCOMPARE(bul<QLineEdit>("soyadAlani")->text(), QString());
         QCOMPARE(o->sunum.gunluk(), QStringList());

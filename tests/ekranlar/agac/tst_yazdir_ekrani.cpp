@@ -22,7 +22,6 @@
 #include "destek/sayfa_oturumu.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/yazdir_ekrani.h"
-#include "ekranlar/hesap/daha_fazla_ekrani.h"
 #include "widgets/liste_satiri.h"
 
 class TstYazdirEkrani : public QObject, kod_ekrani::EkranEli<YazdirEkrani> {
@@ -265,9 +264,7 @@ private Q_SLOTS:
     }
 
     void dahaFazladan() {
-        DahaFazlaEkrani dahaFazla(o->baglam);
-        dahaFazla.calistir(QStringLiteral("yazdir"));
-        QTRY_VERIFY(qobject_cast<YazdirEkrani*>(o->gezgin->ust()));
+        QVERIFY(qobject_cast<YazdirEkrani*>(sayfa_oturumu::dahaFazladanAc(*o, QStringLiteral("yazdir"))));
         QCOMPARE(o->sunum.gunluk(), QStringList());
     }
 
