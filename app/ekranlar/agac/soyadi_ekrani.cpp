@@ -54,11 +54,11 @@ QList<double> cubukOranlari(const Kayit& donemler) {
 }
 
 void kaydet(Rotalar& rotalar) {
-    rotalar.kaydet(agac_rotalari::soyadi, [](Baglam& b, QWidget*, QString soyad) {
-        return rota::sayfa<Yok>(b, new SoyadiEkrani(b, std::move(soyad)));
+    rotalar.kaydet(agac_rotalari::soyadi, [](Baglam& b, QWidget*, const QString& soyad) {
+        return rota::sayfa<Yok>(b, new SoyadiEkrani(b, soyad));
     });
-    rotalar.yuvaKaydet(agac_rotalari::kisiDisBaglantilar, [](Baglam& b, Kayit kisi) -> QWidget* {
-        return new KisiDisBaglantilar(b, std::move(kisi));
+    rotalar.yuvaKaydet(agac_rotalari::kisiDisBaglantilar, [](Baglam& b, const Kayit& kisi) -> QWidget* {
+        return new KisiDisBaglantilar(b, kisi);
     });
 }
 
@@ -79,7 +79,7 @@ void DonemCubugu::paintEvent(QPaintEvent*) {
     p.fillPath(yol, tema::renk::yesil);
 }
 
-SoyadiEkrani::SoyadiEkrani(Baglam& b, QString soyad, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
+SoyadiEkrani::SoyadiEkrani(Baglam& b, const QString& soyad, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("soyadiEkrani"));
     alan_ = kalici(new TnGirdi(QString()));
     alan_->setObjectName(QStringLiteral("soyadAlani"));
@@ -314,7 +314,7 @@ QCoro::Task<void> SoyadiEkrani::ara() {
     if (hata) geri_bildirim::hataGoster(b_, this, hata);
 }
 
-KisiDisBaglantilar::KisiDisBaglantilar(Baglam& b, Kayit kisi, QWidget* ebeveyn) : QWidget(ebeveyn) {
+KisiDisBaglantilar::KisiDisBaglantilar(Baglam& b, const Kayit& kisi, QWidget* ebeveyn) : QWidget(ebeveyn) {
     setObjectName(QStringLiteral("kisiDisBaglantilar"));
     const QString soyad = kisi.alan("soyad").trimmed();
     const std::optional<QUrl> adres = familySearchUrl(kisi);

@@ -50,7 +50,7 @@ private:
 class SoyadiEkrani : public Ekran {
     Q_OBJECT
 public:
-    SoyadiEkrani(Baglam& b, QString soyad, QWidget* ebeveyn = nullptr);
+    SoyadiEkrani(Baglam& b, const QString& soyad, QWidget* ebeveyn = nullptr);
 
     bool mesgul() const { return mesgul_; }
     // The answer of the last successful search; none before one.
@@ -82,7 +82,7 @@ private:
 class KisiDisBaglantilar : public QWidget {
     Q_OBJECT
 public:
-    KisiDisBaglantilar(Baglam& b, Kayit kisi, QWidget* ebeveyn = nullptr);
+    KisiDisBaglantilar(Baglam& b, const Kayit& kisi, QWidget* ebeveyn = nullptr);
 
     // The record search for a deceased, unmasked person with a given name and a surname: the
     // name and the birth and death years ±2, each value percent-encoded ("+" included).
