@@ -243,6 +243,7 @@ QCoro::Task<void> baslatGorevi(QPointer<QWidget> kok, Calisma* c, std::function<
     co_await Dil::i()->baslat();
     qz_hesap::uygulama = QStringLiteral("tarnelo");
     qz_hesap::dil = [] { return Dil::i()->kod(); };
+    qz_hesap::baglan(c->api->koken(), c->api->ag());
     gorev::baslat(qz_hesap::hazirla());
     co_await c->durum->baslat();
     gorev::baslat(Push::i().baslat());

@@ -1,7 +1,197 @@
 #include "qz_hesap_ekranlari.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+#include <exception>
+#include <memory>
+
+#include "core/eszamansiz/bekleme.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/istemci/ag_yaniti.h"
+#include "core/istemci/baglanti_kurallari.h"
+
 namespace qz_hesap {
-// The account screens and their catalogue come with the account module itself; until then
-// there is nothing to prepare.
-QCoro::Task<void> hazirla() { co_return; }
+
+namespace {
+
+using Katalog = QHash<QString, QString>;
+
+QString koken_;
+QPointer<QNetworkAccessManager> ag_;
+QHash<QString, Katalog> onbellek_;
+Katalog katalog_;
+std::optional<QString> sonDil_;
+
+// The address of `yol` on the origin; none when the origin is not one we send to.
+std::optional<QUrl> adres(const QString& yol, const QString& sorgu = {}) {
+    if (!ag_ || !baglanti_kurallari::kokenGuvenli(QUrl(koken_))) return std::nullopt;
+    QUrl u(koken_ + yol);
+    if (!sorgu.isEmpty()) u.setQuery(sorgu, QUrl::StrictMode);
+    return u;
+}
+
+// No cookies either way and no redirect followed: what the request carries (a password)
+// stays on the origin.
+QNetworkRequest yalinIstek(const QUrl& u) {
+    QNetworkRequest r(u);
+    r.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    r.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    return r;
+}
+
+QString kodla(const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); }
+
+Kayit agYaniti(const QString& mesajMetni) {
+    Kayit y = Kayit::nesne();
+    y.ata("ok", false);
+    y.ata("kod", QStringLiteral("ag"));
+    y.ata("mesaj", mesajMetni);
+    return y;
+}
+
+QString katalogdan(const QString& metin) {
+    const auto it = katalog_.constFind(metin);
+    return it == katalog_.constEnd() ? metin : *it;
+}
+
+}  // namespace
+
+void baglan(QString koken, QNetworkAccessManager* ag) {
+    while (koken.endsWith(u'/')) koken.chop(1);
+    koken_ = std::move(koken);
+    ag_ = ag;
+}
+
+QString kisa(const QString& kod) {
+    const QString kucuk = kod.toLower();
+    const qsizetype tire = kucuk.indexOf(u'-');
+    const qsizetype alt = kucuk.indexOf(u'_');
+    qsizetype kes = -1;
+    if (tire >= 0 && alt >= 0)
+        kes = std::min(tire, alt);
+    else
+        kes = std::max(tire, alt);
+    return kes >= 0 ? kucuk.left(kes) : kucuk;
+}
+
+QCoro::Task<void> hazirla() {
+    QString kod;
+    try {
+        kod = dil ? kisa(dil()) : QStringLiteral("tr");
+    } catch (...) {
+        kod = QStringLiteral("tr");
+    }
+    if (sonDil_ == kod && (kod == u"tr" || onbellek_.contains(kod))) co_return;
+    // The load belongs to nobody: cut short here, it still selects its catalogue later.
+    auto bekleme = Bekleme::yeni();
+    gorev::baslat([](QString kod, std::shared_ptr<Bekleme> b) -> QCoro::Task<void> {
+        co_await dilYukle(kod);
+        b->bitir();
+    }(kod, bekleme));
+    if (!bekleme->bitti()) QTimer::singleShot(sureler.hazirlik, [bekleme] { bekleme->bitir(); });
+    co_await Bekleme::bekle(bekleme);
+}
+
+QCoro::Task<void> dilYukle(QString kod) {
+    kod = kisa(kod);
+    sonDil_ = kod;
+    if (kod.isEmpty() || kod == u"tr") {
+        katalog_.clear();
+        co_return;
+    }
+    if (const auto it = onbellek_.constFind(kod); it != onbellek_.constEnd()) {
+        katalog_ = *it;
+        co_return;
+    }
+    const auto u = adres(kKatalogYolu, QStringLiteral("app=") + kodla(kKatalogUygulamasi) +
+                                           QStringLiteral("&dil=") + kodla(kod));
+    if (!u) co_return;
+    try {
+        const QNetworkRequest r = yalinIstek(*u);
+        const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->get(r), sureler.katalog);
+        if (!yanit.geldi) co_return;
+        const auto cevap = Kayit::ayristir(yanit.govde);
+        if (!cevap || !cevap->nesneMi()) co_return;
+        const Kayit metinler = (*cevap)["messages"];
+        if (!metinler.nesneMi() || metinler.boyut() == 0) co_return;
+        Katalog yeni;
+        for (const auto& alan : metinler.alanlar()) yeni.insert(alan.anahtar, alan.deger.metin());
+        onbellek_.insert(kod, yeni);
+        katalog_ = std::move(yeni);
+    } catch (...) {
+        // A catalogue that cannot be had leaves the one in use.
+    }
+}
+
+QString tr(const QString& metin, const QVariantList& argumanlar) {
+    QString sonuc = katalogdan(metin);
+    for (qsizetype i = 0; i < argumanlar.size(); ++i) {
+        const QVariant& a = argumanlar[i];
+        sonuc.replace(u'{' + QString::number(i) + u'}', a.toString());
+    }
+    return sonuc;
+}
+
+QCoro::Task<Kayit> istek(QString action, Kayit alanlar, const QObject* sahip) {
+    const QString kopuk =
+        QStringLiteral("Bağlantı kurulamadı. İnternet bağlantınızı kontrol edip tekrar deneyin.");
+    const auto u = adres(kKayitYolu);
+    if (!u) co_return agYaniti(kopuk);
+    Kayit govde = Kayit::nesne();
+    govde.ata("action", action);
+    govde.ata("app", uygulama);
+    for (const auto& alan : alanlar.alanlar()) govde.ata(alan.anahtar.toStdString(), alan.deger);
+    QNetworkRequest r = yalinIstek(*u);
+    r.setRawHeader("Content-Type", "application/json");
+    r.setRawHeader("Accept", "application/json");
+    ag_yaniti::Yanit yanit;
+    const bool sahipli = sahip != nullptr;
+    QPointer<const QObject> sahibi(sahip);
+    try {
+        const QByteArray metin = govde.yaz();
+        QNetworkReply* cevap = ag_->post(r, metin);
+        // The owner's going aborts the reply from the event loop, once the owner is wholly
+        // gone: aborted inside its destructor, this frame would resume while its guards still
+        // point at it, and its screen would touch itself half destroyed.
+        if (sahip) {
+            QObject::connect(sahip, &QObject::destroyed, cevap, [cevap] {
+                QMetaObject::invokeMethod(cevap, &QNetworkReply::abort, Qt::QueuedConnection);
+            });
+        }
+        yanit = co_await ag_yaniti::bekle(cevap, sureler.istek);
+    } catch (...) {
+        co_return agYaniti(kopuk);
+    }
+    if (sahipli && !sahibi) co_return agYaniti(kopuk);  // for nobody
+    if (yanit.zamanAsimi) {
+        co_return agYaniti(
+            QStringLiteral("Sunucu yanıt vermedi. İnternet bağlantınızı kontrol edip tekrar deneyin."));
+    }
+    // The status is not looked at: a JSON object is the answer, whatever came with it.
+    if (yanit.geldi) {
+        const auto cevap = Kayit::ayristir(yanit.govde);
+        if (cevap && cevap->nesneMi()) co_return *cevap;
+    }
+    co_return agYaniti(kopuk);
+}
+
+QString mesaj(const Kayit& yanit) {
+    if (!yanit["mesaj"].yok()) return tr(yanit["mesaj"].metin());
+    if (!yanit["message"].yok()) return tr(yanit["message"].metin());
+    return tr(QStringLiteral("Bir sorun oluştu."));
+}
+
+std::optional<QString> sonDil() { return sonDil_; }
+bool onbellekte(const QString& kisaKod) { return onbellek_.contains(kisaKod); }
+
+void sifirla() {
+    onbellek_.clear();
+    katalog_.clear();
+    sonDil_.reset();
+}
+
 }  // namespace qz_hesap

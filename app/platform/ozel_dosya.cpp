@@ -15,6 +15,9 @@ namespace {
 
 constexpr int enUzun = 120;
 constexpr int enUzunUzanti = 16;
+// What the file systems here take as one name, in bytes: a name of many multi-byte characters
+// reaches it before enUzun.
+constexpr int enUzunBayt = 255;
 
 bool sahibineOzel(const QString& yol) {
     const QByteArray ad = QFile::encodeName(yol);
@@ -25,11 +28,20 @@ bool sahibineOzel(const QString& yol) {
     return ::chmod(ad.constData(), 0700) == 0;
 }
 
-// Cuts to `uzunluk` UTF-16 units without splitting a surrogate pair.
-QString kes(const QString& metin, int uzunluk) {
-    if (metin.size() <= uzunluk) return metin;
-    if (uzunluk > 0 && metin.at(uzunluk - 1).isHighSurrogate()) --uzunluk;
-    return metin.left(uzunluk);
+// Cuts to at most `uzunluk` UTF-16 units and `bayt` UTF-8 bytes, never inside a character.
+QString kes(const QString& metin, qsizetype uzunluk, qsizetype bayt) {
+    QString sonuc;
+    qsizetype toplam = 0;
+    for (qsizetype i = 0; i < metin.size();) {
+        const qsizetype n = metin.at(i).isHighSurrogate() && i + 1 < metin.size() ? 2 : 1;
+        const QStringView karakter = QStringView(metin).mid(i, n);
+        const qsizetype b = karakter.toUtf8().size();
+        if (sonuc.size() + n > uzunluk || toplam + b > bayt) break;
+        sonuc += karakter;
+        toplam += b;
+        i += n;
+    }
+    return sonuc;
 }
 
 }  // namespace
@@ -69,13 +81,15 @@ QString temizAd(const QString& ad) {
     while (!sonuc.isEmpty() && (sonuc.front() == u'.' || sonuc.front().isSpace())) sonuc.remove(0, 1);
     while (!sonuc.isEmpty() && (sonuc.back() == u'.' || sonuc.back().isSpace())) sonuc.chop(1);
 
-    if (sonuc.size() > enUzun) {
+    if (sonuc.size() > enUzun || sonuc.toUtf8().size() > enUzunBayt) {
         const int nokta = sonuc.lastIndexOf(u'.');
         const int uzanti = nokta > 0 ? int(sonuc.size()) - nokta : 0;
-        if (uzanti > 1 && uzanti <= enUzunUzanti)
-            sonuc = kes(sonuc.left(nokta), enUzun - uzanti).trimmed() + sonuc.mid(nokta);
-        else
-            sonuc = kes(sonuc, enUzun).trimmed();
+        if (uzanti > 1 && uzanti <= enUzunUzanti) {
+            const QString son = sonuc.mid(nokta);
+            sonuc = kes(sonuc.left(nokta), enUzun - uzanti, enUzunBayt - son.toUtf8().size()).trimmed() + son;
+        } else {
+            sonuc = kes(sonuc, enUzun, enUzunBayt).trimmed();
+        }
         while (!sonuc.isEmpty() && sonuc.back() == u'.') sonuc.chop(1);
     }
     if (sonuc.isEmpty() || sonuc.front() == u'.') sonuc.prepend(QStringLiteral("dosya"));

@@ -13,7 +13,7 @@ namespace ozel_dosya {
 QString klasor(const QString& alt = {});
 
 // `ad` as a safe file name: no path separators, no "..", no control characters, at most
-// 120 characters with its extension kept; never empty.
+// 120 characters and 255 bytes with its extension kept; never empty.
 QString temizAd(const QString& ad);
 
 // Writes `veri` as `temizAd(ad)` in klasor(alt) with mode 0600, replacing a file of that

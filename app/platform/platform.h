@@ -67,6 +67,7 @@ struct PaylasimIcerigi {
     QStringList dosyalar;  // paths of files to share
     QString metin;
     QString konu;
+    QString tur = {};  // the content's type ("text/plain"); our share dialog only carries it
 };
 
 class Paylasim {

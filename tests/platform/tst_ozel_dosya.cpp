@@ -50,6 +50,14 @@ private Q_SLOTS:
         QTest::newRow("long without extension") << QString(300, u'b') << QString(120, u'b');
         QTest::newRow("long cut before a surrogate pair")
             << QString(119, u'c') + QString::fromUtf8("😀😀") << QString(119, u'c');
+        // 110 characters of three bytes each: short enough in characters, too long in bytes.
+        QTest::newRow("long in bytes keeps extension")
+            << QString(110, QChar(0x6F22)) + ".ged" << QString(83, QChar(0x6F22)) + ".ged";
+        QTest::newRow("long in bytes without extension")
+            << QString(100, QChar(0x6F22)) << QString(85, QChar(0x6F22));
+        QTest::newRow("long in bytes cut before a surrogate pair")
+            << QString(80, QChar(0x6F22)) + QString::fromUtf8("😀😀😀😀😀")
+            << QString(80, QChar(0x6F22)) + QString::fromUtf8("😀😀😀");
     }
     void temizAd() {
         QFETCH(QString, ad);

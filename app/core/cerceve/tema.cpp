@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/odak_halkasi.h"
 
 namespace tema {
 
@@ -164,7 +165,6 @@ QToolButton[tnTur="yuzen"] {
     background: @bakir; color: @beyaz; border: none; border-radius: 16px; padding: 0px 16px;
     font-weight: 600; }
 QToolButton[tnTur="yuzen"]:hover { background: @bakirAcik; }
-QToolButton[tnTur="yuzen"]:focus { border: 2px solid @yesil; }
 
 /* No background: one set here reaches the scroll bars' palette and leaves them see-through; the
    kit leaves the viewport unfilled, so what is behind shows anyway. */
@@ -225,6 +225,10 @@ QFrame[tnTur="secici"] QPushButton[tnTur="cip"] {
     padding: 9px 12px; min-height: 0px; }
 QFrame[tnTur="secici"] QPushButton[tnTur="cip"]:checked { background: @acikYesil; color: @yesil; }
 QFrame[tnTur="olumluKutu"] { background: @acikYesil; border: 1px solid @ada; border-radius: 12px; }
+
+/* The focus: the one ring of odak_halkasi around the control, never the style's own dotted or
+   dark frame inside it. */
+QPushButton, QToolButton, QAbstractButton, QFrame { outline: none; }
 )");
     const std::pair<const char*, QString> yerler[] = {
         {"@parsomen", css(renk::parsomen)},
@@ -255,6 +259,39 @@ QFrame[tnTur="olumluKutu"] { background: @acikYesil; border: 1px solid @ada; bor
     QString sonuc = s;
     for (const auto& [ad, deger] : yerler) sonuc.replace(QLatin1String(ad), deger);
     return sonuc;
+}
+
+// ---- The shared account screens' kinds ----
+QString qzStilMetni() {
+    QString s = QStringLiteral(R"(
+QFrame[tnTur="qzKart"] { background: @beyaz; border: none; border-radius: 24px; }
+QLineEdit[tnTur="qzGirdi"], QLineEdit[tnTur="qzGirdiHata"] {
+    background: @qzLila; border: 1px solid @qzLilaKenar; selection-background-color: @qzMor; }
+QLineEdit[tnTur="qzGirdi"]:focus { border: 2px solid @qzMor; padding: 11px; }
+QLineEdit[tnTur="qzGirdiHata"] { border: 1px solid @qzKirmizi; }
+QLineEdit[tnTur="qzGirdiHata"]:focus { border: 2px solid @qzKirmizi; padding: 11px; }
+QPushButton[tnTur="qzCizgili"] {
+    background: transparent; color: @qzMor; border: 1px solid @qzMor; border-radius: 12px;
+    padding: 12px 16px; font-weight: 600; }
+QPushButton[tnTur="qzCizgili"]:hover, QPushButton[tnTur="qzMetin"]:hover { background: @qzLila; }
+QPushButton[tnTur="qzCizgili"]:disabled, QPushButton[tnTur="qzMetin"]:disabled { color: @gri; border-color: @qzLilaKenar; }
+QPushButton[tnTur="qzMetin"] {
+    background: transparent; color: @qzMor; border: none; border-radius: 12px;
+    padding: 8px 12px; font-weight: 600; }
+QToolButton[tnTur="qzGeri"] { background: transparent; border: none; border-radius: 18px; padding: 6px; }
+QToolButton[tnTur="qzGeri"]:hover, QToolButton[tnTur="qzGeri"]:focus { background: @qzRozet; }
+)");
+    const std::pair<const char*, QString> yerler[] = {
+        {"@qzRozet", css(renk::qzRozet)},
+        {"@beyaz", css(renk::beyaz)},
+        {"@qzLilaKenar", css(renk::qzLilaKenar)},
+        {"@qzLila", css(renk::qzLila)},
+        {"@qzMor", css(renk::qzMor)},
+        {"@qzKirmizi", css(renk::qzKirmizi)},
+        {"@gri", css(renk::gri)},
+    };
+    for (const auto& [ad, deger] : yerler) s.replace(QLatin1String(ad), deger);
+    return s;
 }
 
 QPalette paletYap() {
@@ -394,6 +431,18 @@ QString turAdi(Tur tur) {
             return QStringLiteral("yuzenYesil");
         case Tur::FerahMenu:
             return QStringLiteral("ferahMenu");
+        case Tur::QzKart:
+            return QStringLiteral("qzKart");
+        case Tur::QzGirdi:
+            return QStringLiteral("qzGirdi");
+        case Tur::QzGirdiHata:
+            return QStringLiteral("qzGirdiHata");
+        case Tur::QzCizgili:
+            return QStringLiteral("qzCizgili");
+        case Tur::QzMetin:
+            return QStringLiteral("qzMetin");
+        case Tur::QzGeri:
+            return QStringLiteral("qzGeri");
     }
     return {};
 }
@@ -414,7 +463,7 @@ Tema tnTema() {
     Tema t;
     t.palet = paletYap();
     t.yazi = stil(Rol::Govde).yazi;
-    t.stil = stilMetni();
+    t.stil = stilMetni() + qzStilMetni();
     return t;
 }
 
@@ -427,6 +476,7 @@ void uygula(QApplication& uygulama, const Tema& t) {
     // scale reaches most texts through their parents.
     QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles, true);
     uygulama.setStyleSheet(t.stil);
+    odak_halkasi::kur(uygulama);
 }
 
 QString ikonAilesi() {

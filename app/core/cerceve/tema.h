@@ -130,6 +130,14 @@ enum class Tur {
     // The tree and people tabs.
     YuzenYesil,  // a floating action button in green instead of copper: the tree tab's add
     FerahMenu,   // a QMenu whose entries stand 48 high: a short list of choices
+
+    // The shared account screens, which keep a look of their own (violet, white card).
+    QzKart,       // a QFrame: white, borderless, radius 24
+    QzGirdi,      // a QLineEdit: pale lilac, a violet border when focused
+    QzGirdiHata,  // the same with a red border: its check failed
+    QzCizgili,    // a QPushButton: violet words and border
+    QzMetin,      // a QPushButton drawn as violet words
+    QzGeri,       // the back QToolButton on the gradient: bare, a translucent white when hovered
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);
@@ -277,10 +285,48 @@ inline const QString fotograflarCizgi = QStringLiteral(":/assets/ikon/fotografla
 QPixmap cizgiResmi(char32_t kod, int boyut, const QColor& renk, qreal oran = 0);
 }  // namespace tema
 
-// Surname pages, the lineage PDF and printing.
+// ---- The shared account screens' colours and glyphs ----
 namespace tema {
+namespace renk {
+inline const QColor qzMor = QColor::fromRgba(0xFF7C3AED);          // the gradient's start, focus
+inline const QColor qzTuruncu = QColor::fromRgba(0xFFF97316);      // the gradient's end, tips
+inline const QColor qzTuruncuKoyu = QColor::fromRgba(0xFFC2410C);  // a tip's words
+inline const QColor qzKirmizi = QColor::fromRgba(0xFFE11D48);      // failures
+inline const QColor qzYesil = QColor::fromRgba(0xFF059669);        // notes and success
+inline const QColor qzLila = QColor::fromRgba(0xFFF5F3FF);         // the fields' fill
+inline const QColor qzLilaKenar = QColor::fromRgba(0xFFE4DCFB);    // an unfocused field's line
+inline const QColor qzRozet = QColor::fromRgba(0x33FFFFFF);        // the translucent badge
+}  // namespace renk
 namespace glif {
-inline constexpr char32_t metinSimgesi = 0xe262;  // text_fields
-inline constexpr char32_t disaAc = 0xe89e;        // open_in_new
+inline constexpr char32_t anahtar = 0xe0da;         // vpn_key
+inline constexpr char32_t okunmusPosta = 0xf18c;    // mark_email_read
+inline constexpr char32_t okunmamisPosta = 0xf18a;  // mark_email_unread
+inline constexpr char32_t gelenKutusu = 0xe168;     // move_to_inbox
+inline constexpr char32_t et = 0xe0e6;              // alternate_email
+inline constexpr char32_t girisYap = 0xea77;        // login
+inline constexpr char32_t kimlikKarti = 0xea67;     // badge
+inline constexpr char32_t kilitSifirla = 0xeade;    // lock_reset
+inline constexpr char32_t roket = 0xeb9b;           // rocket_launch
+inline constexpr char32_t ampul = 0xe0f0;           // lightbulb
 }  // namespace glif
 }  // namespace tema
+// ---- The new-tree screen's glyph ----
+namespace tema::glif {
+inline constexpr char32_t yukle = 0xe2c6;  // file_upload
+}  // namespace tema::glif
+// ---- The report sheet's and the security screen's glyphs ----
+namespace tema {
+namespace glif {
+inline constexpr char32_t tokmak = 0xe90e;    // gavel
+inline constexpr char32_t geriAl = 0xe166;    // undo
+inline constexpr char32_t engel = 0xe14b;     // block
+inline constexpr char32_t sessiz = 0xe7f6;    // notifications_off
+inline constexpr char32_t cihazlar = 0xe1b1;  // devices
+inline constexpr char32_t kaydet = 0xe161;    // save
+}  // namespace glif
+}  // namespace tema
+// ---- Surname pages, the lineage PDF and printing ----
+namespace tema::glif {
+inline constexpr char32_t metinSimgesi = 0xe262;  // text_fields
+inline constexpr char32_t disaAc = 0xe89e;        // open_in_new
+}  // namespace tema::glif

@@ -1,12 +1,12 @@
 #include "core/istemci/api.h"
 
 #include <QCoroTimer>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QUrl>
 
+#include "core/istemci/baglanti_kurallari.h"
 #include "core/model/dil.h"
 #include "platform/platform.h"
 
@@ -135,10 +135,8 @@ bool Api::kokendeMi(const QUrl& adres) const {
     const QUrl koken(koken_);
     if (adres.scheme() != koken.scheme() || adres.host() != koken.host() || adres.port() != koken.port())
         return false;
-    if (koken.scheme() == u"https") return true;
     // The token travels in plain http only to this machine (local runs and tests).
-    return koken.scheme() == u"http" &&
-           (koken.host() == u"localhost" || QHostAddress(koken.host()).isLoopback());
+    return baglanti_kurallari::kokenGuvenli(koken);
 }
 
 QNetworkRequest Api::istekIc(const QString& sorgu) const { return QNetworkRequest(ucNokta(sorgu)); }

@@ -1,5 +1,6 @@
 #include "core/istemci/baglanti_kurallari.h"
 
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrlQuery>
 
@@ -22,5 +23,11 @@ std::optional<QString> davetTokeni(const QUrl& baglanti) {
 }
 
 bool googleKoduGecerli(const QString& kod) { return hexMi(kod, 64); }
+
+bool kokenGuvenli(const QUrl& koken) {
+    if (koken.scheme() == u"https") return true;
+    return koken.scheme() == u"http" &&
+           (koken.host() == u"localhost" || QHostAddress(koken.host()).isLoopback());
+}
 
 }  // namespace baglanti_kurallari

@@ -1,6 +1,6 @@
 #pragma once
 // What an incoming link may carry: an invitation token or a Google sign-in code, each in its one
-// accepted form.
+// accepted form; and which service origins anything is sent to.
 
 #include <QString>
 #include <QUrl>
@@ -13,5 +13,8 @@ namespace baglanti_kurallari {
 std::optional<QString> davetTokeni(const QUrl& baglanti);
 // Whether a Google completion code has the one accepted form (64 lower-case hex digits).
 bool googleKoduGecerli(const QString& kod);
+
+// Whether `koken` is an origin we send to: https, or http on this machine (local runs, tests).
+bool kokenGuvenli(const QUrl& koken);
 
 }  // namespace baglanti_kurallari

@@ -5,6 +5,9 @@
 #include "ekranlar/agac/soy_pdf_ekrani.h"
 #include "ekranlar/agac/soyadi_ekrani.h"
 #include "ekranlar/agac/yazdir_ekrani.h"
+#include "ekranlar/agac/gedcom.h"
+#include "ekranlar/agac/yeni_agac_ekrani.h"
+#include "ekranlar/kabuk/kabuk_rotalari.h"
 
 namespace agac_rotalari {
 
@@ -13,6 +16,12 @@ void kaydet(Rotalar& rotalar) {
     soyadi_ekrani::kaydet(rotalar);
     soy_pdf_ekrani::kaydet(rotalar);
     yazdir_ekrani::kaydet(rotalar);
+    gedcom::kaydet(rotalar);
+    rotalar.kaydet(
+        yeniAgac, [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new YeniAgacEkrani(b, false)); });
+    // A user without a tree gets the first-tree form in the shell's place.
+    rotalar.yuvaKaydet(kabuk_rotalari::ilkAgac,
+                       [](Baglam& b) -> QWidget* { return new YeniAgacEkrani(b, true); });
     rotalar.yuvaKaydet(agacSekmesi, [](Baglam& b) -> QWidget* { return new AgacEkrani(b); });
     // The guest form's exit ends the guest mode in the way the guest screen that asked knows.
     rotalar.yuvaKaydet(misafirAgacSekmesi, [](Baglam& b, std::function<void()> cikildi) -> QWidget* {

@@ -554,9 +554,8 @@ private Q_SLOTS:
         QCOMPARE(int(acilanAdlar.size()), acilis);
     }
 
-    // The forgotten password has not landed in this build: the user is told. Registration has:
-    // it opens over this screen.
-    void olmayanEkranlar() {
+    // Both account pages open over this screen by route, and neither signs in by itself.
+    void hesapSayfalari() {
         rotalar = Rotalar();
         aileler::kaydet(rotalar);
         QVERIFY(ekranKur());
@@ -565,7 +564,8 @@ private Q_SLOTS:
         gezgin->pop();
         QTRY_COMPARE(gezgin->derinlik(), 1);
         tikla("sifremiUnuttum");
-        QTRY_COMPARE(sunucu->gunluk(), QStringList(1, "mesaj: Bu bölüm bu sürümde henüz yok."));
+        QTRY_COMPARE(gezgin->ust()->objectName(), QString("qzSifremiUnuttumEkrani"));
+        QVERIFY(!sunucu->gunluk().contains("mesaj: Bu bölüm bu sürümde henüz yok."));
         QCOMPARE(girisSayisi, 0);
     }
 

@@ -1,0 +1,367 @@
+#include "ekranlar/agac/gedcom.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/cerceve/baglam.h"
+#include "core/cerceve/geri_bildirim.h"
+#include "core/cerceve/gezgin.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/sunum.h"
+#include "core/cerceve/tema.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/istemci/api.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/agac/diyalog_govdesi.h"
+#include "platform/ozel_dosya.h"
+#include "platform/platform.h"
+#include "widgets/donen_halka.h"
+#include "widgets/dugme.h"
+#include "widgets/kaydirma_sayfasi.h"
+#include "widgets/yazi.h"
+
+namespace gedcom {
+
+namespace {
+
+// The sub-folder of the private per-user folder that holds the exports; a later export of a
+// tree of the same name replaces the file.
+const QString kKlasor = QStringLiteral("gedcom");
+// The export dialog's answers (a dismissal gives none).
+constexpr int kYasayanlarsiz = 1;
+constexpr int kYasayanlarla = 2;
+// The report's width, and the most its scrolling part takes of the window's height.
+constexpr int kRaporGenisligi = 300;
+constexpr int kRaporYuksekligi = 440;
+constexpr int kUyariYuksekligi = 180;
+
+QString sayiMetni(qint64 n) { return QString::number(n); }
+
+// Keeps a scroll page as tall as its content at its present width, up to `enFazla`: a short
+// report shows whole, with no bar taking width from it; a long one scrolls.
+class IcerikYuksekligi : public QObject {
+public:
+    IcerikYuksekligi(KaydirmaSayfasi* sayfa, int enFazla) : QObject(sayfa), sayfa_(sayfa), enFazla_(enFazla) {
+        sayfa->installEventFilter(this);
+    }
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (nesne == sayfa_ && (olay->type() == QEvent::Resize || olay->type() == QEvent::Show)) uydur();
+        return false;
+    }
+    void uydur() {
+        QLayout* d = sayfa_->duzen();
+        const int yukseklik = d->hasHeightForWidth() ? d->totalHeightForWidth(sayfa_->width())
+                                                     : sayfa_->icerik()->sizeHint().height();
+        const int hedef = qMin(yukseklik, enFazla_);
+        if (sayfa_->minimumHeight() != hedef) sayfa_->setMinimumHeight(hedef);
+    }
+
+private:
+    KaydirmaSayfasi* sayfa_;
+    int enFazla_;
+};
+
+Yazi* notYazisi(const QString& metin, tema::Rol rol, QWidget* ebeveyn) {
+    auto* y = new Yazi(metin, rol, ebeveyn);
+    y->setWordWrap(true);
+    return y;
+}
+
+// A label at the leading side and its number at the trailing side.
+QHBoxLayout* sayiSatiri(const char* ad, const QString& etiket, qint64 sayi, QWidget* ebeveyn) {
+    auto* satir = new QHBoxLayout;
+    satir->addWidget(new Yazi(etiket, tema::Rol::Govde, ebeveyn), 1);
+    auto* deger = new Yazi(sayiMetni(sayi), tema::Rol::Vurgu, ebeveyn);
+    deger->setObjectName(QLatin1String(ad));
+    deger->setAccessibleName(etiket);
+    satir->addWidget(deger, 0, Qt::AlignTrailing);
+    return satir;
+}
+
+QWidget* ilerlemeIcerigi() {
+    auto* icerik = new QWidget;
+    icerik->setObjectName(QStringLiteral("gedcomIlerleme"));
+    auto* d = new QHBoxLayout(icerik);
+    d->setContentsMargins(8, 8, 8, 8);
+    d->setSpacing(16);
+    d->addWidget(new DonenHalka(24, tema::renk::yesil, icerik));
+    auto* metin = new Yazi(dil::ce(QStringLiteral("GEDCOM dosyası aktarılıyor…")), tema::Rol::Govde, icerik);
+    metin->setObjectName(QStringLiteral("ilerlemeMetni"));
+    d->addWidget(metin, 1);
+    // Nothing to press: the focus rests on the words, which a screen reader then reads.
+    metin->setFocusPolicy(Qt::StrongFocus);
+    return icerik;
+}
+
+QWidget* disaAktarmaIcerigi() {
+    auto* icerik = new QWidget;
+    QVBoxLayout* d = diyalog_govdesi::kur(icerik, QStringLiteral("gedcomDisaAktarma"),
+                                          dil::ce(QStringLiteral("GEDCOM olarak dışa aktar")));
+    // The words are a text view of the theme, so the text scale reaches them; the switch is
+    // named by them.
+    const QString etiket = dil::ce(QStringLiteral("Yaşayan kişilerin bilgilerini de ekle"));
+    auto* satir = new QHBoxLayout;
+    satir->addWidget(notYazisi(etiket, tema::Rol::Govde, icerik), 1);
+    auto* anahtar = new QCheckBox(icerik);
+    anahtar->setObjectName(QStringLiteral("yasayanlar"));
+    anahtar->setAccessibleName(etiket);
+    anahtar->setChecked(false);
+    satir->addWidget(anahtar, 0, Qt::AlignTrailing | Qt::AlignVCenter);
+    d->addLayout(satir);
+    auto* not_ =
+        notYazisi(dil::ce(QStringLiteral("Varsayılan olarak yaşayan kişilerin tarih, yer ve notları "
+                                         "dosyaya eklenmez; gizli profillerin ayrıntısı hiç yazılmaz.")),
+                  tema::Rol::Aciklama, icerik);
+    not_->renkAta(tema::renk::gri);
+    d->addWidget(not_);
+    // The switch travels in the result: the content is gone once the dialog closes.
+    auto* aktar = diyalog_govdesi::dugme(
+        "disaAktar", dil::ce(QStringLiteral("Dışa aktar")), DugmeTuru::Dolu, icerik,
+        [anahtar] { return QVariant(anahtar->isChecked() ? kYasayanlarla : kYasayanlarsiz); });
+    aktar->setDefault(true);
+    diyalog_govdesi::dugmeSirasi(
+        d, {diyalog_govdesi::dugme("vazgec", dil::ce(QStringLiteral("Vazgeç")), DugmeTuru::Metin, icerik,
+                                   [] { return QVariant(); }),
+            aktar});
+    return icerik;
+}
+
+// The id of an import answer: a number taken as an integer; anything else, or none, is no tree.
+std::optional<qint64> agacKimligi(const Kayit& deger) {
+    if (!deger.sayiMi()) return std::nullopt;
+    const qint64 id = sayim(deger);
+    return id > 0 ? std::optional<qint64>(id) : std::nullopt;
+}
+
+// The reload after a new tree: the load's own failure lands in Durum's error.
+QCoro::Task<void> yenidenYukleIc(Baglam& b, QPointer<QWidget> soran, qint64 id) {
+    try {
+        co_await b.durum->hepsiniYukle();
+        if (const std::optional<QString> hata = b.durum->hata()) {
+            if (soran) geri_bildirim::mesaj(b, *hata, true);
+            co_return;
+        }
+        co_await b.durum->agacSec(id);
+    } catch (const std::exception& e) {
+        if (soran) geri_bildirim::hataGoster(b, soran, e);
+    }
+}
+
+}  // namespace
+
+qint64 sayim(const Kayit& deger) {
+    if (const std::optional<qint64> n = deger.tamsayi()) return *n;
+    if (const std::optional<double> sayi = deger.sayi()) {
+        const double d = std::trunc(*sayi);
+        // What does not fit an integer is no count.
+        if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) return 0;
+        return qint64(d);
+    }
+    bool oldu = false;
+    const qint64 n = deger.metin().toLongLong(&oldu, 10);
+    return oldu ? n : 0;
+}
+
+std::optional<QString> dosyaHatasi(const QString& dosyaAdi, qint64 boyut) {
+    if (!dosyaAdi.toLower().endsWith(QStringLiteral(".ged")))
+        return dil::ce(QStringLiteral("Lütfen .ged uzantılı bir GEDCOM dosyası seçin."));
+    if (boyut > kEnBuyukBoyut) return dil::ce(QStringLiteral("GEDCOM dosyası en fazla 20 MB olabilir."));
+    return std::nullopt;
+}
+
+QString disaAktarmaAdi(const Kayit& agac) {
+    const QString ad = agac["ad"].metin(QStringLiteral("aile"));
+    QString temiz;
+    temiz.reserve(ad.size());
+    for (const QChar c : ad) {
+        if (c.unicode() < 0x20 || QStringView(u"\\/:*?\"<>|").contains(c)) continue;
+        temiz += c;
+    }
+    temiz = temiz.trimmed();
+    return temiz.isEmpty() ? QStringLiteral("aile") : temiz;
+}
+
+QString etiketSatiri(const Kayit& etiketler) {
+    QStringList parcalar;
+    for (const Kayit::Alan& a : etiketler.alanlar())
+        parcalar << a.anahtar + QStringLiteral(" (") + sayiMetni(sayim(a.deger)) + u')';
+    return parcalar.join(QStringLiteral(", "));
+}
+
+qint64 etiketToplami(const Kayit& etiketler) {
+    qint64 toplam = 0;
+    for (const Kayit::Alan& a : etiketler.alanlar()) toplam += sayim(a.deger);
+    return toplam;
+}
+
+QWidget* raporIcerigi(const Kayit& ham) {
+    const Kayit rapor = ham.nesneMi() ? ham : Kayit::nesne();
+    const Kayit etiketler =
+        rapor["atlanan_etiketler"].nesneMi() ? rapor["atlanan_etiketler"] : Kayit::nesne();
+
+    auto* icerik = new QWidget;
+    QVBoxLayout* dis = diyalog_govdesi::kur(icerik, QStringLiteral("gedcomRaporu"),
+                                            dil::ce(QStringLiteral("İçe aktarma tamamlandı")));
+    icerik->setMinimumWidth(kRaporGenisligi);
+
+    auto* sayfa = new KaydirmaSayfasi(icerik);
+    sayfa->setObjectName(QStringLiteral("raporSayfasi"));
+    QWidget* ic = sayfa->icerik();
+    auto* d = sayfa->duzen();
+    d->setSpacing(10);
+
+    auto* ozet = notYazisi(dil::ce(QStringLiteral("{x} kişi, {y} aile aktarıldı"),
+                                   {{QStringLiteral("x"), sayiMetni(sayim(rapor["kisi"]))},
+                                    {QStringLiteral("y"), sayiMetni(sayim(rapor["aile"]))}}),
+                           tema::Rol::VurguBuyuk, ic);
+    ozet->setObjectName(QStringLiteral("raporOzeti"));
+    d->addWidget(ozet);
+    const QString dosya = rapor.alan("dosya");
+    if (!dosya.isEmpty()) {
+        auto* dosyaYazisi = notYazisi(dosya, tema::Rol::Dipnot, ic);
+        dosyaYazisi->setObjectName(QStringLiteral("raporDosyasi"));
+        dosyaYazisi->renkAta(tema::renk::gri);
+        d->addWidget(dosyaYazisi);
+    }
+    d->addLayout(sayiSatiri("anlasilamayanTarih", dil::ce(QStringLiteral("Anlaşılamayan tarih")),
+                            sayim(rapor["anlasilamayan_tarih"]), ic));
+    d->addLayout(sayiSatiri("kirikBaglanti", dil::ce(QStringLiteral("Kırık bağlantı")),
+                            sayim(rapor["kirik_baglanti"]), ic));
+    d->addLayout(sayiSatiri("atlananEtiketler", dil::ce(QStringLiteral("Atlanan etiketler")),
+                            etiketToplami(etiketler), ic));
+    if (etiketler.boyut() > 0) {
+        auto* satir = notYazisi(etiketSatiri(etiketler), tema::Rol::Dipnot, ic);
+        satir->setObjectName(QStringLiteral("etiketSatiri"));
+        satir->renkAta(tema::renk::gri);
+        d->addWidget(satir);
+    }
+
+    const std::vector<Kayit> uyarilar = rapor["uyarilar"].ogeler();
+    if (!uyarilar.empty()) {
+        auto* baslik = new Yazi(dil::ce(QStringLiteral("Uyarılar")), tema::Rol::BolumBasligi, ic);
+        baslik->setObjectName(QStringLiteral("uyarilarBasligi"));
+        d->addWidget(baslik);
+        auto* alan = new KaydirmaSayfasi(ic);
+        alan->setObjectName(QStringLiteral("uyarilar"));
+        alan->setMaximumHeight(kUyariYuksekligi);
+        alan->duzen()->setSpacing(4);
+        for (const Kayit& u : uyarilar) {
+            auto* satir = notYazisi(QStringLiteral("• ") + u.metin(), tema::Rol::GovdeKucuk, alan->icerik());
+            alan->duzen()->addWidget(satir);
+        }
+        (new IcerikYuksekligi(alan, kUyariYuksekligi))->uydur();
+        d->addWidget(alan);
+    }
+
+    auto* kapanis = notYazisi(dil::ce(QStringLiteral("Her kişiye \"GEDCOM içe aktarma\" kaynağı eklendi; "
+                                                     "anlaşılamayan tarihler kaynak notunda korunur.")),
+                              tema::Rol::Aciklama, ic);
+    kapanis->setObjectName(QStringLiteral("raporNotu"));
+    kapanis->renkAta(tema::renk::gri);
+    d->addWidget(kapanis);
+    d->addStretch();
+    (new IcerikYuksekligi(sayfa, kRaporYuksekligi))->uydur();
+    dis->addWidget(sayfa, 1);
+
+    auto* tamam = diyalog_govdesi::dugme("tamam", dil::ce(QStringLiteral("Tamam")), DugmeTuru::Dolu, icerik,
+                                         [] { return QVariant(); });
+    tamam->setDefault(true);
+    diyalog_govdesi::dugmeSirasi(dis, {tamam});
+    return icerik;
+}
+
+QCoro::Task<std::optional<qint64>> gedcomIceAktar(Baglam& b, QWidget* soranW, QString ad) {
+    QPointer<QWidget> soran(soranW);
+    DosyaSecici* secici = b.platform.dosyaSecici;
+    if (!secici || !b.api || !b.sunum) co_return std::nullopt;
+    const QList<DosyaFiltresi> herTur;  // any file: the name is checked below
+    const std::optional<QString> yol = co_await secici->dosyaSec(herTur);
+    if (!yol || !soran) co_return std::nullopt;
+
+    const QFileInfo bilgi(*yol);
+    if (const auto hata = dosyaHatasi(bilgi.fileName(), bilgi.size())) {
+        geri_bildirim::mesaj(b, *hata, true);
+        co_return std::nullopt;
+    }
+
+    // Neither a click outside nor Esc closes it: it goes when the upload ends.
+    QPointer<QWidget> ilerleme = ilerlemeIcerigi();
+    gorev::baslat(b.sunum->diyalog(ilerleme, KatmanSecenek{.disaridanKapanir = false, .escKapatir = false}));
+    auto kapat = [&ilerleme] {
+        if (ilerleme) Gezgin::kapat(ilerleme);
+    };
+
+    FormAlanlari alanlar;
+    const QString temizAd = ad.trimmed();
+    if (!temizAd.isEmpty()) alanlar.append({QStringLiteral("ad"), temizAd});
+    const QString eylem = QStringLiteral("gedcom_ice_aktar");
+    const QString alan = QStringLiteral("dosya");
+    Kayit cevap;
+    try {
+        cevap = co_await b.api->dosyaGonder(eylem, alan, *yol, alanlar);
+    } catch (const std::exception& e) {
+        kapat();
+        if (soran) geri_bildirim::hataGoster(b, soran, e);
+        co_return std::nullopt;
+    }
+    kapat();
+    if (!soran) co_return std::nullopt;
+
+    const std::optional<qint64> id = agacKimligi(cevap["agac_id"]);
+    co_await b.sunum->diyalog(raporIcerigi(cevap["rapor"]));
+    if (!id) co_return std::nullopt;
+    co_await yenidenYukleIc(b, soran, *id);
+    co_return id;
+}
+
+QCoro::Task<void> gedcomDisaAktar(Baglam& b, QWidget* soranW) {
+    QPointer<QWidget> soran(soranW);
+    if (!b.api || !b.durum || !b.sunum) co_return;
+    bool yasayanlar = false;
+    if (b.durum->rolSv() >= 4) {
+        const QVariant cevap = co_await b.sunum->diyalog(disaAktarmaIcerigi());
+        if (!soran) co_return;
+        const int secim = cevap.typeId() == QMetaType::Int ? cevap.toInt() : 0;
+        if (secim != kYasayanlarsiz && secim != kYasayanlarla) co_return;
+        yasayanlar = secim == kYasayanlarla;
+    }
+    const std::optional<qint64> agacId = b.durum->agacId();
+    if (!agacId) co_return;
+    geri_bildirim::mesaj(b, dil::ce(QStringLiteral("GEDCOM dosyası hazırlanıyor…")));
+
+    try {
+        Sorgu sorgu{{QStringLiteral("agac_id"), *agacId}};
+        if (yasayanlar) sorgu.append({QStringLiteral("yasayanlar"), QStringLiteral("dahil")});
+        const QByteArray veri = co_await b.api->hamGet(sorgu);
+        if (!soran) co_return;
+        const QString dosyaAdi = disaAktarmaAdi(b.durum->agac()) + QStringLiteral(".ged");
+        const std::optional<QString> yol = ozel_dosya::kaydet(dosyaAdi, veri, kKlasor);
+        if (!yol) throw std::runtime_error("the export could not be written");
+        Paylasim* paylasim = b.platform.paylasim;
+        if (!paylasim) throw std::runtime_error("no share road");
+        PaylasimIcerigi icerik;
+        icerik.dosyalar = {*yol};
+        icerik.konu = QFileInfo(*yol).fileName();
+        icerik.tur = QStringLiteral("text/plain");
+        co_await paylasim->paylas(icerik);
+    } catch (const std::exception& e) {
+        if (soran) geri_bildirim::hataGoster(b, soran, e);
+    }
+}
+
+void kaydet(Rotalar& rotalar) {
+    rotalar.kaydet(agac_rotalari::gedcomDisaAktar, [](Baglam& b, QWidget* kimden, Yok) -> QCoro::Task<Yok> {
+        co_await gedcomDisaAktar(b, kimden);
+        co_return Yok{};
+    });
+}
+
+}  // namespace gedcom
