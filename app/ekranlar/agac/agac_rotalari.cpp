@@ -2,10 +2,10 @@
 
 #include "ekranlar/agac/agac_ekrani.h"
 #include "ekranlar/agac/agac_resmi.h"
+#include "ekranlar/agac/gedcom.h"
 #include "ekranlar/agac/soy_pdf_ekrani.h"
 #include "ekranlar/agac/soyadi_ekrani.h"
 #include "ekranlar/agac/yazdir_ekrani.h"
-#include "ekranlar/agac/gedcom.h"
 #include "ekranlar/agac/yeni_agac_ekrani.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 
