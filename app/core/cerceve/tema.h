@@ -329,3 +329,9 @@ inline constexpr char32_t kaydet = 0xe161;    // save
 namespace tema::glif {
 inline constexpr char32_t baglantiKirik = 0xe16f;  // link_off
 }  // namespace tema::glif
+
+// ---- Surname pages, the lineage PDF and printing ----
+namespace tema::glif {
+inline constexpr char32_t metinSimgesi = 0xe262;  // text_fields
+inline constexpr char32_t disaAc = 0xe89e;        // open_in_new
+}  // namespace tema::glif

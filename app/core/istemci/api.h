@@ -57,6 +57,9 @@ public:
     QCoro::Task<void> tokenAyarla(std::optional<QString> token);
 
     QString koken() const { return koken_; }
+    // Whether `adres` is on the service origin (scheme, host and port) and may carry the token:
+    // https, or http only on a loopback origin.
+    bool kokendeMi(const QUrl& adres) const;
     bool cevrimdisi() const { return cevrimdisi_; }
     int aniSayac() const { return aniSayac_; }
     void aniSayacArtir();
@@ -161,8 +164,6 @@ private:
     // The envelope check (runs the 401 road); throws ApiHata unless `ok` is true.
     Kayit kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken);
     static Kayit jsonIc(const QByteArray& metin);
-    // Whether `adres` is on the service origin (scheme, host and port) and may carry the token.
-    bool kokendeMi(const QUrl& adres) const;
 
     void cevrimdisiAyarla(bool deger);
     void yetkisiz(const std::optional<QString>& gonderilenToken);

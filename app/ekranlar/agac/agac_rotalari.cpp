@@ -4,7 +4,10 @@
 #include "ekranlar/agac/agac_resmi.h"
 #include "ekranlar/agac/davet_ekrani.h"
 #include "ekranlar/agac/gedcom.h"
+#include "ekranlar/agac/soy_pdf_ekrani.h"
+#include "ekranlar/agac/soyadi_ekrani.h"
 #include "ekranlar/agac/uyeler_ekrani.h"
+#include "ekranlar/agac/yazdir_ekrani.h"
 #include "ekranlar/agac/yeni_agac_ekrani.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 
@@ -12,6 +15,9 @@ namespace agac_rotalari {
 
 void kaydet(Rotalar& rotalar) {
     agac_resmi::kaydet(rotalar);
+    soyadi_ekrani::kaydet(rotalar);
+    soy_pdf_ekrani::kaydet(rotalar);
+    yazdir_ekrani::kaydet(rotalar);
     gedcom::kaydet(rotalar);
     rotalar.kaydet(uyeler, [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new UyelerEkrani(b)); });
     rotalar.kaydet(davet, [](Baglam& b, QWidget*, QString token) {
