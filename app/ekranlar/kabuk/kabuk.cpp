@@ -13,6 +13,7 @@
 #include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
+#include "core/istemci/push.h"
 #include "core/model/bicim.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
@@ -79,6 +80,12 @@ Kabuk::Kabuk(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), b_(b), kapilar_(ne
     connect(tekrarDene_, &QPushButton::clicked, this, [this] { gorev::baslat(b_.durum->hepsiniYukle()); });
     auto* hata = new BosDurum(tema::glif::bulutYok, QString(), tekrarDene_);
     hata->setObjectName(QStringLiteral("kapi_hata"));
+    // A load that keeps failing must not lock the user in: signing out stays within reach.
+    hataCikis_ = new Dugme(QString(), DugmeTuru::Metin, hata);
+    hataCikis_->setObjectName(QStringLiteral("hataCikis"));
+    if (auto* hd = qobject_cast<QVBoxLayout*>(hata->layout()))
+        hd->insertWidget(hd->count() - 1, hataCikis_, 0, Qt::AlignHCenter);
+    connect(hataCikis_, &QPushButton::clicked, this, [this] { gorev::baslat(cikisYap()); });
     hataMetni_ = hata->metinEtiketi();
     hataMetni_->setObjectName(QStringLiteral("hataMetni"));
     hataSayfasi_ = hata;
@@ -141,6 +148,7 @@ void Kabuk::kapiGuncelle() {
             break;
         case Kapi::Hata:
             hataMetni_->setText(b_.durum->hata().value_or(QString()));
+            hataCikis_->setVisible(!b_.durum->kullanici().yok());
             sayfa = hataSayfasi_;
             break;
         case Kapi::IlkAgac:
@@ -236,6 +244,7 @@ void Kabuk::sekmeleriKur() {
 
 void Kabuk::etiketleriGuncelle() {
     tekrarDene_->setText(dil::ce(QStringLiteral("Tekrar dene")));
+    hataCikis_->setText(dil::ce(QStringLiteral("Çıkış yap")));
     // Our own stand-in page follows the language; a real screen follows it by itself.
     if (ilkAgacSayfasi_) {
         if (auto* d = ilkAgacSayfasi_->findChild<Dugme*>(QStringLiteral("ilkAgacOlustur")))
@@ -295,4 +304,15 @@ QCoro::Task<void> Kabuk::silmeIptal() {
     } catch (const std::exception& e) {
         if (self) geri_bildirim::hataGoster(b_, this, e);
     }
+}
+
+QCoro::Task<void> Kabuk::cikisYap() {
+    auto self = Bekci(this);
+    Api* api = b_.api;
+    Durum* durum = b_.durum;
+    if (api) co_await api->cikis(Push::i().pushToken);
+    if (!self) co_return;
+    // The root goes back to sign-in and takes this shell with it.
+    durum->temizle();
+    if (api && api->onYetkisiz) api->onYetkisiz();
 }

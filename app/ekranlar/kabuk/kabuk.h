@@ -48,6 +48,7 @@ private:
     void sekmeyeGec(int sira);
     void devamEttiIc();
     QCoro::Task<void> silmeIptal();
+    QCoro::Task<void> cikisYap();
 
     Baglam& b_;
     Kapi kapi_ = Kapi::Yukleniyor;
@@ -59,6 +60,7 @@ private:
     QWidget* hataSayfasi_;
     Yazi* hataMetni_;
     Dugme* tekrarDene_;
+    Dugme* hataCikis_;
     QWidget* yukleniyorSayfasi_;
     QWidget* ilkAgacSayfasi_ = nullptr;
     QWidget* sekmeSayfasi_ = nullptr;

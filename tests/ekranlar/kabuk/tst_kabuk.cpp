@@ -103,6 +103,8 @@ private Q_SLOTS:
         QTest::newRow("kullanici gelmedi") << "me_hata" << int(Kabuk::Kapi::Hata) << "Sunucuya ulaşılamadı";
         QTest::newRow("agac yok") << "agacsiz" << int(Kabuk::Kapi::IlkAgac) << "";
         QTest::newRow("agac verisi gelmedi") << "veri_hata" << int(Kabuk::Kapi::Hata) << "Ağaç okunamadı";
+        QTest::newRow("agac verisi bozuk")
+            << "veri_bozuk" << int(Kabuk::Kapi::Hata) << "Sunucudan geçersiz yanıt.";
         QTest::newRow("hazir") << "" << int(Kabuk::Kapi::Sekmeler) << "";
     }
     void kapilar() {
@@ -121,6 +123,8 @@ private Q_SLOTS:
         if (durum == u"veri_hata")
             o->servis.yanitla("veri",
                               YerelYanit::json(R"({"ok":false,"error":"x","message":"Ağaç okunamadı"})"));
+        if (durum == u"veri_bozuk")
+            o->servis.yanitla("veri", YerelYanit::json(R"({"ok":true,"kisiler":[{"id":"12"}]})"));
         kabukKur();
         gorev::baslat(o->durum->hepsiniYukle());
         if (durum.endsWith(u"cevapsiz"))
@@ -150,6 +154,28 @@ private Q_SLOTS:
             QTRY_COMPARE(o->servis.istekler("me").size(), once + 1);
             QTRY_COMPARE(kabuk->kapi(), Kabuk::Kapi::Sekmeler);
         }
+    }
+
+    // A tree load that keeps failing leaves the way out open: signing out from the error page,
+    // by keyboard too.
+    void hataSayfasindanCikis() {
+        o->servis.yanitla("veri", YerelYanit::json(R"({"ok":true,"kisiler":[{"id":"12"}]})"));
+        int yetkisiz = 0;
+        o->api->onYetkisiz = [&] { ++yetkisiz; };
+        kabukKur();
+        gorev::baslat(o->durum->hepsiniYukle());
+        QTRY_COMPARE(kabuk->kapi(), Kabuk::Kapi::Hata);
+        auto* cikis = kabuk->findChild<QPushButton*>(QStringLiteral("hataCikis"));
+        QVERIFY(cikis && cikis->isVisible());
+        QCOMPARE(cikis->text(), QStringLiteral("Çıkış yap"));
+        QCOMPARE(cikis->accessibleName().isEmpty() ? cikis->text() : cikis->accessibleName(),
+                 QStringLiteral("Çıkış yap"));
+        QVERIFY(cikis->focusPolicy() & Qt::TabFocus);
+        cikis->setFocus();
+        QTest::keyClick(cikis, Qt::Key_Space);
+        QTRY_COMPARE(yetkisiz, 1);
+        QVERIFY(!o->api->tokenVar());
+        QVERIFY(o->durum->kullanici().yok());
     }
 
     void seritDizisi_data() {
