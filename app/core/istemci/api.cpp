@@ -52,6 +52,7 @@ void Api::oturumuBitir() {
 }
 
 void Api::yerelTemizle() {
+    cikildi_ = true;
     // The panel's pending sign-in belongs to the session that just ended.
     cerez_.reset();
     oturumuBitir();
@@ -187,6 +188,7 @@ QCoro::Task<void> Api::yukle() {
 
 QCoro::Task<void> Api::tokenAyarla(std::optional<QString> token) {
     token_ = token;
+    if (token) cikildi_ = false;
     if (!depo_) co_return;
     try {
         if (token)
@@ -262,6 +264,8 @@ QCoro::Task<Kayit> Api::post(QString action, Kayit govde, const QObject* sahip) 
 }
 
 QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip, Okuyucu okuyucu) {
+    // A screen still standing after the sign-out asks for what is no longer anybody's.
+    if (cikildi_) throw IptalEdildi();
     const QString metin = sorguMetni(action, sorgu);
     const QString anahtar = kOnbellekOnek + metin;
     QNetworkRequest istek = istekIc(metin);

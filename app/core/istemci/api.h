@@ -212,6 +212,9 @@ private:
     quint64 oturum_ = 0;
     QList<QPointer<QNetworkReply>> bekleyenler_;
     bool onbellekSilinemedi_ = false;
+    // Signed out in this run and not signed in again: a read now would go out without the
+    // session it belongs to.
+    bool cikildi_ = false;
     std::chrono::milliseconds cikisSuresi_{5000};
     std::chrono::milliseconds yazmaSuresi_{60000};
     std::chrono::milliseconds okumaSuresi_{25000};

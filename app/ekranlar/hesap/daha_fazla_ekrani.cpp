@@ -760,6 +760,8 @@ QCoro::Task<void> DahaFazlaEkrani::cikisYap() {
     Durum* durum = b_.durum;
     if (api) co_await api->cikis(Push::i().pushToken);
     if (!self) co_return;
+    if (api && api->onbellekSilinemedi())
+        geri_bildirim::mesaj(b_, geri_bildirim::onbellekSilinemediMetni(), true);
     // The root view goes back to sign-in and takes this tab with it: nothing of it is touched
     // after this point.
     durum->temizle();

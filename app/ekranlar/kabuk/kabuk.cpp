@@ -312,6 +312,8 @@ QCoro::Task<void> Kabuk::cikisYap() {
     Durum* durum = b_.durum;
     if (api) co_await api->cikis(Push::i().pushToken);
     if (!self) co_return;
+    if (api && api->onbellekSilinemedi())
+        geri_bildirim::mesaj(b_, geri_bildirim::onbellekSilinemediMetni(), true);
     // The root goes back to sign-in and takes this shell with it.
     durum->temizle();
     if (api && api->onYetkisiz) api->onYetkisiz();

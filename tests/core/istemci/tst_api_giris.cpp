@@ -414,6 +414,24 @@ private Q_SLOTS:
         QVERIFY(!o->depo.degerler.contains(Api::kGoogleDogrulayiciAnahtari));
     }
 
+    // A store that cannot delete the cached reads: the sign-out leaves a mark, and the next
+    // start deletes them before anything is read.
+    void silinemeyenOnbellekSonrakiAcilista() {
+        bekle(o->api->tokenAyarla(QStringLiteral("oturum-tok-7")));
+        o->tercihler.metinYaz("c:action=me", "{}");
+        o->tercihler.onekSilBozuk = true;
+        bekle(o->api->cikis());
+        QVERIFY(o->api->onbellekSilinemedi());
+        QVERIFY(!o->api->tokenVar());
+        QCOMPARE(o->tercihler.anahtarlar("c:"), QStringList{"c:action=me"});
+
+        o->tercihler.onekSilBozuk = false;
+        Api sonraki(o->servis.koken(), &o->ag, &o->depo, &o->tercihler);
+        bekle(sonraki.yukle());
+        QVERIFY(o->tercihler.anahtarlar("c:").isEmpty());
+        QVERIFY(!o->tercihler.tamsayi(Api::kOnbellekSilinecek));
+    }
+
     void cikis_data() {
         QTest::addColumn<std::optional<QString>>("push");
         QTest::addColumn<bool>("kapali");
