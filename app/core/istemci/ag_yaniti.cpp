@@ -1,10 +1,45 @@
 #include "core/istemci/ag_yaniti.h"
 
-#include <QCoroNetworkReply>
 #include <QPointer>
 #include <QTimer>
+#include <coroutine>
+#include <memory>
 
 namespace ag_yaniti {
+
+namespace {
+
+// Resumes once the reply has finished, or once it is deleted unfinished (its manager went
+// first, at the end of the run): a coroutine left waiting on a reply that never finishes would
+// never end, and its frame would leak.
+struct Bitis {
+    QNetworkReply* yanit;
+    bool& silindi;
+
+    bool await_ready() const noexcept { return yanit->isFinished(); }
+    void await_suspend(std::coroutine_handle<> devam) {
+        struct Durum {
+            std::coroutine_handle<> devam;
+            QMetaObject::Connection bitti, gitti;
+            void surdur() {
+                QObject::disconnect(bitti);
+                QObject::disconnect(gitti);
+                if (auto d = std::exchange(devam, {})) d.resume();
+            }
+        };
+        auto durum = std::make_shared<Durum>();
+        durum->devam = devam;
+        bool* silindiMi = &silindi;
+        durum->bitti = QObject::connect(yanit, &QNetworkReply::finished, [durum] { durum->surdur(); });
+        durum->gitti = QObject::connect(yanit, &QObject::destroyed, [durum, silindiMi] {
+            *silindiMi = true;
+            durum->surdur();
+        });
+    }
+    void await_resume() const noexcept {}
+};
+
+}  // namespace
 
 QCoro::Task<Yanit> bekle(QNetworkReply* yanit, std::chrono::milliseconds sure, const QObject* sahip,
                          qint64 sinir) {
@@ -14,9 +49,11 @@ QCoro::Task<Yanit> bekle(QNetworkReply* yanit, std::chrono::milliseconds sure, c
     bool iptal = false;
     QMetaObject::Connection izleme;
     if (sahip) {
+        // A widget tells of its end before it is gone (its pointers still answer): the abort
+        // waits for the event loop, so the coroutine resumes only once its owner is no more.
         izleme = QObject::connect(sahip, &QObject::destroyed, yanit, [yanit, &iptal] {
             iptal = true;
-            yanit->abort();
+            QMetaObject::invokeMethod(yanit, &QNetworkReply::abort, Qt::QueuedConnection);
         });
     }
     QTimer zamanlayici;
@@ -38,12 +75,19 @@ QCoro::Task<Yanit> bekle(QNetworkReply* yanit, std::chrono::milliseconds sure, c
     };
     QObject::connect(yanit, &QNetworkReply::metaDataChanged, yanit, sinirDenetle);
     QObject::connect(yanit, &QIODevice::readyRead, yanit, sinirDenetle);
+    bool silindi = false;
     if (!yanit->isFinished()) {
         zamanlayici.start(sure);
-        co_await yanit;
+        co_await Bitis{yanit, silindi};
         zamanlayici.stop();
     }
     QObject::disconnect(izleme);  // the frame that `iptal` lives in ends with this call
+    if (silindi) {
+        // Deleted with its manager: no answer, and nothing of the reply is left to read.
+        sonuc.hata = QNetworkReply::OperationCanceledError;
+        sonuc.iptal = iptal || (sahipli && !sahibi);
+        co_return sonuc;
+    }
     const QVariant durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     sonuc.hata = yanit->error();
     sonuc.zamanAsimi = asti;
