@@ -14,6 +14,7 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/model/dil.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/agac/agac_rotalari.h"
@@ -171,6 +172,17 @@ private Q_SLOTS:
         QCOMPARE(cikis->accessibleName().isEmpty() ? cikis->text() : cikis->accessibleName(),
                  QStringLiteral("Çıkış yap"));
         QVERIFY(cikis->focusPolicy() & Qt::TabFocus);
+        resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_hata_cikis_tr_1.0"));
+        // In English and at the largest text scale, the same page and the same way out.
+        bekle(Dil::i()->sec(QStringLiteral("en")));
+        gorunum_ayar::yaziOlcekAyarla(1.3);
+        QCOMPARE(cikis->text(), dil::ce(QStringLiteral("Çıkış yap")));
+        QVERIFY(cikis->text() != QStringLiteral("Çıkış yap"));
+        QVERIFY(cikis->isVisible());
+        QTest::qWait(1);  // the layout follows the new sizes
+        QVERIFY(cikis->width() >= cikis->sizeHint().width());
+        resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_hata_cikis_en_1.3"));
+        Dil::i()->sifirla();
         cikis->setFocus();
         QTest::keyClick(cikis, Qt::Key_Space);
         QTRY_COMPARE(yetkisiz, 1);
