@@ -7,13 +7,13 @@
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/oturum_kapat.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
-#include "core/istemci/push.h"
 #include "core/model/bicim.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
@@ -85,7 +85,8 @@ Kabuk::Kabuk(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), b_(b), kapilar_(ne
     hataCikis_->setObjectName(QStringLiteral("hataCikis"));
     if (auto* hd = qobject_cast<QVBoxLayout*>(hata->layout()))
         hd->insertWidget(hd->count() - 1, hataCikis_, 0, Qt::AlignHCenter);
-    connect(hataCikis_, &QPushButton::clicked, this, [this] { gorev::baslat(cikisYap()); });
+    connect(hataCikis_, &QPushButton::clicked, this,
+            [this] { gorev::baslat(oturum_kapat::cikisYap(b_, this)); });
     hataMetni_ = hata->metinEtiketi();
     hataMetni_->setObjectName(QStringLiteral("hataMetni"));
     hataSayfasi_ = hata;
@@ -304,17 +305,4 @@ QCoro::Task<void> Kabuk::silmeIptal() {
     } catch (const std::exception& e) {
         if (self) geri_bildirim::hataGoster(b_, this, e);
     }
-}
-
-QCoro::Task<void> Kabuk::cikisYap() {
-    auto self = Bekci(this);
-    Api* api = b_.api;
-    Durum* durum = b_.durum;
-    if (api) co_await api->cikis(Push::i().pushToken);
-    if (!self) co_return;
-    if (api && api->onbellekSilinemedi())
-        geri_bildirim::mesaj(b_, geri_bildirim::onbellekSilinemediMetni(), true);
-    // The root goes back to sign-in and takes this shell with it.
-    durum->temizle();
-    if (api && api->onYetkisiz) api->onYetkisiz();
 }

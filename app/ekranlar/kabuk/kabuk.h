@@ -48,7 +48,6 @@ private:
     void sekmeyeGec(int sira);
     void devamEttiIc();
     QCoro::Task<void> silmeIptal();
-    QCoro::Task<void> cikisYap();
 
     Baglam& b_;
     Kapi kapi_ = Kapi::Yukleniyor;

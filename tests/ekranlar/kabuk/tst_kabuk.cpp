@@ -183,9 +183,11 @@ private Q_SLOTS:
         QVERIFY(cikis->width() >= cikis->sizeHint().width());
         resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_hata_cikis_en_1.3"));
         Dil::i()->sifirla();
+        o->sunum.cevaplar << true;  // the confirmation the More tab asks too
         cikis->setFocus();
         QTest::keyClick(cikis, Qt::Key_Space);
         QTRY_COMPARE(yetkisiz, 1);
+        QCOMPARE(o->sunum.gunluk().first(), QStringLiteral("onaySor: Çıkış yap / Çıkış"));
         QVERIFY(!o->api->tokenVar());
         QVERIFY(o->durum->kullanici().yok());
     }
