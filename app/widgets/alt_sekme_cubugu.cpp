@@ -174,7 +174,7 @@ void AltSekmeCubugu::etiketAta(int sira, const QString& etiket) {
     d->updateGeometry();
 }
 
-void AltSekmeCubugu::rozetAta(int sira, int sayi) {
+void AltSekmeCubugu::rozetAta(int sira, qint64 sayi) {
     QToolButton* d = dugme(sira);
     if (!d) return;
     SayiRozeti*& rozet = rozetler_[sira];

@@ -35,7 +35,7 @@ public:
     // For a language change.
     void etiketAta(int sira, const QString& etiket);
     // The count badge over the item's icon, hidden while 0. The badge is made on the first call.
-    void rozetAta(int sira, int sayi);
+    void rozetAta(int sira, qint64 sayi);
 
 Q_SIGNALS:
     // The user picked `sira` (also when it already was the selected one); the bar has already
