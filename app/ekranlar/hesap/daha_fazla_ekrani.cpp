@@ -21,13 +21,13 @@
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
 #include "core/istemci/baglanti_kurallari.h"
-#include "core/istemci/push.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
+#include "ekranlar/hesap/oturum_kapat.h"
 #include "ekranlar/kesfet/kesfet_rotalari.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
@@ -759,12 +759,7 @@ QCoro::Task<void> DahaFazlaEkrani::cikisYap() {
                                         dil::ce(QStringLiteral("Bu cihazdaki oturumunuz kapatılacak.")),
                                         dil::ce(QStringLiteral("Çıkış")), false);
     if (!evet || !self) co_return;
-    Api* api = b_.api;
-    Durum* durum = b_.durum;
-    if (api) co_await api->cikis(Push::i().pushToken);
-    if (!self) co_return;
     // The root view goes back to sign-in and takes this tab with it: nothing of it is touched
     // after this point.
-    durum->temizle();
-    if (api && api->onYetkisiz) api->onYetkisiz();
+    co_await oturum_kapat::cik(b_);
 }
