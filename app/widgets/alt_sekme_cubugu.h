@@ -4,7 +4,9 @@
 // text scale, so the labels keep fitting side by side. Every screen with tabs uses this one.
 //
 // Keyboard: Tab reaches the items one by one, the arrow keys move between them (wrapping, in the
-// reading direction), Enter or Space picks the focused one.
+// reading direction), Enter or Space picks the focused one, Ctrl+1 … Ctrl+9 pick an item from
+// anywhere in the window (its tooltip shows the keys). Assistive tools see a page-tab list of
+// page tabs, the selected one marked selected; a tab's action picks it, as a click does.
 
 #include <QFrame>
 #include <QList>

@@ -322,3 +322,14 @@ inline constexpr char32_t ampul = 0xe0f0;           // lightbulb
 namespace tema::glif {
 inline constexpr char32_t yukle = 0xe2c6;  // file_upload
 }  // namespace tema::glif
+// ---- The report sheet's and the security screen's glyphs ----
+namespace tema {
+namespace glif {
+inline constexpr char32_t tokmak = 0xe90e;    // gavel
+inline constexpr char32_t geriAl = 0xe166;    // undo
+inline constexpr char32_t engel = 0xe14b;     // block
+inline constexpr char32_t sessiz = 0xe7f6;    // notifications_off
+inline constexpr char32_t cihazlar = 0xe1b1;  // devices
+inline constexpr char32_t kaydet = 0xe161;    // save
+}  // namespace glif
+}  // namespace tema

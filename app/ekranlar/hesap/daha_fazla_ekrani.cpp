@@ -34,6 +34,7 @@
 #include "platform/platform.h"
 #include "widgets/dil_secici.h"
 #include "widgets/dugme.h"
+#include "widgets/erisim.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/sayi_rozeti.h"
@@ -271,6 +272,7 @@ public:
         setCheckable(true);
         setFont(tema::stil(tema::Rol::Govde).yazi);
         setAccessibleName(metin);
+        erisim::dugmeErisimiKur(this);  // an assistive toggle is a click, which applies the size
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
