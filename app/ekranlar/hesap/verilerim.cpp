@@ -23,6 +23,7 @@
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
+#include "core/istemci/api_hata.h"
 #include "core/istemci/kayit_json.h"
 #include "core/model/dil.h"
 #include "core/model/yardimci.h"
@@ -149,6 +150,8 @@ QCoro::Task<void> verilerimiIndir(Baglam& b, QWidget* soranW) {
         const Sorgu sorgu;
         const Kayit cevap = co_await b.api->get(eylem, sorgu, soranW);
         json = disaAktarimMetni(cevap);
+    } catch (const IptalEdildi&) {
+        throw;
     } catch (const std::exception& e) {
         if (soran) geri_bildirim::hataGoster(b, soran, e);
         co_return;
@@ -306,6 +309,8 @@ QCoro::Task<void> hesapSil(Baglam& b, QWidget* soranW) {
         if (soran)
             geri_bildirim::mesaj(
                 b, dil::ce(QStringLiteral("Silme talebiniz alındı. En geç 30 gün içinde işlenecek.")));
+    } catch (const IptalEdildi&) {
+        throw;
     } catch (const std::exception& e) {
         if (soran) geri_bildirim::hataGoster(b, soran, e);
     }
@@ -380,7 +385,11 @@ VerilerimBolumu::VerilerimBolumu(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn)
     sil->setIcon(tema::ikon(tema::glif::kaliciSil, tema::renk::beyaz));
     connect(sil, &QPushButton::clicked, this, [this] {
         gorev::baslat([](QPointer<VerilerimBolumu> self, Baglam& b) -> QCoro::Task<void> {
-            co_await verilerim::hesapSil(b, self);
+            try {
+                co_await verilerim::hesapSil(b, self);
+            } catch (const IptalEdildi&) {
+                co_return;  // the section is going
+            }
             if (self) Q_EMIT self->islemBitti();
         }(this, b_));
     });
@@ -399,9 +408,15 @@ void VerilerimBolumu::durumGuncelle() {
 QCoro::Task<void> VerilerimBolumu::indir() {
     if (disaAktariliyor_) co_return;
     auto self = Bekci(this);
-    {
-        MesgulTutucu mesgul(this, disaAktariliyor_, [this] { durumGuncelle(); });
+    disaAktariliyor_ = true;
+    durumGuncelle();
+    try {
         co_await verilerim::verilerimiIndir(b_, this);
+    } catch (const IptalEdildi&) {
+        co_return;  // the section is going: nothing of it is touched
     }
-    if (self) Q_EMIT islemBitti();
+    if (!self) co_return;
+    disaAktariliyor_ = false;
+    durumGuncelle();
+    Q_EMIT islemBitti();
 }

@@ -28,6 +28,9 @@ QByteArray disaAktarimMetni(const Kayit& cevap);
 // "tarnelo-verilerim-" + the year as it is + month and day in two digits + ".json".
 QString dosyaAdi(const QDate& gun);
 
+// The flows read with `soran` as the owner: when it goes meanwhile they end with IptalEdildi
+// and show nothing.
+//
 // Reads the export and shares it as a file; when the file or the share fails, the JSON is
 // shown in the "Verilerim" dialog instead. A refused read is shown as an error.
 QCoro::Task<void> verilerimiIndir(Baglam& b, QWidget* soran);

@@ -1,6 +1,8 @@
 // The account's data and its way out, over the local service: the export's bytes and name, the
 // private file shared and removed, the fallback dialog with its copy, the export running once,
 // leaving the service down to the sign-in screen, and the deletion request or its cancellation.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
+#include "destek/canli_sunum.h"
 #include "destek/dil_olcek.h"
 #include "destek/dosya_modu.h"
 #include "destek/oturum.h"
@@ -26,17 +29,6 @@
 #include "widgets/dugme.h"
 
 namespace {
-
-// The recording presenter whose dialogs open for real on the navigator, so that their content
-// is worked with the mouse; messages and questions stay recorded.
-class AcikSunum : public KayitliSunum {
-public:
-    Gezgin* gezgin = nullptr;
-    QCoro::Task<QVariant> diyalog(QWidget* icerik, KatmanSecenek secenek = {}) override {
-        gosterilenler.append({QStringLiteral("diyalog"), icerik->objectName(), {}, {}, false, false});
-        co_return co_await gezgin->diyalog(icerik, secenek);
-    }
-};
 
 // The share dialog of the desktop, as a test sees it: what it was handed, and the bytes and
 // mode of each file while the dialog was open; it fails when told to.
@@ -63,12 +55,6 @@ const QByteArray kOrnekMetin = "{\n  \"z\": 1,\n  \"a\": {\n    \"ç\": \"ş\"\n
 
 QCoro::Task<void> it(Gezgin* g, QWidget* sayfa) { co_await g->push(sayfa); }
 
-QWidget* katmanIcerigi(Gezgin* g, const QString& ad) {
-    for (Katman* k : g->katmanlar())
-        if (k->icerik() && k->icerik()->objectName() == ad) return k->icerik();
-    return nullptr;
-}
-
 }  // namespace
 
 class TstVerilerim : public QObject {
@@ -76,14 +62,14 @@ class TstVerilerim : public QObject {
 
     QTemporaryDir onbellek_;
     std::unique_ptr<Oturum> o;
-    std::unique_ptr<AcikSunum> sunum;
+    std::unique_ptr<CanliSunum> sunum;
     std::unique_ptr<BakanPaylasim> paylasim;
     QWidget* sayfa = nullptr;  // a page pushed over the root, holding the sections
     VerilerimBolumu* bolum = nullptr;
 
     void kur() {
         o->yukle();
-        sunum->gezgin = o->gezgin.get();
+        sunum->gezginAyarla(o->gezgin.get());
         o->baglam.sunum = sunum.get();
         o->baglam.platform.paylasim = paylasim.get();
         o->gezgin->kokIcerikAyarla(new QWidget);
@@ -118,7 +104,7 @@ private Q_SLOTS:
         // The pictures are drawn in their language and scale from the start.
         if (QTest::currentTestFunction() == QByteArrayView("gorsel")) dilOlcekUygula();
         o = std::make_unique<Oturum>();
-        sunum = std::make_unique<AcikSunum>();
+        sunum = std::make_unique<CanliSunum>();
         paylasim = std::make_unique<BakanPaylasim>();
         kur();
     }
@@ -216,8 +202,8 @@ private Q_SLOTS:
         o->servis.yanitla("verilerimi_indir", YerelYanit::json(kOrnek));
         QSignalSpy bitti(bolum, &VerilerimBolumu::islemBitti);
         bas("verilerimiIndir");
-        QTRY_VERIFY(katmanIcerigi(o->gezgin.get(), QStringLiteral("verilerimDiyalogu")));
-        QWidget* icerik = katmanIcerigi(o->gezgin.get(), QStringLiteral("verilerimDiyalogu"));
+        QTRY_VERIFY(acikIcerik(o->gezgin.get(), QStringLiteral("verilerimDiyalogu")));
+        QWidget* icerik = acikIcerik(o->gezgin.get(), QStringLiteral("verilerimDiyalogu"));
         QCOMPARE(icerik->findChild<QPlainTextEdit*>(QStringLiteral("json"))->toPlainText(),
                  QString::fromUtf8(kOrnekMetin));
         QVERIFY(bolum->disaAktariliyor());
@@ -228,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(o->platform.pano.icerik, QString::fromUtf8(kOrnekMetin));
         QCOMPARE(sunum->gunluk().last(), QStringLiteral("mesaj: Kopyalandı."));
         QTest::qWait(20);
-        QVERIFY(katmanIcerigi(o->gezgin.get(), QStringLiteral("verilerimDiyalogu")));
+        QVERIFY(acikIcerik(o->gezgin.get(), QStringLiteral("verilerimDiyalogu")));
         QCOMPARE(bitti.size(), 0);
 
         QTest::mouseClick(icerik->findChild<QPushButton*>(QStringLiteral("kapat")), Qt::LeftButton);
@@ -270,6 +256,23 @@ private Q_SLOTS:
         QVERIFY(!bolum->findChild<QWidget*>(QStringLiteral("disaAktarimHalkasi"))->isVisible());
     }
 
+    // The section closed while its read runs: the read is dropped, nothing is shown and
+    // nothing is shared.
+    void kapanis() {
+        YerelYanit y = YerelYanit::json(kOrnek);
+        y.gecikmeMs = 300;
+        o->servis.yanitla("verilerimi_indir", y);
+        o->servis.yanitla("hesap_silme_durumu", y);
+        bas("verilerimiIndir");
+        bas("hesapSil");
+        QTRY_COMPARE(o->servis.istekler().size(), 2);
+        o->gezgin->pop();
+        QTRY_VERIFY(sayfa == nullptr || o->gezgin->derinlik() == 1);
+        QTest::qWait(400);
+        QVERIFY(sunum->gosterilenler.isEmpty());
+        QVERIFY(paylasim->paylasimlar.isEmpty());
+    }
+
     // Leaving: the choice is sent, then the session ends through the sign-out road; only the
     // sign-in screen remains. "Vazgeç" and a refused request leave the user signed in.
     void ayril_data() {
@@ -304,8 +307,8 @@ private Q_SLOTS:
         QSignalSpy bitti(bolum, &VerilerimBolumu::islemBitti);
         QPointer<VerilerimBolumu> izle(bolum);
         bas("ayril");
-        QTRY_VERIFY(katmanIcerigi(o->gezgin.get(), QStringLiteral("ayrilDiyalogu")));
-        QWidget* icerik = katmanIcerigi(o->gezgin.get(), QStringLiteral("ayrilDiyalogu"));
+        QTRY_VERIFY(acikIcerik(o->gezgin.get(), QStringLiteral("ayrilDiyalogu")));
+        QWidget* icerik = acikIcerik(o->gezgin.get(), QStringLiteral("ayrilDiyalogu"));
         QVERIFY(icerik->findChild<QRadioButton*>(QStringLiteral("birak"))->isChecked());
         QCOMPARE(qobject_cast<Dugme*>(icerik->findChild<QPushButton*>(QStringLiteral("ayril")))->tur(),
                  DugmeTuru::Tehlike);
@@ -331,9 +334,10 @@ private Q_SLOTS:
         QTRY_COMPARE(o->gezgin->derinlik(), 1);
         QVERIFY(!izle);
         QStringList eylemler;
-        for (const auto& i : o->servis.istekler()) eylemler << i.eylem();
+        for (const auto& i : o->servis.istekler())
+            if (i.yontem == "POST") eylemler << i.eylem();
         QCOMPARE(eylemler, (QStringList{"tarnelo_hesabimi_kapat", "mobil_cikis"}));
-        const auto govde = Kayit::ayristir(o->servis.istekler().first().govde);
+        const auto govde = Kayit::ayristir(o->servis.istekler("tarnelo_hesabimi_kapat").first().govde);
         QVERIFY(govde);
         QCOMPARE(govde->alan("katkilar"), katkilar);
         QCOMPARE(sunum->gunluk().mid(1), QStringList{"mesaj: Tarnelo'den ayrıldınız."});
@@ -408,6 +412,13 @@ private Q_SLOTS:
         QVERIFY(bitti.wait());
         QCOMPARE(sunum->gunluk(),
                  QStringList{"onaySor tehlike: Dorvandi hesabımı sil / Silme talebi gönder"});
+        // An assistive tool presses the same button by its name.
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QVERIFY(a && a->actionInterface());
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Dorvandi hesabımı sil"));
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(bitti.wait());
+        QCOMPARE(sunum->gunluk().size(), 2);
     }
 
     // For a look: the sections and both dialogs.
@@ -421,16 +432,16 @@ private Q_SLOTS:
         o->baglam.platform.paylasim = nullptr;
         o->servis.yanitla("verilerimi_indir", YerelYanit::json(kOrnek));
         bas("verilerimiIndir");
-        QTRY_VERIFY(katmanIcerigi(o->gezgin.get(), QStringLiteral("verilerimDiyalogu")));
+        QTRY_VERIFY(acikIcerik(o->gezgin.get(), QStringLiteral("verilerimDiyalogu")));
         QTest::qWait(50);
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("verilerim_json_") + ek).isEmpty());
-        QTest::mouseClick(katmanIcerigi(o->gezgin.get(), QStringLiteral("verilerimDiyalogu"))
+        QTest::mouseClick(acikIcerik(o->gezgin.get(), QStringLiteral("verilerimDiyalogu"))
                               ->findChild<QPushButton*>(QStringLiteral("kapat")),
                           Qt::LeftButton);
         QTRY_VERIFY(o->gezgin->katmanlar().isEmpty());
         bas("ayril");
-        QTRY_VERIFY(katmanIcerigi(o->gezgin.get(), QStringLiteral("ayrilDiyalogu")));
-        QTest::mouseClick(katmanIcerigi(o->gezgin.get(), QStringLiteral("ayrilDiyalogu"))
+        QTRY_VERIFY(acikIcerik(o->gezgin.get(), QStringLiteral("ayrilDiyalogu")));
+        QTest::mouseClick(acikIcerik(o->gezgin.get(), QStringLiteral("ayrilDiyalogu"))
                               ->findChild<QRadioButton*>(QStringLiteral("sil")),
                           Qt::LeftButton);
         QTest::qWait(50);
