@@ -24,6 +24,7 @@
 #include "destek/dosya_modu.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/hesap/verilerim.h"
 #include "platform/ozel_dosya.h"
 #include "widgets/dugme.h"
@@ -419,6 +420,23 @@ private Q_SLOTS:
         a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(bitti.wait());
         QCOMPARE(sunum->gunluk().size(), 2);
+    }
+
+    // The privacy and security page ends with these sections, working as they do here.
+    void guvenlikSayfasinda() {
+        o->gezgin->pop();
+        QTRY_COMPARE(o->gezgin->derinlik(), 1);
+        o->servis.yanitla("hesap_silme_durumu", YerelYanit::json(R"({"ok":true})"));
+        rota::git(o->baglam, hesap_rotalari::guvenlik, o->gezgin.get());
+        QTRY_COMPARE(o->gezgin->derinlik(), 2);
+        VerilerimBolumu* b = nullptr;
+        QTRY_VERIFY((b = o->gezgin->ust()->findChild<VerilerimBolumu*>()) &&
+                    b->isVisibleTo(o->gezgin->ust()));
+        QSignalSpy bitti(b, &VerilerimBolumu::islemBitti);
+        QTest::mouseClick(b->findChild<QPushButton*>(QStringLiteral("hesapSil")), Qt::LeftButton);
+        QVERIFY(bitti.wait());
+        QCOMPARE(sunum->gunluk(),
+                 QStringList{"onaySor tehlike: Dorvandi hesabımı sil / Silme talebi gönder"});
     }
 
     // For a look: the sections and both dialogs.
