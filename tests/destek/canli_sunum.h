@@ -27,3 +27,10 @@ private:
     }
     QPointer<Gezgin> gezgin_;
 };
+
+// The content named `ad` of a dialog or sheet open on `gezgin`; null when none is.
+inline QWidget* acikIcerik(Gezgin* gezgin, const QString& ad) {
+    for (Katman* k : gezgin->katmanlar())
+        if (k->icerik() && k->icerik()->objectName() == ad) return k->icerik();
+    return nullptr;
+}

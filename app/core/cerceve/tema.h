@@ -269,6 +269,14 @@ inline constexpr char32_t ileriTers = 0xe5cb;  // chevron_left: ileri in a right
 }  // namespace glif
 }  // namespace tema
 
+// ---- The data export's, leaving's and complaint queue's glyphs ----
+namespace tema {
+namespace glif {
+inline constexpr char32_t kaliciSil = 0xe92b;  // delete_forever
+inline constexpr char32_t kalkanDuz = 0xe9e0;  // shield
+}  // namespace glif
+}  // namespace tema
+
 // ---- The navigator's back arrow and the tab bar's outlined forms ----
 namespace tema {
 namespace glif {

@@ -25,6 +25,7 @@
 #include "core/model/yardimci.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/hesap/sikayet.h"
+#include "ekranlar/hesap/verilerim.h"
 #include "widgets/bolum.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
@@ -260,6 +261,8 @@ void GuvenlikEkrani::kur(QWidget* sayfa) {
     auto* ob = new Bolum(dil::ce(QStringLiteral("Açık oturumlar")), oturumlar);
     ob->setObjectName(QStringLiteral("oturumlar"));
     d->addWidget(ob);
+    // The account's data and the ways out.
+    d->addWidget(new VerilerimBolumu(b_, sayfa_->icerik()));
     d->addStretch();
 }
 

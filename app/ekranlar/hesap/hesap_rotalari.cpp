@@ -6,6 +6,7 @@
 #include "ekranlar/hesap/kayit_ekrani.h"
 #include "ekranlar/hesap/qz/qz_rotalari.h"
 #include "ekranlar/hesap/sikayet.h"
+#include "ekranlar/hesap/sikayetler_ekrani.h"
 #include "ekranlar/hesap/telefon_dogrula_ekrani.h"
 
 namespace hesap_rotalari {
@@ -26,6 +27,8 @@ void kaydet(Rotalar& rotalar) {
     // The report sheet and the privacy and security page.
     sikayet::kaydet(rotalar);
     guvenlik_ekrani::kaydet(rotalar);
+    // The managers' complaint queue.
+    sikayetler_ekrani::kaydet(rotalar);
 }
 
 }  // namespace hesap_rotalari
