@@ -142,6 +142,8 @@ void TarneloUygulama::kur() {
 }
 
 void TarneloUygulama::calistir() {
+    if (b_.platform.tercihler && b_.platform.tercihler->sifirlandi())
+        geri_bildirim::mesaj(b_, geri_bildirim::ayarlarSifirlandiMetni(), true);
     if (auto* baglantilar = b_.platform.baglantilar) {
         if (auto ilk = baglantilar->ilkBaglanti()) baglantiIsle(*ilk);
         connect(baglantilar, &GelenBaglantilar::baglanti, this, &TarneloUygulama::baglantiIsle);

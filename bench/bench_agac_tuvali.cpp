@@ -86,6 +86,20 @@ void BM_Isabet(benchmark::State& state, const std::string& ad) {
     state.counters["isabet_orani"] = double(isabet) / double(state.iterations() * noktalar.size());
 }
 
+// Building the scene of one person with `es` unions: the brackets over the spouse row grow
+// with the union's place, so their total width is quadratic in `es` while the build must not be.
+void BM_SahneKur(benchmark::State& state) {
+    static const Bicim bicim;
+    const sv::Yuk yuk = sv::merkezler(0, int(state.range(0)));
+    auto veri = std::make_shared<const AgacVeri>(*Kayit::ayristir(yuk.json));
+    auto duzen = std::make_shared<const Duzen>(duzenHesapla(*veri, yuk.kok, yuk.derinlik));
+    for (auto _ : state) {
+        AgacSahnesi s(duzen, veri, bicim);
+        benchmark::DoNotOptimize(&s);
+    }
+    state.counters["cizgi"] = double(duzen->cizgiler.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,6 +113,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Isabet_10000/" + ad).c_str(), BM_Isabet, ad)
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("SahneKur/birlik", BM_SahneKur)
+        ->Arg(10000)
+        ->Arg(100000)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -100,6 +100,24 @@ private Q_SLOTS:
         Dil::i()->sifirla();
     }
 
+    // Stored settings that had to be reset at this start: the user is told once, in red.
+    void ayarlarSifirlandiysaSoylenir_data() {
+        QTest::addColumn<bool>("sifirlandi");
+        QTest::newRow("reset") << true;
+        QTest::newRow("kept") << false;
+    }
+    void ayarlarSifirlandiysaSoylenir() {
+        QFETCH(bool, sifirlandi);
+        o->tercihler.sifirlandiDeger = sifirlandi;
+        b.platform.tercihler = &o->tercihler;
+        auto kok = kokKur(false);
+        kok->calistir();
+        const QStringList beklenen =
+            sifirlandi ? QStringList{"mesaj hata: Kayıtlı ayarlar okunamadı ve sıfırlandı."} : QStringList{};
+        QCOMPARE(sunucu->gunluk(), beklenen);
+        b.platform.tercihler = nullptr;
+    }
+
     void davetTokeni_data() {
         QTest::addColumn<QString>("adres");
         QTest::addColumn<QString>("token");

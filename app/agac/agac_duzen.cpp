@@ -184,9 +184,17 @@ private:
             const auto baglar = veri_.cocukBaglari(aile);
             if (baglar.size() < 2) continue;
             sira.reserve(baglar.size());
+            // The root stands once; listed again, it is a reference like anybody seen twice,
+            // so its subtree is never laid out a second time.
+            bool kokYerinde = false;
             for (const quint32 k : baglar) {
                 const quint32 kisi = veri_.bagOzetleri()[k].kisi;
-                sira.push_back(kisi == kokKisi ? kok_ : olc(kisi, 0, k));
+                if (kisi == kokKisi && !kokYerinde) {
+                    kokYerinde = true;
+                    sira.push_back(kok_);
+                } else {
+                    sira.push_back(olc(kisi, 0, k));
+                }
             }
             break;
         }

@@ -1,6 +1,7 @@
 #include "agac/agac_sahnesi.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/model/agac_veri.h"
@@ -33,25 +34,49 @@ bool kesisir(const QRectF& a, const QRectF& b) {
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
-std::vector<quint32> birlestir(const std::vector<std::vector<quint32>>& dilimler, double sol, double sag) {
-    std::vector<quint32> s;
-    if (dilimler.empty()) return s;
-    const auto son = qsizetype(dilimler.size()) - 1;
+}  // namespace
+
+void AgacSahnesi::Dilimler::kur(size_t sayi) {
+    kisa.assign(sayi, {});
+    baslayan.assign(sayi, {});
+    yaprak = qsizetype(std::bit_ceil(sayi));
+    dugum.assign(size_t(2 * yaprak), {});
+}
+
+std::pair<qsizetype, qsizetype> AgacSahnesi::Dilimler::araligi(double sol, double sag) const {
+    const auto son = qsizetype(kisa.size()) - 1;
     const auto a = std::clamp(qsizetype(std::floor(sol / AgacSahnesi::dilimGenislik)), qsizetype(0), son);
     const auto b = std::clamp(qsizetype(std::floor(sag / AgacSahnesi::dilimGenislik)), qsizetype(0), son);
-    for (auto t = a; t <= b; ++t) s.insert(s.end(), dilimler[size_t(t)].begin(), dilimler[size_t(t)].end());
+    return {a, b};
+}
+
+void AgacSahnesi::Dilimler::koy(double sol, double sag, quint32 sira) {
+    const auto [a, b] = araligi(sol, sag);
+    if (b - a < kisaSinir) {
+        for (auto t = a; t <= b; ++t) kisa[size_t(t)].push_back(sira);
+        return;
+    }
+    baslayan[size_t(a)].push_back(sira);
+    for (qsizetype l = a + yaprak, r = b + yaprak + 1; l < r; l >>= 1, r >>= 1) {
+        if (l & 1) dugum[size_t(l++)].push_back(sira);
+        if (r & 1) dugum[size_t(--r)].push_back(sira);
+    }
+}
+
+std::vector<quint32> AgacSahnesi::Dilimler::icinde(double sol, double sag) const {
+    std::vector<quint32> s;
+    if (kisa.empty()) return s;
+    const auto [a, b] = araligi(sol, sag);
+    for (auto t = a; t <= b; ++t) s.insert(s.end(), kisa[size_t(t)].begin(), kisa[size_t(t)].end());
+    // Wide items over the first tile, then those that begin after it.
+    for (qsizetype x = a + yaprak; x >= 1; x >>= 1)
+        s.insert(s.end(), dugum[size_t(x)].begin(), dugum[size_t(x)].end());
+    for (auto t = a + 1; t <= b; ++t)
+        s.insert(s.end(), baslayan[size_t(t)].begin(), baslayan[size_t(t)].end());
     std::sort(s.begin(), s.end());
     s.erase(std::unique(s.begin(), s.end()), s.end());
     return s;
 }
-
-void dilimeKoy(std::vector<std::vector<quint32>>& dilimler, double sol, double sag, quint32 sira) {
-    const auto son = qsizetype(dilimler.size()) - 1;
-    const auto a = std::clamp(qsizetype(std::floor(sol / AgacSahnesi::dilimGenislik)), qsizetype(0), son);
-    const auto b = std::clamp(qsizetype(std::floor(sag / AgacSahnesi::dilimGenislik)), qsizetype(0), son);
-    for (auto t = a; t <= b; ++t) dilimler[size_t(t)].push_back(sira);
-}
-}  // namespace
 
 AgacSahnesi::AgacSahnesi(std::shared_ptr<const Duzen> duzen, std::shared_ptr<const AgacVeri> veri,
                          const Bicim& bicim)
@@ -68,16 +93,16 @@ AgacSahnesi::AgacSahnesi(std::shared_ptr<const Duzen> duzen, std::shared_ptr<con
                          [&](quint32 a, quint32 b) { return d.kartlar[a].x < d.kartlar[b].x; });
 
     const auto dilimSayisi = size_t(std::max(1.0, std::ceil(boyut().width() / dilimGenislik)));
-    cizgiDilim_.resize(dilimSayisi);
-    halkaDilim_.resize(dilimSayisi);
+    cizgiDilim_.kur(dilimSayisi);
+    halkaDilim_.kur(dilimSayisi);
     for (quint32 i = 0; i < d.cizgiler.size(); ++i) {
         if (d.cizgiler[i].noktaSayisi == 0) continue;
         const QRectF r = cizgiKutusu(d.cizgiler[i], kaydirma_);
-        dilimeKoy(cizgiDilim_, r.left(), r.right(), i);
+        cizgiDilim_.koy(r.left(), r.right(), i);
     }
     for (quint32 i = 0; i < d.halkalar.size(); ++i) {
         const double x = d.halkalar[i].merkez.x() + kaydirma_.x();
-        dilimeKoy(halkaDilim_, x - agac_boyaci::halkaYaricap, x + agac_boyaci::halkaYaricap, i);
+        halkaDilim_.koy(x - agac_boyaci::halkaYaricap, x + agac_boyaci::halkaYaricap, i);
     }
 
     if (const auto ben = veri_->benKisiId())
@@ -134,13 +159,13 @@ std::vector<quint32> AgacSahnesi::kartlarIcinde(const QRectF& alan) const {
 }
 
 std::vector<quint32> AgacSahnesi::cizgilerIcinde(const QRectF& alan) const {
-    std::vector<quint32> s = birlestir(cizgiDilim_, alan.left(), alan.right());
+    std::vector<quint32> s = cizgiDilim_.icinde(alan.left(), alan.right());
     std::erase_if(s, [&](quint32 i) { return !kesisir(cizgiKutusu(duzen_->cizgiler[i], kaydirma_), alan); });
     return s;
 }
 
 std::vector<quint32> AgacSahnesi::halkalarIcinde(const QRectF& alan) const {
-    std::vector<quint32> s = birlestir(halkaDilim_, alan.left(), alan.right());
+    std::vector<quint32> s = halkaDilim_.icinde(alan.left(), alan.right());
     const double r = agac_boyaci::halkaYaricap;
     std::erase_if(s, [&](quint32 i) {
         const QPointF c = duzen_->halkalar[i].merkez + kaydirma_;

@@ -104,9 +104,23 @@ private:
     QPointer<AvatarResimleri> resimler_;
     std::optional<int> benimKusagim_;
 
-    std::vector<std::vector<quint32>> satirlar_;    // card positions per generation, by x
-    std::vector<std::vector<quint32>> cizgiDilim_;  // line positions per x-tile
-    std::vector<std::vector<quint32>> halkaDilim_;
+    std::vector<std::vector<quint32>> satirlar_;  // card positions per generation, by x
+    // Item positions by x-tile. An item over a few tiles is listed in each of them; a wider
+    // one (the bracket of a person's tenth union) is listed in the few nodes of a segment
+    // tree over the tiles that cover it, so that building costs the items, not their widths.
+    struct Dilimler {
+        static constexpr qsizetype kisaSinir = 4;  // tiles an item may span and still be listed in each
+        void kur(size_t sayi);
+        void koy(double sol, double sag, quint32 sira);
+        std::vector<quint32> icinde(double sol, double sag) const;  // sorted, each once
+        std::pair<qsizetype, qsizetype> araligi(double sol, double sag) const;
+        std::vector<std::vector<quint32>> kisa;      // per tile
+        std::vector<std::vector<quint32>> baslayan;  // wide items by their first tile
+        std::vector<std::vector<quint32>> dugum;     // wide items per tree node (1-based)
+        qsizetype yaprak = 1;
+    };
+    Dilimler cizgiDilim_;  // line positions
+    Dilimler halkaDilim_;
 
     struct Kisisel {
         agac_boyaci::KartMetni metin;

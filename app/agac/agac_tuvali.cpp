@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,63 +15,56 @@
 #include <cmath>
 
 #include "agac/agac_boyaci.h"
+#include "core/cerceve/odak_halkasi.h"
 #include "core/cerceve/tema.h"
 #include "core/model/agac_veri.h"
 #include "core/model/dil.h"
 #include "widgets/avatar.h"
+#include "widgets/erisim.h"
 
 using namespace agac_duzen;
 
 // ---- Accessible items: the cards that meet the view -----------------------------------------
 
-class KartErisim : public QAccessibleInterface, public QAccessibleActionInterface {
+class KartErisim : public CizilenOgeErisimi {
 public:
-    KartErisim(AgacTuvali* tuval, quint32 kart) : tuval_(tuval), kart_(kart) {}
+    KartErisim(AgacTuvali* tuval, quint32 kart) : CizilenOgeErisimi(tuval), tuval_(tuval), kart_(kart) {}
 
     bool isValid() const override {
         return tuval_ && tuval_->sahne() && kart_ < tuval_->sahne()->duzen().kartlar.size();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        auto* u = parent();
-        return u ? u->window() : nullptr;
-    }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(tuval_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         if (t == QAccessible::Name) return tuval_->sahne()->erisimAdi(kart_);
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!isValid()) return {};
-        const QRect r = tuval_->kartEkranAlani(kart_);
-        return QRect(tuval_->mapToGlobal(r.topLeft()), r.size());
-    }
+    QRect rect() const override { return isValid() ? ekranda(tuval_->kartEkranAlani(kart_)) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.focusable = true;
-        if (!isValid())
+        s.selectable = true;
+        if (!isValid()) {
             s.invalid = true;
-        else if (!tuval_->rect().intersects(tuval_->kartEkranAlani(kart_)))
-            s.offscreen = true;
+            return s;
+        }
+        if (!tuval_->rect().intersects(tuval_->kartEkranAlani(kart_))) s.offscreen = true;
+        s.focused = tuval_->hasFocus() && tuval_->odakKart() == kart_;
+        s.selected = tuval_->sahne()->secili() == tuval_->sahne()->duzen().kartlar[kart_].kisiId;
         return s;
     }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override { return {pressAction(), showMenuAction(), setFocusAction()}; }
     void doAction(const QString& ad) override {
-        if (ad == pressAction() && isValid()) tuval_->karttaDokun(kart_);
+        if (!isValid()) return;
+        if (ad == pressAction()) {
+            tuval_->karttaDokun(kart_);
+        } else if (ad == showMenuAction()) {
+            tuval_->kartMenusuAc(kart_);
+        } else if (ad == setFocusAction()) {
+            tuval_->setFocus(Qt::OtherFocusReason);
+            tuval_->odakAta(kart_);
+        }
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     QPointer<AgacTuvali> tuval_;
@@ -89,26 +84,22 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* c) const override {
         const auto& g = tuval()->gorunenKartlar();
-        for (size_t i = 0; i < g.size(); ++i)
-            if (tuval()->erisimler_.value(g[i]) == c) return int(i);
-        return -1;
+        const int kart = tuval()->erisimler_.anahtari(c);
+        const auto yer = std::find(g.begin(), g.end(), quint32(kart));
+        return kart < 0 || yer == g.end() ? -1 : int(yer - g.begin());
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const auto i = tuval()->isabet(tuval()->mapFromGlobal(QPoint(x, y)));
         return i.tur == AgacSahnesi::Isabet::Tur::kart ? kart(i.kart) : nullptr;
     }
+    QAccessibleInterface* focusChild() const override {
+        const auto odak = tuval()->odakKart();
+        if (!tuval()->hasFocus() || !odak) return nullptr;
+        return kart(*odak);
+    }
 
 private:
-    QAccessibleInterface* kart(quint32 k) const {
-        auto& e = tuval()->erisimler_;
-        auto it = e.find(k);
-        if (it == e.end()) {
-            auto* yeni = new KartErisim(tuval(), k);
-            QAccessible::registerAccessibleInterface(yeni);
-            it = e.insert(k, yeni);
-        }
-        return *it;
-    }
+    QAccessibleInterface* kart(quint32 k) const { return tuval()->kartErisimi(k); }
 };
 
 namespace {
@@ -129,23 +120,36 @@ AgacTuvali::AgacTuvali(QWidget* ebeveyn)
     Q_UNUSED(kurulu);
     setObjectName(QStringLiteral("agacTuvali"));
     setFocusPolicy(Qt::StrongFocus);
+    setProperty(odak_halkasi::kendiCizer, true);  // the focused card is ringed, not the canvas
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(dil::ce(QStringLiteral("Aile ağacı")));
     connect(resimler_, &AvatarResimleri::geldi, this, &AgacTuvali::fotoGeldi);
 }
 
-AgacTuvali::~AgacTuvali() { erisimTemizle(); }
+AgacTuvali::~AgacTuvali() = default;
 
-void AgacTuvali::erisimTemizle() {
-    for (auto* e : std::as_const(erisimler_))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(e));
-    erisimler_.clear();
+QAccessibleInterface* AgacTuvali::kartErisimi(quint32 kart) {
+    return erisimler_.al(int(kart), [this, kart] { return new KartErisim(this, kart); });
 }
 
 void AgacTuvali::sahneAyarla(std::shared_ptr<AgacSahnesi> sahne) {
-    erisimTemizle();
+    erisimler_.temizle();
+    // The focus stays on the same person in the new layout, when it is still shown.
+    std::optional<qint64> odakKisi;
+    if (odak_ && sahne_ && *odak_ < sahne_->duzen().kartlar.size())
+        odakKisi = sahne_->duzen().kartlar[*odak_].kisiId;
+    odak_.reset();
+    siraGecerli_ = false;
     sahne_ = std::move(sahne);
+    if (sahne_ && odakKisi) {
+        const auto& kartlar = sahne_->duzen().kartlar;
+        for (quint32 i = 0; i < kartlar.size(); ++i)
+            if (kartlar[i].kisiId == *odakKisi) {
+                odak_ = i;
+                break;
+            }
+    }
     if (sahne_) {
         sahne_->sagdanSolaAyarla(layoutDirection() == Qt::RightToLeft);
         sahne_->resimlerAyarla(resimler_);
@@ -238,6 +242,83 @@ const std::vector<quint32>& AgacTuvali::gorunenKartlar() const {
 
 void AgacTuvali::karttaDokun(quint32 kart) { dokun({AgacSahnesi::Isabet::Tur::kart, kart}); }
 
+void AgacTuvali::kartMenusuAc(quint32 kart) {
+    if (sahne_ && kart < sahne_->duzen().kartlar.size())
+        Q_EMIT kartMenusuIstendi(sahne_->duzen().kartlar[kart].kisiId);
+}
+
+const std::vector<quint32>& AgacTuvali::okumaSirasi() const {
+    if (!siraGecerli_) {
+        sira_.clear();
+        if (sahne_) {
+            const size_t n = sahne_->duzen().kartlar.size();
+            for (quint32 i = 0; i < n; ++i) sira_.push_back(i);
+            const bool ters = sahne_->sagdanSola();
+            std::stable_sort(sira_.begin(), sira_.end(), [&](quint32 a, quint32 b) {
+                const QRectF ra = sahne_->kartAlani(a), rb = sahne_->kartAlani(b);
+                // A row is the cards whose tops are closer than half a card.
+                if (std::abs(ra.top() - rb.top()) >= kartYukseklik / 2) return ra.top() < rb.top();
+                return ters ? ra.left() > rb.left() : ra.left() < rb.left();
+            });
+        }
+        siraGecerli_ = true;
+    }
+    return sira_;
+}
+
+std::optional<quint32> AgacTuvali::yondaki(QPointF yon) const {
+    if (!sahne_ || !odak_) return std::nullopt;
+    const QPointF bas = sahne_->kartAlani(*odak_).center();
+    std::optional<quint32> enIyi;
+    double enAz = 0;
+    for (quint32 i : okumaSirasi()) {
+        if (i == *odak_) continue;
+        const QPointF fark = sahne_->kartAlani(i).center() - bas;
+        const double ileri = fark.x() * yon.x() + fark.y() * yon.y();
+        const double yan = std::abs(fark.x() * yon.y() - fark.y() * yon.x());
+        // Ahead, within 60 degrees either side; what is straight ahead wins over what is near.
+        if (ileri <= 1 || yan > ileri * 1.8) continue;
+        const double puan = ileri + 2 * yan;
+        if (!enIyi || puan < enAz) {
+            enIyi = i;
+            enAz = puan;
+        }
+    }
+    return enIyi;
+}
+
+void AgacTuvali::odakAta(quint32 kart) {
+    if (!sahne_ || kart >= sahne_->duzen().kartlar.size()) return;
+    if (odak_) update(odakHalkasiAlani(*odak_));
+    odak_ = kart;
+    gorunurYap(kart);
+    update(odakHalkasiAlani(kart));
+    if (hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent olay(kartErisimi(kart), QAccessible::Focus);
+        QAccessible::updateAccessibility(&olay);
+    }
+}
+
+void AgacTuvali::gorunurYap(quint32 kart) {
+    constexpr int pay = 24;
+    const QRect r = odakHalkasiAlani(kart);
+    const QRect alan = rect().adjusted(pay, pay, -pay, -pay);
+    if (alan.isEmpty() || alan.contains(r)) return;
+    auto eksen = [](int bas, int son, int alanBas, int alanSon) -> double {
+        if (son - bas > alanSon - alanBas) return (alanBas + alanSon) / 2.0 - (bas + son) / 2.0;
+        if (bas < alanBas) return alanBas - bas;
+        if (son > alanSon) return alanSon - son;
+        return 0;
+    };
+    kaydir({eksen(r.left(), r.right(), alan.left(), alan.right()),
+            eksen(r.top(), r.bottom(), alan.top(), alan.bottom())});
+}
+
+QRect AgacTuvali::odakHalkasiAlani(quint32 kart) const {
+    const int pay = int(std::ceil(odak_halkasi::kalinlik + odak_halkasi::aralik)) + 1;
+    return kartEkranAlani(kart).adjusted(-pay, -pay, pay, pay);
+}
+
 void AgacTuvali::dokun(const AgacSahnesi::Isabet& i) {
     if (!sahne_ || i.tur == AgacSahnesi::Isabet::Tur::hic) return;
     const qint64 kisi = sahne_->duzen().kartlar[i.kart].kisiId;
@@ -306,6 +387,10 @@ void AgacTuvali::paintEvent(QPaintEvent* olay) {
         resimler_->iste(id, sahne_->veri().kisiById(id));
     }
     agac_boyaci::boya(p, *sahne_, alan);
+    if (odak_ && hasFocus() && odak_halkasi::klavyede()) {
+        p.resetTransform();
+        odak_halkasi::ciz(p, donusum_.mapRect(sahne_->kartAlani(*odak_)), agac_boyaci::kartYaricap * olcek());
+    }
 }
 
 void AgacTuvali::fotoGeldi(qint64 kisiId) {
@@ -341,7 +426,11 @@ void AgacTuvali::mouseReleaseEvent(QMouseEvent* olay) {
     basilan_.reset();
     surukleniyor_ = false;
     unsetCursor();
-    if (tiklama) dokun(isabet(olay->position()));
+    if (!tiklama) return;
+    const auto i = isabet(olay->position());
+    // The keyboard goes on from the card last tapped.
+    if (i.tur != AgacSahnesi::Isabet::Tur::hic) odak_ = i.kart;
+    dokun(i);
 }
 
 void AgacTuvali::wheelEvent(QWheelEvent* olay) {
@@ -361,6 +450,52 @@ void AgacTuvali::wheelEvent(QWheelEvent* olay) {
 void AgacTuvali::keyPressEvent(QKeyEvent* olay) {
     const QPointF orta(width() / 2.0, height() / 2.0);
     constexpr double adim = 60;
+    const auto tuslar = olay->modifiers() & ~Qt::KeypadModifier;
+    const bool kartVar = sahne_ && !sahne_->duzen().kartlar.empty();
+    if (kartVar && tuslar == Qt::NoModifier) {
+        const QPointF yon = [&]() -> QPointF {
+            switch (olay->key()) {
+                case Qt::Key_Left:
+                    return {-1, 0};
+                case Qt::Key_Right:
+                    return {1, 0};
+                case Qt::Key_Up:
+                    return {0, -1};
+                case Qt::Key_Down:
+                    return {0, 1};
+                default:
+                    return {};
+            }
+        }();
+        if (!yon.isNull()) {
+            if (!odak_)
+                odakAta(okumaSirasi().front());
+            else if (auto k = yondaki(yon))
+                odakAta(*k);
+            else
+                gorunurYap(*odak_);
+            olay->accept();
+            return;
+        }
+    }
+    if (odak_ && !olay->isAutoRepeat()) {
+        const bool bas =
+            tuslar == Qt::NoModifier &&
+            (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter || olay->key() == Qt::Key_Space);
+        const bool menu = (olay->key() == Qt::Key_Menu && tuslar == Qt::NoModifier) ||
+                          (olay->key() == Qt::Key_F10 && tuslar == Qt::ShiftModifier);
+        if (bas || menu) {
+            const quint32 kart = *odak_;
+            olay->accept();
+            if (bas)
+                karttaDokun(kart);
+            else
+                kartMenusuAc(kart);
+            return;
+        }
+    }
+    // Alt+Left and the like are someone else's (back).
+    if (tuslar & (Qt::AltModifier | Qt::MetaModifier)) return QWidget::keyPressEvent(olay);
     switch (olay->key()) {
         case Qt::Key_Plus:
         case Qt::Key_Equal:
@@ -385,4 +520,50 @@ void AgacTuvali::keyPressEvent(QKeyEvent* olay) {
             return QWidget::keyPressEvent(olay);
     }
     olay->accept();
+}
+
+void AgacTuvali::contextMenuEvent(QContextMenuEvent* olay) {
+    // The context-menu key is handled as a key (on the focused card); this is the mouse's.
+    if (olay->reason() != QContextMenuEvent::Mouse) return QWidget::contextMenuEvent(olay);
+    const auto i = isabet(olay->pos());
+    if (i.tur != AgacSahnesi::Isabet::Tur::kart) return QWidget::contextMenuEvent(olay);
+    olay->accept();
+    kartMenusuAc(i.kart);
+}
+
+void AgacTuvali::focusInEvent(QFocusEvent* olay) {
+    QWidget::focusInEvent(olay);
+    const auto& sira = okumaSirasi();
+    if (sira.empty()) return;
+    // Coming in by Tab starts at the first card, by Shift+Tab at the last; otherwise the card
+    // that had the focus keeps it.
+    if (olay->reason() == Qt::TabFocusReason)
+        odakAta(sira.front());
+    else if (olay->reason() == Qt::BacktabFocusReason)
+        odakAta(sira.back());
+    else if (odak_)
+        odakAta(*odak_);
+}
+
+void AgacTuvali::focusOutEvent(QFocusEvent* olay) {
+    QWidget::focusOutEvent(olay);
+    if (odak_) update(odakHalkasiAlani(*odak_));
+}
+
+bool AgacTuvali::focusNextPrevChild(bool ileri) {
+    const auto& sira = okumaSirasi();
+    if (hasFocus() && odak_ && !sira.empty()) {
+        const auto yer = std::find(sira.begin(), sira.end(), *odak_);
+        if (yer != sira.end()) {
+            if (ileri && yer + 1 != sira.end()) {
+                odakAta(*(yer + 1));
+                return true;
+            }
+            if (!ileri && yer != sira.begin()) {
+                odakAta(*(yer - 1));
+                return true;
+            }
+        }
+    }
+    return QWidget::focusNextPrevChild(ileri);
 }

@@ -4,7 +4,11 @@
 // draws what meets the exposed rectangle through the scene's index.
 //
 // Mouse drag and the wheel pan (Shift+wheel sideways), Ctrl+wheel zooms about the pointer,
-// + and − zoom about the middle, the arrow keys pan. The zoom runs from 0.15 to 2.5 and the
+// + and − zoom about the middle, Ctrl+arrows pan.
+// Keyboard: one card holds the focus (ringed; the view follows it). Tab and Shift+Tab go
+// through the cards in reading order and then on out of the canvas, the arrows go to the
+// nearest card that way (they pan while there is no card), Enter or Space does what a tap does,
+// the context-menu key or Shift+F10 what a right click does. The zoom runs from 0.15 to 2.5 and the
 // view may go 400 beyond each edge of the canvas. Fit and centre set the view as asked.
 // The photos of the cards a paint shows are asked for then; each one that arrives repaints
 // only its cards.
@@ -19,6 +23,7 @@
 #include <optional>
 
 #include "agac/agac_sahnesi.h"
+#include "widgets/erisim.h"
 
 class AvatarResimleri;
 class QAccessibleInterface;
@@ -64,11 +69,20 @@ public:
     const std::vector<quint32>& gorunenKartlar() const;
     // Runs what a tap on card `kart` does (the accessible items' press).
     void karttaDokun(quint32 kart);
+    // Runs what a right click on card `kart` does.
+    void kartMenusuAc(quint32 kart);
+
+    // The card with the keyboard focus (a position in kartlar), kept across new scenes by its
+    // person; the view is moved so that a newly focused card is fully shown.
+    std::optional<quint32> odakKart() const { return odak_; }
+    void odakAta(quint32 kart);
 
 Q_SIGNALS:
     void kartaDokunuldu(qint64 kisiId);
     void ustDugmesineDokunuldu(qint64 kisiId);
     void gizliCipeDokunuldu(qint64 kisiId);
+    // A right click on a card, or the context-menu key on the focused one.
+    void kartMenusuIstendi(qint64 kisiId);
     void donusumDegisti();
 
 protected:
@@ -79,14 +93,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent* olay) override;
     void wheelEvent(QWheelEvent* olay) override;
     void keyPressEvent(QKeyEvent* olay) override;
+    void contextMenuEvent(QContextMenuEvent* olay) override;
+    void focusInEvent(QFocusEvent* olay) override;
+    void focusOutEvent(QFocusEvent* olay) override;
+    bool focusNextPrevChild(bool ileri) override;
 
 private:
     friend class AgacTuvaliErisim;
     QTransform sinirla(QTransform t) const;
     void degisti();
     void dokun(const AgacSahnesi::Isabet& i);
-    void erisimTemizle();
     void fotoGeldi(qint64 kisiId);
+    // The cards in reading order (rows top to bottom, each in the page's direction).
+    const std::vector<quint32>& okumaSirasi() const;
+    // The nearest card from the focused one towards `yon` (a screen direction).
+    std::optional<quint32> yondaki(QPointF yon) const;
+    void gorunurYap(quint32 kart);
+    QRect odakHalkasiAlani(quint32 kart) const;
+    QAccessibleInterface* kartErisimi(quint32 kart);
 
     std::shared_ptr<AgacSahnesi> sahne_;
     AvatarResimleri* resimler_;
@@ -96,5 +120,8 @@ private:
     bool surukleniyor_ = false;
     mutable std::vector<quint32> gorunen_;
     mutable bool gorunenGecerli_ = false;
-    QHash<quint32, QAccessibleInterface*> erisimler_;  // the accessible cards made so far
+    CizilenOgeler erisimler_;  // the accessible cards made so far
+    std::optional<quint32> odak_;
+    mutable std::vector<quint32> sira_;
+    mutable bool siraGecerli_ = false;
 };

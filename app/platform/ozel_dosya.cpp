@@ -99,7 +99,7 @@ QString temizAd(const QString& ad) {
 std::optional<QString> kaydet(const QString& ad, const QByteArray& veri, const QString& alt) {
     const QString yer = klasor(alt);
     if (yer.isEmpty()) return std::nullopt;
-    const QString yol = yer + u'/' + temizAd(ad);
+    const QString yol = QDir(yer).filePath(temizAd(ad));
     QSaveFile dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly)) return std::nullopt;
     // The temporary file is made with the umask's mode; narrow it before the first byte.

@@ -37,6 +37,8 @@ public:
     virtual QStringList anahtarlar(const QString& onek = {}) const = 0;  // sorted
     virtual bool sil(const QString& anahtar) = 0;
     virtual bool onekSil(const QString& onek) = 0;  // every key that starts with onek
+    // The stored database could not be read and was replaced by an empty one at this start.
+    virtual bool sifirlandi() const { return false; }
 };
 
 struct DosyaFiltresi {

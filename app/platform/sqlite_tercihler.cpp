@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -47,6 +48,12 @@ SqliteTercihler::SqliteTercihler(const QString& yol, QObject* ebeveyn) : QObject
         if (!klasor.isEmpty()) yol_ = klasor + QStringLiteral("/tercihler.sqlite");
     }
     acik_ = !yol_.isEmpty() && ac();
+    if (!acik_ && !yol_.isEmpty() && QFileInfo::exists(yol_) && kenaraKoy()) {
+        // A database that cannot be read would stay off at every start: it is kept aside for
+        // whoever wants to look at it, and a new one takes its place.
+        sifirlandi_ = true;
+        acik_ = ac();
+    }
     if (!acik_) qWarning("tercihler: the store could not be opened; settings will not be kept");
 }
 
@@ -58,6 +65,20 @@ SqliteTercihler::~SqliteTercihler() {
 }
 
 QSqlDatabase SqliteTercihler::db() const { return QSqlDatabase::database(baglanti_, false); }
+
+bool SqliteTercihler::kenaraKoy() {
+    if (QSqlDatabase::contains(baglanti_)) {
+        db().close();
+        QSqlDatabase::removeDatabase(baglanti_);
+    }
+    const QString ek = QStringLiteral(".bozuk-") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    if (!QFile::rename(yol_, yol_ + ek)) return false;
+    for (const char* eski : {"-wal", "-shm"}) {
+        const QString ad = yol_ + QLatin1String(eski);
+        if (QFileInfo::exists(ad)) QFile::rename(ad, yol_ + ek + QLatin1String(eski));
+    }
+    return true;
+}
 
 bool SqliteTercihler::ac() {
     if (!klasorHazirla(QFileInfo(yol_).absolutePath()) || !dosyaHazirla(yol_)) return false;
@@ -78,11 +99,16 @@ bool SqliteTercihler::ac() {
     for (const char* komut :
          {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA busy_timeout=2000",
           // No declared type: each value keeps the type it was written with.
-          "CREATE TABLE IF NOT EXISTS tercih (anahtar TEXT PRIMARY KEY NOT NULL, deger)"}) {
+          "CREATE TABLE IF NOT EXISTS tercih (anahtar TEXT PRIMARY KEY NOT NULL, deger)",
+          // Damage past the first page shows only when the pages are read.
+          "PRAGMA quick_check"}) {
         if (!sorgu.exec(QString::fromLatin1(komut))) {
             uyar("open", sorgu);
             return false;
         }
+        if (qstrcmp(komut, "PRAGMA quick_check") == 0 &&
+            (!sorgu.next() || sorgu.value(0).toString() != u"ok"))
+            return false;
     }
     return true;
 }

@@ -16,6 +16,7 @@ public:
     ~SqliteTercihler() override;
 
     bool acik() const { return acik_; }
+    bool sifirlandi() const override { return sifirlandi_; }
     QString yol() const { return yol_; }
 
     std::optional<QString> metin(const QString& anahtar) const override;
@@ -30,6 +31,7 @@ public:
 
 private:
     bool ac();
+    bool kenaraKoy();  // renames the unreadable database (and its -wal, -shm) out of the way
     QSqlDatabase db() const;
     bool yaz(const QString& anahtar, const QVariant& deger);
     // The stored value and its SQLite type ("text", "integer", "real"), none when absent.
@@ -38,4 +40,5 @@ private:
     QString yol_;
     QString baglanti_;
     bool acik_ = false;
+    bool sifirlandi_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkCacheMetaData>
 #include <QNetworkDiskCache>
@@ -24,12 +26,18 @@ QUrl diskAnahtari(const QString& yol) {
     return QUrl::fromEncoded("tn-gorsel:" + QUrl::toPercentEncoding(yol));
 }
 
+// The account's pictures are as private as the rest of its data: the folder is the user's alone.
+void klasorHazirla(const QString& yer) {
+    QDir().mkpath(yer);
+    QFile::setPermissions(yer, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 int maliyet(const QImage& resim) { return qMax<int>(1, int(resim.sizeInBytes() / 1024)); }
 
-QCoro::Task<> getirGorevi(QPointer<GorselDeposu> depo, QNetworkAccessManager* ag, QNetworkRequest istek,
+QCoro::Task<> getirGorevi(QPointer<GorselDeposu> depo, QNetworkReply* cevap,
                           std::function<void(const QImage&, const QByteArray&)> bitir) {
     const ag_yaniti::Yanit yanit =
-        co_await ag_yaniti::bekle(ag->get(istek), std::chrono::milliseconds(GorselDeposu::sureMs));
+        co_await ag_yaniti::bekle(cevap, std::chrono::milliseconds(GorselDeposu::sureMs));
     if (!depo) co_return;
     QImage resim;
     if (yanit.geldi && yanit.durum < 400) resim.loadFromData(yanit.govde);
@@ -42,8 +50,15 @@ GorselDeposu::GorselDeposu(const QString& dizin, QObject* ebeveyn)
     QString yer = dizin;
     if (yer.isEmpty())
         yer = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/gorseller");
+    klasorHazirla(yer);
     disk_->setCacheDirectory(yer);
     disk_->setMaximumCacheSize(200LL * 1024 * 1024);
+}
+
+void GorselDeposu::temizle() {
+    bellek_.clear();
+    disk_->clear();
+    klasorHazirla(disk_->cacheDirectory());
 }
 
 GorselDeposu::~GorselDeposu() {
@@ -58,7 +73,12 @@ GorselDeposu& GorselDeposu::i() {
 
 void GorselDeposu::kur(GorselDeposu* d) { kurulu = d; }
 
-void GorselDeposu::apiAyarla(Api* api) { api_ = api; }
+void GorselDeposu::apiAyarla(Api* api) {
+    if (api_) disconnect(api_, &Api::oturumKapandi, this, &GorselDeposu::temizle);
+    api_ = api;
+    // One account's photos must not stay for the next to see.
+    if (api_) connect(api_, &Api::oturumKapandi, this, &GorselDeposu::temizle);
+}
 
 std::optional<QImage> GorselDeposu::hazir(const QString& yol) {
     if (const QImage* r = bellek_.object(yol)) return *r;
@@ -91,7 +111,7 @@ void GorselDeposu::getir(const QString& yol) {
         return;
     }
     ++istekSayisi_;
-    getirGorevi(QPointer<GorselDeposu>(this), api->ag(), istek,
+    getirGorevi(QPointer<GorselDeposu>(this), api->izle(api->ag()->get(istek)),
                 [this, yol](const QImage& resim, const QByteArray& ham) { bitti(yol, resim, ham); });
 }
 

@@ -45,6 +45,8 @@ public:
     int istekSayisi() const { return istekSayisi_; }
     QNetworkDiskCache* disk() const { return disk_; }
     void bellegiBosalt() { bellek_.clear(); }
+    // Forgets every image, in memory and on disk (the session ended).
+    void temizle();
 
     static inline int sureMs = 60000;  // deadline of one image's fetch
 

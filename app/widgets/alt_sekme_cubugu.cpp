@@ -1,13 +1,15 @@
 #include "widgets/alt_sekme_cubugu.h"
 
-#include <QFocusEvent>
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolButton>
 
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/tema.h"
+#include "widgets/erisim.h"
 #include "widgets/sayi_rozeti.h"
 
 namespace {
@@ -19,9 +21,15 @@ constexpr int kAra = 4;  // between the marker and the label
 constexpr int kAlt = 4;  // below the label
 constexpr int kYan = 4;  // either side of the widest of marker and label
 
+// Ctrl+1, Ctrl+2, …: the keys of the first nine items.
+QKeySequence tuslar(int sira) {
+    return sira >= 0 && sira < 9 ? QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + sira)) : QKeySequence();
+}
+
 // Paints itself so that the selected look (marker, copper, bold label) needs no font change on
 // the button: its font stays what the text scale sees.
 class SekmeDugmesi : public QToolButton {
+    Q_OBJECT
 public:
     SekmeDugmesi(char32_t ikon, QWidget* ebeveyn) : QToolButton(ebeveyn), ikon_(ikon) {
         setCheckable(true);
@@ -69,30 +77,7 @@ protected:
         const QRect metinAlani(kYan / 2, isaret.bottom() + 1 + kAra, width() - kYan, fm.height());
         p.drawText(metinAlani, Qt::AlignHCenter | Qt::AlignTop,
                    fm.elidedText(text(), Qt::ElideRight, metinAlani.width()));
-
-        if (hasFocus() && halka_) {
-            p.setPen(QPen(tema::renk::ada, tema::olcu::odakKalinlik));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), tema::olcu::dugmeYaricap,
-                              tema::olcu::dugmeYaricap);
-        }
-    }
-
-    void focusInEvent(QFocusEvent* olay) override {
-        // The ring is for keyboard users: not for the focus a window hands out when activated.
-        switch (olay->reason()) {
-            case Qt::TabFocusReason:
-            case Qt::BacktabFocusReason:
-            case Qt::ShortcutFocusReason:
-                halka_ = true;
-                break;
-            case Qt::ActiveWindowFocusReason:
-            case Qt::PopupFocusReason:
-                break;
-            default:
-                halka_ = false;
-        }
-        QToolButton::focusInEvent(olay);
+        // The keyboard focus is the theme's one ring around the button (odak_halkasi).
     }
 
 private:
@@ -104,12 +89,41 @@ private:
     }
 
     char32_t ikon_;
-    bool halka_ = false;
 };
+
+// Assistive tools see a page-tab list of page tabs: each reports whether it is the selected one
+// (never "checked": the check is only how the button paints), and its action switches to it.
+class SekmeErisimi : public DugmeErisimi {
+public:
+    explicit SekmeErisimi(QAbstractButton* d) : DugmeErisimi(d, QAccessible::PageTab) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = DugmeErisimi::state();
+        s.checkable = false;
+        s.checked = false;
+        s.selectable = true;
+        s.selected = dugme()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList adlar = DugmeErisimi::actionNames();
+        adlar.replaceInStrings(toggleAction(), pressAction());
+        return adlar;
+    }
+};
+
+QAccessibleInterface* sekmeFabrikasi(const QString& sinif, QObject* nesne) {
+    if (sinif == QLatin1String("SekmeDugmesi") && nesne && nesne->isWidgetType())
+        return new SekmeErisimi(static_cast<QAbstractButton*>(nesne));
+    if (sinif == QLatin1String("AltSekmeCubugu") && nesne && nesne->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(nesne), QAccessible::PageTabList);
+    return nullptr;
+}
 
 }  // namespace
 
 AltSekmeCubugu::AltSekmeCubugu(std::initializer_list<Oge> ogeler, QWidget* ebeveyn) : QFrame(ebeveyn) {
+    static const bool erisimKurulu = (QAccessible::installFactory(sekmeFabrikasi), true);
+    Q_UNUSED(erisimKurulu);
     setObjectName(QStringLiteral("sekmeCubugu"));
     tema::turAta(this, tema::Tur::AltBar);
     auto* duzen = new QHBoxLayout(this);
@@ -121,6 +135,10 @@ AltSekmeCubugu::AltSekmeCubugu(std::initializer_list<Oge> ogeler, QWidget* ebeve
         d->setObjectName(o.ad);
         d->installEventFilter(this);
         connect(d, &QToolButton::clicked, this, [this, sira] { sec(sira); });
+        if (const QKeySequence t = tuslar(sira); !t.isEmpty())
+            kisayol::ekle(d, t, [d] {
+                if (d->isEnabled()) d->click();
+            });
         duzen->addWidget(d);
         dugmeler_.append(d);
         rozetler_.append(nullptr);
@@ -138,7 +156,13 @@ QToolButton* AltSekmeCubugu::dugme(int sira) const {
 void AltSekmeCubugu::seciliAyarla(int sira) {
     if (sira < 0 || sira >= dugmeler_.size()) return;
     secili_ = sira;
-    for (int i = 0; i < dugmeler_.size(); ++i) dugmeler_[i]->setChecked(i == sira);
+    QAccessible::State secim;
+    secim.selected = true;
+    for (int i = 0; i < dugmeler_.size(); ++i) {
+        if (dugmeler_[i]->isChecked() == (i == sira)) continue;
+        dugmeler_[i]->setChecked(i == sira);
+        erisim::durumDegisti(dugmeler_[i], secim);
+    }
 }
 
 void AltSekmeCubugu::etiketAta(int sira, const QString& etiket) {
@@ -146,10 +170,11 @@ void AltSekmeCubugu::etiketAta(int sira, const QString& etiket) {
     if (!d || d->text() == etiket) return;
     d->setText(etiket);
     d->setAccessibleName(etiket);
+    d->setToolTip(kisayol::ipucu(etiket, tuslar(sira)));
     d->updateGeometry();
 }
 
-void AltSekmeCubugu::rozetAta(int sira, int sayi) {
+void AltSekmeCubugu::rozetAta(int sira, qint64 sayi) {
     QToolButton* d = dugme(sira);
     if (!d) return;
     SayiRozeti*& rozet = rozetler_[sira];
@@ -196,3 +221,5 @@ bool AltSekmeCubugu::eventFilter(QObject* o, QEvent* olay) {
             return QFrame::eventFilter(o, olay);
     }
 }
+
+#include "alt_sekme_cubugu.moc"

@@ -4,7 +4,9 @@
 // text scale, so the labels keep fitting side by side. Every screen with tabs uses this one.
 //
 // Keyboard: Tab reaches the items one by one, the arrow keys move between them (wrapping, in the
-// reading direction), Enter or Space picks the focused one.
+// reading direction), Enter or Space picks the focused one, Ctrl+1 … Ctrl+9 pick an item from
+// anywhere in the window (its tooltip shows the keys). Assistive tools see a page-tab list of
+// page tabs, the selected one marked selected; a tab's action picks it, as a click does.
 
 #include <QFrame>
 #include <QList>
@@ -33,7 +35,7 @@ public:
     // For a language change.
     void etiketAta(int sira, const QString& etiket);
     // The count badge over the item's icon, hidden while 0. The badge is made on the first call.
-    void rozetAta(int sira, int sayi);
+    void rozetAta(int sira, qint64 sayi);
 
 Q_SIGNALS:
     // The user picked `sira` (also when it already was the selected one); the bar has already

@@ -1,5 +1,8 @@
 #include "widgets/dugme.h"
 
+#include "core/cerceve/kisayol.h"
+#include "widgets/erisim.h"
+
 namespace {
 tema::Tur temaTuru(DugmeTuru tur) {
     switch (tur) {
@@ -18,7 +21,11 @@ tema::Tur temaTuru(DugmeTuru tur) {
 }
 }  // namespace
 
-Dugme::Dugme(const QString& yazi, DugmeTuru tur, QWidget* ebeveyn) : QPushButton(yazi, ebeveyn), tur_(tur) {
+Dugme::Dugme(const QString& yazi, DugmeTuru tur, QWidget* ebeveyn) : QPushButton(ebeveyn), tur_(tur) {
+    erisim::dugmeleriKur();
+    // The words only now: set in the base's constructor they would have made Qt settle on its
+    // own interface for a plain QPushButton before this one is a Dugme.
+    setText(yazi);
     setCursor(Qt::PointingHandCursor);
     // Its own font, not one inherited through the style sheet's weight, so the text scale
     // reaches it once.
@@ -34,6 +41,7 @@ void Dugme::turAta(DugmeTuru tur) {
 
 IkonDugme::IkonDugme(char32_t glif, const QString& ipucu, QWidget* ebeveyn, const QColor& renk)
     : QToolButton(ebeveyn) {
+    erisim::dugmeleriKur();
     glifAta(glif, renk);
     setIconSize(QSize(kIkon, kIkon));
     setAutoRaise(true);
@@ -44,6 +52,10 @@ IkonDugme::IkonDugme(char32_t glif, const QString& ipucu, QWidget* ebeveyn, cons
 void IkonDugme::ipucuAta(const QString& ipucu) {
     setToolTip(ipucu);
     setAccessibleName(ipucu);
+}
+
+void IkonDugme::tuslarAta(const QKeySequence& tuslar) {
+    setToolTip(kisayol::ipucu(accessibleName(), tuslar));
 }
 
 void IkonDugme::glifAta(char32_t glif, const QColor& renk) { setIcon(tema::ikon(glif, renk)); }

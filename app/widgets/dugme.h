@@ -35,6 +35,8 @@ public:
               const QColor& renk = tema::renk::yesil);
 
     void ipucuAta(const QString& ipucu);
+    // The tooltip shows `tuslar` after the name (the name itself stays as it is).
+    void tuslarAta(const QKeySequence& tuslar);
     void glifAta(char32_t glif, const QColor& renk = tema::renk::yesil);
 
     static constexpr int kIkon = 24;

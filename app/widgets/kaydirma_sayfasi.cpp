@@ -8,6 +8,8 @@ KaydirmaSayfasi::KaydirmaSayfasi(QWidget* ebeveyn, Yon yon) : QScrollArea(ebevey
     const bool dikey = yon == Yon::Dikey;
     tema::turAta(this, dikey ? tema::Tur::Sayfa : tema::Tur::Serit);
     setFrameShape(QFrame::NoFrame);
+    // Not a Tab stop of its own: Tab goes to the controls inside, and the page scrolls to each.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(dikey ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(dikey ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

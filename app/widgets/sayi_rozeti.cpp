@@ -12,7 +12,7 @@ SayiRozeti::SayiRozeti(QWidget* dugme, Yer yer) : Yazi({}, tema::Rol::Sayac, dug
     hide();
 }
 
-void SayiRozeti::sayiAta(int sayi) {
+void SayiRozeti::sayiAta(qint64 sayi) {
     sayi_ = sayi;
     setText(QString::number(sayi));
     setAccessibleName(text());

@@ -13,8 +13,8 @@ public:
     };
     explicit SayiRozeti(QWidget* dugme, Yer yer = Yer::Kose);
 
-    int sayi() const { return sayi_; }
-    void sayiAta(int sayi);
+    qint64 sayi() const { return sayi_; }
+    void sayiAta(qint64 sayi);
 
 protected:
     bool eventFilter(QObject* o, QEvent* olay) override;
@@ -22,6 +22,6 @@ protected:
 private:
     void yerlestir();
 
-    int sayi_ = 0;
+    qint64 sayi_ = 0;
     Yer yer_;
 };

@@ -3,9 +3,11 @@
 #include <QEvent>
 
 #include "core/cerceve/tema.h"
+#include "widgets/erisim.h"
 
 YuzenDugme::YuzenDugme(char32_t glif, const QString& ipucu, QWidget* ebeveyn, const QString& yazi)
     : QToolButton(ebeveyn) {
+    erisim::dugmeleriKur();
     tema::turAta(this, tema::Tur::Yuzen);
     setIcon(tema::ikon(glif, tema::renk::beyaz));
     setIconSize(QSize(24, 24));

@@ -308,6 +308,48 @@ private Q_SLOTS:
         QCOMPARE(sahne.halkalarIcinde(QRectF(400, 50, 30, 30)), (std::vector<quint32>{0}));
     }
 
+    // A person of 300 unions: its spouse brackets reach over hundreds of tiles. Every window
+    // must find exactly the lines a full scan finds, wide or narrow.
+    void genisCizgilerPenceredeBulunur() {
+        QByteArray kisiler = R"({"id":1,"cinsiyet":"E"})";
+        QByteArray aileler;
+        for (int i = 0; i < 300; ++i) {
+            const QByteArray es = QByteArray::number(1000 + i);
+            kisiler += R"(,{"id":)" + es + R"(,"cinsiyet":"K"})";
+            aileler += QByteArray(i ? "," : "") + R"({"id":)" + QByteArray::number(5000 + i) +
+                       R"(,"es1":1,"es2":)" + es + R"(,"sira":)" + QByteArray::number(i + 1) + "}";
+        }
+        const Kayit ham = *Kayit::ayristir(R"({"ok":true,"kisiler":[)" + kisiler + R"(],"aileler":[)" +
+                                           aileler + R"(],"cocuklar":[]})");
+        const auto veri = std::make_shared<const AgacVeri>(ham);
+        const AgacSahnesi sahne(std::make_shared<const Duzen>(duzenHesapla(*veri, 1, 4)), veri, bicim);
+        QCOMPARE(sahne.duzen().cizgiler.size(), size_t(300));
+        QVERIFY(sahne.boyut().width() > 20 * AgacSahnesi::dilimGenislik);
+        const double genislik = sahne.boyut().width();
+        for (const QRectF& pencere :
+             {QRectF(0, 0, 300, 400), QRectF(genislik / 2, 0, 1280, 820), QRectF(genislik - 300, 0, 300, 400),
+              QRectF(0, 0, genislik, 400), QRectF(3 * AgacSahnesi::dilimGenislik + 5, 0, 10, 400)}) {
+            // The full scan: every line whose box (closed on every side) meets the window.
+            std::vector<quint32> hepsi;
+            for (quint32 i = 0; i < sahne.duzen().cizgiler.size(); ++i) {
+                const Cizgi& c = sahne.duzen().cizgiler[i];
+                double x0 = c.nokta[0].x(), x1 = x0, y0 = c.nokta[0].y(), y1 = y0;
+                for (quint8 j = 1; j < c.noktaSayisi; ++j) {
+                    x0 = std::min(x0, c.nokta[j].x());
+                    x1 = std::max(x1, c.nokta[j].x());
+                    y0 = std::min(y0, c.nokta[j].y());
+                    y1 = std::max(y1, c.nokta[j].y());
+                }
+                const QPointF k = sahne.kaydirma();
+                if (x0 + k.x() <= pencere.right() && pencere.left() <= x1 + k.x() &&
+                    y0 + k.y() <= pencere.bottom() && pencere.top() <= y1 + k.y())
+                    hepsi.push_back(i);
+            }
+            QVERIFY(!hepsi.empty());
+            QCOMPARE(sahne.cizgilerIcinde(pencere), hepsi);
+        }
+    }
+
     void isabet_data() {
         QTest::addColumn<bool>("sagdanSola");
         QTest::newRow("soldan sağa") << false;

@@ -412,6 +412,20 @@ private Q_SLOTS:
         QCOMPARE(metin(duzenHesapla(v, kok, derinlik)), beklenen);
     }
 
+    // The root listed twice in its parentless family: it stands once, the second listing is a
+    // reference card, and its subtree is laid out once.
+    void kokIkiKezKardesSirasinda() {
+        const AgacVeri v = veri(cevap({kisi(1, "1972"), kisi(2, "1970"), kisi(3), kisi(4)},
+                                      {R"({"id":20})", aile(30, "1", "3", 1)},
+                                      {bag(20, 1), bag(20, 2), bag(20, 1), bag(30, 4)}));
+        const Duzen d = duzenHesapla(v, 1, 4);
+        QStringList kartlar;
+        for (const auto& k : d.kartlar) kartlar << kartMetni(k).section(u'@', 0, 0) + (k.ref ? "r" : "");
+        kartlar.sort();
+        QCOMPARE(kartlar, (QStringList{"1", "1r", "2", "3", "4"}));
+        QCOMPARE(d.konum(1)->ref, false);
+    }
+
     void derinZincir() {
         // 100,000 generations: the limit keeps the layout to its eight, and the whole chain
         // lays out without running out of stack.

@@ -81,6 +81,7 @@ bool BellekTercihler::sil(const QString& anahtar) {
 
 bool BellekTercihler::onekSil(const QString& onek) {
     silinenler.append(onek + u'*');
+    if (onekSilBozuk) return false;
     for (const QString& k : anahtarlar(onek)) degerler.remove(k);
     return true;
 }

@@ -31,10 +31,13 @@ public:
     QStringList anahtarlar(const QString& onek = {}) const override;
     bool sil(const QString& anahtar) override;
     bool onekSil(const QString& onek) override;
+    bool sifirlandi() const override { return sifirlandiDeger; }
 
     QMap<QString, QVariant> degerler;
-    QStringList yazilanlar;  // keys written, in order
-    QStringList silinenler;  // keys and "prefix*" removals, in order
+    bool onekSilBozuk = false;     // removals by prefix fail and remove nothing
+    bool sifirlandiDeger = false;  // as if the stored database had to be reset
+    QStringList yazilanlar;        // keys written, in order
+    QStringList silinenler;        // keys and "prefix*" removals, in order
     // Writes of keys starting with this fail (a full disk); "" leaves writes working.
     std::optional<QString> yazmaBozukOnek;
 

@@ -1,6 +1,7 @@
 // The preferences store: typed values, prefix listing and removal, large values, modes.
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +112,40 @@ private Q_SLOTS:
         SqliteTercihler yeniden(yol());
         QCOMPARE(dosyaModu(yol()), 0600);
         QCOMPARE(yeniden.metin("dil"), std::optional<QString>("en"));
+    }
+
+    // A damaged database is put aside and a new one made, once; the user is then told.
+    void bozukVeritabani_data() {
+        QTest::addColumn<bool>("basiBozuk");
+        QTest::newRow("not a database at all") << true;
+        QTest::newRow("pages damaged after the header") << false;
+    }
+    void bozukVeritabani() {
+        QFETCH(bool, basiBozuk);
+        {
+            SqliteTercihler t(yol());
+            for (int i = 0; i < 200; ++i) QVERIFY(t.metinYaz(QString("k%1").arg(i), QString(500, u'x')));
+        }
+        QFile f(yol());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.size() > 8192);
+        if (!basiBozuk) f.seek(4096);
+        f.write(QByteArray(basiBozuk ? 4096 : 8192, '\x5a'));
+        f.close();
+        {
+            SqliteTercihler t(yol());
+            QVERIFY(t.acik());
+            QVERIFY(t.sifirlandi());
+            QVERIFY(t.anahtarlar().isEmpty());
+            QVERIFY(t.metinYaz("dil", "en"));
+            QCOMPARE(dosyaModu(yol()), 0600);
+        }
+        QStringList kenarda = QDir(QFileInfo(yol()).absolutePath()).entryList({"tercihler.sqlite.bozuk-*"});
+        QVERIFY(!kenarda.isEmpty());
+        SqliteTercihler sonra(yol());
+        QVERIFY(!sonra.sifirlandi());
+        QCOMPARE(sonra.metin("dil"), std::optional<QString>("en"));
+        for (const QString& ad : kenarda) QFile::remove(QFileInfo(yol()).absolutePath() + "/" + ad);
     }
 
     void acilamazsa() {

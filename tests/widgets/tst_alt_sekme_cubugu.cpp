@@ -76,6 +76,10 @@ private Q_SLOTS:
         const QImage r = c->grab().toImage();
         QCOMPARE(r.pixelColor(2, 0), tema::renk::kenar);
         QCOMPARE(r.pixelColor(2, 2), tema::renk::krem);
+        // The service's counts are 64-bit: past 2^32 is still the count, not its remainder.
+        c->rozetAta(4, 4294967301LL);
+        QCOMPARE(rozet->text(), QStringLiteral("4294967301"));
+        QCOMPARE(rozet->sayi(), 4294967301LL);
         c->rozetAta(4, 0);
         QCOMPARE(c->dugme(4)->findChildren<SayiRozeti*>().size(), 1);
         QVERIFY(!rozet->isVisible());

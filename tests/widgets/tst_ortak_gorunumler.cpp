@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QNetworkDiskCache>
@@ -379,6 +380,28 @@ private Q_SLOTS:
         QCOMPARE(sonra.hal(), ag_gorsel::Hal::Hazir);
         QCOMPARE(gorseller->istekSayisi(), 3);
         QVERIFY(gorseller->disk()->metaData(QUrl(QStringLiteral("tn-gorsel:%2Fm%2Fa.png"))).isValid());
+    }
+
+    // The account's photos are its own: a folder for the user alone, gone at sign-out.
+    void gorselOnbellegiOturumla() {
+        const QString yer = dizin->path() + QStringLiteral("/yeni/gorseller");
+        GorselDeposu depo(yer);
+        depo.apiAyarla(o->api.get());
+        const auto sahibeOzel = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+        QCOMPARE(QFileInfo(yer).permissions() &
+                     ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 sahibeOzel);
+        o->servis.yanitla("", resimYaniti(Qt::blue), QStringLiteral("/m/a.png"));
+        bool geldi = false;
+        depo.iste(QStringLiteral("/m/a.png"), this, [&](const QImage& r) { geldi = !r.isNull(); });
+        QTRY_VERIFY(geldi);
+        depo.bellegiBosalt();
+        QVERIFY(depo.hazir(QStringLiteral("/m/a.png")));
+        bekle(o->api->cikis());
+        QVERIFY(!depo.hazir(QStringLiteral("/m/a.png")));
+        QCOMPARE(QFileInfo(yer).permissions() &
+                     ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 sahibeOzel);
     }
 
     void agGorselHatasi_data() {

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/katman.h"
+#include "core/cerceve/odak_sirasi.h"
 #include "core/model/dil.h"
 
 namespace {
@@ -111,6 +115,7 @@ void Ekran::goster() {
             if (auto* etiket = hedef->findChild<QLabel*>(QLatin1String(ad))) etiket->setText(metin);
     }
     if (yigin_->currentWidget() != hedef) yigin_->setCurrentWidget(hedef);
+    ilkOdagiVer();
 }
 
 void Ekran::halSayfasiKur(QWidget* sayfa, Hal hal) {
@@ -170,4 +175,31 @@ void Ekran::icerikGoster() {
 void Ekran::showEvent(QShowEvent* olay) {
     if (!gosterildi_) goster();
     QWidget::showEvent(olay);
+    ilkOdagiVer();
+}
+
+void Ekran::ilkOdagiVer() {
+    if (odakVerildi_ || hal_ != Hal::Icerik || !isVisible()) return;
+    odakVerildi_ = true;
+    // A form opens ready to type: its first field takes the focus, also when the content comes
+    // after a loading state, unless the focus is on something shown outside this screen (a tab
+    // bar the user came from) or already in one of its fields.
+    QTimer::singleShot(0, this, [self = QPointer<Ekran>(this)] {
+        if (!self || !self->isVisible()) return;
+        QWidget* odak = QApplication::focusWidget();
+        if (odak && odak->isVisible() && odak->window() == self->window()) {
+            const bool icinde = self->isAncestorOf(odak);
+            if (!icinde && !odak->isAncestorOf(self)) return;
+            if (icinde && odak_sirasi::girdiMi(odak)) return;
+        }
+        if (QWidget* ilk = odak_sirasi::ilk(self); ilk && odak_sirasi::girdiMi(ilk))
+            ilk->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+bool Ekran::focusNextPrevChild(bool ileri) {
+    // Inside a dialog or sheet the layer keeps Tab within itself.
+    for (QWidget* u = parentWidget(); u; u = u->parentWidget())
+        if (qobject_cast<Katman*>(u)) return QWidget::focusNextPrevChild(ileri);
+    return odak_sirasi::tabla(this, ileri) || QWidget::focusNextPrevChild(ileri);
 }

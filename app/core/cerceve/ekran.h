@@ -86,9 +86,13 @@ protected:
     }
 
     void showEvent(QShowEvent* olay) override;
+    // Tab runs through the screen in the order it was built (odak_sirasi::tabla).
+    bool focusNextPrevChild(bool ileri) override;
 
 private:
     void goster();
+    // Gives the form its first field once its content is first on show.
+    void ilkOdagiVer();
     void icerikKur();
     void temizle();
     QWidget* halSayfasiIc(Hal hal);
@@ -101,4 +105,5 @@ private:
     QList<QPointer<QWidget>> kalicilar_;
     int kurulum_ = 0;
     bool gosterildi_ = false;
+    bool odakVerildi_ = false;  // the content has been on show once
 };

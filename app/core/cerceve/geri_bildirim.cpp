@@ -19,6 +19,15 @@
 
 namespace geri_bildirim {
 
+QString onbellekSilinemediMetni() {
+    return dil::ce(
+        QStringLiteral("Çevrimdışı kopyalar silinemedi; uygulamanın bir sonraki açılışında silinecek."));
+}
+
+QString ayarlarSifirlandiMetni() {
+    return dil::ce(QStringLiteral("Kayıtlı ayarlar okunamadı ve sıfırlandı."));
+}
+
 namespace {
 QString genelHata() { return dil::ce(QStringLiteral("Bir hata oluştu.")); }
 }  // namespace

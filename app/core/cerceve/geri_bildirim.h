@@ -26,6 +26,11 @@ void hataGoster(Baglam& b, QWidget* soran, const std::exception& hata);
 QCoro::Task<> telefonGerekli(Baglam& b, QWidget* soran);
 QCoro::Task<bool> yenidenDogrula(Baglam& b, QWidget* soran);
 
+// What the sign-out roads say when the offline copies could not be deleted (they go at the
+// next start), and what the start says when the stored settings had to be reset.
+QString onbellekSilinemediMetni();
+QString ayarlarSifirlandiMetni();
+
 }  // namespace geri_bildirim
 
 // The content of the re-verification dialog: first "Kod gönder", then, once a code was asked

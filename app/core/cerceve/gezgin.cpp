@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -9,7 +10,9 @@
 #include <algorithm>
 
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/mesaj_cubugu.h"
+#include "core/cerceve/odak_sirasi.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekleme.h"
 #include "core/model/dil.h"
@@ -20,12 +23,7 @@ void odakVer(QWidget* sayfa, QWidget* yedek) {
     if (!sayfa) return;
     if (auto* w = sayfa->focusWidget(); w && w->isVisible())
         w->setFocus();
-    else if (auto* ilk = [&]() -> QWidget* {
-                 for (auto* c : sayfa->findChildren<QWidget*>())
-                     if (c->isVisibleTo(sayfa) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
-                         return c;
-                 return nullptr;
-             }())
+    else if (auto* ilk = odak_sirasi::ilk(sayfa))
         ilk->setFocus();
     else
         yedek->setFocus();
@@ -34,11 +32,33 @@ void odakVer(QWidget* sayfa, QWidget* yedek) {
 
 Gezgin::Gezgin(QWidget* ebeveyn) : QWidget(ebeveyn), yigin_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("gezgin"));
-    setFocusPolicy(Qt::StrongFocus);
+    // It holds the focus only when no page has a control for it (so Esc still reaches it); a
+    // Tab stop of its own would be an invisible one.
+    setFocusPolicy(Qt::ClickFocus);
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(yigin_);
     kokIcerikAyarla(new QWidget);
+
+    // Back, as in a browser: what Esc does on the top page or layer, wherever the focus is
+    // (the tree canvas and the lists keep plain arrows for themselves).
+    auto* geri = new QShortcut(geriTuslari(), this);
+    geri->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(geri, &QShortcut::activated, this, &Gezgin::geriGit);
+}
+
+QKeySequence Gezgin::geriTuslari() { return QKeySequence(Qt::ALT | Qt::Key_Left); }
+
+void Gezgin::geriGit() {
+    const auto acik = katmanlar();
+    for (auto it = acik.crbegin(); it != acik.crend(); ++it) {
+        if (!(*it)->isVisible()) continue;
+        // The layer decides, as for Esc: one that must be answered stays.
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(*it, &esc);
+        return;
+    }
+    pop();
 }
 
 Gezgin::~Gezgin() {
@@ -244,7 +264,7 @@ QToolButton* Gezgin::geriDugmesi(QWidget* ebeveyn) {
     auto* dugme = new GeriDugmesi(ebeveyn);
     dugme->setObjectName(QStringLiteral("geriDugmesi"));
     const QString ad = dil::ce(QStringLiteral("Geri"));
-    dugme->setToolTip(ad);
+    dugme->setToolTip(kisayol::ipucu(ad, geriTuslari()));
     dugme->setAccessibleName(ad);
     QObject::connect(dugme, &QToolButton::clicked, dugme, [dugme] { Gezgin::kapat(dugme); });
     return dugme;

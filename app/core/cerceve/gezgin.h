@@ -7,6 +7,7 @@
 // first, replaced, deleted, the navigator destroyed).
 
 #include <QCoroTask>
+#include <QKeySequence>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -60,6 +61,9 @@ public:
     // A back button that closes the page (or layer) it is placed in; its icon follows the
     // text direction.
     static QToolButton* geriDugmesi(QWidget* ebeveyn);
+    // The keys of "back" (Alt+Left): they close the top layer as Esc would, else the top page.
+    static QKeySequence geriTuslari();
+    void geriGit();
 
     // The message bar: red for failures, the theme's green for notes. A new one replaces the
     // one shown at once; each hides by itself after mesajSuresiMs.

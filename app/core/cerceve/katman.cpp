@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include "core/cerceve/odak_sirasi.h"
 #include "core/eszamansiz/bekleme.h"
 
 namespace {
@@ -117,13 +118,7 @@ void Katman::resizeEvent(QResizeEvent*) { yerlestir(); }
 void Katman::showEvent(QShowEvent*) {
     yerlestir();
     if (yukselme_ && yukselme_->state() == QAbstractAnimation::Stopped && kayma_ > 0) yukselme_->start();
-    QWidget* ilk = nullptr;
-    for (auto* w : panel_->findChildren<QWidget*>()) {
-        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-            ilk = w;
-            break;
-        }
-    }
+    QWidget* ilk = odak_sirasi::ilk(panel_);
     if (auto* odak = QApplication::focusWidget(); odak && isAncestorOf(odak)) return;
     (ilk ? ilk : static_cast<QWidget*>(this))->setFocus(Qt::PopupFocusReason);
 }

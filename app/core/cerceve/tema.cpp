@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/odak_halkasi.h"
 
 namespace tema {
 
@@ -164,7 +165,6 @@ QToolButton[tnTur="yuzen"] {
     background: @bakir; color: @beyaz; border: none; border-radius: 16px; padding: 0px 16px;
     font-weight: 600; }
 QToolButton[tnTur="yuzen"]:hover { background: @bakirAcik; }
-QToolButton[tnTur="yuzen"]:focus { border: 2px solid @yesil; }
 
 /* No background: one set here reaches the scroll bars' palette and leaves them see-through; the
    kit leaves the viewport unfilled, so what is behind shows anyway. */
@@ -225,6 +225,10 @@ QFrame[tnTur="secici"] QPushButton[tnTur="cip"] {
     padding: 9px 12px; min-height: 0px; }
 QFrame[tnTur="secici"] QPushButton[tnTur="cip"]:checked { background: @acikYesil; color: @yesil; }
 QFrame[tnTur="olumluKutu"] { background: @acikYesil; border: 1px solid @ada; border-radius: 12px; }
+
+/* The focus: the one ring of odak_halkasi around the control, never the style's own dotted or
+   dark frame inside it. */
+QPushButton, QToolButton, QAbstractButton, QFrame { outline: none; }
 )");
     const std::pair<const char*, QString> yerler[] = {
         {"@parsomen", css(renk::parsomen)},
@@ -472,6 +476,7 @@ void uygula(QApplication& uygulama, const Tema& t) {
     // scale reaches most texts through their parents.
     QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles, true);
     uygulama.setStyleSheet(t.stil);
+    odak_halkasi::kur(uygulama);
 }
 
 QString ikonAilesi() {

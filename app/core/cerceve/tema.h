@@ -269,6 +269,14 @@ inline constexpr char32_t ileriTers = 0xe5cb;  // chevron_left: ileri in a right
 }  // namespace glif
 }  // namespace tema
 
+// ---- The data export's, leaving's and complaint queue's glyphs ----
+namespace tema {
+namespace glif {
+inline constexpr char32_t kaliciSil = 0xe92b;  // delete_forever
+inline constexpr char32_t kalkanDuz = 0xe9e0;  // shield
+}  // namespace glif
+}  // namespace tema
+
 // ---- The navigator's back arrow and the tab bar's outlined forms ----
 namespace tema {
 namespace glif {
@@ -313,4 +321,25 @@ inline constexpr char32_t ampul = 0xe0f0;           // lightbulb
 // ---- The new-tree screen's glyph ----
 namespace tema::glif {
 inline constexpr char32_t yukle = 0xe2c6;  // file_upload
+}  // namespace tema::glif
+// ---- The report sheet's and the security screen's glyphs ----
+namespace tema {
+namespace glif {
+inline constexpr char32_t tokmak = 0xe90e;    // gavel
+inline constexpr char32_t geriAl = 0xe166;    // undo
+inline constexpr char32_t engel = 0xe14b;     // block
+inline constexpr char32_t sessiz = 0xe7f6;    // notifications_off
+inline constexpr char32_t cihazlar = 0xe1b1;  // devices
+inline constexpr char32_t kaydet = 0xe161;    // save
+}  // namespace glif
+}  // namespace tema
+// ---- The invitation screen's glyph ----
+namespace tema::glif {
+inline constexpr char32_t baglantiKirik = 0xe16f;  // link_off
+}  // namespace tema::glif
+
+// ---- Surname pages, the lineage PDF and printing ----
+namespace tema::glif {
+inline constexpr char32_t metinSimgesi = 0xe262;  // text_fields
+inline constexpr char32_t disaAc = 0xe89e;        // open_in_new
 }  // namespace tema::glif

@@ -33,7 +33,35 @@ Api::Api(QString koken, QNetworkAccessManager* ag, GuvenliDepo* depo, Tercihler*
     duraklat = [](std::chrono::milliseconds sure) { return QCoro::sleepFor(sure); };
 }
 
-Api::~Api() = default;
+Api::~Api() {
+    // A request left pending would hold its awaiting coroutines for ever: end them now, as
+    // the end of a session does.
+    oturumuBitir();
+}
+
+QNetworkReply* Api::izle(QNetworkReply* yanit) {
+    bekleyenler_.removeIf([](const QPointer<QNetworkReply>& y) { return !y || y->isFinished(); });
+    bekleyenler_.append(yanit);
+    return yanit;
+}
+
+void Api::oturumuBitir() {
+    ++oturum_;
+    const QList<QPointer<QNetworkReply>> bekleyenler = std::exchange(bekleyenler_, {});
+    for (const QPointer<QNetworkReply>& y : bekleyenler)
+        if (y && !y->isFinished()) y->abort();
+}
+
+void Api::yerelTemizle() {
+    cikildi_ = true;
+    // The panel's pending sign-in belongs to the session that just ended.
+    cerez_.reset();
+    oturumuBitir();
+    // One account's cached reads must never answer another's.
+    onbellekSilinemedi_ = tercihler_ && !tercihler_->onekSil(kOnbellekOnek);
+    if (onbellekSilinemedi_ && tercihler_) tercihler_->tamsayiYaz(kOnbellekSilinecek, 1);
+    Q_EMIT oturumKapandi();
+}
 
 const QStringList& Api::cevrimdisiEylemler() {
     static const QStringList liste = {QStringLiteral("me"),
@@ -151,10 +179,15 @@ QCoro::Task<void> Api::yukle() {
     }
     if (okunan && okunan->isEmpty()) okunan.reset();
     token_ = okunan;
+    // A sign-out that could not delete the cached reads left this mark for us.
+    if (tercihler_ && tercihler_->tamsayi(kOnbellekSilinecek).value_or(0) != 0) {
+        if (tercihler_->onekSil(kOnbellekOnek)) tercihler_->sil(kOnbellekSilinecek);
+    }
 }
 
 QCoro::Task<void> Api::tokenAyarla(std::optional<QString> token) {
     token_ = token;
+    if (token) cikildi_ = false;
     if (!depo_) co_return;
     try {
         if (token)
@@ -191,11 +224,12 @@ Kayit Api::jsonIc(const std::optional<Kayit>& harita) {
 void Api::yetkisiz(const std::optional<QString>& gonderilenToken) {
     // A 401 to a request sent before the current session began says nothing about it.
     if (token_ && gonderilenToken != token_) return;
-    // The panel's pending sign-in belongs to a session that just ended; signed out (the panel's
-    // exchange included) the 401 is a refused sign-in, and the second factor still waits.
-    if (token_ && !degisimde_) cerez_.reset();
-    // One account's cached reads must never answer another's.
-    if (tercihler_) tercihler_->onekSil(kOnbellekOnek);
+    // Signed in, the session ends here. Signed out (the panel's exchange included) the 401 is a
+    // refused sign-in: the panel's pending sign-in and the second factor still wait.
+    if (token_ && !degisimde_)
+        yerelTemizle();
+    else if (tercihler_)
+        tercihler_->onekSil(kOnbellekOnek);  // one account's cached reads never answer another's
     auto silme = tokenAyarla(std::nullopt);  // token gone at once; the store follows
     Q_UNUSED(silme);
     if (onYetkisiz) onYetkisiz();
@@ -221,8 +255,13 @@ QCoro::Task<Kayit> Api::post(QString action, Kayit govde, const QObject* sahip) 
     istek.setRawHeader("Content-Type", "application/json");
     const QByteArray metin = govde.nesneMi() || govde.listeMi() ? govde.yaz() : QByteArray("{}");
     QPointer<Api> self(this);
-    const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->post(istek, metin), yazmaSuresi_, sahip);
-    if (yanit.iptal) throw IptalEdildi();
+    const quint64 oturum = oturum_;
+    const ag_yaniti::Yanit yanit =
+        co_await ag_yaniti::bekle(izle(ag_->post(istek, metin)), yazmaSuresi_, sahip);
+    if (yanit.iptal || (self && oturum != oturum_)) throw IptalEdildi();
+    if (self && yanit.cokBuyuk) cevrimdisiAyarla(false);
+    if (yanit.cokBuyuk)
+        throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Sunucudan geçersiz yanıt.")));
     if (!self || !yanit.geldi) {
         throw ApiHata(QStringLiteral("baglanti"),
                       dil::ce(QStringLiteral("İnternet bağlantısı yok. Değişiklik kaydedilemedi.")));
@@ -233,42 +272,69 @@ QCoro::Task<Kayit> Api::post(QString action, Kayit govde, const QObject* sahip) 
     co_return harita;
 }
 
-QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip) {
+QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip, Okuyucu okuyucu) {
+    // A screen still standing after the sign-out asks for what is no longer anybody's.
+    if (cikildi_) throw IptalEdildi();
     const QString metin = sorguMetni(action, sorgu);
     const QString anahtar = kOnbellekOnek + metin;
     QNetworkRequest istek = istekIc(metin);
     const auto token = baslikIc(istek);
     QPointer<Api> self(this);
-    const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->get(istek), okumaSuresi_, sahip);
-    if (yanit.iptal) throw IptalEdildi();
+    const quint64 oturum = oturum_;
+    // The tree's data is by far the largest answer.
+    const qint64 sinir = action == u"veri" ? ag_yaniti::kBuyukSinir : ag_yaniti::kVarsayilanSinir;
+    const ag_yaniti::Yanit yanit =
+        co_await ag_yaniti::bekle(izle(ag_->get(istek)), okumaSuresi_, sahip, sinir);
+    // Sent under a session that has ended since (sign-out, 401, the client's end): nothing of
+    // it is kept or shown.
+    if (yanit.iptal || (self && oturum != oturum_)) throw IptalEdildi();
     // The client went away while the answer travelled (end of the run): nothing to read into.
     if (!self) {
         throw ApiHata(QStringLiteral("baglanti"),
                       dil::ce(QStringLiteral("İnternet bağlantısı yok ve bu sayfa daha önce açılmamış.")));
     }
+    if (yanit.cokBuyuk) {
+        cevrimdisiAyarla(false);
+        throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Sunucudan geçersiz yanıt.")));
+    }
     if (yanit.geldi) {
-        const bool saklanacak = tercihler_ && saklanir(action);
+        // A long answer (a whole tree) is parsed, read and made the text to keep on the pool,
+        // the envelope checked here between: the window goes on meanwhile.
+        const bool buyuk = yanit.govde.size() >= arkaPlanGovde;
         std::optional<Kayit> ayrik;
-        QString saklanacakMetin;
-        // A long answer (a whole tree) is parsed, and made the text to keep, on the pool: the
-        // window goes on meanwhile.
-        if (yanit.govde.size() >= arkaPlanGovde) {
+        if (buyuk) {
             const QByteArray govde = yanit.govde;
-            auto is = arka_plan::calistir([govde, saklanacak] {
-                return std::pair(Kayit::ayristir(govde), saklanacak ? QString::fromUtf8(govde) : QString());
-            });
-            auto [harita, metin] = co_await std::move(is);
-            if (!self) throw IptalEdildi();
-            ayrik = std::move(harita);
-            saklanacakMetin = std::move(metin);
+            auto is = arka_plan::calistir([govde] { return Kayit::ayristir(govde); });
+            ayrik = co_await std::move(is);
+            if (!self || oturum != oturum_) throw IptalEdildi();
         } else {
             ayrik = Kayit::ayristir(yanit.govde);
-            if (saklanacak) saklanacakMetin = QString::fromUtf8(yanit.govde);
         }
         Kayit harita = kontrolIc(yanit, token, jsonIc(ayrik));
         cevrimdisiAyarla(false);
-        // A failed write costs only the offline copy, never the fresh answer.
-        if (saklanacak) tercihler_->metinYaz(anahtar, saklanacakMetin);
+        QString saklanacak;
+        if (buyuk) {
+            const bool sakla = tercihler_ && saklanir(action) && yanit.govde.size() <= kSaklamaSiniri;
+            const QByteArray govde = yanit.govde;
+            auto is = arka_plan::calistir([okuyucu, harita, sakla, govde] {
+                if (okuyucu) okuyucu(harita);
+                return sakla ? QString::fromUtf8(govde) : QString();
+            });
+            saklanacak = co_await std::move(is);
+            if (!self || oturum != oturum_) throw IptalEdildi();
+        }
+        // Kept only while its session lasts (a 401 just now ended it), and only what the
+        // reader accepts: a malformed answer must not replace a good offline copy.
+        if (tercihler_ && saklanir(action) && oturum == oturum_ && yanit.govde.size() <= kSaklamaSiniri) {
+            if (!buyuk) {
+                if (okuyucu) okuyucu(harita);
+                saklanacak = QString::fromUtf8(yanit.govde);
+            }
+            // A failed write costs only the offline copy, never the fresh answer.
+            tercihler_->metinYaz(anahtar, saklanacak);
+        } else if (okuyucu && !buyuk) {
+            okuyucu(harita);
+        }
         co_return harita;
     }
     const auto saklanan = tercihler_ ? tercihler_->metin(anahtar) : std::nullopt;
@@ -278,9 +344,20 @@ QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip) {
     }
     cevrimdisiAyarla(true);
     const QByteArray saklananMetin = saklanan->toUtf8();
-    if (saklananMetin.size() < arkaPlanGovde) co_return jsonIc(saklananMetin);
-    auto is = arka_plan::calistir([saklananMetin] { return Kayit::ayristir(saklananMetin); });
-    const std::optional<Kayit> harita = co_await std::move(is);
-    if (!self) throw IptalEdildi();
-    co_return jsonIc(harita);
+    if (saklananMetin.size() < arkaPlanGovde) {
+        Kayit harita = jsonIc(saklananMetin);
+        if (okuyucu) okuyucu(harita);
+        co_return harita;
+    }
+    // A copy that is no map gets its error map (and its texts) here.
+    auto is = arka_plan::calistir([saklananMetin, okuyucu] {
+        std::optional<Kayit> harita = Kayit::ayristir(saklananMetin);
+        if (harita && harita->nesneMi() && okuyucu) okuyucu(*harita);
+        return harita;
+    });
+    const std::optional<Kayit> ayrik = co_await std::move(is);
+    if (!self || oturum != oturum_) throw IptalEdildi();
+    Kayit harita = jsonIc(ayrik);
+    if (okuyucu && !(ayrik && ayrik->nesneMi())) okuyucu(harita);
+    co_return harita;
 }

@@ -3,10 +3,12 @@
 // writes through post; every failure is thrown as ApiHata.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCoroTask>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -20,6 +22,7 @@
 #include "core/istemci/kayit.h"
 
 class QNetworkAccessManager;
+class QNetworkReply;
 class QNetworkRequest;
 class QUrl;
 class GuvenliDepo;
@@ -31,14 +34,20 @@ using Sorgu = QList<std::pair<QString, QVariant>>;
 // Text fields of a multipart upload, in the order they are sent.
 using FormAlanlari = QList<std::pair<QString, QString>>;
 
+namespace api_giris {
+// The account panel's session cookie in one Set-Cookie line, as "name=value"; none when the
+// line names none.
+std::optional<QString> panelCerezi(QByteArrayView satir);
+}  // namespace api_giris
+
 class Api : public QObject {
     Q_OBJECT
 public:
-    // An answer at least this long (a tree of some 7,000 people) is parsed on the thread pool.
-    static constexpr qsizetype arkaPlanGovde = qsizetype(2) << 20;
     static inline const QString kYol = QStringLiteral("/api/tarnelo/tarnelo-api");
     static inline const QString kTokenAnahtari = QStringLiteral("tn_mobil_token");
     static inline const QString kOnbellekOnek = QStringLiteral("c:");
+    // Set when a sign-out could not delete the cached reads; the next start deletes them.
+    static inline const QString kOnbellekSilinecek = QStringLiteral("onbellek_silinecek");
 
     // `koken` is the service origin (https, or http on a loopback address); the manager, the
     // stores and the origin outlive this object.
@@ -52,13 +61,23 @@ public:
     // reply is aborted, nothing is cached and the call ends with IptalEdildi. Work that must
     // outlive a screen is started without one, by an object that outlives the screen.
     QCoro::Task<Kayit> post(QString action, Kayit govde = Kayit::nesne(), const QObject* sahip = nullptr);
-    QCoro::Task<Kayit> get(QString action, Sorgu sorgu = {}, const QObject* sahip = nullptr);
+    // `okuyucu` reads the answer (a fresh or a cached one) and throws when it cannot; a fresh
+    // answer is kept for offline use only once it has read it. An answer at least arkaPlanGovde
+    // long (a tree of some 7,000 people) is parsed and read on the thread pool: such a reader
+    // touches nothing but the answer and what it owns or alone writes.
+    static constexpr qsizetype arkaPlanGovde = qsizetype(2) << 20;
+    using Okuyucu = std::function<void(const Kayit&)>;
+    QCoro::Task<Kayit> get(QString action, Sorgu sorgu = {}, const QObject* sahip = nullptr,
+                           Okuyucu okuyucu = {});
 
     bool tokenVar() const { return token_.has_value(); }
     // Takes effect at once for the next request; then stores or deletes it securely.
     QCoro::Task<void> tokenAyarla(std::optional<QString> token);
 
     QString koken() const { return koken_; }
+    // Whether `adres` is on the service origin (scheme, host and port) and may carry the token:
+    // https, or http only on a loopback origin.
+    bool kokendeMi(const QUrl& adres) const;
     bool cevrimdisi() const { return cevrimdisi_; }
     int aniSayac() const { return aniSayac_; }
     void aniSayacArtir();
@@ -85,9 +104,11 @@ public:
     // Completes a Google sign-in with the code a link brought; the stored verifier is used up
     // whatever the outcome.
     QCoro::Task<void> googleTamamla(QString kod);
-    // Tells the service (best effort, never fails), forgets the token, the panel cookie and
-    // every cached answer.
+    // Signs out here at once (token, panel cookie, every cached answer, the session's pending
+    // requests, and `oturumKapandi` for the images), then tells the service under a short
+    // deadline without waiting for it; never fails.
     QCoro::Task<void> cikis(std::optional<QString> pushToken = std::nullopt);
+    void cikisSuresiAyarla(std::chrono::milliseconds sure) { cikisSuresi_ = sure; }
 
     bool panelCereziVar() const { return cerez_.has_value(); }
     void panelSuresiAyarla(std::chrono::milliseconds sure) { panelSuresi_ = sure; }
@@ -98,6 +119,9 @@ public:
 
     // The one network manager, for downloads that go beside the client (images).
     QNetworkAccessManager* ag() const { return ag_; }
+    // Tracks a reply of such a download too: the session's end and the client's own abort
+    // every tracked reply, so no coroutine is left waiting on one for ever.
+    QNetworkReply* izle(QNetworkReply* yanit);
 
     // Deadlines on the whole exchange; tests shorten them.
     void sureleriAyarla(std::chrono::milliseconds yazma, std::chrono::milliseconds okuma);
@@ -139,9 +163,16 @@ public:
     // to see each pause asked for.
     std::function<QCoro::Task<void>(std::chrono::milliseconds)> duraklat;
 
+    // Cached answers that a sign-out could not delete are deleted at the next start.
+    bool onbellekSilinemedi() const { return onbellekSilinemedi_; }
+    // Answers above this size are given to the caller but never kept for offline use.
+    static constexpr qint64 kSaklamaSiniri = 48LL * 1024 * 1024;
+
 Q_SIGNALS:
     void cevrimdisiDegisti(bool cevrimdisi);
     void aniDegisti();
+    // The session ended (sign-out or 401): whatever was kept for it goes too.
+    void oturumKapandi();
 
 private:
     // The request builder's token rule is checked directly: no local service stands on the
@@ -166,11 +197,14 @@ private:
                     Kayit harita);
     static Kayit jsonIc(const QByteArray& metin);
     static Kayit jsonIc(const std::optional<Kayit>& harita);  // the parse's result
-    // Whether `adres` is on the service origin (scheme, host and port) and may carry the token.
-    bool kokendeMi(const QUrl& adres) const;
 
     void cevrimdisiAyarla(bool deger);
     void yetkisiz(const std::optional<QString>& gonderilenToken);
+    // The session's end: its pending requests are aborted and nothing they bring is kept.
+    void oturumuBitir();
+    // Cached reads, the panel cookie and the session's requests; the token is the caller's.
+    void yerelTemizle();
+    QCoro::Task<void> cikisBildir(std::optional<QString> token, Kayit govde);
     QNetworkRequest istekIc(const QString& sorgu) const;
 
     QString koken_;
@@ -180,6 +214,15 @@ private:
     std::optional<QString> token_;
     bool cevrimdisi_ = false;
     int aniSayac_ = 0;
+    // Taken by a request when it is sent and compared when its answer comes: an answer of an
+    // ended session is never kept.
+    quint64 oturum_ = 0;
+    QList<QPointer<QNetworkReply>> bekleyenler_;
+    bool onbellekSilinemedi_ = false;
+    // Signed out in this run and not signed in again: a read now would go out without the
+    // session it belongs to.
+    bool cikildi_ = false;
+    std::chrono::milliseconds cikisSuresi_{5000};
     std::chrono::milliseconds yazmaSuresi_{60000};
     std::chrono::milliseconds okumaSuresi_{25000};
 

@@ -8,11 +8,11 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QUrl>
 #include <exception>
 #include <stdexcept>
 
+#include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
 #include "platform/platform.h"
@@ -49,16 +49,44 @@ QString tokenOf(const Kayit& cevap) {
 
 }  // namespace
 
+namespace api_giris {
+
+std::optional<QString> panelCerezi(QByteArrayView satir) {
+    // The first name made of letters, digits and "_" that holds "SESS" (PHPSESSID among them),
+    // right before "=" and a value up to ";". One pass over the line: a hostile header of any
+    // length costs its length, never more.
+    const auto kelime = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    const qsizetype n = satir.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (!kelime(satir[i])) {
+            ++i;
+            continue;
+        }
+        const qsizetype bas = i;
+        while (i < n && kelime(satir[i])) ++i;
+        if (i >= n || satir[i] != '=') continue;
+        const QByteArrayView ad = satir.sliced(bas, i - bas);
+        if (!ad.contains(QByteArrayView("SESS"))) continue;
+        qsizetype son = i + 1;
+        while (son < n && satir[son] != ';') ++son;
+        if (son == i + 1) continue;
+        return QString::fromLatin1(ad) + u'=' + QString::fromLatin1(satir.sliced(i + 1, son - i - 1));
+    }
+    return std::nullopt;
+}
+
+}  // namespace api_giris
+
 std::optional<QString> Api::cerezBul(const QList<std::pair<QByteArray, QByteArray>>& basliklar) {
-    static const QRegularExpression desen(
-        QStringLiteral("(PHPSESSID|[A-Za-z0-9_]*SESS[A-Za-z0-9_]*)=([^;]+)"));
     for (const auto& [ad, deger] : basliklar) {
         if (ad.compare("set-cookie", Qt::CaseInsensitive) != 0) continue;
         // Qt joins repeated Set-Cookie headers with line breaks: one cookie per line, so a
         // value never runs into the next cookie.
         for (const QByteArray& satir : deger.split('\n')) {
-            const auto eslesme = desen.match(QString::fromLatin1(satir));
-            if (eslesme.hasMatch()) return eslesme.captured(1) + u'=' + eslesme.captured(2);
+            if (auto cerez = api_giris::panelCerezi(satir)) return cerez;
         }
     }
     return std::nullopt;
@@ -69,7 +97,7 @@ QCoro::Task<Kayit> Api::panel(Kayit istek) {
     ag.setRawHeader("Accept", "application/json");
     if (cerez_) ag.setRawHeader("Cookie", cerez_->toUtf8());
     QPointer<Api> self(this);
-    const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->post(ag, istek.yaz()), panelSuresi_);
+    const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(izle(ag_->post(ag, istek.yaz())), panelSuresi_);
     if (!self || !yanit.geldi) {
         throw ApiHata(QStringLiteral("baglanti"),
                       dil::ce(QStringLiteral("Sunucuya ulaşılamadı. İnternet bağlantınızı kontrol edin.")));
@@ -95,7 +123,7 @@ void Api::panelKapat(const QString& panelToken) {
     istek.setRawHeader("Authorization", "Bearer " + panelToken.toUtf8());
     Kayit govde = Kayit::nesne();
     govde.ata("action", "logout");
-    QNetworkReply* yanit = ag_->post(istek, govde.yaz());
+    QNetworkReply* yanit = izle(ag_->post(istek, govde.yaz()));
     // Not awaited and its outcome ignored: the reply only has to be freed.
     QObject::connect(yanit, &QNetworkReply::finished, yanit, &QObject::deleteLater);
 }
@@ -230,14 +258,22 @@ QCoro::Task<void> Api::googleTamamla(QString kod) {
 QCoro::Task<void> Api::cikis(std::optional<QString> pushToken) {
     Kayit govde = Kayit::nesne();
     if (pushToken) govde.ata("push_token", *pushToken);
+    const std::optional<QString> token = token_;
+    // Here first and at once: a service that hangs, or a window closed meanwhile, must not
+    // leave this device signed in or the account's data on disk.
+    yerelTemizle();
     QPointer<Api> self(this);
-    try {
-        co_await post(QStringLiteral("mobil_cikis"), govde);
-    } catch (...) {
-        // Signing out never waits on the service: without it the local sign-out still happens.
-    }
-    if (!self) co_return;
-    cerez_.reset();
     co_await tokenAyarla(std::nullopt);
-    if (self && tercihler_) tercihler_->onekSil(kOnbellekOnek);
+    if (!self || !token) co_return;
+    // Told afterwards and never awaited: its failure changes nothing here.
+    gorev::baslat(cikisBildir(token, std::move(govde)));
+}
+
+QCoro::Task<void> Api::cikisBildir(std::optional<QString> token, Kayit govde) {
+    QNetworkRequest istek = istekIc(QStringLiteral("action=mobil_cikis"));
+    baslikIc(istek);
+    istek.setRawHeader("Content-Type", "application/json");
+    // The ended session's token names the session the service should close.
+    if (token && kokendeMi(istek.url())) istek.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    co_await ag_yaniti::bekle(izle(ag_->post(istek, govde.yaz())), cikisSuresi_);
 }

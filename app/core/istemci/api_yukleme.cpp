@@ -124,7 +124,7 @@ QCoro::Task<Kayit> Api::cokParcaliGonder(QString action, QString alanAdi, QStrin
     QNetworkRequest istek(ucNokta(sorguMetni(action, {})));
     const auto token = baslikIc(istek);
     QHttpMultiPart* govde = cokParcali(alanlar, alanAdi, QFileInfo(dosyaYolu).fileName(), icerik);
-    QNetworkReply* yanit = ag_->post(istek, govde);
+    QNetworkReply* yanit = izle(ag_->post(istek, govde));
     govde->setParent(yanit);
     baslayanaKadar(yanit, sure);
     const ag_yaniti::Yanit sonuc = co_await ag_yaniti::bekle(yanit, kSinirsiz);
@@ -168,7 +168,7 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, std::functi
             const auto token = baslikIc(istek);
             istek.setRawHeader("Content-Type", "application/octet-stream");
             const ag_yaniti::Yanit sonuc =
-                co_await ag_yaniti::bekle(ag_->post(istek, parca), yuklemeSureleri.parca);
+                co_await ag_yaniti::bekle(izle(ag_->post(istek, parca)), yuklemeSureleri.parca);
             if (sonuc.geldi) {
                 kontrolIc(sonuc, token);  // a refused chunk ends the upload at once
                 break;
@@ -195,11 +195,12 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, std::functi
 QCoro::Task<QByteArray> Api::hamGet(Sorgu sorgu) {
     QNetworkRequest istek(ucNokta(sorguMetni(QStringLiteral("gedcom_disa_aktar"), sorgu)));
     const auto token = baslikIc(istek);
-    QNetworkReply* yanit = ag_->get(istek);
+    QNetworkReply* yanit = izle(ag_->get(istek));
     auto tur = std::make_shared<QByteArray>();
     QObject::connect(yanit, &QNetworkReply::metaDataChanged, yanit,
                      [yanit, tur] { *tur = yanit->rawHeader("Content-Type"); });
-    const ag_yaniti::Yanit sonuc = co_await ag_yaniti::bekle(yanit, yuklemeSureleri.ham);
+    const ag_yaniti::Yanit sonuc =
+        co_await ag_yaniti::bekle(yanit, yuklemeSureleri.ham, nullptr, ag_yaniti::kBuyukSinir);
     if (!sonuc.geldi) {
         throw ApiHata(QStringLiteral("baglanti"),
                       dil::ce(QStringLiteral("Sunucuya ulaşılamadı. İnternet bağlantınızı kontrol edin.")));

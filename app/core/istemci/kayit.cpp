@@ -274,7 +274,9 @@ Kayit& Kayit::ekle(const QString& v) { return ekle(json(v)); }
 void Kayit::sil(std::string_view anahtar) {
     auto* d = dugum();
     if (!d || !d->is_object()) return;
-    if (d->get_object().erase(anahtar)) yapiDegisti();
+    // erase() moves the last field into the gap; the fields keep the service's order only
+    // with the stable form.
+    if (d->get_object().stable_erase(anahtar)) yapiDegisti();
 }
 
 void Kayit::degistir(json::value v) {

@@ -43,8 +43,8 @@ public:
     enum class Bitis : quint8 { yok, bosanma, vefat, ayrilik, diger };
 
     static constexpr quint32 yokDizin = 0xffffffffu;
-    // A tree of at least this many people is indexed and laid out on the thread pool: the
-    // work passes a frame's time (about 10 ms per 10,000 people on the benchmark machine).
+    // A tree of at least this many people is laid out on the thread pool: a large root's
+    // layout passes a frame's time. (Its answer is parsed and indexed there by its length.)
     static constexpr qsizetype arkaPlanKisi = 10000;
 
     // Compact records. Positions: a person by its slot (one per distinct id), a family and

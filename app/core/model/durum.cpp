@@ -5,11 +5,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/eszamansiz/arka_plan.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
 #include "core/model/bicim.h"
+#include "core/model/dil.h"
 #include "platform/platform.h"
 
 namespace {
@@ -44,7 +44,11 @@ QCoro::Task<void> Durum::hepsiniYukle() {
         const Kayit liste = co_await api_->get(QStringLiteral("agac_listesi"));
         if (!self) co_return;
         std::vector<Kayit> agaclar;
-        for (const Kayit& a : liste["agaclar"].ogeler()) agaclar.push_back(a.kopya());
+        for (const Kayit& a : liste["agaclar"].ogeler()) {
+            // A tree that cannot be named by its id could never be selected or loaded.
+            if (!a["id"].tamsayiMi()) throw AgacVeriHatasi("tree id is not an integer");
+            agaclar.push_back(a.kopya());
+        }
         agaclar_ = std::move(agaclar);
         agaclarGeldi_ = true;
 
@@ -65,11 +69,14 @@ QCoro::Task<void> Durum::hepsiniYukle() {
     } catch (const ApiHata& e) {
         if (!self) co_return;
         hata_ = e.mesaj;
-    } catch (...) {
+    } catch (const IptalEdildi&) {
+        // The session ended under the load (sign-out, 401): nothing of it is an error.
         if (!self) co_return;
-        yukleniyor_ = false;
-        bildir(Kullanici | Agaclar | Yukleme);
-        throw;
+    } catch (const std::exception&) {
+        // A malformed answer: shown like any failed load, so the user can retry or leave,
+        // instead of a spinner that never ends.
+        if (!self) co_return;
+        hata_ = dil::ce(QStringLiteral("Sunucudan geçersiz yanıt."));
     }
     yukleniyor_ = false;
     bildir(Kullanici | Agaclar | Yukleme);
@@ -85,26 +92,34 @@ QCoro::Task<void> Durum::agacYukle() {
     const qint64 istenen = *agacId_;
     const Sorgu sorgu{{QStringLiteral("agac_id"), istenen}};
     QPointer<Durum> self(this);
-    auto [agacCevap, veriCevap] = co_await gorev::hepsi(api_->get(QStringLiteral("agac_getir"), sorgu),
-                                                        api_->get(QStringLiteral("veri"), sorgu));
+    // Each answer is read before it may replace its offline copy: a malformed one keeps the
+    // good copy and fails here.
+    Kayit yeniAgac;
+    std::shared_ptr<const AgacVeri> yeniVeri;
+    Api::Okuyucu agacOku = [&yeniAgac](const Kayit& cevap) {
+        Kayit agac = cevap["agac"].kopya();
+        if (!agac["rol_seviye"].yok() && !agac["rol_seviye"].tamsayiMi())
+            throw AgacVeriHatasi("rol_seviye is not an integer");
+        yeniAgac = std::move(agac);
+    };
+    Api::Okuyucu veriOku = [&yeniVeri](const Kayit& cevap) {
+        yeniVeri = std::make_shared<const AgacVeri>(cevap);
+    };
+    const QString agacEylemi = QStringLiteral("agac_getir");
+    const QString veriEylemi = QStringLiteral("veri");
+    try {
+        co_await gorev::hepsi(api_->get(agacEylemi, sorgu, nullptr, agacOku),
+                              api_->get(veriEylemi, sorgu, nullptr, veriOku));
+    } catch (...) {
+        // The user moved to another tree meanwhile: its failure is no longer theirs to see.
+        if (self && agacId_ != istenen) co_return;
+        throw;
+    }
     if (!self) co_return;
 
     // The user moved to another tree meanwhile: this answer no longer belongs on screen.
     if (agacId_ != istenen) co_return;
 
-    Kayit yeniAgac = agacCevap["agac"].kopya();
-    if (!yeniAgac["rol_seviye"].yok() && !yeniAgac["rol_seviye"].tamsayiMi())
-        throw AgacVeriHatasi("rol_seviye is not an integer");
-    std::shared_ptr<const AgacVeri> yeniVeri;
-    if (veriCevap["kisiler"].boyut() < AgacVeri::arkaPlanKisi) {
-        yeniVeri = std::make_shared<const AgacVeri>(veriCevap);
-    } else {
-        // The window goes on (the load spinner turns) while a large tree is indexed.
-        auto is = arka_plan::calistir(
-            [cevap = Kayit(veriCevap)] { return std::make_shared<const AgacVeri>(cevap); });
-        yeniVeri = co_await std::move(is);
-        if (!self || agacId_ != istenen) co_return;
-    }
     agac_ = std::move(yeniAgac);
     veri_ = std::move(yeniVeri);
     bildir(Agac);
@@ -133,7 +148,7 @@ QCoro::Task<void> Durum::bildirimSay() {
         QPointer<Durum> self(this);
         const Kayit c = co_await api_->get(QStringLiteral("bildirimler"));
         if (!self) co_return;
-        bildirimSayisi_ = int(c.kimlik("okunmamis"));
+        bildirimSayisi_ = c.kimlik("okunmamis");
         bildir(Sayaclar);
     } catch (...) {
         // Counting is best effort: the badge keeps its last value.
@@ -146,7 +161,7 @@ QCoro::Task<void> Durum::mesajSay() {
         QPointer<Durum> self(this);
         const Kayit c = co_await api_->get(QStringLiteral("mesaj_sayac"));
         if (!self) co_return;
-        const int yeni = int(c.kimlik("okunmamis"));
+        const qint64 yeni = c.kimlik("okunmamis");
         if (yeni != mesajSayisi_) {
             mesajSayisi_ = yeni;
             bildir(Sayaclar);

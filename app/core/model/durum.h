@@ -32,8 +32,9 @@ public:
     std::shared_ptr<const AgacVeri> veri() const { return veri_; }
     bool yukleniyor() const { return yukleniyor_; }
     const std::optional<QString>& hata() const { return hata_; }
-    int bildirimSayisi() const { return bildirimSayisi_; }
-    int mesajSayisi() const { return mesajSayisi_; }
+    // 64 bits as the service sends them; views cap what they show.
+    qint64 bildirimSayisi() const { return bildirimSayisi_; }
+    qint64 mesajSayisi() const { return mesajSayisi_; }
     double yaziOlcek() const { return yaziOlcek_; }
 
     QCoro::Task<void> baslat();
@@ -83,7 +84,7 @@ private:
     std::shared_ptr<const AgacVeri> veri_;
     bool yukleniyor_ = false;
     std::optional<QString> hata_;
-    int bildirimSayisi_ = 0;
-    int mesajSayisi_ = 0;
+    qint64 bildirimSayisi_ = 0;
+    qint64 mesajSayisi_ = 0;
     double yaziOlcek_ = 1.0;
 };

@@ -3,6 +3,7 @@
 // one array), so that a lookup in a tree of 100,000 people costs one cache miss rather
 // than the two or three of a node-based map. Built once, read many times; no removal.
 
+#include <QRandomGenerator>
 #include <QtGlobal>
 #include <bit>
 #include <vector>
@@ -52,6 +53,15 @@ public:
 
     size_t size() const { return sayi_; }
     size_t bellek() const { return gozler_.capacity() * sizeof(Goz); }
+    // The longest walk a lookup of a held id makes from its slot (for tests of the spread).
+    size_t enUzunArama() const {
+        size_t enUzun = 0;
+        for (size_t i = 0; i < gozler_.size(); ++i) {
+            if (gozler_[i].deger == yok) continue;
+            enUzun = std::max(enUzun, (i - yuva(gozler_[i].anahtar)) & maske_);
+        }
+        return enUzun;
+    }
 
 private:
     struct Goz {
@@ -59,7 +69,19 @@ private:
         quint32 deger = yok;
     };
 
-    size_t yuva(qint64 id) const { return size_t((quint64(id) * 0x9e3779b97f4a7c15ULL) >> kaydir_); }
+    // Ids come from outside: a plain multiply lets chosen ids share one slot and make every
+    // lookup walk them all. A full mixer over a seed drawn once per run spreads any choice.
+    static quint64 tohum() {
+        static const quint64 t = QRandomGenerator::system()->generate64();
+        return t;
+    }
+    size_t yuva(qint64 id) const {
+        quint64 x = quint64(id) ^ tohum();
+        x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+        x ^= x >> 31;
+        return size_t(x >> kaydir_);
+    }
 
     // Room for `beklenen` entries at most half full, keeping what is there.
     void ayir(size_t beklenen) {

@@ -19,6 +19,7 @@
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gezgin.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/sunum.h"
 #include "core/cerceve/tema.h"
@@ -45,6 +46,8 @@
 using namespace agac_duzen;
 
 namespace {
+
+QKeySequence kokTuslari() { return QKeySequence(Qt::CTRL | Qt::Key_F); }
 
 // What the summary sheet's buttons ask for once it has closed.
 const QString profilAc = QStringLiteral("profil");
@@ -213,6 +216,19 @@ AgacEkrani::AgacEkrani(Baglam& b, bool misafirModu, QWidget* ebeveyn)
     });
     connect(tuval_, &AgacTuvali::ustDugmesineDokunuldu, this, &AgacEkrani::ustleriGoster);
     connect(tuval_, &AgacTuvali::gizliCipeDokunuldu, this, &AgacEkrani::kokYap);
+    // A card's actions are all on its summary sheet: a right click (or the context-menu key)
+    // opens the sheet as a tap does.
+    connect(tuval_, &AgacTuvali::kartMenusuIstendi, this, [this](qint64 kisi) {
+        seciliAyarla(kisi);
+        ozetGoster(kisi);
+    });
+    // Ctrl+F goes to the root choice.
+    kisayol::ekle(this, kokTuslari(), [this] {
+        QPushButton* hedef = nullptr;
+        for (const auto& c : std::as_const(cipler_))
+            if (c && c->isVisible() && (!hedef || (c->isChecked() && !hedef->isChecked()))) hedef = c;
+        if (hedef) hedef->setFocus(Qt::ShortcutFocusReason);
+    });
     tuval_->installEventFilter(this);
 }
 
@@ -438,6 +454,7 @@ void AgacEkrani::ciplerGuncelle() {
         for (const auto& [etiket, secim] : secenekler) {
             auto* cip = new Dugme(etiket, DugmeTuru::Cip, cipIcerik_);
             cip->setObjectName(QStringLiteral("kokCipi_") + secim);
+            cip->setToolTip(kisayol::ipucu(etiket, kokTuslari()));
             const QString sec = secim;
             connect(cip, &QPushButton::clicked, this, [this, sec] { kokSecimiAyarla(sec); });
             cipDuzeni_->insertWidget(sira++, cip);

@@ -2,7 +2,12 @@
 
 #include "ekranlar/agac/agac_ekrani.h"
 #include "ekranlar/agac/agac_resmi.h"
+#include "ekranlar/agac/davet_ekrani.h"
 #include "ekranlar/agac/gedcom.h"
+#include "ekranlar/agac/soy_pdf_ekrani.h"
+#include "ekranlar/agac/soyadi_ekrani.h"
+#include "ekranlar/agac/uyeler_ekrani.h"
+#include "ekranlar/agac/yazdir_ekrani.h"
 #include "ekranlar/agac/yeni_agac_ekrani.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 
@@ -10,7 +15,14 @@ namespace agac_rotalari {
 
 void kaydet(Rotalar& rotalar) {
     agac_resmi::kaydet(rotalar);
+    soyadi_ekrani::kaydet(rotalar);
+    soy_pdf_ekrani::kaydet(rotalar);
+    yazdir_ekrani::kaydet(rotalar);
     gedcom::kaydet(rotalar);
+    rotalar.kaydet(uyeler, [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new UyelerEkrani(b)); });
+    rotalar.kaydet(davet, [](Baglam& b, QWidget*, QString token) {
+        return rota::sayfa<Yok>(b, new DavetEkrani(b, std::move(token)));
+    });
     rotalar.kaydet(
         yeniAgac, [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new YeniAgacEkrani(b, false)); });
     // A user without a tree gets the first-tree form in the shell's place.

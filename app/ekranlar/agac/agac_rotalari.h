@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/cerceve/rota.h"
+#include "core/istemci/kayit.h"
 
 class AgacEkrani;
 
@@ -21,7 +22,7 @@ inline constexpr Rota<> yeniAgac{"yeni_agac"};
 inline constexpr Rota<QString> davet{"davet"};  // the invitation token
 inline constexpr Rota<> uyeler{"uyeler"};
 inline constexpr Rota<> gedcomDisaAktar{"gedcom_disa_aktar"};  // the selected tree; not a screen
-inline constexpr Rota<> soyPdf{"soy_pdf"};
+inline constexpr Rota<Yok, bool> soyPdf{"soy_pdf"};            // true: people were added
 inline constexpr Rota<> yazdir{"yazdir"};
 inline constexpr Rota<QString> soyadi{"soyadi"};  // the surname, empty for the search
 inline constexpr Rota<> aileYolculugu{"aile_yolculugu"};
@@ -31,6 +32,9 @@ inline constexpr Rota<> aileYolculugu{"aile_yolculugu"};
 inline constexpr Yuva<QWidget*(Baglam&)> agacSekmesi{"agac_sekmesi"};
 inline constexpr Yuva<QWidget*(Baglam&, std::function<void()> cikildi)> misafirAgacSekmesi{
     "misafir_agac_sekmesi"};
+// The person profile's buttons to the surname page and the outside record search, for the
+// profile's person map.
+inline constexpr Yuva<QWidget*(Baglam&, Kayit kisi)> kisiDisBaglantilar{"kisi_dis_baglantilar"};
 
 void kaydet(Rotalar& rotalar);
 }  // namespace agac_rotalari

@@ -22,6 +22,7 @@
 #include "ekranlar/agac/diyalog_govdesi.h"
 #include "ekranlar/agac/gedcom.h"
 #include "widgets/bolum.h"
+#include "widgets/capraz_kart.h"
 #include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
@@ -167,35 +168,6 @@ QWidget* yineDeIcerigi() {
          kontrol},
         true);
     return icerik;
-}
-
-// A person in another family's tree: name and years, parents and children.
-QFrame* adayKarti(const Kayit& aday, QWidget* ebeveyn) {
-    auto* k = kart(ebeveyn);
-    k->setObjectName(QStringLiteral("adayKarti"));
-    auto* d = new QVBoxLayout(k);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(4);
-    QString ad = aday.alan("ad");
-    if (const QString yillar = aday.alan("yillar"); !yillar.isEmpty())
-        ad += QStringLiteral(" (") + yillar + u')';
-    auto* baslik = metinYazisi(ad, tema::Rol::SatirBasligi, k);
-    baslik->setObjectName(QStringLiteral("adayAdi"));
-    d->addWidget(baslik);
-    QStringList satirlar;
-    if (const QString baba = aday.alan("baba"); !baba.isEmpty())
-        satirlar << dil::ce(QStringLiteral("Babası: {ad}"), {{QStringLiteral("ad"), baba}});
-    if (const QString anne = aday.alan("anne"); !anne.isEmpty())
-        satirlar << dil::ce(QStringLiteral("Annesi: {ad}"), {{QStringLiteral("ad"), anne}});
-    QStringList cocuklar;
-    for (const Kayit& c : aday["cocuklar"].ogeler()) cocuklar << c.metin();
-    if (!cocuklar.isEmpty())
-        satirlar << dil::ce(QStringLiteral("Çocukları: {adlar}"),
-                            {{QStringLiteral("adlar"), cocuklar.join(QStringLiteral(", "))}});
-    if (satirlar.isEmpty()) satirlar << dil::ce(QStringLiteral("Ebeveyn ve çocuk bilgisi yok."));
-    for (const QString& s : satirlar) d->addWidget(metinYazisi(s, tema::Rol::GovdeKucuk, k, true));
-    k->setAccessibleName(ad);
-    return k;
 }
 
 }  // namespace
@@ -429,15 +401,18 @@ void YeniAgacEkrani::kartlariKur() {
     kartlar_.clear();
     while (QLayoutItem* oge = kartDuzeni_->takeAt(0)) delete oge;
     for (const Kayit& a : adaylar_) {
-        QFrame* k = adayKarti(a, adayBolumu_);
-        auto* d = static_cast<QVBoxLayout*>(k->layout());
-        Kart kart{.aday = a["aday"].metin(), .kayit = a, .kart = k};
-        kart.durum = metinYazisi(QString(), tema::Rol::Vurgu, k);
+        // What the card tells about the person, then the candidate's status or its join row.
+        auto* sonda = new QWidget;
+        auto* d = new QVBoxLayout(sonda);
+        d->setContentsMargins(0, 0, 0, 0);
+        d->setSpacing(6);
+        Kart kart{.aday = a["aday"].metin(), .kayit = a, .kart = nullptr};
+        kart.durum = metinYazisi(QString(), tema::Rol::Vurgu, sonda);
         kart.durum->setObjectName(QStringLiteral("adayDurumu"));
-        d->addSpacing(6);
         d->addWidget(kart.durum);
         // A pressable row rather than a button: its words wrap at any width and text scale.
-        kart.katil = new ListeSatiri(dil::ce(QStringLiteral("Bu benim — ağaca katılmak istiyorum")), {}, k);
+        kart.katil =
+            new ListeSatiri(dil::ce(QStringLiteral("Bu benim — ağaca katılmak istiyorum")), {}, sonda);
         kart.katil->setObjectName(QStringLiteral("katil"));
         kart.katil->ondeSimgeAta(tema::glif::kisiEkle, tema::renk::yesil);
         kart.katil->baslik()->rolAta(tema::Rol::Vurgu);
@@ -446,6 +421,10 @@ void YeniAgacEkrani::kartlariKur() {
         const QString aday = kart.aday;
         connect(kart.katil, &Dokunulur::tiklandi, this, [this, aday] { gorev::baslat(katilmaIste(aday)); });
         d->addWidget(kart.katil);
+        auto* k = new CaprazKart(a, sonda, adayBolumu_);
+        k->setObjectName(QStringLiteral("adayKarti"));
+        k->setAccessibleName(k->baslik()->text());
+        kart.kart = k;
         kartDuzeni_->addWidget(k);
         kartlar_.push_back(kart);
     }

@@ -48,7 +48,7 @@ private:
     struct Kart {
         QString aday;  // the candidate's `aday` in its text form
         Kayit kayit;
-        QPointer<QFrame> kart;  // goes with its page at a rebuild
+        QPointer<QWidget> kart;  // goes with its page at a rebuild
         Yazi* durum = nullptr;
         ListeSatiri* katil = nullptr;
     };

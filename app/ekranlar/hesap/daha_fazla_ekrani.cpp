@@ -13,6 +13,7 @@
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gezgin.h"
+#include "core/cerceve/oturum_kapat.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/sunum.h"
 #include "core/cerceve/tema.h"
@@ -21,7 +22,6 @@
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
 #include "core/istemci/baglanti_kurallari.h"
-#include "core/istemci/push.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
@@ -34,6 +34,7 @@
 #include "platform/platform.h"
 #include "widgets/dil_secici.h"
 #include "widgets/dugme.h"
+#include "widgets/erisim.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/sayi_rozeti.h"
@@ -271,6 +272,7 @@ public:
         setCheckable(true);
         setFont(tema::stil(tema::Rol::Govde).yazi);
         setAccessibleName(metin);
+        erisim::dugmeErisimiKur(this);  // an assistive toggle is a click, which applies the size
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -752,19 +754,4 @@ void DahaFazlaEkrani::davetAc(const QString& metin) {
 
 // ---- Sign-out ----------------------------------------------------------------------------
 
-QCoro::Task<void> DahaFazlaEkrani::cikisYap() {
-    auto self = Bekci(this);
-    const bool evet =
-        co_await geri_bildirim::onaySor(b_, this, dil::ce(QStringLiteral("Çıkış yap")),
-                                        dil::ce(QStringLiteral("Bu cihazdaki oturumunuz kapatılacak.")),
-                                        dil::ce(QStringLiteral("Çıkış")), false);
-    if (!evet || !self) co_return;
-    Api* api = b_.api;
-    Durum* durum = b_.durum;
-    if (api) co_await api->cikis(Push::i().pushToken);
-    if (!self) co_return;
-    // The root view goes back to sign-in and takes this tab with it: nothing of it is touched
-    // after this point.
-    durum->temizle();
-    if (api && api->onYetkisiz) api->onYetkisiz();
-}
+QCoro::Task<void> DahaFazlaEkrani::cikisYap() { co_await oturum_kapat::cikisYap(b_, this); }

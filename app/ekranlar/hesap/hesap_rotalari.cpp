@@ -2,8 +2,11 @@
 
 #include "ekranlar/hesap/daha_fazla_ekrani.h"
 #include "ekranlar/hesap/giris_ekrani.h"
+#include "ekranlar/hesap/guvenlik_ekrani.h"
 #include "ekranlar/hesap/kayit_ekrani.h"
 #include "ekranlar/hesap/qz/qz_rotalari.h"
+#include "ekranlar/hesap/sikayet.h"
+#include "ekranlar/hesap/sikayetler_ekrani.h"
 #include "ekranlar/hesap/telefon_dogrula_ekrani.h"
 
 namespace hesap_rotalari {
@@ -20,6 +23,12 @@ void kaydet(Rotalar& rotalar) {
     telefon_dogrula_ekrani::kaydet(rotalar);
     // The shared account's e-mail pages: the forgotten password and what it leads to.
     qz_rotalari::kaydet(rotalar);
+
+    // The report sheet and the privacy and security page.
+    sikayet::kaydet(rotalar);
+    guvenlik_ekrani::kaydet(rotalar);
+    // The managers' complaint queue.
+    sikayetler_ekrani::kaydet(rotalar);
 }
 
 }  // namespace hesap_rotalari

@@ -3,13 +3,23 @@
 // (hesap_rotalari::kaydet), the rest are declared so that other families open them by route.
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
+#include <optional>
 
 #include "core/cerceve/rota.h"
 
 // The forgotten-password screen opens with the address typed so far.
 struct SifremiUnuttumIstegi {
     QString eposta;
+};
+
+// The report sheet: the kind of what is reported ("kisi", "ani", "yorum", "soru", "uye",
+// "mesaj", "durum"), its id, and the tree the complaint goes to when not the selected one.
+struct SikayetIstegi {
+    QString hedefTur;
+    qint64 hedefId = 0;
+    std::optional<qint64> agacId;
 };
 
 namespace hesap_rotalari {
@@ -20,6 +30,8 @@ inline constexpr Rota<Yok, bool> kayit{"kayit"};
 inline constexpr Rota<SifremiUnuttumIstegi, QString> sifremiUnuttum{"sifremi_unuttum"};
 inline constexpr Rota<> guvenlik{"guvenlik"};
 inline constexpr Rota<> sikayetler{"sikayetler"};
+// True: a complaint was sent (its tracking number was already shown).
+inline constexpr Rota<SikayetIstegi, bool> sikayetEt{"sikayet_et"};
 
 // The sign-in screen under every page while no session is held: `girisSonrasi` runs once the
 // session token is stored; `davetBekliyor` tells it that an invitation waits.

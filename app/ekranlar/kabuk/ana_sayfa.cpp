@@ -284,6 +284,7 @@ QWidget* AnaSayfa::ustBar(QWidget* ebeveyn) {
 
     yenileDugmesi_ =
         bar->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
+    yenileDugmesi_->tuslarAta(QKeySequence(Qt::Key_F5));
     yenileDugmesi_->setFixedSize(40, 40);
     connect(yenileDugmesi_, &QToolButton::clicked, this, [this] { gorev::baslat(yenile()); });
 

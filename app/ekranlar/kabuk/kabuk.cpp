@@ -8,6 +8,7 @@
 #include "core/cerceve/ekran.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/oturum_kapat.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
@@ -96,6 +97,13 @@ Kabuk::Kabuk(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), b_(b), kapilar_(ne
     connect(tekrarDene_, &QPushButton::clicked, this, [this] { gorev::baslat(b_.durum->hepsiniYukle()); });
     auto* hata = new BosDurum(tema::glif::bulutYok, QString(), tekrarDene_);
     hata->setObjectName(QStringLiteral("kapi_hata"));
+    // A load that keeps failing must not lock the user in: signing out stays within reach.
+    hataCikis_ = new Dugme(QString(), DugmeTuru::Metin, hata);
+    hataCikis_->setObjectName(QStringLiteral("hataCikis"));
+    if (auto* hd = qobject_cast<QVBoxLayout*>(hata->layout()))
+        hd->insertWidget(hd->count() - 1, hataCikis_, 0, Qt::AlignHCenter);
+    connect(hataCikis_, &QPushButton::clicked, this,
+            [this] { gorev::baslat(oturum_kapat::cikisYap(b_, this)); });
     hataMetni_ = hata->metinEtiketi();
     hataMetni_->setObjectName(QStringLiteral("hataMetni"));
     hataSayfasi_ = hata;
@@ -159,6 +167,7 @@ void Kabuk::kapiGuncelle() {
             break;
         case Kapi::Hata:
             hataMetni_->setText(b_.durum->hata().value_or(QString()));
+            hataCikis_->setVisible(!b_.durum->kullanici().yok());
             sayfa = hataSayfasi_;
             break;
         case Kapi::IlkAgac:
@@ -256,6 +265,7 @@ void Kabuk::sekmeleriKur() {
 
 void Kabuk::etiketleriGuncelle() {
     tekrarDene_->setText(dil::ce(QStringLiteral("Tekrar dene")));
+    hataCikis_->setText(dil::ce(QStringLiteral("Çıkış yap")));
     // Our own stand-in page follows the language; a real screen follows it by itself.
     if (ilkAgacSayfasi_) {
         if (auto* d = ilkAgacSayfasi_->findChild<Dugme*>(QStringLiteral("ilkAgacOlustur")))

@@ -59,6 +59,7 @@ private:
     QWidget* hataSayfasi_;
     Yazi* hataMetni_;
     Dugme* tekrarDene_;
+    Dugme* hataCikis_;
     QWidget* yukleniyorSayfasi_;
     QWidget* ilkAgacSayfasi_ = nullptr;
     QWidget* sekmeSayfasi_ = nullptr;

@@ -6,12 +6,12 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/gezgin.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
@@ -25,18 +25,25 @@
 #include "widgets/bos_durum.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
+#include "widgets/liste_gorunumu.h"
 #include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 #include "widgets/yuzen_dugme.h"
 
 namespace {
 
-constexpr int kAltBosluk = 90;  // below the last row, so the add button never covers it
+constexpr int kAltBosluk = 90;
+
+QKeySequence aramaTuslari() {
+    return QKeySequence(Qt::CTRL | Qt::Key_F);
+}  // below the last row, so the add button never covers it
 
 // The list: single click or Enter opens a row; it scrolls on past the last row by kAltBosluk.
-class KisiListeGorunumu : public QListView {
+class KisiListeGorunumu : public ListeGorunumu {
 public:
     KisiListeGorunumu() {
+        anahtarRolAta(KisiListesiModeli::KimlikRol);
+        aciklamaRolAta(KisiListesiModeli::AltBaslikRol);
         setUniformItemSizes(true);
         setVerticalScrollMode(ScrollPerPixel);
         setSelectionMode(NoSelection);
@@ -51,18 +58,11 @@ public:
 
 protected:
     void updateGeometries() override {
-        QListView::updateGeometries();
+        ListeGorunumu::updateGeometries();
         const int satirlar = model() ? model()->rowCount() : 0;
         if (satirlar == 0) return;
         const int icerik = satirlar * sizeHintForRow(0) + kAltBosluk;
         verticalScrollBar()->setRange(0, std::max(0, icerik - viewport()->height()));
-    }
-    void keyPressEvent(QKeyEvent* olay) override {
-        if ((olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) && currentIndex().isValid()) {
-            Q_EMIT clicked(currentIndex());
-            return;
-        }
-        QListView::keyPressEvent(olay);
     }
 };
 
@@ -87,9 +87,12 @@ KisilerEkrani::KisilerEkrani(Baglam& b, QString filtre, QWidget* ebeveyn)
         rota::git(b_, kisi_rotalari::profil, this, model_->kimlik(i.row()));
     });
 
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, [this] { gorev::baslat(yenile()); });
+    // The keys work wherever the focus is while the list is shown (a tab's bar included).
+    kisayol::ekle(this, QKeySequence(Qt::Key_F5), [this] { gorev::baslat(yenile()); });
+    kisayol::ekle(this, aramaTuslari(), [this] {
+        aramaGirdi_->setFocus(Qt::ShortcutFocusReason);
+        aramaGirdi_->selectAll();
+    });
 
     if (b_.durum) {
         connect(b_.durum, &Durum::agacDegisti, this, [this] {
@@ -140,8 +143,10 @@ void KisilerEkrani::kur(QWidget* sayfa) {
         itilmis_ = true;
     auto* bar = new UstBar(dil::ce(QStringLiteral("Kişiler")), itilmis_, sayfa);
     bar->baslik()->setObjectName(QStringLiteral("baslik"));
-    yenileDugmesi_ = bar->dugmeEkle(QStringLiteral("yenileDugmesi"), tema::glif::yenile,
-                                    dil::ce(QStringLiteral("Yenile")));
+    auto* yenileD = bar->dugmeEkle(QStringLiteral("yenileDugmesi"), tema::glif::yenile,
+                                   dil::ce(QStringLiteral("Yenile")));
+    yenileD->tuslarAta(QKeySequence(Qt::Key_F5));
+    yenileDugmesi_ = yenileD;
     yenileDugmesi_->setEnabled(b_.durum && !yenileniyor_);
     connect(yenileDugmesi_, &QToolButton::clicked, this, [this] { gorev::baslat(yenile()); });
     duzen->addWidget(bar);
@@ -150,6 +155,7 @@ void KisilerEkrani::kur(QWidget* sayfa) {
     const QString ipucu = dil::ce(QStringLiteral("İsim ara…"));
     aramaGirdi_->setPlaceholderText(ipucu);
     aramaGirdi_->setAccessibleName(ipucu);
+    aramaGirdi_->setToolTip(kisayol::ipucu(ipucu, aramaTuslari()));
     auto* aramaKutusu = new QWidget(sayfa);
     auto* ad = new QHBoxLayout(aramaKutusu);
     ad->setContentsMargins(16, 12, 16, 4);

@@ -25,12 +25,14 @@ public:
     explicit OrnekEkrani(const QString& ad) { setObjectName(ad); }
 
     QLineEdit* adGirdi = kalici(new QLineEdit);
+    bool geriIle = false;  // a back arrow above the form, as a pushed page's bar has
     int denemeler = 0;
     QStringList kisiler;
 
 protected:
     void kur(QWidget* sayfa) override {
         auto* duzen = new QVBoxLayout(sayfa);
+        if (geriIle) duzen->addWidget(Gezgin::geriDugmesi(sayfa));
         auto* baslik = new QLabel(ceviri(QStringLiteral("Kişiler")), sayfa);
         baslik->setObjectName(QStringLiteral("baslik"));
         QFont buyuk = baslik->font();
@@ -113,6 +115,27 @@ private slots:
         QCOMPARE(etiket(alt, "adEtiketi")->text(), QStringLiteral("EN Ad"));
         QCOMPARE(alt->kurulumSayisi(), altOnce + 1);
         QTRY_VERIFY(!Ekran::acikEkranlar().contains(ust));
+    }
+
+    // A form opened over another page is ready to type, though a button comes before its field,
+    // and also when its content comes after a loading state.
+    void ilkGirdiOdakta_data() {
+        QTest::addColumn<bool>("yukleyerek");
+        QTest::newRow("at once") << false;
+        QTest::newRow("after loading") << true;
+    }
+    void ilkGirdiOdakta() {
+        QFETCH(bool, yukleyerek);
+        auto* e = new OrnekEkrani("e");
+        e->geriIle = true;
+        if (yukleyerek) e->yukleniyorGoster();
+        (void)topla(g_->push(e));
+        QTRY_VERIFY(e->isVisible());
+        if (yukleyerek) {
+            QTest::qWait(20);
+            e->icerikGoster();
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), e->adGirdi);
     }
 
     void girdiMetniniKorur() {

@@ -211,8 +211,82 @@ private Q_SLOTS:
         auto birinci = o->api->get("me");
         auto ikinci = o->api->get("ozet");
         QVERIFY(hatasi(std::move(birinci)));
-        QVERIFY(hatasi(std::move(ikinci)));
-        QCOMPARE(cagri, 2);
+        // The first 401 ended the session and with it the other request, which ends quietly.
+        QVERIFY_THROWS_EXCEPTION(IptalEdildi, bekle(std::move(ikinci)));
+        QCOMPARE(cagri, 1);
+    }
+
+    // A read sent under a session that has ended since is neither kept nor answered: a later
+    // account's offline reads must never be answered with it.
+    void bitenOturumunCevabiSaklanmaz_data() {
+        QTest::addColumn<bool>("yetkisizle");
+        QTest::newRow("sign-out") << false;
+        QTest::newRow("401 of another request") << true;
+    }
+    void bitenOturumunCevabiSaklanmaz() {
+        QFETCH(bool, yetkisizle);
+        bekle(o->api->tokenAyarla(QStringLiteral("A")));
+        YerelYanit yavas = YerelYanit::json(R"({"ok":true,"kisiler":[{"id":1,"ad":"Gizli"}]})");
+        yavas.gecikmeMs = 300;
+        o->servis.yanitla("veri", yavas);
+        o->servis.yanitla("me", YerelYanit::json(R"({"ok":false})", 401));
+        auto okuma = o->api->get("veri", {{"agac_id", 12}});
+        QTRY_COMPARE(o->servis.istekler("veri").size(), 1);
+        if (yetkisizle)
+            QVERIFY(hatasi(o->api->get("me")));
+        else
+            bekle(o->api->cikis());
+        QVERIFY_THROWS_EXCEPTION(IptalEdildi, bekle(std::move(okuma)));
+        QTest::qWait(400);  // past the moment the service answers
+        QCOMPARE(o->tercihler.anahtarlar("c:"), QStringList());
+        QVERIFY(!o->api->cevrimdisi());
+    }
+
+    // The client's end ends every request still pending, so no awaiting coroutine is left
+    // behind (under the sanitizer build, a leaked frame).
+    void istemciGidinceBekleyenlerBiter() {
+        YerelYanit asili;
+        asili.cevapsiz = true;
+        o->servis.yanitla("veri", asili);
+        o->servis.yanitla("ani_ekle", asili);
+        auto okuma = o->api->get("veri", {{"agac_id", 12}});
+        auto yazma = o->api->post("ani_ekle");
+        QTRY_COMPARE(o->servis.istekler().size(), 2);
+        o->api.reset();
+        QVERIFY(okuma.isReady());
+        QVERIFY(yazma.isReady());
+        QVERIFY_THROWS_EXCEPTION(IptalEdildi, bekle(std::move(okuma)));
+        QVERIFY_THROWS_EXCEPTION(IptalEdildi, bekle(std::move(yazma)));
+    }
+
+    // Bodies past the limit are refused once the limit is passed, and never stored.
+    void govdeSiniri_data() {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<qint64>("boyut");
+        QTest::addColumn<bool>("kabul");
+        QTest::newRow("me above 16 MB") << "me" << qint64(17) * 1024 * 1024 << false;
+        QTest::newRow("veri above 16 MB, below 256 MB") << "veri" << qint64(17) * 1024 * 1024 << true;
+        QTest::newRow("veri above the storing limit") << "veri" << qint64(50) * 1024 * 1024 << true;
+    }
+    void govdeSiniri() {
+        QFETCH(QString, eylem);
+        QFETCH(qint64, boyut);
+        QFETCH(bool, kabul);
+        QByteArray govde = "{\"ok\":true,\"x\":\"";
+        govde.append(QByteArray(boyut, 'a'));
+        govde.append("\"}");
+        o->servis.yanitla(eylem, YerelYanit::json(govde));
+        if (kabul) {
+            const Kayit cevap = bekle(o->api->get(eylem));
+            QVERIFY(cevap.bayrak("ok"));
+            const bool saklanmali = govde.size() <= Api::kSaklamaSiniri;
+            QCOMPARE(o->tercihler.anahtarlar("c:").size(), saklanmali ? 1 : 0);
+        } else {
+            auto hata = hatasi(o->api->get(eylem));
+            QVERIFY(hata);
+            QCOMPARE(hata->mesaj, QString("Sunucudan geçersiz yanıt."));
+            QVERIFY(o->tercihler.anahtarlar("c:").isEmpty());
+        }
     }
 
     void eskiTokenaYetkisizYeniOturumuSilmez() {

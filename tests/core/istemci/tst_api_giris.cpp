@@ -185,7 +185,19 @@ private Q_SLOTS:
             << QList<QByteArray>{"sid=1; Path=/", "PHPSESSID=cerez-deger-7; HttpOnly", "XSESS=b"}
             << QByteArray("PHPSESSID=cerez-deger-7");
         QTest::newRow("case matters") << QList<QByteArray>{"phpsessid=a"} << QByteArray();
+        QTest::newRow("name within a value")
+            << QList<QByteArray>{"sid=xSESSy=2; Path=/"} << QByteArray("xSESSy=2");
+        QTest::newRow("empty value skipped") << QList<QByteArray>{"ASESS=; BSESS=3"} << QByteArray("BSESS=3");
+        QTest::newRow("long hostile line, then the cookie")
+            << QList<QByteArray>{QByteArray(20000, 'S') + QByteArray(20000, '_') + "=; PHPSESSID=v"}
+            << QByteArray("PHPSESSID=v");
         QTest::newRow("none") << QList<QByteArray>{} << QByteArray();
+    }
+    // A header far past what the network path carries, read the same way.
+    void panelCereziUzunSatir() {
+        const QByteArray satir = QByteArray(500000, 'S') + "=x;" + QByteArray(500000, 'a') + "; PHPSESSID=v";
+        QCOMPARE(api_giris::panelCerezi(satir), std::optional<QString>("PHPSESSID=v"));
+        QCOMPARE(api_giris::panelCerezi(QByteArray(1000000, '_')), std::nullopt);
     }
     void panelCerezi() {
         QFETCH(QList<QByteArray>, cerezler);
@@ -422,6 +434,24 @@ private Q_SLOTS:
         QVERIFY(!o->depo.degerler.contains(Api::kGoogleDogrulayiciAnahtari));
     }
 
+    // A store that cannot delete the cached reads: the sign-out leaves a mark, and the next
+    // start deletes them before anything is read.
+    void silinemeyenOnbellekSonrakiAcilista() {
+        bekle(o->api->tokenAyarla(QStringLiteral("oturum-tok-7")));
+        o->tercihler.metinYaz("c:action=me", "{}");
+        o->tercihler.onekSilBozuk = true;
+        bekle(o->api->cikis());
+        QVERIFY(o->api->onbellekSilinemedi());
+        QVERIFY(!o->api->tokenVar());
+        QCOMPARE(o->tercihler.anahtarlar("c:"), QStringList{"c:action=me"});
+
+        o->tercihler.onekSilBozuk = false;
+        Api sonraki(o->servis.koken(), &o->ag, &o->depo, &o->tercihler);
+        bekle(sonraki.yukle());
+        QVERIFY(o->tercihler.anahtarlar("c:").isEmpty());
+        QVERIFY(!o->tercihler.tamsayi(Api::kOnbellekSilinecek));
+    }
+
     void cikis_data() {
         QTest::addColumn<std::optional<QString>>("push");
         QTest::addColumn<bool>("kapali");
@@ -431,6 +461,8 @@ private Q_SLOTS:
                                     << QByteArray(R"({"push_token":"p-1"})");
         QTest::newRow("service down") << std::optional<QString>() << true << QByteArray();
         QTest::newRow("refused with 401") << std::optional<QString>() << false << QByteArray("{}");
+        // Never answering: the sign-out here must not wait for it.
+        QTest::newRow("service hangs") << std::optional<QString>() << false << QByteArray("{}");
     }
     void cikis() {
         QFETCH(std::optional<QString>, push);
@@ -447,13 +479,23 @@ private Q_SLOTS:
         o->tercihler.ondalikYaz("yazi_olcek", 1.2);
         if (QByteArray(QTest::currentDataTag()) == "refused with 401")
             o->servis.yanitla("mobil_cikis", YerelYanit::json(R"({"ok":false})", 401));
+        const bool asili = QByteArray(QTest::currentDataTag()) == "service hangs";
+        if (asili) {
+            YerelYanit y;
+            y.cevapsiz = true;
+            o->servis.yanitla("mobil_cikis", y);
+            o->api->sureleriAyarla(std::chrono::minutes(10), std::chrono::minutes(10));
+        }
+        int kapanan = 0;
+        connect(o->api.get(), &Api::oturumKapandi, this, [&] { ++kapanan; });
         o->servis.kayitlariSil();
         if (kapali) o->servis.durdur();
 
         bekle(o->api->cikis(push));
 
+        QCOMPARE(kapanan, 1);
         if (!kapali) {
-            QCOMPARE(o->servis.istekler("mobil_cikis").size(), 1);
+            QTRY_COMPARE(o->servis.istekler("mobil_cikis").size(), 1);
             QCOMPARE(o->servis.istekler("mobil_cikis")[0].govde, govde);
             QCOMPARE(o->servis.istekler("mobil_cikis")[0].baslik("Authorization"),
                      QByteArray("Bearer oturum-tok-7"));

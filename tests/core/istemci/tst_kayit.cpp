@@ -72,6 +72,12 @@ private Q_SLOTS:
         for (const auto& alan : k.alanlar()) anahtarlar << alan.anahtar;
         QCOMPARE(anahtarlar, (QStringList{"z", "a", "m"}));
         QCOMPARE(k.yaz(), QByteArray(R"({"z":1,"a":2,"m":3})"));
+        // Removing a field leaves the others in their order.
+        auto ok = *Kayit::ayristir(R"({"ok":true,"z":1,"a":2,"m":3})");
+        ok.sil("ok");
+        QCOMPARE(ok.yaz(), QByteArray(R"({"z":1,"a":2,"m":3})"));
+        k.sil("a");
+        QCOMPARE(k.yaz(), QByteArray(R"({"z":1,"m":3})"));
     }
 
     void siraliYazici() {

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "core/model/agac_veri.h"
+#include "core/model/kimlik_tablosu.h"
 
 using Kimlikler = std::vector<qint64>;
 using Ebeveynler = std::vector<std::pair<qint64, QString>>;
@@ -86,6 +87,18 @@ const QByteArray uc = R"({
 class TstAgacVeri : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Ids chosen so that a plain multiplicative hash puts them all in one slot (each times the
+    // multiplier gives a small number): the table must still spread them, or every lookup walks
+    // all of them and an index of 100,000 such ids turns quadratic.
+    void secilmisKimliklerYayilir() {
+        constexpr quint64 tersCarpan = 0xf1de83e19937733dULL;  // inverse of 0x9e3779b97f4a7c15
+        KimlikTablosu tablo;
+        constexpr int sayi = 20000;
+        for (int j = 1; j <= sayi; ++j) tablo.ata(qint64(quint64(j) * tersCarpan), quint32(j));
+        QCOMPARE(tablo.size(), size_t(sayi));
+        for (int j = 1; j <= sayi; j += 997) QCOMPARE(tablo.bul(qint64(quint64(j) * tersCarpan)), quint32(j));
+        QVERIFY2(tablo.enUzunArama() < 200, QByteArray::number(qulonglong(tablo.enUzunArama())));
+    }
     void cocukSirasi_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<Kimlikler>("beklenen");

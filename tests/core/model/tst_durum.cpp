@@ -78,6 +78,70 @@ private Q_SLOTS:
         QCOMPARE(o->durum->veri(), onceki);
     }
 
+    // A malformed answer anywhere in the full load ends it like a failed load: an error to
+    // show with a retry, never a load that stays on for ever.
+    void bozukCevapYuklemeHatasi_data() {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QByteArray>("govde");
+        QTest::newRow("veri ids are text")
+            << "veri" << QByteArray(R"({"ok":true,"kisiler":[{"id":"12"}],"aileler":[],"cocuklar":[]})");
+        QTest::newRow("veri without kisiler") << "veri" << QByteArray(R"({"ok":true,"aileler":[]})");
+        QTest::newRow("rol_seviye is text")
+            << "agac_getir" << QByteArray(R"({"ok":true,"agac":{"id":5,"rol_seviye":"3"}})");
+        QTest::newRow("tree ids are text")
+            << "agac_listesi" << QByteArray(R"({"ok":true,"agaclar":[{"id":"5","ad":"A5"}]})");
+    }
+    void bozukCevapYuklemeHatasi() {
+        QFETCH(QString, eylem);
+        QFETCH(QByteArray, govde);
+        o->servis.yanitla(eylem, YerelYanit::json(govde));
+        QSignalSpy yukleme(o->durum.get(), &Durum::yuklemeDegisti);
+        bekle(o->durum->hepsiniYukle());
+        QVERIFY(!o->durum->yukleniyor());
+        QCOMPARE(o->durum->hata(), std::optional<QString>("Sunucudan geçersiz yanıt."));
+        QVERIFY(!o->durum->veri());
+        QCOMPARE(yukleme.count(), 2);
+    }
+
+    // The offline copy is replaced only by an answer that could be read.
+    void bozukCevapSaklanmaz() {
+        bekle(o->durum->hepsiniYukle());
+        const QString anahtar = "c:action=veri&agac_id=5";
+        const auto iyi = o->tercihler.metin(anahtar);
+        QCOMPARE(iyi, std::optional<QString>(QString::fromUtf8(ornekVeri(1))));
+        o->servis.yanitla("veri", YerelYanit::json(R"({"ok":true,"kisiler":[{"id":"12"}]})"));
+        o->servis.yanitla("agac_getir", YerelYanit::json(R"({"ok":true,"agac":{"id":5,"rol_seviye":"x"}})"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, bekle(o->durum->agacYukle()));
+        QCOMPARE(o->tercihler.metin(anahtar), iyi);
+        QCOMPARE(o->tercihler.metin("c:action=agac_getir&agac_id=5"),
+                 std::optional<QString>(R"({"ok":true,"agac":{"id":5,"rol_seviye":3}})"));
+    }
+
+    // Leaving tree 5 while its load is still failing: its error is not the user's any more.
+    void birakilanAgacinHatasiGosterilmez() {
+        bekle(o->durum->hepsiniYukle());
+        o->servis.isleyiciKoy([](const YerelIstek& i) -> std::optional<YerelYanit> {
+            if (i.eylem() != "veri" || i.deger("agac_id") != "5") return std::nullopt;
+            YerelYanit y = YerelYanit::json(R"({"ok":false,"error":"x","message":"Olmadı"})");
+            y.gecikmeMs = 300;
+            return y;
+        });
+        auto eski = o->durum->agacSec(5);
+        bekle(o->durum->agacSec(7));
+        bekle(std::move(eski));  // would rethrow "Olmadı"
+        QCOMPARE(o->durum->agacId(), std::optional<qint64>(7));
+    }
+
+    // Counts are 64-bit on the wire; cutting them to 32 bits shows nonsense.
+    void buyukSayaclar() {
+        o->servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":true,"okunmamis":4294967301})"));
+        o->servis.yanitla("mesaj_sayac", YerelYanit::json(R"({"ok":true,"okunmamis":4294967302})"));
+        bekle(o->durum->bildirimSay());
+        bekle(o->durum->mesajSay());
+        QCOMPARE(o->durum->bildirimSayisi(), qint64(4294967301));
+        QCOMPARE(o->durum->mesajSayisi(), qint64(4294967302));
+    }
+
     void agaciOlmayanKullanici() {
         o->servis.yanitla("agac_listesi", YerelYanit::json(R"({"ok":true,"agaclar":[]})"));
         bekle(o->durum->hepsiniYukle());

@@ -46,16 +46,15 @@ void sahteAcicilar(Rotalar& r) {
     namespace ki = kisi_rotalari;
     namespace an = ani_rotalari;
     namespace he = hesap_rotalari;
-    for (const auto& rota : {ag::yeniAgac,    ag::uyeler,      ag::gedcomDisaAktar,
-                             ag::soyPdf,      ag::yazdir,      ag::aileYolculugu,
-                             so::bildirimler, so::mesajlar,    so::aileAkisi,
-                             so::etkinlikler, so::takvim,      so::sorular,
-                             ki::onaylar,     ki::eslesmeler,  ki::sorunlar,
-                             an::okumaPanosu, an::etiketlerim, he::telefonDogrula,
-                             he::guvenlik,    he::sikayetler,  kesfet_rotalari::kesfet})
+    for (const auto& rota :
+         {ag::yeniAgac,    ag::uyeler,         ag::gedcomDisaAktar, ag::yazdir,      ag::aileYolculugu,
+          so::bildirimler, so::mesajlar,       so::aileAkisi,       so::etkinlikler, so::takvim,
+          so::sorular,     ki::onaylar,        ki::eslesmeler,      ki::sorunlar,    an::okumaPanosu,
+          an::etiketlerim, he::telefonDogrula, he::guvenlik,        he::sikayetler,  kesfet_rotalari::kesfet})
         kaydedici(r, rota);
     kaydedici(r, ag::soyadi);
     kaydedici(r, ag::davet);
+    kaydedici(r, ag::soyPdf);
 }
 
 QString altMetin(QWidget* satir) {

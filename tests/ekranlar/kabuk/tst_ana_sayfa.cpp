@@ -122,6 +122,18 @@ private Q_SLOTS:
         o.reset();
     }
 
+    // Once signed out, a screen still standing sends nothing: a read without a session would
+    // go out without its token.
+    void cikistanSonraOkumaz() {
+        kur();
+        bekle(o->api->cikis());
+        o->servis.kayitlariSil();
+        o->api->aniSayacArtir();
+        QTest::qWait(100);
+        QCOMPARE(o->servis.istekler("ozet").size(), 0);
+        QCOMPARE(o->servis.istekler("ani_ozet").size(), 0);
+    }
+
     void karolar_data() {
         QTest::addColumn<int>("anilar");
         QTest::addColumn<QString>("ucuncu");

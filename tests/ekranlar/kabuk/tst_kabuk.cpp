@@ -14,6 +14,7 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/model/dil.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/agac/agac_rotalari.h"
@@ -105,6 +106,8 @@ private Q_SLOTS:
         // The user came, the tree list not yet: no claim that there is no tree.
         QTest::newRow("agac listesi bekleniyor") << "liste_cevapsiz" << int(Kabuk::Kapi::Yukleniyor) << "";
         QTest::newRow("agac verisi gelmedi") << "veri_hata" << int(Kabuk::Kapi::Hata) << "Ağaç okunamadı";
+        QTest::newRow("agac verisi bozuk")
+            << "veri_bozuk" << int(Kabuk::Kapi::Hata) << "Sunucudan geçersiz yanıt.";
         QTest::newRow("hazir") << "" << int(Kabuk::Kapi::Sekmeler) << "";
     }
     void kapilar() {
@@ -124,6 +127,8 @@ private Q_SLOTS:
             o->servis.yanitla("veri",
                               YerelYanit::json(R"({"ok":false,"error":"x","message":"Ağaç okunamadı"})"));
         if (durum == u"liste_cevapsiz") o->servis.yanitla("agac_listesi", cevapsiz);
+        if (durum == u"veri_bozuk")
+            o->servis.yanitla("veri", YerelYanit::json(R"({"ok":true,"kisiler":[{"id":"12"}]})"));
         const char* bekleyen = durum.startsWith(u"me")      ? "me"
                                : durum.startsWith(u"liste") ? "agac_listesi"
                                                             : "veri";
@@ -162,6 +167,41 @@ private Q_SLOTS:
             QTRY_COMPARE(o->servis.istekler("me").size(), once + 1);
             QTRY_COMPARE(kabuk->kapi(), Kabuk::Kapi::Sekmeler);
         }
+    }
+
+    // A tree load that keeps failing leaves the way out open: signing out from the error page,
+    // by keyboard too.
+    void hataSayfasindanCikis() {
+        o->servis.yanitla("veri", YerelYanit::json(R"({"ok":true,"kisiler":[{"id":"12"}]})"));
+        int yetkisiz = 0;
+        o->api->onYetkisiz = [&] { ++yetkisiz; };
+        kabukKur();
+        gorev::baslat(o->durum->hepsiniYukle());
+        QTRY_COMPARE(kabuk->kapi(), Kabuk::Kapi::Hata);
+        auto* cikis = kabuk->findChild<QPushButton*>(QStringLiteral("hataCikis"));
+        QVERIFY(cikis && cikis->isVisible());
+        QCOMPARE(cikis->text(), QStringLiteral("Çıkış yap"));
+        QCOMPARE(cikis->accessibleName().isEmpty() ? cikis->text() : cikis->accessibleName(),
+                 QStringLiteral("Çıkış yap"));
+        QVERIFY(cikis->focusPolicy() & Qt::TabFocus);
+        resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_hata_cikis_tr_1.0"));
+        // In English and at the largest text scale, the same page and the same way out.
+        bekle(Dil::i()->sec(QStringLiteral("en")));
+        gorunum_ayar::yaziOlcekAyarla(1.3);
+        QCOMPARE(cikis->text(), dil::ce(QStringLiteral("Çıkış yap")));
+        QVERIFY(cikis->text() != QStringLiteral("Çıkış yap"));
+        QVERIFY(cikis->isVisible());
+        QTest::qWait(1);  // the layout follows the new sizes
+        QVERIFY(cikis->width() >= cikis->sizeHint().width());
+        resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_hata_cikis_en_1.3"));
+        Dil::i()->sifirla();
+        o->sunum.cevaplar << true;  // the confirmation the More tab asks too
+        cikis->setFocus();
+        QTest::keyClick(cikis, Qt::Key_Space);
+        QTRY_COMPARE(yetkisiz, 1);
+        QCOMPARE(o->sunum.gunluk().first(), QStringLiteral("onaySor: Çıkış yap / Çıkış"));
+        QVERIFY(!o->api->tokenVar());
+        QVERIFY(o->durum->kullanici().yok());
     }
 
     void seritDizisi_data() {

@@ -1,0 +1,309 @@
+#include "ekranlar/agac/yazdir_ekrani.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSlider>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "core/cerceve/baglam.h"
+#include "core/cerceve/geri_bildirim.h"
+#include "core/cerceve/rota.h"
+#include "core/cerceve/tema.h"
+#include "core/eszamansiz/bekci.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/model/agac_veri.h"
+#include "core/model/dil.h"
+#include "core/model/durum.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/agac/agac_sayfasi.h"
+#include "platform/platform.h"
+#include "widgets/donen_halka.h"
+#include "widgets/dugme.h"
+#include "widgets/kaydirma_sayfasi.h"
+#include "widgets/liste_satiri.h"
+#include "widgets/sarma_duzeni.h"
+#include "widgets/yazi.h"
+
+namespace yazdir_ekrani {
+
+namespace {
+
+const QString kKitap = QStringLiteral("kitap");
+
+struct Tur {
+    const char* tur;
+    const char* baslik;
+    const char* aciklama;
+};
+constexpr Tur kTurler[] = {
+    {"poster", dil::metin("Soy ağacı posteri"), dil::metin("Seçtiğiniz kişi ve torunları; A4'ten A0'a")},
+    {"yelpaze", dil::metin("Atalar yelpazesi"), dil::metin("Bir kişinin 2–7 kuşak atası, yelpaze biçiminde")},
+    {"kitap", dil::metin("Aile kitabı"), dil::metin("Kuşak kuşak herkesin bilgileri ve hikâyeleri (A4 PDF)")},
+};
+constexpr const char* kKagitlar[] = {"A4", "A3", "A2", "A1", "A0"};
+constexpr std::pair<const char*, const char*> kBicimler[] = {{"pdf", "PDF"}, {"svg", "SVG"}};
+
+QString ceT(const char* turkce) { return dil::ce(QString::fromUtf8(turkce)); }
+
+}  // namespace
+
+Sorgu parametreler(qint64 agacId, const YazdirSecimi& s) {
+    const bool kitap = s.tur == kKitap;
+    Sorgu sorgu{{QStringLiteral("agac_id"), agacId},
+                {QStringLiteral("tur"), s.tur},
+                {QStringLiteral("kagit"), s.kagit},
+                {QStringLiteral("bicim"), kitap ? QStringLiteral("pdf") : s.bicim},
+                {QStringLiteral("nesil"), s.nesil},
+                {QStringLiteral("tarih_gizle"), s.tarihGizle ? 1 : 0}};
+    if (s.kok && !kitap) sorgu.append({QStringLiteral("kok_kisi_id"), *s.kok});
+    return sorgu;
+}
+
+std::optional<QUrl> acilacakAdres(const Api& api, const QString& url, bool onizle) {
+    QUrl adres(url, QUrl::StrictMode);
+    if (!adres.isValid() || adres.isRelative() || !adres.userInfo().isEmpty() || !api.kokendeMi(adres))
+        return std::nullopt;
+    if (onizle) {
+        QUrlQuery sorgu(adres);
+        sorgu.addQueryItem(QStringLiteral("s"), QStringLiteral("2"));
+        adres.setQuery(sorgu);
+    }
+    return adres;
+}
+
+void kaydet(Rotalar& rotalar) {
+    rotalar.kaydet(agac_rotalari::yazdir,
+                   [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new YazdirEkrani(b)); });
+}
+
+}  // namespace yazdir_ekrani
+
+YazdirEkrani::YazdirEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
+    setObjectName(QStringLiteral("yazdirEkrani"));
+    // The root is the own person once; later changes of the tree data leave it.
+    if (b_.durum)
+        if (const auto veri = b_.durum->veri()) secim_.kok = veri->benKisiId();
+    if (b_.durum)
+        connect(b_.durum, &Durum::agacDegisti, this, [this] {
+            if (kuruldu()) kisilerDoldur();
+        });
+}
+
+void YazdirEkrani::kur(QWidget* sayfa) {
+    using namespace yazdir_ekrani;
+    turler_.clear();
+    auto* kaydirma =
+        agac_sayfasi::kur(sayfa, dil::ce(QStringLiteral("Yazdır")), QStringLiteral("yazdirKaydirma"));
+    QWidget* ic = kaydirma->icerik();
+    QBoxLayout* d = kaydirma->duzen();
+    d->setContentsMargins(16, 8, 16, 24);
+    d->setSpacing(10);
+
+    for (const auto& t : kTurler) {
+        auto* satir = new ListeSatiri(ceT(t.baslik), ceT(t.aciklama), ic);
+        satir->setObjectName(QStringLiteral("tur_") + QLatin1String(t.tur));
+        satir->layout()->setContentsMargins(0, 6, 0, 6);
+        satir->ondeSimgeAta(tema::glif::secilmemis, tema::renk::gri);
+        connect(satir, &Dokunulur::tiklandi, this, [this, tur = QString::fromLatin1(t.tur)] {
+            secim_.tur = tur;
+            secimGuncelle();
+        });
+        d->addWidget(satir);
+        turler_ << satir;
+    }
+    auto* ayrac = new QFrame(ic);
+    tema::turAta(ayrac, tema::Tur::Ayrac);
+    ayrac->setFixedHeight(1);
+    d->addWidget(ayrac);
+
+    kisiKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("kisiKutusu"), 6);
+    QVBoxLayout* kd = agac_sayfasi::duzen(kisiKutusu_);
+    kisiEtiketi_ = new Yazi(QString(), tema::Rol::Vurgu, kisiKutusu_);
+    kd->addWidget(kisiEtiketi_);
+    kisiler_ = new QComboBox(kisiKutusu_);
+    kisiler_->setObjectName(QStringLiteral("kisiler"));
+    kisiler_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    kisiler_->setMinimumContentsLength(12);
+    kisiler_->view()->setTextElideMode(Qt::ElideRight);
+    connect(kisiler_, &QComboBox::activated, this, [this](int sira) {
+        const QVariant v = kisiler_->itemData(sira);
+        secim_.kok = v.isValid() ? std::optional<qint64>(v.toLongLong()) : std::nullopt;
+    });
+    kd->addWidget(kisiler_);
+    d->addWidget(kisiKutusu_);
+
+    nesilKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("nesilKutusu"), 6);
+    QVBoxLayout* nd = agac_sayfasi::duzen(nesilKutusu_);
+    nesilEtiketi_ = new Yazi(QString(), tema::Rol::Vurgu, nesilKutusu_);
+    nesilEtiketi_->setObjectName(QStringLiteral("nesilEtiketi"));
+    nd->addWidget(nesilEtiketi_);
+    nesil_ = new QSlider(Qt::Horizontal, nesilKutusu_);
+    nesil_->setObjectName(QStringLiteral("nesil"));
+    nesil_->setRange(2, 7);
+    nesil_->setSingleStep(1);
+    nesil_->setPageStep(1);
+    nesil_->setTickPosition(QSlider::TicksBelow);
+    nesil_->setTickInterval(1);
+    connect(nesil_, &QSlider::valueChanged, this, [this](int n) {
+        secim_.nesil = n;
+        nesilEtiketi_->setText(
+            dil::ce(QStringLiteral("Kuşak sayısı: {n}"), {{QStringLiteral("n"), QString::number(n)}}));
+        nesil_->setAccessibleName(nesilEtiketi_->text());
+    });
+    nd->addWidget(nesil_);
+    d->addWidget(nesilKutusu_);
+
+    // The paper and the format chips go and come together.
+    kagitKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("kagitKutusu"), 10);
+    const auto cipler = [this](const QList<std::pair<QString, QString>>& secenekler, const QString& onek,
+                               QString YazdirSecimi::*alan) {
+        auto* kutu = new QWidget(kagitKutusu_);
+        auto* sd = new SarmaDuzeni(kutu, 6, 6);
+        auto* grup = new QButtonGroup(kutu);
+        for (const auto& [deger, ad] : secenekler) {
+            auto* cip = new Dugme(ad, DugmeTuru::Cip, kutu);
+            cip->setObjectName(onek + deger);
+            cip->setCheckable(true);
+            grup->addButton(cip);
+            connect(cip, &QPushButton::clicked, this, [this, alan, deger] { secim_.*alan = deger; });
+            sd->addWidget(cip);
+        }
+        agac_sayfasi::duzen(kagitKutusu_)->addWidget(kutu);
+        return grup;
+    };
+    QList<std::pair<QString, QString>> kagitlar, bicimler;
+    for (const char* k : kKagitlar) kagitlar.append({QString::fromLatin1(k), QString::fromLatin1(k)});
+    for (const auto& [bicim, ad] : kBicimler)
+        bicimler.append({QString::fromLatin1(bicim), QString::fromLatin1(ad)});
+    kagitlar_ = cipler(kagitlar, QStringLiteral("kagit_"), &YazdirSecimi::kagit);
+    bicimler_ = cipler(bicimler, QStringLiteral("bicim_"), &YazdirSecimi::bicim);
+    d->addWidget(kagitKutusu_);
+
+    auto* anahtar =
+        new ListeSatiri(dil::ce(QStringLiteral("Yaşayan kişilerin tarihlerini yazma")),
+                        dil::ce(QStringLiteral("Basılı kopya başkalarının eline geçebilir.")), ic);
+    anahtar->basilabilirAta(false);
+    anahtar->layout()->setContentsMargins(0, 4, 0, 4);
+    tarihGizle_ = agac_sayfasi::kutuKoy(anahtar, QStringLiteral("tarihGizle"), true);
+    connect(tarihGizle_, &QCheckBox::toggled, this, [this](bool acik) { secim_.tarihGizle = acik; });
+    d->addWidget(anahtar);
+
+    olustur_ = new Dugme(dil::ce(QStringLiteral("Oluştur ve aç")), DugmeTuru::Dolu, ic);
+    olustur_->setObjectName(QStringLiteral("olustur"));
+    halka_ = agac_sayfasi::halkaKoy(olustur_);
+    connect(olustur_, &QPushButton::clicked, this, [this] { gorev::baslat(olustur(false)); });
+    d->addWidget(olustur_);
+    onizle_ = new Dugme(dil::ce(QStringLiteral("İlk sayfayı önizle")), DugmeTuru::Metin, ic);
+    onizle_->setObjectName(QStringLiteral("onizle"));
+    connect(onizle_, &QPushButton::clicked, this, [this] { gorev::baslat(olustur(true)); });
+    d->addWidget(onizle_, 0, Qt::AlignHCenter);
+
+    auto* not_ =
+        new Yazi(dil::ce(QStringLiteral("Çıktı sunucuda hazırlanır ve tarayıcıda açılır; bağlantı 10 dakika "
+                                        "geçerlidir ve yalnız sizin görebildiğiniz bilgileri içerir.")),
+                 tema::Rol::Dipnot, ic);
+    not_->setObjectName(QStringLiteral("not"));
+    not_->renkAta(tema::renk::gri);
+    not_->setWordWrap(true);
+    d->addWidget(not_);
+    d->addStretch();
+}
+
+void YazdirEkrani::guncelle() {
+    kisilerDoldur();
+    secimGuncelle();
+    mesgulGuncelle();
+}
+
+void YazdirEkrani::secimGuncelle() {
+    const bool kitap = secim_.tur == yazdir_ekrani::kKitap;
+    for (ListeSatiri* s : turler_) {
+        const bool secili = s->objectName() == QStringLiteral("tur_") + secim_.tur;
+        if (auto* simge = qobject_cast<Simge*>(s->onde()))
+            simge->glifAta(secili ? tema::glif::secili : tema::glif::secilmemis,
+                           secili ? tema::renk::yesil : tema::renk::gri);
+        s->setProperty("secili", secili);
+        s->setAccessibleDescription(s->altBaslik()->text());
+    }
+    kisiKutusu_->setVisible(!kitap && kisiler_->count() > 1);
+    kisiEtiketi_->setText(secim_.tur == u"yelpaze" ? dil::ce(QStringLiteral("Kimin ataları?"))
+                                                   : dil::ce(QStringLiteral("En üstteki kişi")));
+    kisiler_->setAccessibleName(kisiEtiketi_->text());
+    nesilKutusu_->setVisible(secim_.tur == u"yelpaze");
+    {
+        const QSignalBlocker kilit(nesil_);
+        nesil_->setValue(secim_.nesil);
+    }
+    nesilEtiketi_->setText(
+        dil::ce(QStringLiteral("Kuşak sayısı: {n}"), {{QStringLiteral("n"), QString::number(secim_.nesil)}}));
+    nesil_->setAccessibleName(nesilEtiketi_->text());
+    kagitKutusu_->setVisible(!kitap);
+    for (QAbstractButton* c : kagitlar_->buttons())
+        c->setChecked(c->objectName() == QStringLiteral("kagit_") + secim_.kagit);
+    for (QAbstractButton* c : bicimler_->buttons())
+        c->setChecked(c->objectName() == QStringLiteral("bicim_") + secim_.bicim);
+    {
+        const QSignalBlocker kilit(tarihGizle_);
+        tarihGizle_->setChecked(secim_.tarihGizle);
+    }
+    onizle_->setVisible(kitap);
+}
+
+void YazdirEkrani::kisilerDoldur() {
+    struct Oge {
+        QString ad;
+        qint64 id;
+    };
+    QList<Oge> ogeler;
+    if (const auto veri = b_.durum ? b_.durum->veri() : nullptr)
+        for (const Kayit& k : veri->kisiler())
+            ogeler.append({k.alan("ad") + u' ' + k.alan("soyad"), k.kimlik("id")});
+    // Plain code-unit order of "ad soyad", not folded to lower case.
+    std::stable_sort(ogeler.begin(), ogeler.end(), [](const Oge& a, const Oge& b) { return a.ad < b.ad; });
+    const QSignalBlocker kilit(kisiler_);
+    kisiler_->clear();
+    kisiler_->addItem(dil::ce(QStringLiteral("Otomatik seç")));
+    int secili = 0;
+    for (const Oge& o : ogeler) {
+        kisiler_->addItem(o.ad, o.id);
+        if (secim_.kok == o.id) secili = kisiler_->count() - 1;
+    }
+    kisiler_->setCurrentIndex(secili);
+    kisiKutusu_->setVisible(secim_.tur != yazdir_ekrani::kKitap && !ogeler.isEmpty());
+}
+
+void YazdirEkrani::mesgulGuncelle() {
+    olustur_->setEnabled(!mesgul_);
+    olustur_->setIcon(mesgul_ ? QIcon() : tema::ikon(tema::glif::yazdir, tema::renk::beyaz));
+    halka_->setVisible(mesgul_);
+    onizle_->setEnabled(!mesgul_);
+}
+
+QCoro::Task<void> YazdirEkrani::olustur(bool onizle) {
+    if (mesgul_ || !b_.api || !b_.durum) co_return;
+    auto self = Bekci(this);
+    MesgulTutucu mesgul(this, mesgul_, [this] {
+        if (kuruldu()) mesgulGuncelle();
+    });
+    const Sorgu sorgu = yazdir_ekrani::parametreler(b_.durum->agacId().value_or(0), secim_);
+    const QString eylem = QStringLiteral("cikti_baglanti");
+    std::exception_ptr hata;
+    try {
+        const Kayit cevap = co_await b_.api->get(eylem, sorgu, this);
+        if (!self) co_return;
+        // Only a document of our own service goes to the browser.
+        const auto adres = yazdir_ekrani::acilacakAdres(*b_.api, cevap.alan("url"), onizle);
+        if (!adres) throw std::runtime_error("adres");
+        if (b_.platform.urlAcici) b_.platform.urlAcici->ac(*adres);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self) co_return;
+    if (hata) geri_bildirim::hataGoster(b_, this, hata);
+}
