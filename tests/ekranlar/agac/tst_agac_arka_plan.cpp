@@ -227,6 +227,29 @@ private Q_SLOTS:
                   duzenHesapla(*dogrudan_, *veri->benKisiId(), 8));
     }
 
+    // A malformed large tree, found so by its reader on the pool: the load fails as for a
+    // small one, the tree and the offline copy stay. Offline, the large copy is read on the
+    // pool again and gives the same tree.
+    void bozukBuyukCevap() {
+        o->veriYanitla(metin_);
+        o->yukle();
+        const auto onceki = o->durum->veri();
+        const QString anahtar = QStringLiteral("c:action=veri&agac_id=5");
+        QCOMPARE(o->tercihler.metin(anahtar), std::optional<QString>(QString::fromUtf8(metin_)));
+        QByteArray bozuk = metin_;
+        bozuk.replace("{\"id\":1,", "{\"id\":\"bir\",");
+        QVERIFY(bozuk != metin_ && bozuk.size() >= Api::arkaPlanGovde);
+        o->veriYanitla(bozuk);
+        QVERIFY_THROWS_EXCEPTION(AgacVeriHatasi, bekle(o->durum->yenile()));
+        QCOMPARE(o->durum->veri(), onceki);
+        QCOMPARE(o->tercihler.metin(anahtar), std::optional<QString>(QString::fromUtf8(metin_)));
+
+        o->servis.durdur();
+        bekle(o->durum->yenile());
+        QVERIFY(o->durum->veri() != onceki);
+        ayniVeri(*o->durum->veri(), *dogrudan_);
+    }
+
     // The answer's map itself, and an index built on the pool from a map parsed here.
     void cevapVeDizinArkaPlanda() {
         o->veriYanitla(metin_);
