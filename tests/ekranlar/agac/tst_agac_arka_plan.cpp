@@ -1,5 +1,6 @@
 // A large tree is parsed, indexed and laid out on the thread pool: what arrives there must be
 // exactly what the direct calls give, and only the latest layout asked for may land.
+#include <QAccessible>
 #include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
@@ -14,7 +15,9 @@
 #include "core/model/agac_veri.h"
 #include "core/model/durum.h"
 #include "destek/bekle.h"
+#include "destek/dil_olcek.h"
 #include "destek/oturum.h"
+#include "destek/resim.h"
 #include "ekranlar/agac/agac_ekrani.h"
 
 using namespace agac_duzen;
@@ -212,6 +215,8 @@ private Q_SLOTS:
     void cleanup() {
         ekran.reset();
         o.reset();
+        Dil::i()->sifirla();
+        gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 
     // The whole load through the service: the answer parsed and the tree indexed on the pool.
@@ -299,6 +304,30 @@ private Q_SLOTS:
         // What the canvas shows is that layout, fitted to the view.
         QCOMPARE(ekran->tuval()->sahne()->duzenPaylasimi(), ekran->sonDuzen());
         QTRY_VERIFY(ekran->tuval()->donusum() != QTransform());
+    }
+
+    // While a layout waits the tree shown so far stays, the spinner turns over it and says
+    // what goes on; drawn for a look in both languages and text scales.
+    void bekleyenResim_data() { dilOlcekSatirlari(); }
+    void bekleyenResim() {
+        dilOlcekUygula();
+        ac();
+        QTRY_VERIFY(!ekran->duzenBekleniyor());
+        const auto onceki = ekran->sonDuzen();
+        HavuzTutucu havuz;
+        ekran->kusakSayisiAyarla(8);
+        QVERIFY(ekran->duzenBekleniyor());
+        QCOMPARE(ekran->sonDuzen(), onceki);
+        auto* halka = ekran->findChild<QWidget*>(QStringLiteral("duzenHalkasi"));
+        QVERIFY(halka && halka->isVisible());
+        QAccessibleInterface* erisim = QAccessible::queryAccessibleInterface(halka);
+        QVERIFY(erisim);
+        QFETCH(QString, dil);
+        QFETCH(double, olcek);
+        QCOMPARE(erisim->text(QAccessible::Name),
+                 dil == u"en" ? QStringLiteral("Preparing the tree…") : QStringLiteral("Ağaç hazırlanıyor…"));
+        QVERIFY(
+            !resimKaydet(ekran.get(), QStringLiteral("agac_bekliyor_%1_%2").arg(dil).arg(olcek)).isEmpty());
     }
 
     // Asked again before the pool is done: the overtaken layouts finish but never land.
