@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -56,11 +57,13 @@ void kaydet(Rotalar& rotalar) {
     rotalar.kaydet(hesap_rotalari::kayit, [](Baglam& b, QWidget*, Yok) -> QCoro::Task<bool> {
         auto* ekran = new KayitEkrani(b);
         const auto surec = ekran->surec();
+        // The context may be gone by the time the page is (the window closing takes both).
+        const QPointer<Api> api(b.api);
         if (co_await rota::sayfa<bool>(b, ekran)) co_return true;
         // Closed another way: an account request still on its way may yet store the session,
         // and one that did means the user is signed in.
         if (surec->hesap) co_await Bekleme::bekle(surec->hesap);
-        co_return b.api&& b.api->tokenVar();
+        co_return api && api->tokenVar();
     });
 }
 

@@ -165,11 +165,15 @@ void Kabuk::kapiGuncelle() {
         case Kapi::Logo:
             sayfa = logoSayfasi_;
             break;
-        case Kapi::Hata:
+        case Kapi::Hata: {
+            const bool kullaniciVar = !b_.durum->kullanici().yok();
             hataMetni_->setText(b_.durum->hata().value_or(QString()));
-            hataCikis_->setVisible(!b_.durum->kullanici().yok());
-            sayfa = hataSayfasi_;
+            hataCikis_->setVisible(kullaniciVar);
+            if (kullaniciVar) sekmeleriKur();
+            hataYeriAyarla(kullaniciVar);
+            sayfa = kullaniciVar ? sekmeSayfasi_ : hataSayfasi_;
             break;
+        }
         case Kapi::IlkAgac:
             ilkAgacKur();
             sayfa = ilkAgacSayfasi_;
@@ -182,6 +186,7 @@ void Kabuk::kapiGuncelle() {
             sayfa = sekmeSayfasi_;
             break;
     }
+    icerikGuncelle();
     if (kapilar_->currentWidget() == sayfa) return;
     kapilar_->setCurrentWidget(sayfa);
     // The scale is applied live to what exists; a page shown for the first time may hold text
@@ -246,7 +251,10 @@ void Kabuk::sekmeleriKur() {
         ++sira;
     }
     sekmeler_->setCurrentIndex(sekme_);
-    duzen->addWidget(sekmeler_, 1);
+    icerik_ = new QStackedWidget(sekmeSayfasi_);
+    icerik_->setObjectName(QStringLiteral("sekmeIcerikleri"));
+    icerik_->addWidget(sekmeler_);
+    duzen->addWidget(icerik_, 1);
 
     cubuk_ = new AltSekmeCubugu({{QStringLiteral("sekme_ana"), tema::glif::ev, sekmeEtiketi(0)},
                                  {QStringLiteral("sekme_agac"), tema::glif::soyAgaci, sekmeEtiketi(1)},
@@ -302,6 +310,22 @@ void Kabuk::sekmeyeGec(int sira) {
     sekme_ = sira;
     if (sekmeler_) sekmeler_->setCurrentIndex(sira);
     if (cubuk_) cubuk_->seciliAyarla(sira);
+    icerikGuncelle();
+}
+
+void Kabuk::hataYeriAyarla(bool sekmelerde) {
+    QStackedWidget* yer = sekmelerde ? icerik_ : kapilar_;
+    if (!yer || hataSayfasi_->parentWidget() == yer) return;
+    if (auto* eski = qobject_cast<QStackedWidget*>(hataSayfasi_->parentWidget()))
+        eski->removeWidget(hataSayfasi_);
+    yer->addWidget(hataSayfasi_);
+}
+
+void Kabuk::icerikGuncelle() {
+    if (!icerik_) return;
+    const bool hataGoster = kapi_ == Kapi::Hata && hataSayfasi_->parentWidget() == icerik_ &&
+                            sekme_ != AnilarSekmesi && sekme_ != DahaFazlaSekmesi;
+    icerik_->setCurrentWidget(hataGoster ? hataSayfasi_ : static_cast<QWidget*>(sekmeler_));
 }
 
 void Kabuk::devamEttiIc() {

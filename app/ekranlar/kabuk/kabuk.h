@@ -46,6 +46,10 @@ private:
     void rozetGuncelle();
     void seritleriGuncelle();
     void sekmeyeGec(int sira);
+    // A user whose tree did not load keeps the tab bar: the tabs that show the tree show the load
+    // error, the others (the More tab with its sign-out and tree choice) stay usable.
+    void hataYeriAyarla(bool sekmelerde);
+    void icerikGuncelle();
     void devamEttiIc();
     QCoro::Task<void> silmeIptal();
 
@@ -63,6 +67,7 @@ private:
     QWidget* yukleniyorSayfasi_;
     QWidget* ilkAgacSayfasi_ = nullptr;
     QWidget* sekmeSayfasi_ = nullptr;
+    QStackedWidget* icerik_ = nullptr;  // the tabs, or the load error over the tree's tabs
     QStackedWidget* sekmeler_ = nullptr;
     KabukSeritleri* seritler_ = nullptr;
     AltSekmeCubugu* cubuk_ = nullptr;

@@ -204,6 +204,32 @@ private Q_SLOTS:
         QVERIFY(o->durum->kullanici().yok());
     }
 
+    // Over a tree that did not load the tab bar stays: the More tab (tree choice, sign-out)
+    // opens, the tabs that show the tree show the error and its retry.
+    void hataSayfasindaSekmeler() {
+        o->servis.yanitla("veri", YerelYanit::json(R"({"ok":true,"kisiler":[{"id":"12"}]})"));
+        kabukKur();
+        gorev::baslat(o->durum->hepsiniYukle());
+        QTRY_COMPARE(kabuk->kapi(), Kabuk::Kapi::Hata);
+        auto* hata = kabuk->findChild<QWidget*>(QStringLiteral("kapi_hata"));
+        QTRY_VERIFY(hata->isVisible());
+        QVERIFY(sekmeDugmesi("sekme_daha")->isVisible());
+        QTest::mouseClick(sekmeDugmesi("sekme_daha"), Qt::LeftButton);
+        QCOMPARE(kabuk->sekme(), int(Kabuk::DahaFazlaSekmesi));
+        QVERIFY(!hata->isVisible());
+        QVERIFY(kabuk->sekmeIcerigi(Kabuk::DahaFazlaSekmesi)->isVisible());
+        QTest::mouseClick(sekmeDugmesi("sekme_kisiler"), Qt::LeftButton);
+        QVERIFY(hata->isVisible());
+        QVERIFY(!kabuk->sekmeIcerigi(Kabuk::KisilerSekmesi)->isVisible());
+        resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_hata_sekmeler"));
+        // Loaded at the retry, the tab shows what it holds.
+        o->servis.yanitla("veri", YerelYanit::json(R"({"ok":true,"kisiler":[],"aileler":[],"cocuklar":[]})"));
+        QTest::mouseClick(kabuk->findChild<QPushButton*>(QStringLiteral("tekrarDene")), Qt::LeftButton);
+        QTRY_COMPARE(kabuk->kapi(), Kabuk::Kapi::Sekmeler);
+        QTRY_VERIFY(kabuk->sekmeIcerigi(Kabuk::KisilerSekmesi)->isVisible());
+        QVERIFY(!hata->isVisible());
+    }
+
     void seritDizisi_data() {
         QTest::addColumn<bool>("cevrimdisi");
         QTest::addColumn<QString>("silme");
