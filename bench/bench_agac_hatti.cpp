@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "ekranlar/kisiler/kisi_listesi.h"
 #include "ortak/bellek.h"
 #include "ortak/sentetik_veri.h"
+#include "platform/sqlite_tercihler.h"
 
 namespace {
 
@@ -92,6 +94,21 @@ Olcum birGecis(const std::string& metin, const Bicim& bicim, QImage& resim) {
     return o;
 }
 
+// The offline copy of the answer as the client keeps it (the text into the preferences
+// store), on the window's thread; the same key each time, as a reload writes it.
+double kopyaYaz(const std::string& metin, int tekrar) {
+    QTemporaryDir klasor;
+    SqliteTercihler depo(klasor.filePath(QStringLiteral("tercihler.db")));
+    const QString deger = QString::fromUtf8(metin.data(), qsizetype(metin.size()));
+    std::vector<double> sureler;
+    for (int r = 0; r < tekrar + 1; ++r) {
+        const auto a = Saat::now();
+        depo.metinYaz(QStringLiteral("c:action=veri&agac_id=5"), deger);
+        if (r) sureler.push_back(ms(a, Saat::now()));
+    }
+    return ortanca(sureler);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,8 +126,8 @@ int main(int argc, char** argv) {
 
     std::printf(
         "| N | answer | parse | index | layout 4 | frame 4 | sum 4 | layout 8 | frame 8 | sum 8 | "
-        "cards 4 / 8 | people list keys | peak (new) | peak RSS |\n");
-    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+        "cards 4 / 8 | people list keys | offline copy write | peak (new) | peak RSS |\n");
+    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const int n : boyutlar) {
         const std::string metin = sentetik_veri::agacVerisi(n, 20240601);
         // One warm pass for the peak; the caches of the first frame (fonts, glyphs) fill here.
@@ -135,9 +152,10 @@ int main(int argc, char** argv) {
         }
         std::printf(
             "| %d | %.1f MB | %.1f ms | %.1f ms | %.2f ms | %.2f ms | %.1f ms | %.2f ms | %.2f ms | %.1f ms "
-            "| %zu / %zu | %.1f ms | %.1f MB | %.1f MB |\n",
+            "| %zu / %zu | %.1f ms | %.1f ms | %.1f MB | %.1f MB |\n",
             n, double(metin.size()) / 1e6, ortanca(a), ortanca(d), ortanca(l4), ortanca(k4), ortanca(t4),
-            ortanca(l8), ortanca(k8), ortanca(t8), ilk.kart4, ilk.kart8, ortanca(an), tepe, tepeRss);
+            ortanca(l8), ortanca(k8), ortanca(t8), ilk.kart4, ilk.kart8, ortanca(an), kopyaYaz(metin, tekrar),
+            tepe, tepeRss);
         std::fflush(stdout);
     }
     return 0;
