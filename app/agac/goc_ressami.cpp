@@ -261,22 +261,33 @@ void Ressam::zeminCiz(QPainter& p, QSizeF boyut, const QTransform& donusum) cons
                         gorunen.width() / boyut.width() * alan_.width(),
                         gorunen.height() / boyut.height() * alan_.height());
     const double sx = boyut.width() / alan_.width(), sy = boyut.height() / alan_.height();
-    QPainterPath yol;
-    yol.setFillRule(Qt::WindingFill);
-    QPolygonF cizim;
+    // Each shape is filled on its own by the winding rule, then every coast is drawn: the land
+    // is the same opaque colour, so this is the one path's fill, without the raster engine's
+    // slow path for one outline of a hundred thousand edges.
+    std::vector<QPolygonF> cizimler;
     if (dunya_) {
         for (size_t i = 0; i < dunya_->cokgenler.size(); ++i) {
             if (!dunya_->kutular[i].intersects(derece) && !derece.contains(dunya_->kutular[i])) continue;
             const QPolygonF& c = dunya_->cokgenler[i];
-            cizim.resize(c.size());
+            QPolygonF cizim(c.size());
             for (qsizetype k = 0; k < c.size(); ++k)
                 cizim[k] = QPointF((c[k].x() - alan_.left()) * sx, (c[k].y() - alan_.top()) * sy);
-            yol.addPolygon(cizim);
-            yol.closeSubpath();
+            cizimler.push_back(std::move(cizim));
         }
     }
-    p.fillPath(yol, kKara);
-    p.strokePath(yol, QPen(kKiyi, 0.6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kKara);
+    for (const QPolygonF& c : cizimler) p.drawPolygon(c, Qt::WindingFill);
+    // A cosmetic hairline: the raster engine draws it directly instead of stroking an outline
+    // of every coast, and it stays 0.6 px at every zoom.
+    QPen kiyi(kKiyi, 0.6);
+    kiyi.setCosmetic(true);
+    p.setPen(kiyi);
+    p.setBrush(Qt::NoBrush);
+    for (QPolygonF& c : cizimler) {
+        c.append(c.front());
+        p.drawPolyline(c);
+    }
 }
 
 void Ressam::boya(QPainter& p, QSizeF boyut) {
