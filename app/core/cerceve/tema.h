@@ -276,3 +276,9 @@ inline const QString fotograflarCizgi = QStringLiteral(":/assets/ikon/fotografla
 // of our shapes where the font has none, the glyph itself where there is no other form.
 QPixmap cizgiResmi(char32_t kod, int boyut, const QColor& renk, qreal oran = 0);
 }  // namespace tema
+
+// ---- The linked trees' glyphs ----
+namespace tema::glif {
+inline constexpr char32_t baglantiKopuk = 0xe16f;  // link_off
+inline constexpr char32_t birlestir = 0xe0b3;      // call_merge
+}  // namespace tema::glif
