@@ -129,6 +129,29 @@ void BM_Kaydirma(benchmark::State& state, const std::string& o, const std::strin
     }
 }
 
+// The outline alone, drawn again every frame (sea, land, coasts, attribution; no record
+// shown): at zoom 1 each frame a new painter, at zoom 2 a drag of 12 px a frame.
+void BM_Dunya(benchmark::State& state, const std::string& o, double yakinlik) {
+    const auto d = dunya(o).dunya;
+    const auto n = noktalar("P1");
+    QImage resim(kGenislik, kYukseklik, QImage::Format_ARGB32_Premultiplied);
+    gr::Ressam r(d, n);
+    r.gosterilenAyarla({});
+    int kare = 0;
+    for (auto _ : state) {
+        const int i = kare++ % 50;
+        QPainter boya(&resim);
+        if (yakinlik > 1)
+            boya.setWorldTransform(QTransform::fromTranslate(-100 - 6 * i, -200) *
+                                   QTransform::fromScale(yakinlik, yakinlik));
+        else
+            r = gr::Ressam(d, n), r.gosterilenAyarla({});
+        r.boya(boya, QSizeF(kGenislik, kYukseklik));
+        boya.end();
+        benchmark::DoNotOptimize(resim.constBits());
+    }
+}
+
 // 1,000 taps over the map; the first tap after each slider move regroups, the others reuse.
 void BM_Dokunma(benchmark::State& state, const std::string& p, bool yeniden) {
     const auto n = noktalar(p);
@@ -151,6 +174,11 @@ int main(int argc, char** argv) {
     QApplication uygulama(argc, argv);
     for (const std::string o : {"O1", "O2", "O3"})
         benchmark::RegisterBenchmark(("Coz/" + o).c_str(), BM_Coz, o)->Unit(benchmark::kMillisecond);
+    for (const std::string o : {"O1", "O2", "O3"})
+        for (double z : {1.0, 2.0})
+            benchmark::RegisterBenchmark(("Dunya/" + o + "/yakinlik:" + std::to_string(int(z))).c_str(),
+                                         BM_Dunya, o, z)
+                ->Unit(benchmark::kMillisecond);
     for (const auto& [o, p] : std::vector<std::pair<std::string, std::string>>{{"O1", "P1"},
                                                                                {"O2", "P1"},
                                                                                {"O3", "P1"},
