@@ -20,6 +20,7 @@
 #include "core/model/yerler.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/goc_haritasi.h"
+#include "ekranlar/agac/govde_yigini.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "widgets/bos_durum.h"
 #include "widgets/donen_halka.h"
@@ -118,20 +119,12 @@ void AileYolculuguEkrani::kur(QWidget* sayfa) {
     connect(yenile, &QAbstractButton::clicked, this, [this] { gorev::baslat(yukle()); });
     duzen->addWidget(bar);
 
-    govde_ = new QStackedWidget(sayfa);
-    govde_->setObjectName(QStringLiteral("yolculukGovde"));
+    const auto y = govde_yigini::kur(sayfa, QStringLiteral("yolculukGovde"), tema::glif::bulutYok);
+    govde_ = y.yigin;
+    bekleme_ = y.bekleme;
+    hataSayfasi_ = y.hata;
+    hataYazisi_ = y.hataYazisi;
     duzen->addWidget(govde_, 1);
-
-    bekleme_ = new QWidget(govde_);
-    auto* bd = new QVBoxLayout(bekleme_);
-    bd->addWidget(new DonenHalka(32, tema::renk::bakir, bekleme_), 0, Qt::AlignCenter);
-    govde_->addWidget(bekleme_);
-
-    auto* hata = new BosDurum(tema::glif::bulutYok, {}, nullptr, govde_);
-    hata->metinEtiketi()->setObjectName(QStringLiteral("hataMetni"));
-    hataYazisi_ = hata->metinEtiketi();
-    hataSayfasi_ = hata;
-    govde_->addWidget(hata);
 
     auto* bos = new KaydirmaSayfasi(govde_);
     bos->duzen()->addSpacing(60);
@@ -212,10 +205,7 @@ void AileYolculuguEkrani::guncelle() {
 }
 
 void AileYolculuguEkrani::ulkelerDoldur(const Kayit& ulkeler) {
-    while (QLayoutItem* oge = serit_->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    govde_yigini::bosalt(serit_);
     QWidget* ebeveyn = serit_->parentWidget();
     for (const Kayit& u : ulkeler.ogeler()) {
         auto* kart = new QFrame(ebeveyn);
@@ -262,10 +252,7 @@ void AileYolculuguEkrani::ulkelerDoldur(const Kayit& ulkeler) {
 }
 
 void AileYolculuguEkrani::zamanDoldur(const Kayit& kayitlar, const Kayit& turler) {
-    while (QLayoutItem* oge = zaman_->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    govde_yigini::bosalt(zaman_);
     QWidget* ebeveyn = sayfa_->icerik();
     for (int i : aile_yolculugu::zamanSirasi(kayitlar)) {
         const Kayit k = kayitlar[i];

@@ -20,6 +20,7 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/agac/govde_yigini.h"
 #include "widgets/bos_durum.h"
 #include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
@@ -87,10 +88,7 @@ QCoro::Task<void> BagliAgaclarKarti::yukle() {
 }
 
 void BagliAgaclarKarti::doldur() {
-    while (QLayoutItem* oge = duzen_->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    govde_yigini::bosalt(duzen_);
     setVisible(!baglantilar_.empty());
     if (baglantilar_.empty()) return;
     auto* baslik = new Yazi(QStringLiteral("🔗 ") + dil::ce(QStringLiteral("Başka aile ağaçlarında")),
@@ -227,18 +225,12 @@ void BagliAtalarEkrani::kur(QWidget* sayfa) {
     auto* bar = new UstBar(dil::ce(QStringLiteral("Bağlı ağaç")), true, sayfa);
     baslik_ = bar->baslik();
     duzen->addWidget(bar);
-    govde_ = new QStackedWidget(sayfa);
-    govde_->setObjectName(QStringLiteral("bagliGovde"));
+    const auto y = govde_yigini::kur(sayfa, QStringLiteral("bagliGovde"), tema::glif::baglantiKopuk);
+    govde_ = y.yigin;
+    bekleme_ = y.bekleme;
+    hataSayfasi_ = y.hata;
+    hataYazisi_ = y.hataYazisi;
     duzen->addWidget(govde_, 1);
-    bekleme_ = new QWidget(govde_);
-    (new QVBoxLayout(bekleme_))
-        ->addWidget(new DonenHalka(32, tema::renk::bakir, bekleme_), 0, Qt::AlignCenter);
-    govde_->addWidget(bekleme_);
-    auto* hata = new BosDurum(tema::glif::baglantiKopuk, {}, nullptr, govde_);
-    hata->metinEtiketi()->setObjectName(QStringLiteral("hataMetni"));
-    hataYazisi_ = hata->metinEtiketi();
-    hataSayfasi_ = hata;
-    govde_->addWidget(hata);
     auto* kaydirma = new KaydirmaSayfasi(govde_);
     kaydirma->duzen()->setContentsMargins(14, 14, 14, 14);
     liste_ = new QVBoxLayout;
@@ -263,10 +255,7 @@ void BagliAtalarEkrani::guncelle() {
         govde_->setCurrentWidget(bekleme_);
         return;
     }
-    while (QLayoutItem* oge = liste_->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    govde_yigini::bosalt(liste_);
     QWidget* ebeveyn = liste_->parentWidget();
     const Kayit& c = *cevap_;
     const QString ben = c["ben"].alan("ad");

@@ -27,6 +27,7 @@
 #include "core/istemci/api_hata.h"
 #include "core/model/dil.h"
 #include "core/model/yerler.h"
+#include "ekranlar/agac/govde_yigini.h"
 #include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/yazi.h"
@@ -426,10 +427,7 @@ void GocHaritasi::dokunulanAyarla(QList<int> grup) {
 }
 
 void GocHaritasi::ayrintiGuncelle() {
-    while (QLayoutItem* oge = ayrintiSatirlari_->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    govde_yigini::bosalt(ayrintiSatirlari_);
     ayrinti_->setVisible(!dokunulan_.isEmpty());
     if (dokunulan_.isEmpty() || !ressam_) return;
     const auto& h = ressam_->hepsi();
