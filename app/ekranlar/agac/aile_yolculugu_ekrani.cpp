@@ -23,7 +23,6 @@
 #include "ekranlar/agac/govde_yigini.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "widgets/bos_durum.h"
-#include "widgets/donen_halka.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/ust_bar.h"

@@ -22,7 +22,6 @@
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/govde_yigini.h"
 #include "widgets/bos_durum.h"
-#include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
