@@ -229,8 +229,10 @@ std::vector<QList<int>> kisiYollari(const std::vector<Nokta>& hepsi, const QList
 QList<int> gosterilenler(const std::vector<Nokta>& hepsi, std::optional<double> sinir) {
     QList<int> sonuc;
     sonuc.reserve(qsizetype(hepsi.size()));
-    for (size_t i = 0; i < hepsi.size(); ++i)
-        if (!sinir || !hepsi[i].yil || *hepsi[i].yil <= *sinir) sonuc.append(int(i));
+    for (size_t i = 0; i < hepsi.size(); ++i) {
+        const std::optional<double>& yil = hepsi[i].yil;
+        if (!sinir || !yil || *yil <= *sinir) sonuc.append(int(i));
+    }
     return sonuc;
 }
 

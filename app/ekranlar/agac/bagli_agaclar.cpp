@@ -192,9 +192,10 @@ BagliAtalarEkrani::BagliAtalarEkrani(Baglam& b, qint64 eslesmeId, QWidget* ebeve
 QCoro::Task<void> BagliAtalarEkrani::yukle() {
     auto self = Bekci(this);
     try {
-        if (!b_.api || !b_.durum || !b_.durum->agacId())
+        const std::optional<qint64> agacId = b_.durum ? b_.durum->agacId() : std::nullopt;
+        if (!b_.api || !agacId)
             throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu.")));
-        const Sorgu sorgu{{QStringLiteral("agac_id"), *b_.durum->agacId()},
+        const Sorgu sorgu{{QStringLiteral("agac_id"), *agacId},
                           {QStringLiteral("eslesme_id"), eslesmeId_},
                           {QStringLiteral("nesil"), 5}};
         const Kayit cevap = co_await b_.api->get(QStringLiteral("bagli_gorunum"), sorgu, this);
@@ -351,7 +352,8 @@ void BagliAtalarEkrani::dugmeGuncelle() {
 }
 
 QCoro::Task<void> BagliAtalarEkrani::aktar() {
-    if (secim_.isEmpty() || mesgul_ || !b_.api || !b_.durum || !b_.durum->agacId()) co_return;
+    const std::optional<qint64> agacId = b_.durum ? b_.durum->agacId() : std::nullopt;
+    if (secim_.isEmpty() || mesgul_ || !b_.api || !agacId) co_return;
     auto self = Bekci(this);
     mesgul_ = true;
     dugmeGuncelle();
@@ -360,7 +362,7 @@ QCoro::Task<void> BagliAtalarEkrani::aktar() {
     Kayit numaralar = Kayit::liste();
     for (qint64 n : sirali) numaralar.ekle(boost::json::value(n));
     Kayit govde = Kayit::nesne();
-    govde.ata("agac_id", *b_.durum->agacId());
+    govde.ata("agac_id", *agacId);
     govde.ata("eslesme_id", eslesmeId_);
     govde.ata("numaralar", numaralar);
     try {

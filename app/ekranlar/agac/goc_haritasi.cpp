@@ -82,7 +82,7 @@ DunyaIstegi* dunyaIstegi(Api& api) {
 // A legend's disc in a kind's colour.
 class TurNoktasi : public QWidget {
 public:
-    explicit TurNoktasi(QColor renk, QWidget* ebeveyn = nullptr) : QWidget(ebeveyn), renk_(std::move(renk)) {
+    explicit TurNoktasi(QColor renk, QWidget* ebeveyn = nullptr) : QWidget(ebeveyn), renk_(renk) {
         setFixedSize(10, 10);
     }
 
