@@ -313,6 +313,8 @@ void Ressam::boya(QPainter& p, QSizeF boyut) {
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    // Zoomed in, what lies outside the view is not drawn at all.
+    const QRectF gorunen = donusum.inverted().mapRect(QRectF(QPointF(), boyut));
     const std::vector<Nokta>& h = *hepsi_;
     if (!yollar_) yollar_ = kisiYollari(h, gosterilen_);
     const QPen okKalemi(kOk, 2, Qt::SolidLine, Qt::RoundCap);
@@ -322,6 +324,9 @@ void Ressam::boya(QPainter& p, QSizeF boyut) {
             const QPointF b = izdusum(h[size_t(yol[i + 1])], alan_, boyut);
             const auto o = ok(a, b);
             if (!o) continue;
+            // A curve lies within the triangle of its ends and control point.
+            const QRectF kutu = QPolygonF{a, b, o->kontrol}.boundingRect().adjusted(-10, -10, 10, 10);
+            if (!gorunen.intersects(kutu)) continue;
             QPainterPath egri(a);
             egri.quadTo(o->kontrol, b);
             p.strokePath(egri, okKalemi);
@@ -335,6 +340,7 @@ void Ressam::boya(QPainter& p, QSizeF boyut) {
         const Nokta& ilk = h[size_t(grup.front())];
         const QPointF m = izdusum(ilk, alan_, boyut);
         const double r = noktaYaricapi(grup.size());
+        if (!gorunen.intersects(QRectF(m.x() - r - 6, m.y() - r - 6, 2 * r + 12, 2 * r + 12))) continue;
         p.setBrush(tema::renk::beyaz);
         p.drawEllipse(m, r + 5.5, r + 5.5);
         p.setBrush(turRengi(ilk.tur));
