@@ -118,14 +118,10 @@ void AileYolculuguEkrani::kur(QWidget* sayfa) {
     connect(yenile, &QAbstractButton::clicked, this, [this] { gorev::baslat(yukle()); });
     duzen->addWidget(bar);
 
-    const auto y = govde_yigini::kur(sayfa, QStringLiteral("yolculukGovde"), tema::glif::bulutYok);
-    govde_ = y.yigin;
-    bekleme_ = y.bekleme;
-    hataSayfasi_ = y.hata;
-    hataYazisi_ = y.hataYazisi;
-    duzen->addWidget(govde_, 1);
+    govde_ = govde_yigini::kur(sayfa, QStringLiteral("yolculukGovde"), tema::glif::bulutYok);
+    duzen->addWidget(govde_.yigin, 1);
 
-    auto* bos = new KaydirmaSayfasi(govde_);
+    auto* bos = new KaydirmaSayfasi(govde_.yigin);
     bos->duzen()->addSpacing(60);
     auto* bosDurum =
         new BosDurum(tema::glif::dunya,
@@ -137,9 +133,9 @@ void AileYolculuguEkrani::kur(QWidget* sayfa) {
     bos->duzen()->addWidget(bosDurum);
     bos->duzen()->addStretch();
     bosSayfa_ = bos;
-    govde_->addWidget(bos);
+    govde_.yigin->addWidget(bos);
 
-    sayfa_ = new KaydirmaSayfasi(govde_);
+    sayfa_ = new KaydirmaSayfasi(govde_.yigin);
     icerik_ = sayfa_;
     auto* id = sayfa_->duzen();
     id->setContentsMargins(14, 14, 14, 14);
@@ -171,23 +167,23 @@ void AileYolculuguEkrani::kur(QWidget* sayfa) {
     zaman_->setSpacing(0);
     id->addLayout(zaman_);
     id->addStretch();
-    govde_->addWidget(sayfa_);
+    govde_.yigin->addWidget(sayfa_);
 }
 
 void AileYolculuguEkrani::guncelle() {
-    if (!govde_) return;
+    if (!govde_.yigin) return;
     if (!hata_.isEmpty()) {
-        hataYazisi_->setText(hata_);
-        govde_->setCurrentWidget(hataSayfasi_);
+        govde_.hataYazisi->setText(hata_);
+        govde_.yigin->setCurrentWidget(govde_.hata);
         return;
     }
     if (!cevap_) {
-        govde_->setCurrentWidget(bekleme_);
+        govde_.yigin->setCurrentWidget(govde_.bekleme);
         return;
     }
     const Kayit kayitlar = (*cevap_)["kayitlar"];
     if (kayitlar.boyut() == 0) {
-        govde_->setCurrentWidget(bosSayfa_);
+        govde_.yigin->setCurrentWidget(bosSayfa_);
         return;
     }
     if (!harita_) {
@@ -200,7 +196,7 @@ void AileYolculuguEkrani::guncelle() {
         ulkelerDoldur((*cevap_)["ulkeler"]);
         zamanDoldur(kayitlar, (*cevap_)["turler"]);
     });
-    govde_->setCurrentWidget(icerik_);
+    govde_.yigin->setCurrentWidget(icerik_);
 }
 
 void AileYolculuguEkrani::ulkelerDoldur(const Kayit& ulkeler) {

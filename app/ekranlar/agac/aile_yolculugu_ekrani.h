@@ -11,11 +11,11 @@
 #include "core/cerceve/ekran.h"
 #include "core/istemci/kayit.h"
 #include "ekranlar/agac/goc_haritasi.h"
+#include "ekranlar/agac/govde_yigini.h"
 
 struct Baglam;
 class KaydirmaSayfasi;
 class QBoxLayout;
-class QStackedWidget;
 class QVBoxLayout;
 class Rotalar;
 class Yazi;
@@ -44,9 +44,8 @@ private:
     QPointer<GocHaritasi> harita_;  // made with the first content; kept across builds and reloads
 
     // Of the current build.
-    QPointer<QStackedWidget> govde_;
-    QPointer<QWidget> bekleme_, hataSayfasi_, bosSayfa_, icerik_;
-    QPointer<Yazi> hataYazisi_;
+    govde_yigini::Yigin govde_{};
+    QPointer<QWidget> bosSayfa_, icerik_;
     QPointer<KaydirmaSayfasi> sayfa_;
     QPointer<QVBoxLayout> haritaYeri_;
     QPointer<QBoxLayout> serit_;

@@ -225,34 +225,30 @@ void BagliAtalarEkrani::kur(QWidget* sayfa) {
     auto* bar = new UstBar(dil::ce(QStringLiteral("Bağlı ağaç")), true, sayfa);
     baslik_ = bar->baslik();
     duzen->addWidget(bar);
-    const auto y = govde_yigini::kur(sayfa, QStringLiteral("bagliGovde"), tema::glif::baglantiKopuk);
-    govde_ = y.yigin;
-    bekleme_ = y.bekleme;
-    hataSayfasi_ = y.hata;
-    hataYazisi_ = y.hataYazisi;
-    duzen->addWidget(govde_, 1);
-    auto* kaydirma = new KaydirmaSayfasi(govde_);
+    govde_ = govde_yigini::kur(sayfa, QStringLiteral("bagliGovde"), tema::glif::baglantiKopuk);
+    duzen->addWidget(govde_.yigin, 1);
+    auto* kaydirma = new KaydirmaSayfasi(govde_.yigin);
     kaydirma->duzen()->setContentsMargins(14, 14, 14, 14);
     liste_ = new QVBoxLayout;
     liste_->setSpacing(2);
     kaydirma->duzen()->addLayout(liste_);
     kaydirma->duzen()->addStretch();
     icerik_ = kaydirma;
-    govde_->addWidget(kaydirma);
+    govde_.yigin->addWidget(kaydirma);
 }
 
 void BagliAtalarEkrani::guncelle() {
-    if (!govde_) return;
+    if (!govde_.yigin) return;
     if (cevap_)
         baslik_->setText(dil::ce(QStringLiteral("Bağlı ağaç: {agac}"),
                                  {{QStringLiteral("agac"), (*cevap_).alan("agac_ad")}}));
     if (!hata_.isEmpty()) {
-        hataYazisi_->setText(hata_);
-        govde_->setCurrentWidget(hataSayfasi_);
+        govde_.hataYazisi->setText(hata_);
+        govde_.yigin->setCurrentWidget(govde_.hata);
         return;
     }
     if (!cevap_) {
-        govde_->setCurrentWidget(bekleme_);
+        govde_.yigin->setCurrentWidget(govde_.bekleme);
         return;
     }
     govde_yigini::bosalt(liste_);
@@ -344,7 +340,7 @@ void BagliAtalarEkrani::guncelle() {
         liste_->addWidget(aktarDugmesi_);
     }
     dugmeGuncelle();
-    govde_->setCurrentWidget(icerik_);
+    govde_.yigin->setCurrentWidget(icerik_);
 }
 
 void BagliAtalarEkrani::dugmeGuncelle() {

@@ -11,10 +11,10 @@
 
 #include "core/cerceve/ekran.h"
 #include "core/istemci/kayit.h"
+#include "ekranlar/agac/govde_yigini.h"
 
 struct Baglam;
 class QPushButton;
-class QStackedWidget;
 class QVBoxLayout;
 class Rotalar;
 class Yazi;
@@ -65,9 +65,8 @@ private:
     bool mesgul_ = false;
 
     QPointer<Yazi> baslik_;
-    QPointer<QStackedWidget> govde_;
-    QPointer<QWidget> bekleme_, hataSayfasi_, icerik_;
-    QPointer<Yazi> hataYazisi_;
+    govde_yigini::Yigin govde_{};
+    QPointer<QWidget> icerik_;
     QPointer<QVBoxLayout> liste_;
     QPointer<QPushButton> aktarDugmesi_;
 };
