@@ -23,6 +23,7 @@
 #include "ekranlar/agac/govde_yigini.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "widgets/bos_durum.h"
+#include "widgets/duzen.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/ust_bar.h"
@@ -200,7 +201,7 @@ void AileYolculuguEkrani::guncelle() {
 }
 
 void AileYolculuguEkrani::ulkelerDoldur(const Kayit& ulkeler) {
-    govde_yigini::bosalt(serit_);
+    duzen::bosalt(serit_);
     QWidget* ebeveyn = serit_->parentWidget();
     for (const Kayit& u : ulkeler.ogeler()) {
         auto* kart = new QFrame(ebeveyn);
@@ -247,7 +248,7 @@ void AileYolculuguEkrani::ulkelerDoldur(const Kayit& ulkeler) {
 }
 
 void AileYolculuguEkrani::zamanDoldur(const Kayit& kayitlar, const Kayit& turler) {
-    govde_yigini::bosalt(zaman_);
+    duzen::bosalt(zaman_);
     QWidget* ebeveyn = sayfa_->icerik();
     for (int i : aile_yolculugu::zamanSirasi(kayitlar)) {
         const Kayit k = kayitlar[i];

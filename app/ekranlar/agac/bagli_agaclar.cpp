@@ -23,6 +23,7 @@
 #include "ekranlar/agac/govde_yigini.h"
 #include "widgets/bos_durum.h"
 #include "widgets/dugme.h"
+#include "widgets/duzen.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/ust_bar.h"
@@ -87,7 +88,7 @@ QCoro::Task<void> BagliAgaclarKarti::yukle() {
 }
 
 void BagliAgaclarKarti::doldur() {
-    govde_yigini::bosalt(duzen_);
+    duzen::bosalt(duzen_);
     setVisible(!baglantilar_.empty());
     if (baglantilar_.empty()) return;
     auto* baslik = new Yazi(QStringLiteral("🔗 ") + dil::ce(QStringLiteral("Başka aile ağaçlarında")),
@@ -251,7 +252,7 @@ void BagliAtalarEkrani::guncelle() {
         govde_.yigin->setCurrentWidget(govde_.bekleme);
         return;
     }
-    govde_yigini::bosalt(liste_);
+    duzen::bosalt(liste_);
     QWidget* ebeveyn = liste_->parentWidget();
     const Kayit& c = *cevap_;
     const QString ben = c["ben"].alan("ad");

@@ -30,6 +30,7 @@
 #include "ekranlar/agac/govde_yigini.h"
 #include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
+#include "widgets/duzen.h"
 #include "widgets/yazi.h"
 
 namespace goc_haritasi {
@@ -427,7 +428,7 @@ void GocHaritasi::dokunulanAyarla(QList<int> grup) {
 }
 
 void GocHaritasi::ayrintiGuncelle() {
-    govde_yigini::bosalt(ayrintiSatirlari_);
+    duzen::bosalt(ayrintiSatirlari_);
     ayrinti_->setVisible(!dokunulan_.isEmpty());
     if (dokunulan_.isEmpty() || !ressam_) return;
     const auto& h = ressam_->hepsi();

@@ -26,11 +26,4 @@ Yigin kur(QWidget* ebeveyn, const QString& ad, char32_t hataIkonu) {
     return y;
 }
 
-void bosalt(QLayout* duzen) {
-    while (QLayoutItem* oge = duzen->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
-}
-
 }  // namespace govde_yigini

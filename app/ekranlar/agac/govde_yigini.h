@@ -1,11 +1,10 @@
 #pragma once
 // What the tree family's loading screens share below their top bar: one stack of a spinner, a
-// failure state (icon and text, no retry) and the content, and emptying a refilled layout.
+// failure state (icon and text, no retry) and the content.
 
 #include <QString>
 
 class BosDurum;
-class QLayout;
 class QStackedWidget;
 class QWidget;
 class Yazi;
@@ -21,8 +20,5 @@ struct Yigin {
 
 // The stack named `ad` under `ebeveyn`, its spinner page shown; the content pages go after it.
 Yigin kur(QWidget* ebeveyn, const QString& ad, char32_t hataIkonu);
-
-// Takes every item out of `duzen`, deleting the widgets they hold.
-void bosalt(QLayout* duzen);
 
 }  // namespace govde_yigini
