@@ -5,7 +5,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <boost/json/value.hpp>
 
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/geri_bildirim.h"
@@ -16,7 +15,7 @@
 #include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
-#include "core/istemci/kayit_json.h"
+#include "core/istemci/kayit.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "ekranlar/agac/agac_rotalari.h"
@@ -357,7 +356,7 @@ QCoro::Task<void> BagliAtalarEkrani::aktar() {
     QList<qint64> sirali(secim_.begin(), secim_.end());
     std::sort(sirali.begin(), sirali.end());
     Kayit numaralar = Kayit::liste();
-    for (qint64 n : sirali) numaralar.ekle(boost::json::value(n));
+    for (qint64 n : sirali) numaralar.ekle(n);
     Kayit govde = Kayit::nesne();
     govde.ata("agac_id", *agacId);
     govde.ata("eslesme_id", eslesmeId_);
