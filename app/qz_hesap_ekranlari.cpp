@@ -154,15 +154,7 @@ QCoro::Task<Kayit> istek(QString action, Kayit alanlar, const QObject* sahip) {
     try {
         const QByteArray metin = govde.yaz();
         QNetworkReply* cevap = ag_->post(r, metin);
-        // The owner's going aborts the reply from the event loop, once the owner is wholly
-        // gone: aborted inside its destructor, this frame would resume while its guards still
-        // point at it, and its screen would touch itself half destroyed.
-        if (sahip) {
-            QObject::connect(sahip, &QObject::destroyed, cevap, [cevap] {
-                QMetaObject::invokeMethod(cevap, &QNetworkReply::abort, Qt::QueuedConnection);
-            });
-        }
-        yanit = co_await ag_yaniti::bekle(cevap, sureler.istek);
+        yanit = co_await ag_yaniti::bekle(cevap, sureler.istek, sahip);
     } catch (...) {
         co_return agYaniti(kopuk);
     }

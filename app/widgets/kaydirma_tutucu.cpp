@@ -23,7 +23,11 @@ KaydirmaTutucu::~KaydirmaTutucu() {
     QScrollBar* y = alan_->horizontalScrollBar();
     QObject::connect(d, &QScrollBar::rangeChanged, bekci, [d, dikey] { d->setValue(dikey); });
     QObject::connect(y, &QScrollBar::rangeChanged, bekci, [y, yatay] { y->setValue(yatay); });
-    QTimer::singleShot(0, bekci, [bekci] { bekci->deleteLater(); });
+    // Wrapped texts settle their heights over later passes too (a slow machine spreads them
+    // out), so the place is held for a moment, or until the user scrolls.
+    QTimer::singleShot(kTutmaMs, bekci, [bekci] { bekci->deleteLater(); });
+    for (QScrollBar* c : {d, y})
+        QObject::connect(c, &QScrollBar::actionTriggered, bekci, [bekci] { bekci->deleteLater(); });
     d->setValue(dikey);
     y->setValue(yatay);
 }

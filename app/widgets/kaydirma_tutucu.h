@@ -15,6 +15,8 @@ public:
     KaydirmaTutucu(const KaydirmaTutucu&) = delete;
     KaydirmaTutucu& operator=(const KaydirmaTutucu&) = delete;
 
+    static constexpr int kTutmaMs = 500;  // how long the place is held against late passes
+
 private:
     QPointer<QScrollArea> alan_;
     int dikey_ = 0;

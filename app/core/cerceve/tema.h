@@ -343,3 +343,8 @@ namespace tema::glif {
 inline constexpr char32_t metinSimgesi = 0xe262;  // text_fields
 inline constexpr char32_t disaAc = 0xe89e;        // open_in_new
 }  // namespace tema::glif
+
+// ---- The linked trees' glyphs ----
+namespace tema::glif {
+inline constexpr char32_t birlestir = 0xe0b3;  // call_merge
+}  // namespace tema::glif

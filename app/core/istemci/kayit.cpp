@@ -23,6 +23,52 @@ struct Kayit::Yol {
 };
 
 namespace {
+void girinti(std::string& cikti, int derinlik) { cikti.append(std::size_t(derinlik) * 2, ' '); }
+
+void girintiliYaz(std::string& cikti, const json::value& deger, int derinlik) {
+    if (const auto* nesne = deger.if_object()) {
+        if (nesne->empty()) {
+            cikti += "{}";
+            return;
+        }
+        cikti += "{\n";
+        bool ilk = true;
+        for (const auto& alan : *nesne) {
+            if (!ilk) cikti += ",\n";
+            ilk = false;
+            girinti(cikti, derinlik + 1);
+            cikti += json::serialize(json::string_view(alan.key()));
+            cikti += ": ";
+            girintiliYaz(cikti, alan.value(), derinlik + 1);
+        }
+        cikti += '\n';
+        girinti(cikti, derinlik);
+        cikti += '}';
+    } else if (const auto* liste = deger.if_array()) {
+        if (liste->empty()) {
+            cikti += "[]";
+            return;
+        }
+        cikti += "[\n";
+        bool ilk = true;
+        for (const auto& oge : *liste) {
+            if (!ilk) cikti += ",\n";
+            ilk = false;
+            girinti(cikti, derinlik + 1);
+            girintiliYaz(cikti, oge, derinlik + 1);
+        }
+        cikti += '\n';
+        girinti(cikti, derinlik);
+        cikti += ']';
+    } else if (deger.is_double()) {
+        // The records' own text of a real: the shortest that reads back the same, never
+        // passing for an integer.
+        cikti += Kayit::deger(deger).metin().toStdString();
+    } else {
+        cikti += json::serialize(deger);
+    }
+}
+
 const json::value* alanBul(const json::value* d, std::string_view anahtar) {
     if (!d || !d->is_object()) return nullptr;
     return d->get_object().if_contains(anahtar);
@@ -270,6 +316,7 @@ Kayit& Kayit::ekle(json::value v) {
 
 Kayit& Kayit::ekle(const Kayit& v) { return ekle(v.json()); }
 Kayit& Kayit::ekle(const QString& v) { return ekle(json(v)); }
+Kayit& Kayit::ekle(qint64 v) { return ekle(json::value(v)); }
 
 void Kayit::sil(std::string_view anahtar) {
     auto* d = dugum();
@@ -299,6 +346,14 @@ QByteArray Kayit::yaz() const {
     if (!d) return QByteArrayLiteral("null");
     const std::string s = json::serialize(*d);
     return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+QByteArray Kayit::yazGirintili() const {
+    const auto* d = dugum();
+    if (!d) return QByteArrayLiteral("null");
+    std::string cikti;
+    girintiliYaz(cikti, *d, 0);
+    return QByteArray::fromStdString(cikti);
 }
 
 bool Kayit::operator==(const Kayit& o) const {

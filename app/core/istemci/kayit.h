@@ -88,6 +88,7 @@ public:
     Kayit& ekle(boost::json::value v);
     Kayit& ekle(const Kayit& v);
     Kayit& ekle(const QString& v);
+    Kayit& ekle(qint64 v);
     void sil(std::string_view anahtar);
     void degistir(boost::json::value v);  // replaces this value in place
 
@@ -96,6 +97,8 @@ public:
     Kayit kopya() const;  // the same, as a new document
     const boost::json::value* ham() const;
     QByteArray yaz() const;  // compact JSON text, fields in their order
+    // The same with each field and item on its own line, two blanks deeper per level.
+    QByteArray yazGirintili() const;
 
     bool ayniDeger(const Kayit& o) const { return ham() == o.ham(); }  // the same shared value
     bool operator==(const Kayit& o) const;

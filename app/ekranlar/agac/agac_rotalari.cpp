@@ -2,6 +2,8 @@
 
 #include "ekranlar/agac/agac_ekrani.h"
 #include "ekranlar/agac/agac_resmi.h"
+#include "ekranlar/agac/aile_yolculugu_ekrani.h"
+#include "ekranlar/agac/bagli_agaclar.h"
 #include "ekranlar/agac/davet_ekrani.h"
 #include "ekranlar/agac/gedcom.h"
 #include "ekranlar/agac/soy_pdf_ekrani.h"
@@ -28,6 +30,8 @@ void kaydet(Rotalar& rotalar) {
     // A user without a tree gets the first-tree form in the shell's place.
     rotalar.yuvaKaydet(kabuk_rotalari::ilkAgac,
                        [](Baglam& b) -> QWidget* { return new YeniAgacEkrani(b, true); });
+    aile_yolculugu::kaydet(rotalar);
+    bagli_agaclar::kaydet(rotalar);
     rotalar.yuvaKaydet(agacSekmesi, [](Baglam& b) -> QWidget* { return new AgacEkrani(b); });
     // The guest form's exit ends the guest mode in the way the guest screen that asked knows.
     rotalar.yuvaKaydet(misafirAgacSekmesi, [](Baglam& b, std::function<void()> cikildi) -> QWidget* {

@@ -26,6 +26,12 @@ inline constexpr Rota<Yok, bool> soyPdf{"soy_pdf"};            // true: people w
 inline constexpr Rota<> yazdir{"yazdir"};
 inline constexpr Rota<QString> soyadi{"soyadi"};  // the surname, empty for the search
 inline constexpr Rota<> aileYolculugu{"aile_yolculugu"};
+inline constexpr Rota<qint64> bagliAtalar{"bagli_atalar"};  // the approved match's id
+
+// The linked-trees card of a person (the selected tree's id, the person's id), for the person
+// profile to place among its cards.
+inline constexpr Yuva<QWidget*(Baglam&, qint64 agacId, qint64 kisiId)> bagliAgaclarKarti{
+    "bagli_agaclar_karti"};
 
 // The tree tab in its normal (not guest) form as the shell's tab; the tree tab in its guest
 // form for the guest screen.

@@ -14,13 +14,20 @@
 
 namespace agac_sayfasi {
 
-KaydirmaSayfasi* kur(QWidget* sayfa, const QString& baslik, const QString& ad) {
+QVBoxLayout* barli(QWidget* sayfa, const QString& baslik, UstBar** bar) {
     auto* d = new QVBoxLayout(sayfa);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(0);
-    auto* bar = new UstBar(baslik, true, sayfa);
+    auto* b = new UstBar(baslik, true, sayfa);
+    d->addWidget(b);
+    if (bar) *bar = b;
+    return d;
+}
+
+KaydirmaSayfasi* kur(QWidget* sayfa, const QString& baslik, const QString& ad) {
+    UstBar* bar = nullptr;
+    QVBoxLayout* d = barli(sayfa, baslik, &bar);
     bar->baslik()->kisaltAta();
-    d->addWidget(bar);
     auto* kaydirma = new KaydirmaSayfasi(sayfa);
     kaydirma->setObjectName(ad);
     d->addWidget(kaydirma, 1);

@@ -10,9 +10,13 @@ class QCheckBox;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
+class UstBar;
 
 namespace agac_sayfasi {
 
+// Lays `sayfa` out as the bar titled `baslik` (with the way back) over what the caller adds to
+// the layout handed back, for the content and the state pages alike; the bar goes to `bar`.
+QVBoxLayout* barli(QWidget* sayfa, const QString& baslik, UstBar** bar = nullptr);
 // The page: the top bar with a way back, whose title is shortened rather than widening the
 // page, over a scroll page named `ad` that takes the rest.
 KaydirmaSayfasi* kur(QWidget* sayfa, const QString& baslik, const QString& ad);

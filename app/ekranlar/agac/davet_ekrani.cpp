@@ -15,7 +15,7 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
-#include "ekranlar/agac/ust_barli.h"
+#include "ekranlar/agac/agac_sayfasi.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "widgets/avatar.h"
 #include "widgets/bolum.h"
@@ -65,7 +65,7 @@ DavetEkrani::DavetEkrani(Baglam& b, QString token, QWidget* ebeveyn)
 bool DavetEkrani::profilVar() const { return davet_["kisi"].nesneMi(); }
 
 void DavetEkrani::halSayfasiKur(QWidget* sayfa, Hal hal) {
-    auto* d = ust_barli::kur(sayfa, baslik());
+    auto* d = agac_sayfasi::barli(sayfa, baslik());
     if (hal == Hal::Hata) {
         // A failed read is final: only its text and the way back.
         auto* bos = new BosDurum(tema::glif::baglantiKirik, QString(), nullptr, sayfa);
@@ -79,7 +79,7 @@ void DavetEkrani::halSayfasiKur(QWidget* sayfa, Hal hal) {
 }
 
 void DavetEkrani::kur(QWidget* sayfa) {
-    auto* dis = ust_barli::kur(sayfa, baslik());
+    auto* dis = agac_sayfasi::barli(sayfa, baslik());
     auto* kaydirma = new KaydirmaSayfasi(sayfa);
     kaydirma->setObjectName(QStringLiteral("davetSayfasi"));
     dis->addWidget(kaydirma, 1);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QVBoxLayout>
-#include <boost/json/value.hpp>
 #include <exception>
 
 #include "core/cerceve/baglam.h"
@@ -216,7 +215,7 @@ QCoro::Task<void> SoyPdfEkrani::uygula() {
     govde.ata("agac_id", b_.durum->agacId().value_or(0));
     govde.ata("onay", (*onizleme_)["onay"]);
     Kayit atla = Kayit::liste();
-    for (int s : atlanan_.siralar()) atla.ekle(boost::json::value(s));
+    for (int s : atlanan_.siralar()) atla.ekle(qint64(s));
     govde.ata("atla", atla);
     const QString eylem = QStringLiteral("soy_pdf_uygula");
     std::exception_ptr hata;

@@ -17,12 +17,13 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
-#include "ekranlar/agac/ust_barli.h"
+#include "ekranlar/agac/agac_sayfasi.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "widgets/avatar.h"
 #include "widgets/dugme.h"
+#include "widgets/duzen.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/rozet.h"
@@ -51,16 +52,6 @@ Yazi* notYazisi(const QString& metin, QWidget* ebeveyn) {
     y->setWordWrap(true);
     y->renkAta(tema::renk::gri);
     return y;
-}
-
-void bosalt(QVBoxLayout* duzen) {
-    while (QLayoutItem* oge = duzen->takeAt(0)) {
-        if (QWidget* w = oge->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete oge;
-    }
 }
 
 // The red badge goes under the row's second line, in the column of its texts.
@@ -141,7 +132,7 @@ UyelerEkrani::UyelerEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) 
 }
 
 void UyelerEkrani::halSayfasiKur(QWidget* sayfa, Hal hal) {
-    auto* d = ust_barli::kur(sayfa, baslik());
+    auto* d = agac_sayfasi::barli(sayfa, baslik());
     auto* govde = new QWidget(sayfa);
     Ekran::halSayfasiKur(govde, hal);
     d->addWidget(govde, 1);
@@ -149,7 +140,7 @@ void UyelerEkrani::halSayfasiKur(QWidget* sayfa, Hal hal) {
 
 void UyelerEkrani::kur(QWidget* sayfa) {
     UstBar* bar = nullptr;
-    auto* dis = ust_barli::kur(sayfa, baslik(), &bar);
+    auto* dis = agac_sayfasi::barli(sayfa, baslik(), &bar);
     auto* yenile =
         bar->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
     connect(yenile, &QToolButton::clicked, this, [this] { gorev::baslat(yukle()); });
@@ -214,8 +205,8 @@ void UyelerEkrani::guncelle() {
 void UyelerEkrani::satirlariKur() {
     if (!kuruldu()) return;
     sayfa_->koruyarak([this] {
-        bosalt(uyeDuzeni_);
-        bosalt(davetDuzeni_);
+        duzen::bosalt(uyeDuzeni_);
+        duzen::bosalt(davetDuzeni_);
         QWidget* ic = sayfa_->icerik();
         for (const Kayit& u : uyeler_) uyeDuzeni_->addWidget(uyeSatiri(u, ic));
         for (const Kayit& dv : davetler_) davetDuzeni_->addWidget(davetSatiri(dv, davetBolumu_));

@@ -28,6 +28,7 @@
 #include "ekranlar/hesap/verilerim.h"
 #include "widgets/bolum.h"
 #include "widgets/dugme.h"
+#include "widgets/duzen.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/rozet.h"
@@ -101,13 +102,6 @@ Yazi* bosSatir(const QString& metin, QWidget* ebeveyn) {
     y->renkAta(tema::renk::gri);
     y->setWordWrap(true);
     return y;
-}
-
-void bosalt(QVBoxLayout* d) {
-    while (QLayoutItem* o = d->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
 }
 
 QWidget* liste(QVBoxLayout*& duzen) {
@@ -285,7 +279,7 @@ void GuvenlikEkrani::ayarlarGuncelle() {
 
 void GuvenlikEkrani::listelerGuncelle() {
     sayfa_->koruyarak([this] {
-        bosalt(engelListesi_);
+        duzen::bosalt(engelListesi_);
         if (engeller_.empty())
             engelListesi_->addWidget(bosSatir(
                 dil::ce(QStringLiteral("Engellediğiniz ya da sessize aldığınız kimse yok.")), nullptr));
@@ -309,12 +303,12 @@ void GuvenlikEkrani::listelerGuncelle() {
             engelListesi_->addWidget(satir);
         }
 
-        bosalt(sikayetListesi_);
+        duzen::bosalt(sikayetListesi_);
         if (sikayetler_.empty())
             sikayetListesi_->addWidget(bosSatir(dil::ce(QStringLiteral("Kayıt yok.")), nullptr));
         for (const Kayit& s : sikayetler_) sikayetListesi_->addWidget(sikayetKarti(s, nullptr));
 
-        bosalt(oturumListesi_);
+        duzen::bosalt(oturumListesi_);
         if (oturumlar_.empty())
             oturumListesi_->addWidget(bosSatir(dil::ce(QStringLiteral("Kayıt yok.")), nullptr));
         bool baskasi = false;

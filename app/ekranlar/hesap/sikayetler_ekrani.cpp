@@ -26,6 +26,7 @@
 #include "widgets/bos_durum.h"
 #include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
+#include "widgets/duzen.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/rozet.h"
 #include "widgets/ust_bar.h"
@@ -227,10 +228,7 @@ QCoro::Task<bool> SikayetlerEkrani::yukleIc() {
 
 void SikayetlerEkrani::listeGuncelle() {
     liste_->koruyarak([this] {
-        while (QLayoutItem* o = kartlar_->takeAt(0)) {
-            delete o->widget();
-            delete o;
-        }
+        duzen::bosalt(kartlar_);
         if (sikayetler_.empty()) {
             kartlar_->addSpacing(60);
             auto* bos = new BosDurum(tema::glif::kalkan, dil::ce(QStringLiteral("Kayıt yok.")));

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <boost/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,52 +41,6 @@ namespace {
 
 const QString kBirak = QStringLiteral("birak");
 const QString kSil = QStringLiteral("sil");
-
-void girinti(std::string& cikti, int derinlik) { cikti.append(std::size_t(derinlik) * 2, ' '); }
-
-void yaz(std::string& cikti, const boost::json::value& deger, int derinlik) {
-    if (const auto* nesne = deger.if_object()) {
-        if (nesne->empty()) {
-            cikti += "{}";
-            return;
-        }
-        cikti += "{\n";
-        bool ilk = true;
-        for (const auto& alan : *nesne) {
-            if (!ilk) cikti += ",\n";
-            ilk = false;
-            girinti(cikti, derinlik + 1);
-            cikti += boost::json::serialize(boost::json::string_view(alan.key()));
-            cikti += ": ";
-            yaz(cikti, alan.value(), derinlik + 1);
-        }
-        cikti += '\n';
-        girinti(cikti, derinlik);
-        cikti += '}';
-    } else if (const auto* liste = deger.if_array()) {
-        if (liste->empty()) {
-            cikti += "[]";
-            return;
-        }
-        cikti += "[\n";
-        bool ilk = true;
-        for (const auto& oge : *liste) {
-            if (!ilk) cikti += ",\n";
-            ilk = false;
-            girinti(cikti, derinlik + 1);
-            yaz(cikti, oge, derinlik + 1);
-        }
-        cikti += '\n';
-        girinti(cikti, derinlik);
-        cikti += ']';
-    } else if (deger.is_double()) {
-        // The records' own text of a real: the shortest that reads back the same, never
-        // passing for an integer.
-        cikti += Kayit::deger(deger).metin().toStdString();
-    } else {
-        cikti += boost::json::serialize(deger);
-    }
-}
 
 // The danger card: the page's card with a red line round it, drawn here so that no style
 // sheet reaches it.
@@ -129,9 +82,7 @@ void secimRengi(QRadioButton* secim, bool kirmizi) {
 QByteArray disaAktarimMetni(const Kayit& cevap) {
     Kayit kopya = cevap.kopya();
     if (kopya.nesneMi()) kopya.sil("ok");
-    std::string cikti;
-    yaz(cikti, kopya.json(), 0);
-    return QByteArray::fromStdString(cikti);
+    return kopya.yazGirintili();
 }
 
 QString dosyaAdi(const QDate& gun) {

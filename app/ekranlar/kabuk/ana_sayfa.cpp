@@ -30,6 +30,7 @@
 #include "widgets/bolum.h"
 #include "widgets/dokunulur.h"
 #include "widgets/dugme.h"
+#include "widgets/duzen.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/sayi_rozeti.h"
@@ -55,22 +56,6 @@ QVBoxLayout* kutu(QWidget* ebeveyn, int aralik, QWidget** kutuWidget = nullptr) 
     d->setSpacing(aralik);
     if (kutuWidget) *kutuWidget = w;
     return d;
-}
-
-// Drops an item at once from the lookups of its screen (out of its parent), and later for good:
-// the drop may run from a signal of that very item.
-void birak(QWidget* w) {
-    w->hide();
-    w->setParent(nullptr);
-    w->deleteLater();
-}
-
-// Empties a section's container before its items are laid out again.
-void bosalt(QLayout* duzen) {
-    while (QLayoutItem* o = duzen->takeAt(0)) {
-        if (QWidget* w = o->widget()) birak(w);
-        delete o;
-    }
 }
 
 // Lays an item out in a section that is already on screen: shown now, not on the layout's next
@@ -328,7 +313,7 @@ void AnaSayfa::agacGuncelle() {
     }
     if (bekleyen == profilKisi_) return;
     profilKisi_ = bekleyen;
-    bosalt(profilKutusu_);
+    duzen::bosalt(profilKutusu_);
     if (!bekleyen) return;
     auto* istem =
         istem_(dil::ce(QStringLiteral("Profiliniz onay bekliyor — bilgilerinizi kontrol edip onaylayın.")),
@@ -471,7 +456,7 @@ void AnaSayfa::gorevleriDoldur() {
          dil::ce(QStringLiteral("Akrabalarınızı davet edin — her kişi kendi bilgisini onaylasın")),
          git(agac_rotalari::uyeler)},
     };
-    bosalt(gorevKutusu_);
+    duzen::bosalt(gorevKutusu_);
     int sira = 0;
     for (const Gorev& g : gorevler) {
         if (!g.kosul) continue;
@@ -486,10 +471,10 @@ void AnaSayfa::gorevleriDoldur() {
 void AnaSayfa::anilariDoldur() {
     const std::vector<Kayit> anilar = aniOzet_["son_anilar"].ogeler();
     // The strip stays; its cards, and the note of an empty one, are laid out again.
-    bosalt(anilarSeridi_->duzen());
+    duzen::bosalt(anilarSeridi_->duzen());
     while (anilarKutusu_->count() > 1) {
         QLayoutItem* o = anilarKutusu_->takeAt(1);
-        if (QWidget* w = o->widget()) birak(w);
+        if (QWidget* w = o->widget()) duzen::birak(w);
         delete o;
     }
     anilarSeridi_->setVisible(!anilar.empty());
@@ -550,7 +535,7 @@ void AnaSayfa::ozelGunleriDoldur() {
     if (!ozet_) return;
     const std::vector<Kayit> gunler = (*ozet_)["yaklasan"].ogeler();
     QWidget* kutu = ozelGunKutusu_->parentWidget();
-    bosalt(ozelGunKutusu_);
+    duzen::bosalt(ozelGunKutusu_);
     if (gunler.empty()) {
         auto* bos =
             new Yazi(dil::ce(QStringLiteral("Önümüzdeki 30 günde özel gün yok.")), tema::Rol::Govde, kutu);
@@ -597,7 +582,7 @@ void AnaSayfa::degisiklikleriDoldur() {
     if (!ozet_) return;
     const std::vector<Kayit> hepsi = (*ozet_)["son_degisiklikler"].ogeler();
     QWidget* kutu = degisiklikKutusu_->parentWidget();
-    bosalt(degisiklikKutusu_);
+    duzen::bosalt(degisiklikKutusu_);
     const auto veri = b_.durum->veri();
     for (std::size_t i = 0; i < std::min<std::size_t>(3, hepsi.size()); ++i) {
         const Kayit& k = hepsi[i];

@@ -266,7 +266,9 @@ private Q_SLOTS:
         o->servis.yanitla("hesap_silme_durumu", y);
         bas("verilerimiIndir");
         bas("hesapSil");
-        QTRY_COMPARE(o->servis.istekler().size(), 2);
+        // Both on their way (the page's own reads may be counted beside them).
+        QTRY_COMPARE(o->servis.istekler("verilerimi_indir").size(), 1);
+        QTRY_COMPARE(o->servis.istekler("hesap_silme_durumu").size(), 1);
         o->gezgin->pop();
         QTRY_VERIFY(sayfa == nullptr || o->gezgin->derinlik() == 1);
         QTest::qWait(400);

@@ -1,0 +1,215 @@
+// The migration map view over the local service: the run-wide outline download and what
+// discards it, the failure states, the year slider, the tap with its details card, and the
+// pan-and-zoom view's limits and keys.
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+
+#include "core/cerceve/tema.h"
+#include "core/model/dil.h"
+#include "destek/oturum.h"
+#include "ekranlar/agac/goc_haritasi.h"
+#include "widgets/yazi.h"
+
+Q_DECLARE_METATYPE(YerelYanit)
+
+namespace {
+
+const QString kDunyaYolu = QStringLiteral("/assets/tarnelo/harita/dunya.json");
+const QByteArray kDunya = R"({"olcek":100,"ulkeler":[{"p":[[2000,3000,2000,0,0,2000,-2000,0]]}]})";
+
+// Istanbul 1950 (two people), Berlin 1960, and an undated grave of person 1 in Berlin.
+const QByteArray kNoktalar =
+    R"({"ok":true,"noktalar":[)"
+    R"({"enlem":41.0,"boylam":29.0,"yil":1950,"tur":"dogum","kisi_id":1,"kisi_ad":"Ali","yer":"İstanbul"},)"
+    R"({"enlem":52.5,"boylam":13.4,"yil":1960,"tur":"goc","kisi_id":1,"kisi_ad":"Ali","yer":"Berlin"},)"
+    R"({"enlem":41.0,"boylam":29.0,"yil":1955,"tur":"yasadi","kisi_id":2,"kisi_ad":"Ayşe","yer":"İstanbul"},)"
+    R"({"enlem":52.5,"boylam":13.4,"yil":null,"tur":"mezar","kisi_id":1,"kisi_ad":"Ali","yer":"Berlin"}]})";
+
+int dunyaIstekleri(const YerelServis& s) {
+    int n = 0;
+    for (const auto& i : s.istekler())
+        if (i.yol == kDunyaYolu) ++n;
+    return n;
+}
+
+}  // namespace
+
+class TstGocHaritasi : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Oturum> o;
+
+    GocHaritasi* ac() {
+        auto* h = new GocHaritasi(o->baglam, 5);
+        h->resize(400, 600);
+        h->show();
+        return h;
+    }
+    static bool bitti(GocHaritasi* h) { return h->yuklendi() || !h->hataMetni().isEmpty(); }
+
+private Q_SLOTS:
+    void initTestCase() { tema::uygula(*qApp); }
+    void init() {
+        Dil::i()->sifirla();
+        GocHaritasi::dunyayiUnut();
+        GocHaritasi::dunyaSuresi = std::chrono::milliseconds(40000);
+        o = std::make_unique<Oturum>();
+        o->servis.yanitla(QString(), YerelYanit::json(kDunya), kDunyaYolu);
+        o->servis.yanitla("harita_noktalari", YerelYanit::json(kNoktalar));
+    }
+    void cleanup() { o.reset(); }
+
+    // Two maps at once share one download; a later map of the run downloads nothing.
+    void dunyaBirKezIndirilir() {
+        std::unique_ptr<GocHaritasi> a(ac()), b(ac());
+        QTRY_VERIFY(bitti(a.get()) && bitti(b.get()));
+        QVERIFY(a->yuklendi() && b->yuklendi());
+        std::unique_ptr<GocHaritasi> c(ac());
+        QTRY_VERIFY(c->yuklendi());
+        QCOMPARE(dunyaIstekleri(o->servis), 1);
+        QCOMPARE(o->servis.istekler("harita_noktalari").size(), 3);
+        QCOMPARE(o->servis.istekler("harita_noktalari").front().deger(QStringLiteral("agac_id")),
+                 QStringLiteral("5"));
+        const auto& dunya = o->servis.istekler().front();
+        QVERIFY(!dunya.baslikVar("Authorization"));
+    }
+
+    void basarisizliklar_data() {
+        QTest::addColumn<YerelYanit>("dunya");
+        QTest::addColumn<YerelYanit>("noktalar");
+        QTest::addColumn<int>("sureMs");
+        const YerelYanit iyiDunya = YerelYanit::json(kDunya), iyiNoktalar = YerelYanit::json(kNoktalar);
+        QTest::newRow("points refused")
+            << iyiDunya << YerelYanit::json(R"({"ok":false,"hata":"yok"})", 400) << 40000;
+        QTest::newRow("outline 404") << YerelYanit::json("{}", 404) << iyiNoktalar << 40000;
+        QTest::newRow("outline not JSON") << YerelYanit::json("<html>") << iyiNoktalar << 40000;
+        QTest::newRow("outline scale 0")
+            << YerelYanit::json(R"({"olcek":0,"ulkeler":[]})") << iyiNoktalar << 40000;
+        QTest::newRow("outline without ulkeler")
+            << YerelYanit::json(R"({"olcek":100})") << iyiNoktalar << 40000;
+        YerelYanit gec = iyiDunya;
+        gec.gecikmeMs = 1500;
+        QTest::newRow("outline past its deadline") << gec << iyiNoktalar << 300;
+    }
+    // Any failure shows the one error text in place of the map and drops the outline: the next
+    // map downloads it again.
+    void basarisizliklar() {
+        QFETCH(YerelYanit, dunya);
+        QFETCH(YerelYanit, noktalar);
+        QFETCH(int, sureMs);
+        GocHaritasi::dunyaSuresi = std::chrono::milliseconds(sureMs);
+        o->servis.yanitla(QString(), dunya, kDunyaYolu);
+        o->servis.yanitla("harita_noktalari", noktalar);
+        std::unique_ptr<GocHaritasi> h(ac());
+        QTRY_VERIFY_WITH_TIMEOUT(bitti(h.get()), 5000);
+        QCOMPARE(h->hataMetni(), QStringLiteral("Harita yüklenemedi."));
+        QVERIFY(h->findChild<Yazi*>(QStringLiteral("haritaHata"))->isVisible());
+        QVERIFY(!h->tuval()->isVisible());
+
+        GocHaritasi::dunyaSuresi = std::chrono::milliseconds(40000);
+        o->servis.yanitla(QString(), YerelYanit::json(kDunya), kDunyaYolu);
+        o->servis.yanitla("harita_noktalari", YerelYanit::json(kNoktalar));
+        std::unique_ptr<GocHaritasi> sonraki(ac());
+        QTRY_VERIFY(bitti(sonraki.get()));
+        QVERIFY(sonraki->yuklendi());
+        QCOMPARE(dunyaIstekleri(o->servis), 2);
+    }
+
+    void bosVeKaydiriciYok() {
+        o->servis.yanitla("harita_noktalari", YerelYanit::json(R"({"ok":true})"));
+        std::unique_ptr<GocHaritasi> h(ac());
+        QTRY_VERIFY(h->yuklendi());
+        QVERIFY(h->findChild<Yazi*>(QStringLiteral("haritaBos"))->isVisible());
+        QVERIFY(!h->tuval()->isVisible());
+
+        // One year only: a map without a slider.
+        o->servis.yanitla(
+            "harita_noktalari",
+            YerelYanit::json(
+                R"({"ok":true,"noktalar":[{"enlem":41.0,"boylam":29.0,"yil":1950,"tur":"dogum",)"
+                R"("kisi_id":1},{"enlem":42.0,"boylam":29.0,"yil":null,"tur":"mezar","kisi_id":1}]})"));
+        std::unique_ptr<GocHaritasi> tek(ac());
+        QTRY_VERIFY(tek->yuklendi());
+        QVERIFY(tek->tuval()->isVisible());
+        QVERIFY(!tek->kaydirici()->isVisible());
+    }
+
+    // The slider limits the dated records, keeps the undated ones, clears the limit at its right
+    // end and never moves the box; the details card stays as it was.
+    void yilKaydirici() {
+        std::unique_ptr<GocHaritasi> h(ac());
+        QTRY_VERIFY(h->yuklendi());
+        QSlider* k = h->kaydirici();
+        QVERIFY(k->isVisible());
+        QCOMPARE(k->minimum(), 1950);
+        QCOMPARE(k->maximum(), 1960);
+        QCOMPARE(k->value(), 1960);
+        const QRectF alan = h->ressam()->alan();
+        h->dokunulanAyarla({0, 2});
+        k->setValue(1952);
+        QCOMPARE(h->yilSiniri(), std::optional<double>(1952));
+        QCOMPARE(h->ressam()->gosterilen(), (QList<int>{0, 3}));
+        QCOMPARE(h->ressam()->alan(), alan);
+        QCOMPARE(h->dokunulan(), (QList<int>{0, 2}));
+        QVERIFY(h->findChild<QWidget*>(QStringLiteral("haritaAyrinti"))->isVisible());
+        QVERIFY(h->findChildren<Yazi*>().size() > 0);
+        k->setFocus();
+        QTest::keyClick(k, Qt::Key_End);
+        QCOMPARE(h->yilSiniri(), std::nullopt);
+        QCOMPARE(h->ressam()->gosterilen().size(), 4);
+    }
+
+    // A tap on a dot opens its card with the records in the group's order (at most 6); a line
+    // opens that person; a tap away closes it.
+    void dokunmaVeAyrinti() {
+        QByteArray alti = R"({"ok":true,"noktalar":[)";
+        for (int i = 1; i <= 8; ++i) {
+            if (i > 1) alti += ",";
+            const QByteArray n = QByteArray::number(i);
+            alti += "{\"enlem\":41.0,\"boylam\":29.0,\"yil\":19" +
+                    QByteArray::number(i).rightJustified(2, '0') + ",\"tur\":\"yasadi\",\"kisi_id\":" + n +
+                    ",\"kisi_ad\":\"K" + n + "\",\"yer\":\"İstanbul\"}";
+        }
+        alti += "]}";
+        o->servis.yanitla("harita_noktalari", YerelYanit::json(alti));
+        std::unique_ptr<GocHaritasi> h(ac());
+        QTRY_VERIFY(h->yuklendi());
+        HaritaTuvali* t = h->tuval();
+        QTRY_VERIFY(t->width() > 0);
+        const QPointF orta(t->width() / 2.0, t->height() / 2.0);
+        QTest::mouseClick(t, Qt::LeftButton, {}, orta.toPoint());
+        QCOMPARE(h->dokunulan().size(), 8);
+        const auto satirlar = h->findChildren<QPushButton*>(QStringLiteral("ayrintiSatiri"));
+        QCOMPARE(satirlar.size(), 6);
+        QCOMPARE(satirlar.front()->text(), QStringLiteral("K1 · 1901"));
+        QSignalSpy acilan(h.get(), &GocHaritasi::kisiSecildi);
+        satirlar[2]->click();
+        QCOMPARE(acilan.size(), 1);
+        QCOMPARE(acilan.front().front().toLongLong(), 3);
+
+        QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(h->dokunulan().isEmpty());
+        QVERIFY(!h->findChild<QWidget*>(QStringLiteral("haritaAyrinti"))->isVisible());
+
+        // Zoomed about a corner, the tap is taken back into map coordinates: the dot is where
+        // the transform drew it. The keys zoom within 1 to 8 and Space picks the centre's dot.
+        t->yakinlastir(4, QPointF(0, 0));
+        const QPointF goruntu = t->donusum().map(orta);
+        QTest::mouseClick(t, Qt::LeftButton, {}, goruntu.toPoint());
+        QCOMPARE(h->dokunulan().size(), 8);
+        t->setFocus();
+        for (int i = 0; i < 10; ++i) QTest::keyClick(t, Qt::Key_Plus);
+        QCOMPARE(t->yakinlik(), HaritaTuvali::kEnFazla);
+        QTest::keyClick(t, Qt::Key_0);
+        QCOMPARE(t->yakinlik(), 1.0);
+        QCOMPARE(t->kayma(), QPointF());
+        QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::keyClick(t, Qt::Key_Space);
+        QCOMPARE(h->dokunulan().size(), 8);
+    }
+};
+
+QTEST_MAIN(TstGocHaritasi)
+#include "tst_goc_haritasi.moc"
