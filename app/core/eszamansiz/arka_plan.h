@@ -4,9 +4,13 @@
 //
 // The work must own what it reads (copies, shared pointers): its caller may be gone by the
 // time it ends, and then only the result is dropped.
+//
+// The work runs on a pool of our own, not Qt's global one: Qt's painting and image code waits
+// on the global pool, and a frame must never queue behind a parse.
 
 #include <QCoroFuture>
 #include <QCoroTask>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 #include <memory>
@@ -14,6 +18,9 @@
 #include <utility>
 
 namespace arka_plan {
+
+// The pool that work sent here runs on.
+QThreadPool* havuz();
 
 template <class F>
 QCoro::Task<std::invoke_result_t<F&>> calistir(F is) {
@@ -23,7 +30,7 @@ QCoro::Task<std::invoke_result_t<F&>> calistir(F is) {
         std::shared_ptr<Sonuc> deger;
         std::exception_ptr hata;
     };
-    QFuture<Cikti> gelecek = QtConcurrent::run([is = std::move(is)]() mutable {
+    QFuture<Cikti> gelecek = QtConcurrent::run(havuz(), [is = std::move(is)]() mutable {
         Cikti c;
         try {
             c.deger = std::make_shared<Sonuc>(is());

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <cstdio>
+#include <memory>
 
 #include "agac/agac_duzen.h"
 #include "agac/agac_sahnesi.h"
@@ -155,25 +156,30 @@ void ayniDuzen(const Duzen& a, const Duzen& b) {
 // work sent meanwhile waits in the queue and its order and fate can be checked.
 class HavuzTutucu {
 public:
-    HavuzTutucu() : eski_(QThreadPool::globalInstance()->maxThreadCount()) {
-        QThreadPool::globalInstance()->waitForDone();
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
-        QThreadPool::globalInstance()->start([this] {
-            basladi_.release();
-            birak_.acquire();
+    HavuzTutucu() : eski_(arka_plan::havuz()->maxThreadCount()) {
+        arka_plan::havuz()->waitForDone();
+        arka_plan::havuz()->setMaxThreadCount(1);
+        // The task owns its semaphores with us: it may still be leaving acquire() when we
+        // are gone.
+        arka_plan::havuz()->start([s = s_] {
+            s->basladi.release();
+            s->birak.acquire();
         });
-        basladi_.acquire();
+        s_->basladi.acquire();
     }
     ~HavuzTutucu() {
-        birak_.release();
-        QThreadPool::globalInstance()->setMaxThreadCount(eski_);
+        s_->birak.release();
+        arka_plan::havuz()->setMaxThreadCount(eski_);
     }
     HavuzTutucu(const HavuzTutucu&) = delete;
     HavuzTutucu& operator=(const HavuzTutucu&) = delete;
 
 private:
+    struct Semaforlar {
+        QSemaphore basladi, birak;
+    };
     int eski_;
-    QSemaphore basladi_, birak_;
+    std::shared_ptr<Semaforlar> s_ = std::make_shared<Semaforlar>();
 };
 
 Kayit agacKaydi() {
