@@ -55,13 +55,15 @@ public:
         quint32 esAileBas = 0, esAileSon = 0;  // range in the spouse-family table
         quint32 ustBagBas = 0, ustBagSon = 0;  // range in the parent-link table
         char cinsiyet = 0;                     // 'E', 'K', or 0 for anything else
+        bool ebeveynli = false;                // a child of a family with a known partner
     };
     struct AileOzet {
         qint64 id = 0;
         qint64 es1 = 0, es2 = 0;
         bool es1Tamsayi = false, es2Tamsayi = false;
-        quint32 es1Kisi = yokDizin, es2Kisi = yokDizin;  // person slots of known partners
-        quint32 cocukBas = 0, cocukSon = 0;              // range in the child table (by family id)
+        quint32 es1Kisi = yokDizin, es2Kisi = yokDizin;   // person slots of known partners
+        bool es1Ebeveynli = false, es2Ebeveynli = false;  // the partner's KisiOzet::ebeveynli
+        quint32 cocukBas = 0, cocukSon = 0;               // range in the child table (by family id)
         Bitis bitis = Bitis::yok;
     };
     struct BagOzet {
