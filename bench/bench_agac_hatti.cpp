@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "agac/agac_boyaci.h"
@@ -95,18 +96,23 @@ Olcum birGecis(const std::string& metin, const Bicim& bicim, QImage& resim) {
 }
 
 // The offline copy of the answer as the client keeps it (the text into the preferences
-// store), on the window's thread; the same key each time, as a reload writes it.
-double kopyaYaz(const std::string& metin, int tekrar) {
+// store), the same key each time, as a reload writes it: what the window's thread spends
+// asking for the write, and the time until the write has landed (a read after it waits).
+std::pair<double, double> kopyaYaz(const std::string& metin, int tekrar) {
     QTemporaryDir klasor;
     SqliteTercihler depo(klasor.filePath(QStringLiteral("tercihler.db")));
     const QString deger = QString::fromUtf8(metin.data(), qsizetype(metin.size()));
-    std::vector<double> sureler;
+    std::vector<double> pencere, toplam;
     for (int r = 0; r < tekrar + 1; ++r) {
         const auto a = Saat::now();
-        depo.metinYaz(QStringLiteral("c:action=veri&agac_id=5"), deger);
-        if (r) sureler.push_back(ms(a, Saat::now()));
+        depo.metinYazSonra(QStringLiteral("c:action=veri&agac_id=5"), deger);
+        const auto b = Saat::now();
+        (void)depo.tamsayi(QStringLiteral("yok"));
+        if (!r) continue;
+        pencere.push_back(ms(a, b));
+        toplam.push_back(ms(a, Saat::now()));
     }
-    return ortanca(sureler);
+    return {ortanca(pencere), ortanca(toplam)};
 }
 
 }  // namespace
@@ -126,7 +132,7 @@ int main(int argc, char** argv) {
 
     std::printf(
         "| N | answer | parse | index | layout 4 | frame 4 | sum 4 | layout 8 | frame 8 | sum 8 | "
-        "cards 4 / 8 | people list keys | offline copy write | peak (new) | peak RSS |\n");
+        "cards 4 / 8 | people list keys | offline copy: window / landed | peak (new) | peak RSS |\n");
     std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const int n : boyutlar) {
         const std::string metin = sentetik_veri::agacVerisi(n, 20240601);
@@ -150,12 +156,13 @@ int main(int argc, char** argv) {
             t8.push_back(o.ayristir + o.dizin + o.duzen8 + o.kare8);
             an.push_back(o.anahtar);
         }
+        const auto kopya = kopyaYaz(metin, tekrar);
         std::printf(
             "| %d | %.1f MB | %.1f ms | %.1f ms | %.2f ms | %.2f ms | %.1f ms | %.2f ms | %.2f ms | %.1f ms "
-            "| %zu / %zu | %.1f ms | %.1f ms | %.1f MB | %.1f MB |\n",
+            "| %zu / %zu | %.1f ms | %.2f / %.1f ms | %.1f MB | %.1f MB |\n",
             n, double(metin.size()) / 1e6, ortanca(a), ortanca(d), ortanca(l4), ortanca(k4), ortanca(t4),
-            ortanca(l8), ortanca(k8), ortanca(t8), ilk.kart4, ilk.kart8, ortanca(an), kopyaYaz(metin, tekrar),
-            tepe, tepeRss);
+            ortanca(l8), ortanca(k8), ortanca(t8), ilk.kart4, ilk.kart8, ortanca(an), kopya.first,
+            kopya.second, tepe, tepeRss);
         std::fflush(stdout);
     }
     return 0;

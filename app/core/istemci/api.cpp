@@ -331,7 +331,7 @@ QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip, O
                 saklanacak = QString::fromUtf8(yanit.govde);
             }
             // A failed write costs only the offline copy, never the fresh answer.
-            tercihler_->metinYaz(anahtar, saklanacak);
+            tercihler_->metinYazSonra(anahtar, saklanacak);
         } else if (okuyucu && !buyuk) {
             okuyucu(harita);
         }
