@@ -94,6 +94,32 @@ void BM_AramaTam(benchmark::State& state) {
     }
 }
 
+// A first use after a tree arrives, on a new model each time: the first letter typed or the
+// first chip makes the search texts or the filter bits, once per loaded tree; the first switch
+// to the birth-date sort makes the birth keys and sorts (later switches reuse both orders).
+enum class Ilk { arama, filtre, dogumSirasi };
+void BM_IlkKullanim(benchmark::State& state, Ilk ne) {
+    const auto veri = agac(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto m = std::make_unique<KisiListesiModeli>(bicim());
+        m->veriAyarla(veri);
+        state.ResumeTiming();
+        if (ne == Ilk::dogumSirasi)
+            m->dogumSirasiAyarla(true);
+        else
+            m->suz(ne == Ilk::arama ? QStringLiteral("tumu") : QStringLiteral("vefat"),
+                   ne == Ilk::arama ? QStringLiteral("a") : QString());
+        benchmark::DoNotOptimize(m->rowCount());
+        state.PauseTiming();
+        m.reset();  // freeing the keys is no part of the step
+        state.ResumeTiming();
+    }
+}
+void BM_IlkArama(benchmark::State& state) { BM_IlkKullanim(state, Ilk::arama); }
+void BM_IlkFiltre(benchmark::State& state) { BM_IlkKullanim(state, Ilk::filtre); }
+void BM_SiralamaIlk(benchmark::State& state) { BM_IlkKullanim(state, Ilk::dogumSirasi); }
+
 void BM_Filtre(benchmark::State& state) {
     const auto veri = agac(int(state.range(0)));
     KisiListesiModeli m(bicim());
@@ -102,22 +128,6 @@ void BM_Filtre(benchmark::State& state) {
     for (auto _ : state) {
         m.suz((vefat = !vefat) ? QStringLiteral("vefat") : QStringLiteral("yasayan"), QString());
         benchmark::DoNotOptimize(m.rowCount());
-    }
-}
-
-// The first switch to the birth-date sort sorts; later switches reuse both orders.
-void BM_SiralamaIlk(benchmark::State& state) {
-    const auto veri = agac(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto m = std::make_unique<KisiListesiModeli>(bicim());
-        m->veriAyarla(veri);
-        state.ResumeTiming();
-        m->dogumSirasiAyarla(true);
-        benchmark::DoNotOptimize(m->rowCount());
-        state.PauseTiming();
-        m.reset();  // freeing the keys is no part of the switch
-        state.ResumeTiming();
     }
 }
 
@@ -157,6 +167,8 @@ void BM_EkranBoya(benchmark::State& state) {
 BENCHMARK(BM_ModelKur) KISI_BOYLARI;
 BENCHMARK(BM_AramaYaz) KISI_BOYLARI;
 BENCHMARK(BM_AramaTam) KISI_BOYLARI;
+BENCHMARK(BM_IlkArama) KISI_BOYLARI;
+BENCHMARK(BM_IlkFiltre) KISI_BOYLARI;
 BENCHMARK(BM_Filtre) KISI_BOYLARI;
 BENCHMARK(BM_SiralamaIlk) KISI_BOYLARI;
 BENCHMARK(BM_SiralamaGecis) KISI_BOYLARI;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "core/model/agac_veri.h"
-#include "core/model/kimlik_tablosu.h"
 
 namespace agac_duzen {
 
@@ -19,12 +19,12 @@ struct Dugum {
     double toplam = kartGenislik;  // the whole subtree: own row or children row, the wider
     double cocuk = 0;              // the children row
     quint32 kisi = yok;            // person slot
-    quint32 bag = yok;             // the child link it hangs by, if any
     quint32 birlikBas = 0, birlikSon = 0;
     qint32 kusak = 0;
     qint32 gizli = 0;
     qint32 esSayisi = 0;
     bool ref = false;
+    CizgiTur inis = CizgiTur::kan;  // the line down to it, from the link it hangs by
     double kendi() const { return (esSayisi + 1) * kartGenislik + esSayisi * esBosluk; }
 };
 
@@ -33,6 +33,8 @@ struct Birlik {
     quint32 es = yok;    // spouse slot, yok when the union has no known spouse
     qint64 esId = 0;
     bool esRef = false;
+    bool esUst = false;                  // the spouse has a parent on record
+    bool bitti = false;                  // ended by divorce or separation
     quint32 cocukBas = 0, cocukSon = 0;  // range of child nodes in Hesap::cocuklar
     // Left edge of the spouse card that stands for this union's family: the last one the
     // family received, since a union with oneself is entered twice.
@@ -43,7 +45,8 @@ struct Birlik {
 // overflow the call stack if they recursed.
 class Hesap {
 public:
-    Hesap(const AgacVeri& veri, int derinlik) : veri_(veri), derinlik_(derinlik) {}
+    Hesap(const AgacVeri& veri, int derinlik)
+        : veri_(veri), derinlik_(derinlik), gorulen_(veri.kisiOzetleri().size(), 0) {}
 
     Duzen calistir(qint64 kokId) {
         const quint32 kokKisi = veri_.kisiDizini(kokId);
@@ -55,7 +58,6 @@ public:
         duzen_.kartlar.reserve(kartSayisi_);
         duzen_.cizgiler.reserve(cizgiSayisi_);
         duzen_.halkalar.reserve(halkaSayisi_);
-        duzen_.konumlar.reserve(qsizetype(kartSayisi_));
 
         if (!kardesler.empty()) {
             std::vector<double> merkezler;
@@ -73,6 +75,7 @@ public:
         }
 
         duzen_.sinir = {minX_ - 20, -30, maxX_ + 20, (duzen_.enDerinKusak + 1) * kusakAdim + 10};
+        konumlariKur();
         return std::move(duzen_);
     }
 
@@ -80,7 +83,7 @@ private:
     // Measuring -----------------------------------------------------------------------
 
     // Marks the person seen; true when it already was.
-    bool gorul(quint32 kisi) { return gorulen_.ata(kisi, 0) != KimlikTablosu::yok; }
+    bool gorul(quint32 kisi) { return std::exchange(gorulen_[kisi], 1) != 0; }
 
     quint32 yeniDugum(quint32 kisi, qint32 kusak, quint32 bag) {
         const auto& ozet = veri_.kisiOzetleri()[kisi];
@@ -89,7 +92,7 @@ private:
         d.kisiId = ozet.id;
         d.kisi = kisi;
         d.kusak = kusak;
-        d.bag = bag;
+        if (bag != yok) d.inis = inisTuru(veri_.bagOzetleri()[bag]);
         ++kartSayisi_;
         if (gorul(kisi)) {
             d.ref = true;
@@ -127,8 +130,10 @@ private:
                 c.basladi = true;
                 const bool birinci = aile.es1Tamsayi && aile.es1 == d.kisiId;
                 b.es = birinci ? aile.es2Kisi : aile.es1Kisi;
+                b.bitti = aile.bitis == AgacVeri::Bitis::bosanma || aile.bitis == AgacVeri::Bitis::ayrilik;
                 if (b.es != yok) {
                     b.esId = birinci ? aile.es2 : aile.es1;
+                    b.esUst = birinci ? aile.es2Ebeveynli : aile.es1Ebeveynli;
                     b.esRef = gorul(b.es);
                     if (d.esSayisi == 0) ++halkaSayisi_;
                     ++d.esSayisi;
@@ -140,6 +145,10 @@ private:
                     b.cocukSon = b.cocukBas + quint32(baglar.size());
                     cocuklar_.resize(b.cocukSon, yok);
                     if (!baglar.empty()) cizgiSayisi_ += 2 + baglar.size();
+                    // The children's records and their families are read one child after
+                    // another next. Asked for here all at once, the loads of all siblings
+                    // overlap instead of waiting one after another.
+                    for (const quint32 l : baglar) ailelerOnceGetir(veri_.bagOzetleri()[l].kisi);
                 } else {
                     d.gizli += qint32(baglar.size());
                 }
@@ -159,6 +168,11 @@ private:
             c.basladi = false;
         }
         return bas;
+    }
+
+    void ailelerOnceGetir(quint32 kisi) const {
+        for (const quint32 f : veri_.esAileleri(veri_.kisiOzetleri()[kisi]))
+            __builtin_prefetch(&veri_.aileOzetleri()[f]);
     }
 
     void bitir(Dugum& d) {
@@ -201,24 +215,33 @@ private:
         return sira;
     }
 
+    // Every store lands in a slot no earlier card touched: loaded a few cards ahead, the
+    // slots arrive together instead of one cache miss after another.
+    void konumlariKur() {
+        const auto& kartlar = duzen_.kartlar;
+        KimlikTablosu& t = duzen_.konumlar;
+        t = KimlikTablosu(kartlar.size());
+        constexpr size_t ileri = 16;
+        for (size_t i = 0; i < kartlar.size(); ++i) {
+            if (i + ileri < kartlar.size()) t.onceGetir(kartlar[i + ileri].kisiId);
+            const DugumKonum& k = kartlar[i];
+            // A reference card stands for the person only where no full card does.
+            if (k.ref)
+                t.ekle(k.kisiId, quint32(i));
+            else
+                t.ata(k.kisiId, quint32(i));
+        }
+    }
+
     // Placing -------------------------------------------------------------------------
 
     double kendiSol(const Dugum& d, double x) const { return x + d.toplam / 2 - d.kendi() / 2; }
     double kendiMerkez(quint32 n, double x) const { return kendiSol(dugumler_[n], x) + kartGenislik / 2; }
 
-    bool ebeveyniVar(quint32 kisi) const {
-        for (const quint32 l : veri_.ustBaglari(veri_.kisiOzetleri()[kisi])) {
-            const auto& aile = veri_.aileOzetleri()[veri_.bagOzetleri()[l].aile];
-            if (aile.es1Kisi != yok || aile.es2Kisi != yok) return true;
-        }
-        return false;
-    }
+    bool ebeveyniVar(quint32 kisi) const { return veri_.kisiOzetleri()[kisi].ebeveynli; }
 
     void kart(qint64 kisiId, double x, double y, bool ref, bool ust, int gizli) {
-        const qsizetype n = qsizetype(duzen_.kartlar.size());
         duzen_.kartlar.push_back({kisiId, x, y, gizli, ref, ust});
-        // A reference card stands for the person only where no full card does.
-        if (!ref || !duzen_.konumlar.contains(kisiId)) duzen_.konumlar.insert(kisiId, n);
         minX_ = std::min(minX_, x);
         maxX_ = std::max(maxX_, x + kartGenislik);
     }
@@ -276,9 +299,8 @@ private:
             // A family's entries lie side by side in the sorted list; the earlier entry of a
             // union with oneself takes the later card too.
             if (i > d.birlikBas && birlikler_[i - 1].aile == b.aile) birlikler_[i - 1].esSol = t;
-            kart(b.esId, t, y, b.esRef, !b.esRef && ebeveyniVar(b.es), 0);
-            const auto bitis = veri_.aileOzetleri()[b.aile].bitis;
-            const bool bitti = bitis == AgacVeri::Bitis::bosanma || bitis == AgacVeri::Bitis::ayrilik;
+            kart(b.esId, t, y, b.esRef, !b.esRef && b.esUst, 0);
+            const bool bitti = b.bitti;
             const CizgiTur tur = bitti ? CizgiTur::esBitti : CizgiTur::es;
             const double orta = y + kartYukseklik / 2;
             if (ilk) {
@@ -365,7 +387,7 @@ private:
             const quint32 n = cocuklar_[k];
             const double m = kendiMerkez(n, c);
             c += dugumler_[n].toplam + kardesBosluk;
-            cizgi(inisTuru(veri_.bagOzetleri()[dugumler_[n].bag]), {{m, hatY}, {m, altY}});
+            cizgi(dugumler_[n].inis, {{m, hatY}, {m, altY}});
         }
     }
 
@@ -375,7 +397,7 @@ private:
     std::vector<Dugum> dugumler_;
     std::vector<Birlik> birlikler_;
     std::vector<quint32> cocuklar_;  // child node ids, grouped by union
-    KimlikTablosu gorulen_;          // person slots
+    std::vector<quint8> gorulen_;    // by person slot: 1 once met
     quint32 kok_ = yok;
     size_t kartSayisi_ = 0, cizgiSayisi_ = 0, halkaSayisi_ = 0;
     double minX_ = std::numeric_limits<double>::infinity();

@@ -7,13 +7,14 @@
 // logical pixels; generation k has its card tops at y = k × 136. Every width is even, so
 // every coordinate is a whole number.
 
-#include <QHash>
 #include <QPointF>
 #include <QRectF>
 #include <QtGlobal>
 #include <array>
 #include <span>
 #include <vector>
+
+#include "core/model/kimlik_tablosu.h"
 
 class AgacVeri;
 
@@ -86,13 +87,13 @@ struct Duzen {
     std::vector<Halka> halkalar;
     // Person id → position in kartlar of the card standing for the person: the expanded
     // card when there is one, else the first reference card.
-    QHash<qint64, qsizetype> konumlar;
+    KimlikTablosu konumlar;
     int enDerinKusak = 0;
     Sinir sinir;
 
     const DugumKonum* konum(qint64 kisiId) const {
-        const auto it = konumlar.constFind(kisiId);
-        return it == konumlar.cend() ? nullptr : &kartlar[size_t(*it)];
+        const quint32 i = konumlar.bul(kisiId);
+        return i == KimlikTablosu::yok ? nullptr : &kartlar[i];
     }
 };
 

@@ -32,6 +32,9 @@ public:
     virtual std::optional<qint64> tamsayi(const QString& anahtar) const = 0;
     virtual std::optional<double> ondalik(const QString& anahtar) const = 0;
     virtual bool metinYaz(const QString& anahtar, const QString& deger) = 0;
+    // Written later, off the caller's thread where the store can, in the order asked; every
+    // call after this one sees it. For a large value the window must not wait on.
+    virtual void metinYazSonra(const QString& anahtar, const QString& deger) { metinYaz(anahtar, deger); }
     virtual bool tamsayiYaz(const QString& anahtar, qint64 deger) = 0;
     virtual bool ondalikYaz(const QString& anahtar, double deger) = 0;
     virtual QStringList anahtarlar(const QString& onek = {}) const = 0;  // sorted

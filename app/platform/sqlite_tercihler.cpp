@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <atomic>
 
 namespace {
@@ -38,6 +39,16 @@ void uyar(const char* islem, const QSqlQuery& sorgu) {
     qWarning("tercihler: %s failed: %s", islem, qPrintable(sorgu.lastError().text()));
 }
 
+bool yazIcine(const QSqlDatabase& vt, const QString& anahtar, const QVariant& deger) {
+    QSqlQuery sorgu(vt);
+    sorgu.prepare(QStringLiteral("INSERT OR REPLACE INTO tercih (anahtar, deger) VALUES (?, ?)"));
+    sorgu.addBindValue(anahtar);
+    sorgu.addBindValue(deger);
+    if (sorgu.exec()) return true;
+    uyar("write", sorgu);
+    return false;
+}
+
 }  // namespace
 
 SqliteTercihler::SqliteTercihler(const QString& yol, QObject* ebeveyn) : QObject(ebeveyn), yol_(yol) {
@@ -58,6 +69,7 @@ SqliteTercihler::SqliteTercihler(const QString& yol, QObject* ebeveyn) : QObject
 }
 
 SqliteTercihler::~SqliteTercihler() {
+    sonrakileriBekle();
     if (QSqlDatabase::contains(baglanti_)) {
         db().close();
         QSqlDatabase::removeDatabase(baglanti_);
@@ -113,7 +125,40 @@ bool SqliteTercihler::ac() {
     return true;
 }
 
+void SqliteTercihler::sonrakileriBekle() const {
+    if (yazici_) yazici_->waitForDone();
+}
+
+void SqliteTercihler::metinYazSonra(const QString& anahtar, const QString& deger) {
+    if (!acik_) return;
+    if (!yazici_) {
+        yazici_ = std::make_unique<QThreadPool>();
+        yazici_->setMaxThreadCount(1);
+    }
+    // A connection per write: a pool's thread may end between two writes, and a connection
+    // belongs to the thread that made it. Opening costs little beside a write worth this road.
+    const QString arka = baglanti_ + QStringLiteral("-arka");
+    yazici_->start([arka, yol = yol_, anahtar, deger = bosOlsaBile(deger)] {
+        {
+            QSqlDatabase vt = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), arka);
+            vt.setDatabaseName(yol);
+            if (vt.open()) {
+                QSqlQuery ayar(vt);
+                // Per connection: the file already is in WAL mode.
+                for (const char* komut : {"PRAGMA synchronous=NORMAL", "PRAGMA busy_timeout=2000"})
+                    if (!ayar.exec(QString::fromLatin1(komut))) uyar("open", ayar);
+                yazIcine(vt, anahtar, deger);
+                vt.close();
+            } else {
+                qWarning("tercihler: %s", qPrintable(vt.lastError().text()));
+            }
+        }
+        QSqlDatabase::removeDatabase(arka);
+    });
+}
+
 std::optional<std::pair<QString, QVariant>> SqliteTercihler::oku(const QString& anahtar) const {
+    sonrakileriBekle();
     if (!acik_) return std::nullopt;
     QSqlQuery sorgu(db());
     sorgu.setForwardOnly(true);
@@ -146,14 +191,9 @@ std::optional<double> SqliteTercihler::ondalik(const QString& anahtar) const {
 }
 
 bool SqliteTercihler::yaz(const QString& anahtar, const QVariant& deger) {
+    sonrakileriBekle();
     if (!acik_) return false;
-    QSqlQuery sorgu(db());
-    sorgu.prepare(QStringLiteral("INSERT OR REPLACE INTO tercih (anahtar, deger) VALUES (?, ?)"));
-    sorgu.addBindValue(anahtar);
-    sorgu.addBindValue(deger);
-    if (sorgu.exec()) return true;
-    uyar("write", sorgu);
-    return false;
+    return yazIcine(db(), anahtar, deger);
 }
 
 bool SqliteTercihler::metinYaz(const QString& anahtar, const QString& deger) {
@@ -165,6 +205,7 @@ bool SqliteTercihler::ondalikYaz(const QString& anahtar, double deger) { return 
 // Prefixes are compared as text (substr over the prefix's own length), never as a LIKE
 // pattern, so "%" and "_" in keys are plain characters.
 QStringList SqliteTercihler::anahtarlar(const QString& onek) const {
+    sonrakileriBekle();
     QStringList sonuc;
     if (!acik_) return sonuc;
     QSqlQuery sorgu(db());
@@ -182,6 +223,7 @@ QStringList SqliteTercihler::anahtarlar(const QString& onek) const {
 }
 
 bool SqliteTercihler::sil(const QString& anahtar) {
+    sonrakileriBekle();
     if (!acik_) return false;
     QSqlQuery sorgu(db());
     sorgu.prepare(QStringLiteral("DELETE FROM tercih WHERE anahtar = ?"));
@@ -192,6 +234,7 @@ bool SqliteTercihler::sil(const QString& anahtar) {
 }
 
 bool SqliteTercihler::onekSil(const QString& onek) {
+    sonrakileriBekle();
     if (!acik_) return false;
     QSqlQuery sorgu(db());
     sorgu.prepare(QStringLiteral("DELETE FROM tercih WHERE substr(anahtar, 1, length(?)) = ?"));

@@ -3,10 +3,12 @@
 // real. The file and its folder are the user's alone. Failures give false or none.
 
 #include <QObject>
+#include <memory>
 
 #include "platform/platform.h"
 
 class QSqlDatabase;
+class QThreadPool;
 
 class SqliteTercihler : public QObject, public Tercihler {
     Q_OBJECT
@@ -23,6 +25,7 @@ public:
     std::optional<qint64> tamsayi(const QString& anahtar) const override;
     std::optional<double> ondalik(const QString& anahtar) const override;
     bool metinYaz(const QString& anahtar, const QString& deger) override;
+    void metinYazSonra(const QString& anahtar, const QString& deger) override;
     bool tamsayiYaz(const QString& anahtar, qint64 deger) override;
     bool ondalikYaz(const QString& anahtar, double deger) override;
     QStringList anahtarlar(const QString& onek = {}) const override;
@@ -34,11 +37,15 @@ private:
     bool kenaraKoy();  // renames the unreadable database (and its -wal, -shm) out of the way
     QSqlDatabase db() const;
     bool yaz(const QString& anahtar, const QVariant& deger);
+    // Lets every write asked for with metinYazSonra land first.
+    void sonrakileriBekle() const;
     // The stored value and its SQLite type ("text", "integer", "real"), none when absent.
     std::optional<std::pair<QString, QVariant>> oku(const QString& anahtar) const;
 
     QString yol_;
     QString baglanti_;
+    // One thread at a time, so the writes land in the order they were asked.
+    std::unique_ptr<QThreadPool> yazici_;
     bool acik_ = false;
     bool sifirlandi_ = false;
 };

@@ -97,11 +97,14 @@ QList<YerelIstek> YerelServis::istekler(const QString& eylem) const {
 
 void YerelServis::durdur() {
     sunucu_->close();
-    // Kept-alive connections would go on answering; a stopped service answers nothing.
+    // Kept-alive connections would go on answering; a stopped service answers nothing. That
+    // includes a connection the client opened but has not sent on yet: it is held by the
+    // listener, not among those that asked.
     for (const auto& s : std::as_const(soketler_)) {
         if (s) s->abort();
     }
     soketler_.clear();
+    for (auto* s : sunucu_->findChildren<QTcpSocket*>()) s->abort();
 }
 
 bool YerelServis::baslat() {

@@ -71,7 +71,7 @@ private slots:
         QFETCH(QStringList, argumanlar);
         QFETCH(QString, beklenen);
         const Sonuc s = calistir(ornek, argumanlar, baskaKlasor.path());
-        QCOMPARE(s.cikis, 0);
+        QVERIFY2(s.cikis == 0, qPrintable(s.hata));
         QVERIFY2(!s.hata.contains(hataSatiri), qPrintable(s.hata));
         QCOMPARE(baslayan(s.satirlar, "argumanlar "), "argumanlar " + beklenen);
         // Data is found beside the program, not in the working directory.
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, carpan);
         QFETCH(QString, beklenen);
         const Sonuc s = calistir(ornek, {}, baskaKlasor.path(), {{"QT_SCALE_FACTOR", carpan}});
-        QCOMPARE(s.cikis, 0);
+        QVERIFY2(s.cikis == 0, qPrintable(s.hata));
         const QString satir = baslayan(s.satirlar, "gosterildi ");
         QVERIFY2(satir.endsWith(" " + beklenen), qPrintable(satir));
     }

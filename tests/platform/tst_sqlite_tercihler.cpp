@@ -98,6 +98,28 @@ private Q_SLOTS:
         QCOMPARE(yeniden.metin("tn_cache:buyuk")->size(), buyuk.size());
     }
 
+    // A write asked for later lands in order, and whatever is asked after it sees it: a read,
+    // a removal, the next start.
+    void sonraYazilan() {
+        {
+            SqliteTercihler t(yol());
+            t.metinYazSonra("c:1", "bir");
+            t.metinYazSonra("c:1", "iki");
+            t.metinYazSonra("c:2", "");
+            QCOMPARE(t.metin("c:1"), std::optional<QString>("iki"));
+            QCOMPARE(t.metin("c:2"), std::optional<QString>(""));
+            t.metinYazSonra("c:3", "uc");
+            QVERIFY(t.onekSil("c:"));
+            QVERIFY(t.anahtarlar("c:").isEmpty());
+            t.metinYazSonra("c:4", "dort");
+            QVERIFY(t.tamsayiYaz("agac", 5));
+            QCOMPARE(t.anahtarlar(), (QStringList{"agac", "c:4"}));
+            t.metinYazSonra("c:5", "bes");  // still queued when the store goes
+        }
+        SqliteTercihler yeniden(yol());
+        QCOMPARE(yeniden.metin("c:5"), std::optional<QString>("bes"));
+    }
+
     void modlarVeKalicilik() {
         {
             SqliteTercihler t(yol());

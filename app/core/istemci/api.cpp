@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include "core/eszamansiz/arka_plan.h"
 #include "core/istemci/baglanti_kurallari.h"
 #include "core/model/dil.h"
 #include "platform/platform.h"
@@ -209,8 +210,9 @@ void Api::cevrimdisiAyarla(bool deger) {
     Q_EMIT cevrimdisiDegisti(deger);
 }
 
-Kayit Api::jsonIc(const QByteArray& metin) {
-    auto harita = Kayit::ayristir(metin);
+Kayit Api::jsonIc(const QByteArray& metin) { return jsonIc(Kayit::ayristir(metin)); }
+
+Kayit Api::jsonIc(const std::optional<Kayit>& harita) {
     if (harita && harita->nesneMi()) return *harita;
     Kayit hata = Kayit::nesne();
     hata.ata("ok", false);
@@ -234,7 +236,11 @@ void Api::yetkisiz(const std::optional<QString>& gonderilenToken) {
 }
 
 Kayit Api::kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken) {
-    Kayit harita = jsonIc(yanit.govde);
+    return kontrolIc(yanit, gonderilenToken, jsonIc(yanit.govde));
+}
+
+Kayit Api::kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken,
+                     Kayit harita) {
     if (yanit.durum == 401) yetkisiz(gonderilenToken);
     if (harita.bayrak("ok")) return harita;
     const Kayit kod = harita["error"];
@@ -292,15 +298,41 @@ QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip, O
         throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Sunucudan geçersiz yanıt.")));
     }
     if (yanit.geldi) {
-        Kayit harita = kontrolIc(yanit, token);
+        // A long answer (a whole tree) is parsed, read and made the text to keep on the pool,
+        // the envelope checked here between: the window goes on meanwhile.
+        const bool buyuk = yanit.govde.size() >= arkaPlanGovde;
+        std::optional<Kayit> ayrik;
+        if (buyuk) {
+            const QByteArray govde = yanit.govde;
+            auto is = arka_plan::calistir([govde] { return Kayit::ayristir(govde); });
+            ayrik = co_await std::move(is);
+            if (!self || oturum != oturum_) throw IptalEdildi();
+        } else {
+            ayrik = Kayit::ayristir(yanit.govde);
+        }
+        Kayit harita = kontrolIc(yanit, token, jsonIc(ayrik));
         cevrimdisiAyarla(false);
+        QString saklanacak;
+        if (buyuk) {
+            const bool sakla = tercihler_ && saklanir(action) && yanit.govde.size() <= kSaklamaSiniri;
+            const QByteArray govde = yanit.govde;
+            auto is = arka_plan::calistir([okuyucu, harita, sakla, govde] {
+                if (okuyucu) okuyucu(harita);
+                return sakla ? QString::fromUtf8(govde) : QString();
+            });
+            saklanacak = co_await std::move(is);
+            if (!self || oturum != oturum_) throw IptalEdildi();
+        }
         // Kept only while its session lasts (a 401 just now ended it), and only what the
         // reader accepts: a malformed answer must not replace a good offline copy.
         if (tercihler_ && saklanir(action) && oturum == oturum_ && yanit.govde.size() <= kSaklamaSiniri) {
-            if (okuyucu) okuyucu(harita);
+            if (!buyuk) {
+                if (okuyucu) okuyucu(harita);
+                saklanacak = QString::fromUtf8(yanit.govde);
+            }
             // A failed write costs only the offline copy, never the fresh answer.
-            tercihler_->metinYaz(anahtar, QString::fromUtf8(yanit.govde));
-        } else if (okuyucu) {
+            tercihler_->metinYazSonra(anahtar, saklanacak);
+        } else if (okuyucu && !buyuk) {
             okuyucu(harita);
         }
         co_return harita;
@@ -311,7 +343,21 @@ QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip, O
                       dil::ce(QStringLiteral("İnternet bağlantısı yok ve bu sayfa daha önce açılmamış.")));
     }
     cevrimdisiAyarla(true);
-    Kayit harita = jsonIc(saklanan->toUtf8());
-    if (okuyucu) okuyucu(harita);
+    const QByteArray saklananMetin = saklanan->toUtf8();
+    if (saklananMetin.size() < arkaPlanGovde) {
+        Kayit harita = jsonIc(saklananMetin);
+        if (okuyucu) okuyucu(harita);
+        co_return harita;
+    }
+    // A copy that is no map gets its error map (and its texts) here.
+    auto is = arka_plan::calistir([saklananMetin, okuyucu] {
+        std::optional<Kayit> harita = Kayit::ayristir(saklananMetin);
+        if (harita && harita->nesneMi() && okuyucu) okuyucu(*harita);
+        return harita;
+    });
+    const std::optional<Kayit> ayrik = co_await std::move(is);
+    if (!self || oturum != oturum_) throw IptalEdildi();
+    Kayit harita = jsonIc(ayrik);
+    if (okuyucu && !(ayrik && ayrik->nesneMi())) okuyucu(harita);
     co_return harita;
 }

@@ -62,7 +62,10 @@ public:
     // outlive a screen is started without one, by an object that outlives the screen.
     QCoro::Task<Kayit> post(QString action, Kayit govde = Kayit::nesne(), const QObject* sahip = nullptr);
     // `okuyucu` reads the answer (a fresh or a cached one) and throws when it cannot; a fresh
-    // answer is kept for offline use only once it has read it.
+    // answer is kept for offline use only once it has read it. An answer at least arkaPlanGovde
+    // long (a tree of some 7,000 people) is parsed and read on the thread pool: such a reader
+    // touches nothing but the answer and what it owns or alone writes.
+    static constexpr qsizetype arkaPlanGovde = qsizetype(2) << 20;
     using Okuyucu = std::function<void(const Kayit&)>;
     QCoro::Task<Kayit> get(QString action, Sorgu sorgu = {}, const QObject* sahip = nullptr,
                            Okuyucu okuyucu = {});
@@ -190,7 +193,10 @@ private:
     std::optional<QString> baslikIc(QNetworkRequest& istek) const;
     // The envelope check (runs the 401 road); throws ApiHata unless `ok` is true.
     Kayit kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken);
+    Kayit kontrolIc(const ag_yaniti::Yanit& yanit, const std::optional<QString>& gonderilenToken,
+                    Kayit harita);
     static Kayit jsonIc(const QByteArray& metin);
+    static Kayit jsonIc(const std::optional<Kayit>& harita);  // the parse's result
 
     void cevrimdisiAyarla(bool deger);
     void yetkisiz(const std::optional<QString>& gonderilenToken);

@@ -11,6 +11,7 @@ namespace json = boost::json;
 // so that it finds its value again after a write has moved storage around (a new key,
 // a new item). Every write bumps the document's version; stale pointers re-resolve.
 struct Kayit::Belge {
+    explicit Belge(json::value v) : kok(std::move(v)) {}  // a move keeps v's storage
     json::value kok;
     quint64 surum = 1;
 };
@@ -74,19 +75,25 @@ const json::value* alanBul(const json::value* d, std::string_view anahtar) {
 }
 }  // namespace
 
-Kayit::Kayit(std::shared_ptr<Belge> belge, std::shared_ptr<const Yol> yol, json::value* dugum)
-    : belge_(std::move(belge)), yol_(std::move(yol)), dugum_(dugum), surum_(belge_ ? belge_->surum : 0) {}
+Kayit::Kayit(std::shared_ptr<Belge> belge, std::shared_ptr<const Yol> yol, json::value* dugum, qsizetype oge)
+    : belge_(std::move(belge)),
+      yol_(std::move(yol)),
+      dugum_(dugum),
+      surum_(belge_ ? belge_->surum : 0),
+      oge_(oge) {}
 
 std::optional<Kayit> Kayit::ayristir(std::string_view metin) {
     json::error_code hata;
-    json::value v = json::parse(metin, hata);
+    // An answer is read far more than written, and dropped whole: its values sit in one
+    // growing arena, not in an allocation each. What is copied out leaves the arena (json()).
+    json::value v =
+        json::parse(metin, hata, json::make_shared_resource<json::monotonic_resource>(metin.size() + 1024));
     if (hata) return std::nullopt;
     return deger(std::move(v));
 }
 
 Kayit Kayit::deger(json::value v) {
-    auto belge = std::make_shared<Belge>();
-    belge->kok = std::move(v);
+    auto belge = std::make_shared<Belge>(std::move(v));
     auto* kok = &belge->kok;
     return Kayit(std::move(belge), nullptr, kok);
 }
@@ -110,6 +117,8 @@ json::value* Kayit::dugum() const {
                                                                          : nullptr;
         }
     }
+    if (d && oge_ >= 0)
+        d = d->is_array() && size_t(oge_) < d->get_array().size() ? &d->get_array()[size_t(oge_)] : nullptr;
     dugum_ = d;
     surum_ = belge_->surum;
     return d;
@@ -117,10 +126,21 @@ json::value* Kayit::dugum() const {
 
 const json::value* Kayit::ham() const { return dugum(); }
 
-Kayit Kayit::cocuk(std::string anahtar, qsizetype sira, json::value* d) const {
-    if (!d) return {};
+std::shared_ptr<const Kayit::Yol> Kayit::yolu() const {
+    if (oge_ < 0) return yol_;
     auto yol = std::make_shared<Yol>();
     yol->ust = yol_;
+    yol->sira = oge_;
+    return yol;
+}
+
+// An item of a list shares the list's path and keeps its place beside it: the items of a
+// list of a hundred thousand records cost no allocation each.
+Kayit Kayit::cocuk(std::string anahtar, qsizetype sira, json::value* d) const {
+    if (!d) return {};
+    if (sira >= 0) return Kayit(belge_, yolu(), d, sira);
+    auto yol = std::make_shared<Yol>();
+    yol->ust = yolu();
     yol->anahtar = std::move(anahtar);
     yol->sira = sira;
     return Kayit(belge_, std::move(yol), d);
@@ -248,7 +268,8 @@ std::vector<Kayit> Kayit::ogeler() const {
     if (!d || !d->is_array()) return sonuc;
     auto& dizi = d->get_array();
     sonuc.reserve(dizi.size());
-    for (size_t i = 0; i < dizi.size(); ++i) sonuc.push_back(cocuk({}, qsizetype(i), &dizi[i]));
+    const auto yol = yolu();
+    for (size_t i = 0; i < dizi.size(); ++i) sonuc.push_back(Kayit(belge_, yol, &dizi[i], qsizetype(i)));
     return sonuc;
 }
 
@@ -314,7 +335,8 @@ void Kayit::degistir(json::value v) {
 
 json::value Kayit::json() const {
     const auto* d = dugum();
-    return d ? *d : json::value();
+    // Into the default storage: a small copy must not keep a whole answer's arena alive.
+    return d ? json::value(*d, json::storage_ptr()) : json::value();
 }
 
 Kayit Kayit::kopya() const { return deger(json()); }

@@ -108,7 +108,9 @@ public:
 private:
     struct Belge;
     struct Yol;
-    Kayit(std::shared_ptr<Belge> belge, std::shared_ptr<const Yol> yol, boost::json::value* dugum);
+    Kayit(std::shared_ptr<Belge> belge, std::shared_ptr<const Yol> yol, boost::json::value* dugum,
+          qsizetype oge = -1);
+    std::shared_ptr<const Yol> yolu() const;  // the path to this value, its item step included
     boost::json::value* dugum() const;
     static QString metinOf(const boost::json::value* d, const QString& yoksa);
     static std::optional<qint64> tamsayiOf(const boost::json::value* d);
@@ -120,6 +122,7 @@ private:
     std::shared_ptr<const Yol> yol_;
     mutable boost::json::value* dugum_ = nullptr;
     mutable quint64 surum_ = 0;
+    qsizetype oge_ = -1;  // an item: its place in the list yol_ leads to
 };
 
 struct Kayit::Alan {

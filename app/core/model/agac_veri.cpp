@@ -230,6 +230,14 @@ AgacVeri::AgacVeri(const Kayit& cevap) {
         if (b.kisi == yokDizin) continue;
         aileCocuk_[aileSayi[b.aile]++] = quint32(l);
         ustBag_[sayi[b.kisi]++] = quint32(l);
+        const AileOzet& a = aileOzet_[b.aile];
+        if (a.es1Kisi != yokDizin || a.es2Kisi != yokDizin) kisiOzet_[b.kisi].ebeveynli = true;
+    }
+    // Copied onto the family too: a layout reads it with the family, not with a jump to each
+    // partner's record.
+    for (AileOzet& a : aileOzet_) {
+        a.es1Ebeveynli = a.es1Kisi != yokDizin && kisiOzet_[a.es1Kisi].ebeveynli;
+        a.es2Ebeveynli = a.es2Kisi != yokDizin && kisiOzet_[a.es2Kisi].ebeveynli;
     }
     {
         quint32 bas = 0;

@@ -43,6 +43,9 @@ public:
     enum class Bitis : quint8 { yok, bosanma, vefat, ayrilik, diger };
 
     static constexpr quint32 yokDizin = 0xffffffffu;
+    // A tree of at least this many people is laid out on the thread pool: a large root's
+    // layout passes a frame's time. (Its answer is parsed and indexed there by its length.)
+    static constexpr qsizetype arkaPlanKisi = 10000;
 
     // Compact records. Positions: a person by its slot (one per distinct id), a family and
     // a child link by their place in aileler() and cocuklar().
@@ -52,13 +55,15 @@ public:
         quint32 esAileBas = 0, esAileSon = 0;  // range in the spouse-family table
         quint32 ustBagBas = 0, ustBagSon = 0;  // range in the parent-link table
         char cinsiyet = 0;                     // 'E', 'K', or 0 for anything else
+        bool ebeveynli = false;                // a child of a family with a known partner
     };
     struct AileOzet {
         qint64 id = 0;
         qint64 es1 = 0, es2 = 0;
         bool es1Tamsayi = false, es2Tamsayi = false;
-        quint32 es1Kisi = yokDizin, es2Kisi = yokDizin;  // person slots of known partners
-        quint32 cocukBas = 0, cocukSon = 0;              // range in the child table (by family id)
+        quint32 es1Kisi = yokDizin, es2Kisi = yokDizin;   // person slots of known partners
+        bool es1Ebeveynli = false, es2Ebeveynli = false;  // the partner's KisiOzet::ebeveynli
+        quint32 cocukBas = 0, cocukSon = 0;               // range in the child table (by family id)
         Bitis bitis = Bitis::yok;
     };
     struct BagOzet {

@@ -25,6 +25,10 @@ public:
         }
     }
     bool icerir(qint64 id) const { return bul(id) != yok; }
+    // Starts loading the slot of `id` into the cache, for a lookup or a store soon after.
+    void onceGetir(qint64 id) const {
+        if (!gozler_.empty()) __builtin_prefetch(&gozler_[yuva(id)]);
+    }
 
     // Sets `id` to `deger` (never yok); gives the value it had, or yok when it is new.
     quint32 ata(qint64 id, quint32 deger) {
@@ -52,6 +56,13 @@ public:
     }
 
     size_t size() const { return sayi_; }
+    // The same ids to the same positions, whatever the table sizes.
+    bool operator==(const KimlikTablosu& o) const {
+        if (sayi_ != o.sayi_) return false;
+        for (const Goz& g : gozler_)
+            if (g.deger != yok && o.bul(g.anahtar) != g.deger) return false;
+        return true;
+    }
     size_t bellek() const { return gozler_.capacity() * sizeof(Goz); }
     // The longest walk a lookup of a held id makes from its slot (for tests of the spread).
     size_t enUzunArama() const {

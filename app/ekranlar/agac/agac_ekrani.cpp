@@ -23,6 +23,7 @@
 #include "core/cerceve/rota.h"
 #include "core/cerceve/sunum.h"
 #include "core/cerceve/tema.h"
+#include "core/eszamansiz/arka_plan.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/model/agac_veri.h"
@@ -281,6 +282,12 @@ void AgacEkrani::kur(QWidget* sayfa) {
     izgara->addWidget(bos, 0, 0);
     bos_ = bos;
     izgara->addWidget(tuval_, 0, 0);
+    // Turns over the canvas while a large tree is laid out on the thread pool.
+    duzenHalkasi_ = new DonenHalka(28, tema::renk::yesil, govde);
+    duzenHalkasi_->setObjectName(QStringLiteral("duzenHalkasi"));
+    duzenHalkasi_->setAccessibleName(dil::ce(QStringLiteral("Ağaç hazırlanıyor…")));
+    izgara->addWidget(duzenHalkasi_, 0, 0, Qt::AlignCenter);
+    duzenHalkasi_->setVisible(bool(bekleyen_));
 
     // The add button floats over the canvas at the trailing bottom corner.
     govde_ = govde;
@@ -302,25 +309,28 @@ void AgacEkrani::guncelle() {
     if (!kok) {
         tuval_->hide();
         bos_->show();
+        bekleyenBirak();
         sonDuzen_.reset();
         kaynak_.reset();
     } else {
         bos_->hide();
         tuval_->show();
-        const qint64 kokId = kok.value_or(0);
-        bool degisti = false;
-        if (!kaynak_ || kaynak_->veri != veri || kaynak_->kok != kokId || kaynak_->kusak != kusakSayisi_)
-            degisti = duzenAdimi(kokId);
-        else if (sahneEski_)
-            sahneKur();
-        sahneEski_ = false;
-        if (gorunumBekliyor_ || degisti) {
-            gorunumBekliyor_ = false;
-            std::optional<qint64> ortalanan;
-            if (secili_ && !degisti && sonDuzen_->konum(*secili_)) ortalanan = secili_;
-            // After the frame: the canvas has its size by then.
-            auto duzen = sonDuzen_;
-            QTimer::singleShot(0, this, [this, duzen, ortalanan] { gorunumUygula(duzen, ortalanan); });
+        const DuzenKaynagi istenen{veri, kok.value_or(0), kusakSayisi_};
+        const bool yeni = !kaynak_ || !(*kaynak_ == istenen);
+        if (yeni && qsizetype(veri->kisiler().size()) >= AgacVeri::arkaPlanKisi) {
+            // The layout shown so far stays until the new one is ready.
+            arkadaDuzenle(istenen);
+            if (sahneEski_ && kaynak_) sahneKur();
+            sahneEski_ = false;
+        } else {
+            bekleyenBirak();  // what is on its way no longer matches what is asked
+            bool degisti = false;
+            if (yeni)
+                degisti = duzenAdimi(istenen.kok);
+            else if (sahneEski_)
+                sahneKur();
+            sahneEski_ = false;
+            gorunumGuncelle(degisti);
         }
     }
     paylasGuncelle();
@@ -459,10 +469,57 @@ void AgacEkrani::ciplerGuncelle() {
 
 bool AgacEkrani::duzenAdimi(qint64 kok) {
     const auto veri = b_.durum->veri();
+    return duzenKur(std::make_shared<const Duzen>(duzenHesapla(*veri, kok, kusakSayisi_)),
+                    DuzenKaynagi{veri, kok, kusakSayisi_});
+}
+
+void AgacEkrani::arkadaDuzenle(const DuzenKaynagi& istenen) {
+    if (bekleyen_ && *bekleyen_ == istenen) return;  // already on its way
+    bekleyen_ = istenen;
+    if (duzenHalkasi_) {
+        duzenHalkasi_->show();
+        duzenHalkasi_->raise();
+    }
+    const quint64 sira = ++arkaPlanSirasi_;
+    gorev::baslat([self = QPointer<AgacEkrani>(this), istenen, sira]() -> QCoro::Task<void> {
+        auto is = arka_plan::calistir([istenen] {
+            return std::make_shared<const Duzen>(duzenHesapla(*istenen.veri, istenen.kok, istenen.kusak));
+        });
+        std::shared_ptr<const Duzen> duzen = co_await std::move(is);
+        // Only the latest request lands; one overtaken or dropped meanwhile is thrown away.
+        if (!self || sira != self->arkaPlanSirasi_ || !self->bekleyen_) co_return;
+        self->bekleyen_.reset();
+        if (self->duzenHalkasi_) self->duzenHalkasi_->hide();
+        self->gorunumGuncelle(self->duzenKur(std::move(duzen), istenen));
+        self->paylasGuncelle();
+        if (self->ekle_) self->ekle_->raise();
+    });
+}
+
+void AgacEkrani::bekleyenBirak() {
+    if (!bekleyen_) return;
+    bekleyen_.reset();
+    ++arkaPlanSirasi_;
+    if (duzenHalkasi_) duzenHalkasi_->hide();
+}
+
+void AgacEkrani::gorunumGuncelle(bool degisti) {
+    if (!(gorunumBekliyor_ || degisti) || !sonDuzen_) return;
+    gorunumBekliyor_ = false;
+    std::optional<qint64> ortalanan;
+    if (secili_ && !degisti && sonDuzen_->konum(*secili_)) ortalanan = secili_;
+    // After the frame: the canvas has its size by then.
+    auto duzen = sonDuzen_;
+    QTimer::singleShot(0, this, [this, duzen, ortalanan] { gorunumUygula(duzen, ortalanan); });
+}
+
+bool AgacEkrani::duzenKur(std::shared_ptr<const Duzen> duzen, const DuzenKaynagi& kaynak) {
+    const auto& veri = kaynak.veri;
+    const qint64 kok = kaynak.kok;
     gorunumBoyutu_ = tuval_->size();
     ++duzenSayisi_;
-    sonDuzen_ = std::make_shared<const Duzen>(duzenHesapla(*veri, kok, kusakSayisi_));
-    kaynak_ = DuzenKaynagi{veri, kok, kusakSayisi_};
+    sonDuzen_ = std::move(duzen);
+    kaynak_ = kaynak;
     const QString imza = QStringLiteral("%1:%2:%3")
                              .arg(qsizetype(veri->kisiler().size()))
                              .arg(sonDuzen_->konumlar.size())

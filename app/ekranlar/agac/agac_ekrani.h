@@ -46,6 +46,7 @@ public:
     bool misafirModu() const { return misafirModu_; }
     // How many times the tree was laid out; tells a test whether an update laid it out again.
     int duzenSayisi() const { return duzenSayisi_; }
+    bool duzenBekleniyor() const { return bool(bekleyen_); }  // a layout is on the thread pool
 
     void kokSecimiAyarla(const QString& secim);  // a chip's tap
     void kusakSayisiAyarla(int n);               // 2 to 8
@@ -75,8 +76,15 @@ private:
     void ciplerGuncelle();
     void ekleGuncelle();
     void paylasGuncelle();
+    struct DuzenKaynagi;
     // Lays the tree out from `kok`; true when the result differs in kind (a refit is due).
     bool duzenAdimi(qint64 kok);
+    // A large tree's layout, made on the thread pool; it lands when it is still the one asked for.
+    void arkadaDuzenle(const DuzenKaynagi& istenen);
+    void bekleyenBirak();
+    // Takes a finished layout; true as for duzenAdimi.
+    bool duzenKur(std::shared_ptr<const agac_duzen::Duzen> duzen, const DuzenKaynagi& kaynak);
+    void gorunumGuncelle(bool degisti);  // fits or centres the view when due
     void sahneKur();
     void gorunumUygula(const std::shared_ptr<const agac_duzen::Duzen>& duzen,
                        std::optional<qint64> ortalanan);
@@ -107,8 +115,12 @@ private:
         std::shared_ptr<const AgacVeri> veri;
         qint64 kok = 0;
         int kusak = 0;
+        bool operator==(const DuzenKaynagi&) const = default;
     };
     std::optional<DuzenKaynagi> kaynak_;
+    std::optional<DuzenKaynagi> bekleyen_;  // laid out on the thread pool now
+    quint64 arkaPlanSirasi_ = 0;            // numbers the pool's layouts; the latest one lands
+    QPointer<DonenHalka> duzenHalkasi_;
     int duzenSayisi_ = 0;
 
     QString kokSecimi_ = QStringLiteral("baba");

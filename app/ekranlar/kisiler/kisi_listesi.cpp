@@ -129,18 +129,37 @@ void KisiListesiModeli::anahtarlariKur() {
     aramaTamponu_.clear();
     adSira_.clear();
     dogumSira_.clear();
+    aramaHazir_ = filtreHazir_ = dogumHazir_ = false;
     if (!veri_) return;
+    // The first rows shown need the name key alone; the search texts, the filter bits and the
+    // birth keys are made on the first search, chip and birth-date sort.
     const auto& kisiler = veri_->kisiler();
     satirlar_.reserve(kisiler.size());
-    for (size_t i = 0; i < kisiler.size(); ++i) {
-        const Kayit& k = kisiler[i];
-        const auto bas = quint32(aramaTamponu_.size());
-        aramaTamponu_ += kisi_listesi::aramaMetni(*bicim_, k);
-        const auto son = quint32(aramaTamponu_.size());
+    for (size_t i = 0; i < kisiler.size(); ++i)
+        satirlar_.push_back({quint32(i), 0, 0, 0, kisi_listesi::adAnahtari(kisiler[i]), {}});
+}
+
+void KisiListesiModeli::aramaKur() {
+    if (aramaHazir_ || !veri_) return;
+    aramaHazir_ = true;
+    for (Satir& s : satirlar_) {
+        s.aramaBas = quint32(aramaTamponu_.size());
+        aramaTamponu_ += kisi_listesi::aramaMetni(*bicim_, veri_->kisiler()[s.kayit]);
+        s.aramaSon = quint32(aramaTamponu_.size());
         aramaTamponu_ += u'\n';
-        satirlar_.push_back({quint32(i), kisi_listesi::filtreBitleri(k), bas, son,
-                             kisi_listesi::adAnahtari(k), kisi_listesi::dogumAnahtari(k)});
     }
+}
+
+void KisiListesiModeli::filtreKur() {
+    if (filtreHazir_ || !veri_) return;
+    filtreHazir_ = true;
+    for (Satir& s : satirlar_) s.filtre = kisi_listesi::filtreBitleri(veri_->kisiler()[s.kayit]);
+}
+
+void KisiListesiModeli::dogumKur() {
+    if (dogumHazir_ || !veri_) return;
+    dogumHazir_ = true;
+    for (Satir& s : satirlar_) s.dogum = kisi_listesi::dogumAnahtari(veri_->kisiler()[s.kayit]);
 }
 
 namespace {
@@ -167,6 +186,7 @@ Onek onek(const QString& s) {
 const std::vector<quint32>& KisiListesiModeli::sira() {
     auto& s = dogumSirasi_ ? dogumSira_ : adSira_;
     if (s.size() != satirlar_.size()) {
+        if (dogumSirasi_) dogumKur();
         const QString Satir::*anahtar = dogumSirasi_ ? &Satir::dogum : &Satir::ad;
         struct Oge {
             Onek onek;
@@ -174,13 +194,28 @@ const std::vector<quint32>& KisiListesiModeli::sira() {
         };
         std::vector<Oge> ogeler(satirlar_.size());
         for (size_t i = 0; i < ogeler.size(); ++i) ogeler[i] = {onek(satirlar_[i].*anahtar), quint32(i)};
-        std::sort(ogeler.begin(), ogeler.end(), [&](const Oge& a, const Oge& b) {
-            if (a.onek != b.onek) return a.onek < b.onek;
-            // A zero unit in a key also ties here; the full texts settle it.
-            const QString &x = satirlar_[a.satir].*anahtar, &y = satirlar_[b.satir].*anahtar;
-            if (x != y) return x < y;
-            return a.satir < b.satir;
+        // Integers first; then only a run of equal prefixes whose texts may still differ (one
+        // longer than the prefix, or of another length: a zero unit ties too) is sorted again
+        // by its full texts. The order is the same as one sort by text and answer order.
+        std::sort(ogeler.begin(), ogeler.end(), [](const Oge& a, const Oge& b) {
+            return a.onek != b.onek ? a.onek < b.onek : a.satir < b.satir;
         });
+        for (size_t bas = 0; bas < ogeler.size();) {
+            const qsizetype boy = (satirlar_[ogeler[bas].satir].*anahtar).size();
+            bool farkli = boy > 16;
+            size_t son = bas + 1;
+            for (; son < ogeler.size() && ogeler[son].onek == ogeler[bas].onek; ++son)
+                farkli = farkli || (satirlar_[ogeler[son].satir].*anahtar).size() != boy;
+            if (farkli && son - bas > 1)
+                std::sort(
+                    ogeler.begin() + qsizetype(bas), ogeler.begin() + qsizetype(son),
+                    [&](const Oge& a, const Oge& b) {
+                        const int k =
+                            QStringView(satirlar_[a.satir].*anahtar).compare(satirlar_[b.satir].*anahtar);
+                        return k != 0 ? k < 0 : a.satir < b.satir;
+                    });
+            bas = son;
+        }
         s.resize(ogeler.size());
         for (size_t i = 0; i < ogeler.size(); ++i) s[i] = ogeler[i].satir;
     }
@@ -203,7 +238,10 @@ void KisiListesiModeli::aramaTara(std::vector<bool>& bulunan) const {
 }
 
 std::vector<quint32> KisiListesiModeli::secim(bool daralt) {
-    const quint8 bit = quint8(1u << filtreSirasi(filtre_));
+    const int filtre = filtreSirasi(filtre_);
+    const quint8 bit = quint8(1u << filtre);
+    if (filtre != 0) filtreKur();  // every person passes the first, "tumu"
+    if (!arama_.isEmpty()) aramaKur();
     std::vector<quint32> yeni;
     if (daralt) {
         // Few rows left: each one's own text is searched.
@@ -219,7 +257,8 @@ std::vector<quint32> KisiListesiModeli::secim(bool daralt) {
     std::vector<bool> bulunan;
     if (!arama_.isEmpty()) aramaTara(bulunan);
     for (quint32 i : sira())
-        if ((satirlar_[i].filtre & bit) && (arama_.isEmpty() || bulunan[i])) yeni.push_back(i);
+        if ((filtre == 0 || (satirlar_[i].filtre & bit)) && (arama_.isEmpty() || bulunan[i]))
+            yeni.push_back(i);
     return yeni;
 }
 

@@ -83,6 +83,10 @@ private:
         QString dogum;
     };
     void anahtarlariKur();
+    // The keys made on first use: the search texts, the filter bits, the birth keys.
+    void aramaKur();
+    void filtreKur();
+    void dogumKur();
     const std::vector<quint32>& sira();
     // The rows that pass the filter and search held, in the order shown.
     std::vector<quint32> secim(bool daralt);
@@ -105,6 +109,7 @@ private:
     QString arama_;
     bool dogumSirasi_ = false;
     int anahtarKurulumu_ = 0;
+    bool aramaHazir_ = false, filtreHazir_ = false, dogumHazir_ = false;
     // The rows' photos, asked only for the rows drawn; where each person was last asked for,
     // so an arriving photo finds its row without a walk over the list.
     AvatarResimleri* resimler_;

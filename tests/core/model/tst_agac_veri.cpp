@@ -99,6 +99,23 @@ private Q_SLOTS:
         for (int j = 1; j <= sayi; j += 997) QCOMPARE(tablo.bul(qint64(quint64(j) * tersCarpan)), quint32(j));
         QVERIFY2(tablo.enUzunArama() < 200, QByteArray::number(qulonglong(tablo.enUzunArama())));
     }
+    // Equal as maps: the same ids to the same positions, whatever the table's size or the
+    // order the ids came in.
+    void kimlikTablosuEsitligi() {
+        KimlikTablosu a, b(5000), c, d;
+        for (const qint64 id : std::initializer_list<qint64>{7, -3, 4294967297, 12})
+            a.ata(id, quint32(id & 0xff));
+        for (const qint64 id : std::initializer_list<qint64>{12, 4294967297, -3, 7})
+            b.ata(id, quint32(id & 0xff));
+        QVERIFY(a == b);
+        c = a;
+        c.ata(12, 99);  // one position differs
+        QVERIFY(!(a == c));
+        d = a;
+        d.ata(13, 13);  // one id more
+        QVERIFY(!(a == d) && !(d == a));
+        QVERIFY(KimlikTablosu() == KimlikTablosu(100));
+    }
     void cocukSirasi_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<Kimlikler>("beklenen");
