@@ -481,6 +481,8 @@ void AgacEkrani::arkadaDuzenle(const DuzenKaynagi& istenen) {
         duzenHalkasi_->raise();
     }
     const quint64 sira = ++arkaPlanSirasi_;
+    // gorev::baslat keeps the lambda, captures and all, until it ends.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     gorev::baslat([self = QPointer<AgacEkrani>(this), istenen, sira]() -> QCoro::Task<void> {
         auto is = arka_plan::calistir([istenen] {
             return std::make_shared<const Duzen>(duzenHesapla(*istenen.veri, istenen.kok, istenen.kusak));
