@@ -300,12 +300,11 @@ private:
             // union with oneself takes the later card too.
             if (i > d.birlikBas && birlikler_[i - 1].aile == b.aile) birlikler_[i - 1].esSol = t;
             kart(b.esId, t, y, b.esRef, !b.esRef && b.esUst, 0);
-            const bool bitti = b.bitti;
-            const CizgiTur tur = bitti ? CizgiTur::esBitti : CizgiTur::es;
+            const CizgiTur tur = b.bitti ? CizgiTur::esBitti : CizgiTur::es;
             const double orta = y + kartYukseklik / 2;
             if (ilk) {
                 cizgi(tur, {{e + kartGenislik, orta}, {t, orta}});
-                duzen_.halkalar.push_back({{e + halkaUzaklik, orta}, bitti});
+                duzen_.halkalar.push_back({{e + halkaUzaklik, orta}, b.bitti});
             } else {
                 const double ustY = y - parantezYukseklik, m = e + kartGenislik / 2;
                 cizgi(tur, {{m, y}, {m, ustY}, {t + kartGenislik / 2, ustY}, {t + kartGenislik / 2, y}});

@@ -39,6 +39,27 @@ void uyar(const char* islem, const QSqlQuery& sorgu) {
     qWarning("tercihler: %s failed: %s", islem, qPrintable(sorgu.lastError().text()));
 }
 
+// A connection named `ad` to the file, with the settings each connection holds on its own
+// (journal mode is the file's). Closed and unnamed again when it cannot be opened.
+bool baglan(const QString& ad, const QString& yol) {
+    QSqlDatabase vt = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ad);
+    vt.setDatabaseName(yol);
+    if (!vt.open()) {
+        qWarning("tercihler: %s", qPrintable(vt.lastError().text()));
+        vt = QSqlDatabase();
+        QSqlDatabase::removeDatabase(ad);
+        return false;
+    }
+    QSqlQuery sorgu(vt);
+    for (const char* komut : {"PRAGMA synchronous=NORMAL", "PRAGMA busy_timeout=2000"}) {
+        if (!sorgu.exec(QString::fromLatin1(komut))) {
+            uyar("open", sorgu);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool yazIcine(const QSqlDatabase& vt, const QString& anahtar, const QVariant& deger) {
     QSqlQuery sorgu(vt);
     sorgu.prepare(QStringLiteral("INSERT OR REPLACE INTO tercih (anahtar, deger) VALUES (?, ?)"));
@@ -99,21 +120,13 @@ bool SqliteTercihler::ac() {
         const QByteArray ad = QFile::encodeName(yol_ + QLatin1String(ek));
         if (::access(ad.constData(), F_OK) == 0) ::chmod(ad.constData(), 0600);
     }
-    {
-        QSqlDatabase vt = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), baglanti_);
-        vt.setDatabaseName(yol_);
-        if (!vt.open()) {
-            qWarning("tercihler: %s", qPrintable(vt.lastError().text()));
-            return false;
-        }
-    }
+    if (!baglan(baglanti_, yol_)) return false;
     QSqlQuery sorgu(db());
-    for (const char* komut :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA busy_timeout=2000",
-          // No declared type: each value keeps the type it was written with.
-          "CREATE TABLE IF NOT EXISTS tercih (anahtar TEXT PRIMARY KEY NOT NULL, deger)",
-          // Damage past the first page shows only when the pages are read.
-          "PRAGMA quick_check"}) {
+    for (const char* komut : {"PRAGMA journal_mode=WAL",
+                              // No declared type: each value keeps the type it was written with.
+                              "CREATE TABLE IF NOT EXISTS tercih (anahtar TEXT PRIMARY KEY NOT NULL, deger)",
+                              // Damage past the first page shows only when the pages are read.
+                              "PRAGMA quick_check"}) {
         if (!sorgu.exec(QString::fromLatin1(komut))) {
             uyar("open", sorgu);
             return false;
@@ -139,20 +152,9 @@ void SqliteTercihler::metinYazSonra(const QString& anahtar, const QString& deger
     // belongs to the thread that made it. Opening costs little beside a write worth this road.
     const QString arka = baglanti_ + QStringLiteral("-arka");
     yazici_->start([arka, yol = yol_, anahtar, deger = bosOlsaBile(deger)] {
-        {
-            QSqlDatabase vt = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), arka);
-            vt.setDatabaseName(yol);
-            if (vt.open()) {
-                QSqlQuery ayar(vt);
-                // Per connection: the file already is in WAL mode.
-                for (const char* komut : {"PRAGMA synchronous=NORMAL", "PRAGMA busy_timeout=2000"})
-                    if (!ayar.exec(QString::fromLatin1(komut))) uyar("open", ayar);
-                yazIcine(vt, anahtar, deger);
-                vt.close();
-            } else {
-                qWarning("tercihler: %s", qPrintable(vt.lastError().text()));
-            }
-        }
+        if (baglan(arka, yol)) yazIcine(QSqlDatabase::database(arka, false), anahtar, deger);
+        if (!QSqlDatabase::contains(arka)) return;
+        QSqlDatabase::database(arka, false).close();
         QSqlDatabase::removeDatabase(arka);
     });
 }

@@ -98,13 +98,9 @@ QList<YerelIstek> YerelServis::istekler(const QString& eylem) const {
 void YerelServis::durdur() {
     sunucu_->close();
     // Kept-alive connections would go on answering; a stopped service answers nothing. That
-    // includes a connection the client opened but has not sent on yet: it is held by the
-    // listener, not among those that asked.
-    for (const auto& s : std::as_const(soketler_)) {
-        if (s) s->abort();
-    }
-    soketler_.clear();
-    for (auto* s : sunucu_->findChildren<QTcpSocket*>()) s->abort();
+    // includes a connection the client opened but has not sent on yet, so every connection
+    // this service holds goes, not only those that asked.
+    for (auto* s : findChildren<QTcpSocket*>()) s->abort();
 }
 
 bool YerelServis::baslat() {
@@ -173,7 +169,6 @@ bool YerelServis::handleRequest(const QHttpServerRequest& istek, QTcpSocket* sok
 
     const YerelYanit yanit = yanitBul(kayit);
     QPointer<QTcpSocket> s(soket);
-    if (!soketler_.contains(s)) soketler_.append(s);
     Q_EMIT istekGeldi();
 
     auto gonder = [this, s, yanit] {

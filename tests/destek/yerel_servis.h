@@ -101,7 +101,6 @@ private:
     std::function<std::optional<YerelYanit>(const YerelIstek&)> isleyici_;
     YerelYanit varsayilan_;
     QList<YerelIstek> istekler_;
-    QList<QPointer<QTcpSocket>> soketler_;
     QHash<QTcpSocket*, int> bekleyen_;  // requests not yet answered, per connection
     int yanitlanmadanKapanan_ = 0;
 };

@@ -312,9 +312,11 @@ QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip, O
         }
         Kayit harita = kontrolIc(yanit, token, jsonIc(ayrik));
         cevrimdisiAyarla(false);
+        // Kept only while its session lasts (a 401 just now ended it), and only what the
+        // reader accepts: a malformed answer must not replace a good offline copy.
+        const bool sakla = tercihler_ && saklanir(action) && yanit.govde.size() <= kSaklamaSiniri;
         QString saklanacak;
         if (buyuk) {
-            const bool sakla = tercihler_ && saklanir(action) && yanit.govde.size() <= kSaklamaSiniri;
             const QByteArray govde = yanit.govde;
             auto is = arka_plan::calistir([okuyucu, harita, sakla, govde] {
                 if (okuyucu) okuyucu(harita);
@@ -322,19 +324,12 @@ QCoro::Task<Kayit> Api::get(QString action, Sorgu sorgu, const QObject* sahip, O
             });
             saklanacak = co_await std::move(is);
             if (!self || oturum != oturum_) throw IptalEdildi();
+        } else {
+            if (okuyucu) okuyucu(harita);
+            if (sakla) saklanacak = QString::fromUtf8(yanit.govde);
         }
-        // Kept only while its session lasts (a 401 just now ended it), and only what the
-        // reader accepts: a malformed answer must not replace a good offline copy.
-        if (tercihler_ && saklanir(action) && oturum == oturum_ && yanit.govde.size() <= kSaklamaSiniri) {
-            if (!buyuk) {
-                if (okuyucu) okuyucu(harita);
-                saklanacak = QString::fromUtf8(yanit.govde);
-            }
-            // A failed write costs only the offline copy, never the fresh answer.
-            tercihler_->metinYazSonra(anahtar, saklanacak);
-        } else if (okuyucu && !buyuk) {
-            okuyucu(harita);
-        }
+        // A failed write costs only the offline copy, never the fresh answer.
+        if (sakla && oturum == oturum_) tercihler_->metinYazSonra(anahtar, saklanacak);
         co_return harita;
     }
     const auto saklanan = tercihler_ ? tercihler_->metin(anahtar) : std::nullopt;
