@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
@@ -28,7 +29,6 @@
 #include "core/model/dil.h"
 #include "core/model/yerler.h"
 #include "ekranlar/agac/govde_yigini.h"
-#include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/duzen.h"
 #include "widgets/yazi.h"

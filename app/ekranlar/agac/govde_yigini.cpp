@@ -4,9 +4,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/tema.h"
 #include "widgets/bos_durum.h"
-#include "widgets/donen_halka.h"
 #include "widgets/yazi.h"
 
 namespace govde_yigini {
