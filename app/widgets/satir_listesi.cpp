@@ -1,13 +1,13 @@
 #include "widgets/satir_listesi.h"
 
 #include <QMultiHash>
-#include <QVBoxLayout>
+#include <QBoxLayout>
 
 #include "widgets/duzen.h"
 
-SatirListesi::SatirListesi(QWidget* ebeveyn)
+SatirListesi::SatirListesi(QWidget* ebeveyn, Qt::Orientation yon)
     : QWidget(ebeveyn),
-      duzen_(new QVBoxLayout(this)),
+      duzen_(new QBoxLayout(yon == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this)),
       anahtar_([](const Kayit& k) { return QString::number(k.kimlik("id")); }) {
     duzen_->setContentsMargins(0, 0, 0, 0);
     duzen_->setSpacing(0);

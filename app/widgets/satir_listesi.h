@@ -23,12 +23,13 @@
 
 #include "core/istemci/kayit.h"
 
-class QVBoxLayout;
+class QBoxLayout;
 
 class SatirListesi : public QWidget {
     Q_OBJECT
 public:
-    explicit SatirListesi(QWidget* ebeveyn = nullptr);
+    // A column of rows, or a run of cards side by side (Qt::Horizontal).
+    explicit SatirListesi(QWidget* ebeveyn = nullptr, Qt::Orientation yon = Qt::Vertical);
 
     // `yap(ebeveyn)` makes an empty row of some widget type S; `doldur(S*, const Kayit&)` fills it.
     template <class Yap, class Doldur>
@@ -57,7 +58,7 @@ private:
         Kayit kayit;
     };
 
-    QVBoxLayout* duzen_;
+    QBoxLayout* duzen_;
     std::function<QWidget*(QWidget*)> yap_;
     std::function<void(QWidget*, const Kayit&)> doldur_;
     std::function<QString(const Kayit&)> anahtar_;

@@ -44,7 +44,7 @@
 //                   if (liste_) liste_->doldur(uyeler_);  // null until the content is built
 //                   return !uyeler_.empty();
 //               },
-//               YuklemeAyari().bos("Henüz üye yok.").agaca());
+//               YuklemeAyari().bos(dil::metin("Kayıt yok.")).agaca());
 //     }
 //
 // `oku` may be a coroutine of the screen (several requests, gorev::hepsi); `uygula` may return
@@ -93,7 +93,7 @@ public:
     int kurulumSayisi() const { return kurulum_; }
 
     // How a load is shown; each screen's rules say which it needs. Set in a chain:
-    // YuklemeAyari().bos("Henüz üye yok.").agaca().
+    // YuklemeAyari().bos(dil::metin("Kayıt yok.")).agaca(); dil::metin marks it for en.json.
     struct YuklemeAyari {
         QString bosMetni;          // the empty page's text, in Turkish (looked up through dil::ce)
         bool agacaBagli = false;   // applied only while the tree it was asked for is still selected
