@@ -164,14 +164,12 @@ void AileYolculuguEkrani::halSayfasiKur(QWidget* sayfa, Hal hal) {
         Ekran::halSayfasiKur(sayfa, hal);
         return;
     }
-    auto* d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(0, 0, 0, 0);
     if (hal == Hal::Hata) {
-        auto* bos = new BosDurum(tema::glif::bulutYok, {}, nullptr, sayfa);
-        bos->metinEtiketi()->setObjectName(QStringLiteral("hataMetni"));
-        d->addWidget(bos, 1);
+        BosDurum::halSayfasi(sayfa, tema::glif::bulutYok, QStringLiteral("hataMetni"));
         return;
     }
+    auto* d = new QVBoxLayout(sayfa);
+    d->setContentsMargins(0, 0, 0, 0);
     auto* kaydirma = new KaydirmaSayfasi(sayfa);
     kaydirma->duzen()->addSpacing(60);
     auto* bos = new BosDurum(tema::glif::dunya, {}, nullptr, kaydirma->icerik());

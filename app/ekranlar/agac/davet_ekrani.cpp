@@ -73,11 +73,7 @@ void DavetEkrani::halSayfasiKur(QWidget* sayfa, Hal hal) {
         Ekran::halSayfasiKur(sayfa, hal);
         return;
     }
-    auto* d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(0, 0, 0, 0);
-    auto* bos = new BosDurum(tema::glif::baglantiKirik, QString(), nullptr, sayfa);
-    bos->metinEtiketi()->setObjectName(QStringLiteral("hataMetni"));
-    d->addWidget(bos, 1);
+    BosDurum::halSayfasi(sayfa, tema::glif::baglantiKirik, QStringLiteral("hataMetni"));
 }
 
 void DavetEkrani::kur(QWidget* sayfa) {

@@ -84,7 +84,6 @@ private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
     void init() {
         Dil::i()->sifirla();
-        GocHaritasi::dunyayiUnut();
         acilanlar.clear();
         o = std::make_unique<Oturum>();
         rotaKaydet(o->rotalar, kisi_rotalari::profil, acilanlar);
@@ -245,7 +244,7 @@ private Q_SLOTS:
         auto* e = ac();
         QTRY_COMPARE(gorunen(e), QStringLiteral("icerik"));
         QTRY_VERIFY(e->harita()->yuklendi());
-        GocHaritasi::dunyayiUnut();
+        o->dunyaDeposu.unut();
         o->servis.durdur();
         auto* ikinci = ac();
         QTRY_COMPARE_WITH_TIMEOUT(gorunen(ikinci), QStringLiteral("icerik"), 10000);
