@@ -1,7 +1,7 @@
 #include "widgets/satir_listesi.h"
 
-#include <QMultiHash>
 #include <QBoxLayout>
+#include <QMultiHash>
 
 #include "widgets/duzen.h"
 

@@ -147,7 +147,8 @@ AileYolculuguEkrani::AileYolculuguEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(eb
 
 QCoro::Task<Kayit> AileYolculuguEkrani::oku() {
     const auto agacId = b_.durum ? b_.durum->agacId() : std::nullopt;
-    if (!b_.api || !agacId) throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu.")));
+    if (!b_.api || !agacId)
+        throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu.")));
     // A local, not a braced temporary: g++ 12 cannot keep that across the await.
     const Sorgu sorgu{{QStringLiteral("agac_id"), *agacId}};
     co_return co_await b_.api->get(QStringLiteral("goc_haritasi"), sorgu, this);

@@ -122,10 +122,10 @@ void BagliAgaclarKarti::baglantiDoldur(QWidget* kutu, const Kayit& k) {
     const bool ata = k.bayrak("ata_var");
     satir->basilabilirAta(ata);
     if (ata != bool(satir->sonda()))
-        satir->sondaAta(ata ? new Simge(layoutDirection() == Qt::RightToLeft ? tema::glif::ileriTers
-                                                                              : tema::glif::ileri,
-                                        20, tema::renk::gri, satir)
-                            : nullptr);
+        satir->sondaAta(
+            ata ? new Simge(layoutDirection() == Qt::RightToLeft ? tema::glif::ileriTers : tema::glif::ileri,
+                            20, tema::renk::gri, satir)
+                : nullptr);
 
     // The access part is made again only when the access changed.
     const QString erisim = k["erisim"].metin();
@@ -138,9 +138,10 @@ void BagliAgaclarKarti::baglantiDoldur(QWidget* kutu, const Kayit& k) {
     agac_sayfasi::duzen(kutu)->addWidget(parca);
     auto* d = agac_sayfasi::duzen(parca);
     if (durum) {
-        auto* y = new Yazi(erisim == u"bekliyor" ? dil::ce(QStringLiteral("Görme izni istendi, yanıt bekleniyor"))
-                                                 : dil::ce(QStringLiteral("Karşı aile görme izni vermedi")),
-                           tema::Rol::Aciklama, parca);
+        auto* y =
+            new Yazi(erisim == u"bekliyor" ? dil::ce(QStringLiteral("Görme izni istendi, yanıt bekleniyor"))
+                                           : dil::ce(QStringLiteral("Karşı aile görme izni vermedi")),
+                     tema::Rol::Aciklama, parca);
         y->setObjectName(QStringLiteral("erisimDurumu"));
         y->renkAta(tema::renk::gri);
         d->addWidget(y);
@@ -222,7 +223,8 @@ BagliAtalarEkrani::BagliAtalarEkrani(Baglam& b, qint64 eslesmeId, QWidget* ebeve
 
 QCoro::Task<Kayit> BagliAtalarEkrani::oku() {
     const std::optional<qint64> agacId = b_.durum ? b_.durum->agacId() : std::nullopt;
-    if (!b_.api || !agacId) throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu.")));
+    if (!b_.api || !agacId)
+        throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu.")));
     const Sorgu sorgu{{QStringLiteral("agac_id"), *agacId},
                       {QStringLiteral("eslesme_id"), eslesmeId_},
                       {QStringLiteral("nesil"), 5}};
@@ -289,9 +291,10 @@ void BagliAtalarEkrani::guncelle() {
     baslik_->setText(
         dil::ce(QStringLiteral("Bağlı ağaç: {agac}"), {{QStringLiteral("agac"), c.alan("agac_ad")}}));
     const QString ben = c["ben"].alan("ad");
-    not_->setText(dil::ce(QStringLiteral("{ad} için onaylanmış eşleşme. Karşı ailenin gizlilik ayarları "
-                                         "geçerlidir: yaşayanların adları kısaltılır, tarihleri gösterilmez."),
-                          {{QStringLiteral("ad"), ben}}));
+    not_->setText(
+        dil::ce(QStringLiteral("{ad} için onaylanmış eşleşme. Karşı ailenin gizlilik ayarları "
+                               "geçerlidir: yaşayanların adları kısaltılır, tarihleri gösterilmez."),
+                {{QStringLiteral("ad"), ben}}));
     const std::vector<Kayit> atalar = c["atalar"].ogeler();
     QList<qint64> kusaklar;
     for (const Kayit& a : atalar)
@@ -334,8 +337,8 @@ void BagliAtalarEkrani::satirDoldur(QWidget* satir, const Kayit& a) {
         if (!satir->layout()) {
             auto* d = new QVBoxLayout(satir);
             d->setContentsMargins(0, 0, 0, 0);
-            auto* s = new ListeSatiri(dil::ce(QStringLiteral("Gizli kişi (bu kolun üstü gösterilmez)")), {},
-                                      satir);
+            auto* s =
+                new ListeSatiri(dil::ce(QStringLiteral("Gizli kişi (bu kolun üstü gösterilmez)")), {}, satir);
             s->setObjectName(QStringLiteral("gizli_%1").arg(numara));
             s->ondeSimgeAta(tema::glif::kilit, tema::renk::gri);
             s->basilabilirAta(false);
@@ -369,10 +372,10 @@ void BagliAtalarEkrani::satirDoldur(QWidget* satir, const Kayit& a) {
     const QString isaret = cins == u"K"   ? QStringLiteral("♀")
                            : cins == u"E" ? QStringLiteral("♂")
                                           : QStringLiteral("•");
-    const QString yillar = a.bayrak("vefat") ? a["dogum_yil"].metin(QStringLiteral("?")) +
-                                                   QStringLiteral(" – ") +
-                                                   a["vefat_yil"].metin(QStringLiteral("?"))
-                                             : dil::ce(QStringLiteral("Yaşıyor"));
+    const QString yillar = a.bayrak("vefat")
+                               ? a["dogum_yil"].metin(QStringLiteral("?")) + QStringLiteral(" – ") +
+                                     a["vefat_yil"].metin(QStringLiteral("?"))
+                               : dil::ce(QStringLiteral("Yaşıyor"));
     kutu->setText(isaret + u' ' + a.alan("ad"));
     {
         const QSignalBlocker sessiz(kutu);

@@ -62,7 +62,10 @@ DavetEkrani::DavetEkrani(Baglam& b, QString token, QWidget* ebeveyn)
     connect(this, &Ekran::yuklemeBitti, this, &DavetEkrani::islemBitti);
     // A failed read is final: only its text and the way back.
     yukle(
-        b_, [this] { return b_.api->get(QStringLiteral("davet_bilgi"), {{QStringLiteral("token"), token_}}, this); },
+        b_,
+        [this] {
+            return b_.api->get(QStringLiteral("davet_bilgi"), {{QStringLiteral("token"), token_}}, this);
+        },
         [this](const Kayit& cevap) { davet_ = cevap["davet"].kopya(); }, YuklemeAyari().tekrarsiz());
 }
 

@@ -204,7 +204,11 @@ GocHaritasi::GocHaritasi(Baglam& b, qint64 agacId, QWidget* ebeveyn)
     connect(kaydirici_, &QSlider::valueChanged, this, [this](int v) { sinirAyarla(v); });
     // Loads once; no points, or no outline, is the one failure, without retry.
     yukle(
-        b_, [this] { return oku(); }, [this](Okunan o) { uygula(std::move(o)); return !ressam_->hepsi().empty(); },
+        b_, [this] { return oku(); },
+        [this](Okunan o) {
+            uygula(std::move(o));
+            return !ressam_->hepsi().empty();
+        },
         YuklemeAyari().tekrarsiz());
 }
 

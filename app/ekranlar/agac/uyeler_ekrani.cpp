@@ -278,13 +278,12 @@ void UyelerEkrani::uyeyiDoldur(ListeSatiri* satir, const Kayit& uye) {
     QVariantList girdiler;
     for (const Islem i : islemler) girdiler << int(i);
     // The end of the row: its menu, kept while its entries stay the same, or a chevron.
-    const QVariant son = islemler.isEmpty() ? QVariant(kisiId > 0 ? QStringLiteral("ileri") : QString())
-                                            : QVariant(girdiler);
+    const QVariant son =
+        islemler.isEmpty() ? QVariant(kisiId > 0 ? QStringLiteral("ileri") : QString()) : QVariant(girdiler);
     if (!satir->sonda() || satir->property("son") != son) {
         satir->setProperty("son", son);
         if (!islemler.isEmpty()) {
-            auto* dugme =
-                new IkonDugme(tema::glif::dahaFazla, dil::ce(QStringLiteral("Seçenekler")), satir);
+            auto* dugme = new IkonDugme(tema::glif::dahaFazla, dil::ce(QStringLiteral("Seçenekler")), satir);
             dugme->setObjectName(QStringLiteral("secenekler"));
             dugme->setPopupMode(QToolButton::InstantPopup);
             auto* m = new QMenu(dugme);
@@ -293,16 +292,14 @@ void UyelerEkrani::uyeyiDoldur(ListeSatiri* satir, const Kayit& uye) {
             for (const Islem i : islemler) {
                 QAction* a = m->addAction(islemMetni(i));
                 a->setData(int(i));
-                connect(a, &QAction::triggered, this, [this, satir, i] {
-                    gorev::baslat(uyeIslem(uyeListesi_->kayit(satir), i));
-                });
+                connect(a, &QAction::triggered, this,
+                        [this, satir, i] { gorev::baslat(uyeIslem(uyeListesi_->kayit(satir), i)); });
             }
             dugme->setMenu(m);
             satir->sondaAta(dugme);
         } else if (kisiId > 0) {
             const bool ters = layoutDirection() == Qt::RightToLeft;
-            satir->sondaAta(
-                new Simge(ters ? tema::glif::ileriTers : tema::glif::ileri, 20, tema::renk::gri));
+            satir->sondaAta(new Simge(ters ? tema::glif::ileriTers : tema::glif::ileri, 20, tema::renk::gri));
         } else {
             satir->sondaAta(nullptr);
         }
@@ -317,9 +314,8 @@ ListeSatiri* UyelerEkrani::davetSatiriYap(QWidget* ebeveyn) {
     satir->basilabilirAta(false);
     auto* iptal = new Dugme(dil::ce(QStringLiteral("İptal")), DugmeTuru::Metin, satir);
     iptal->setObjectName(QStringLiteral("davetIptal"));
-    connect(iptal, &QPushButton::clicked, this, [this, satir] {
-        gorev::baslat(iptalEt(davetListesi_->kayit(satir).kimlik("id")));
-    });
+    connect(iptal, &QPushButton::clicked, this,
+            [this, satir] { gorev::baslat(iptalEt(davetListesi_->kayit(satir).kimlik("id"))); });
     satir->sondaAta(iptal);
     return satir;
 }

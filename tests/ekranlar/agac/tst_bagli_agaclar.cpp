@@ -67,9 +67,7 @@ class TstBagliAgaclar : public QObject {
         o->gezgin->show();
         return e;
     }
-    static bool yuklendi(BagliAtalarEkrani* e) {
-        return e->hal() != Ekran::Hal::Yukleniyor;
-    }
+    static bool yuklendi(BagliAtalarEkrani* e) { return e->hal() != Ekran::Hal::Yukleniyor; }
 
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }

@@ -6,9 +6,9 @@
 #include <QSlider>
 #include <QTest>
 
+#include "agac/dunya_deposu.h"
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
-#include "agac/dunya_deposu.h"
 #include "destek/oturum.h"
 #include "ekranlar/agac/goc_haritasi.h"
 #include "widgets/yazi.h"

@@ -30,8 +30,8 @@
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "widgets/avatar.h"
 #include "widgets/liste_satiri.h"
-#include "widgets/yazi.h"
 #include "widgets/ust_bar.h"
+#include "widgets/yazi.h"
 #include "widgets/yuzen_dugme.h"
 
 using uyeler_ekrani::Islem;
@@ -582,7 +582,8 @@ private Q_SLOTS:
         // Ayşe's role changes (or she is gone), a member is added before her, the order turns.
         QByteArray yeni = R"({"ok":true,"uyeler":[{"kullanici_id":30,"ad":"Deniz","rol_etiket":"Editör"},)";
         if (kalir)
-            yeni += R"({"kullanici_id":9,"kisi_id":2,"kisi_ad":"Ayşe Yılmaz","ad":"Ayşe","rol_etiket":"Yönetici"},)";
+            yeni +=
+                R"({"kullanici_id":9,"kisi_id":2,"kisi_ad":"Ayşe Yılmaz","ad":"Ayşe","rol_etiket":"Yönetici"},)";
         yeni += R"({"kullanici_id":4,"kisi_id":1,"ad":"Ali","rol_etiket":"Sahip","ben":true}]})";
         o->servis.yanitla("uyeler", YerelYanit::json(yeni));
         ekran->yenidenYukle();
