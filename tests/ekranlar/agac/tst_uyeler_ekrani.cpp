@@ -428,6 +428,8 @@ private Q_SLOTS:
         o->servis.yanitla("davet_listesi", YerelYanit::json(davetListesi({})));
         auto* d = satirlar("davetSatiri").at(0)->findChild<QPushButton*>("davetIptal");
         QCOMPARE(d->text(), QStringLiteral("İptal"));
+        // Clicked once laid out: a busy machine may not have placed the new row yet.
+        QTRY_VERIFY(d->isVisible() && d->width() > 1 && d->height() > 1);
         QTest::mouseClick(d, Qt::LeftButton);
         bitir(2);
         QVERIFY(o->sunum.gosterilenler.isEmpty());
