@@ -416,9 +416,8 @@ QCoro::Task<void> BagliAtalarEkrani::aktar() {
         mesgul_ = false;
         Gezgin::kapat(this);
         co_return;
-    } catch (const IptalEdildi&) {
-        co_return;
     } catch (const std::exception& e) {
+        // Says nothing for a call whose screen went.
         if (self) geri_bildirim::hataGoster(b_, this, e);
     }
     if (!self) co_return;
