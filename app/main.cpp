@@ -5,11 +5,13 @@
 #include <QLibraryInfo>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include "agac/dunya_deposu.h"
 #include "core/cerceve/ekran.h"
 #include "core/cerceve/gercek_sunum.h"
 #include "core/cerceve/geri_bildirim.h"
@@ -287,6 +289,9 @@ QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function
     b.sunum = &calisma->sunum;
     b.platform = p;
     b.rotalar = &calisma->rotalar;
+    b.dunyaDeposu = new DunyaDeposu(
+        calisma->ag, QStringLiteral(TARNELO_ORIGIN),
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/harita"), calisma);
 
     // The view exists at once so the host can place it; its content follows the awaited
     // start (token, language, preferences), and the host shows the window after that.

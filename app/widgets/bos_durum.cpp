@@ -37,3 +37,12 @@ BosDurum::BosDurum(char32_t ikon, const QString& metin, QPushButton* eylem, QWid
     }
     duzen->addStretch(1);
 }
+
+BosDurum* BosDurum::halSayfasi(QWidget* sayfa, char32_t ikon, const QString& etiketAdi) {
+    auto* d = new QVBoxLayout(sayfa);
+    d->setContentsMargins(0, 0, 0, 0);
+    auto* bos = new BosDurum(ikon, QString(), nullptr, sayfa);
+    bos->metinEtiketi()->setObjectName(etiketAdi);
+    d->addWidget(bos, 1);
+    return bos;
+}

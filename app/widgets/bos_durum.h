@@ -15,6 +15,10 @@ public:
     // draws it as a filled button.
     BosDurum(char32_t ikon, const QString& metin, QPushButton* eylem = nullptr, QWidget* ebeveyn = nullptr);
 
+    // A screen's error or empty page (Ekran::halSayfasiKur) drawn as this view over the whole
+    // of `sayfa`; its text label is named `etiketAdi` ("hataMetni", "bosMetni") for the frame.
+    static BosDurum* halSayfasi(QWidget* sayfa, char32_t ikon, const QString& etiketAdi);
+
     Simge* ikonEtiketi() const { return ikon_; }
     Yazi* metinEtiketi() const { return metin_; }
     QPushButton* eylem() const { return eylem_; }

@@ -3,8 +3,10 @@
 // with a standard family scripted, the fake plug-ins, a recording presenter and the root
 // navigator. Make one per test case (init) and drop it in cleanup.
 
+#include <QTemporaryDir>
 #include <memory>
 
+#include "agac/dunya_deposu.h"
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/katman.h"
@@ -16,6 +18,8 @@
 #include "ekranlar/aileler.h"
 
 struct Oturum : IstemciDuzeni {
+    QTemporaryDir haritaKlasoru;  // each session's outline cache starts empty
+    DunyaDeposu dunyaDeposu{&ag, servis.koken(), haritaKlasoru.path()};
     SahtePlatform platform;
     KayitliSunum sunum;
     Rotalar rotalar;
@@ -48,6 +52,7 @@ struct Oturum : IstemciDuzeni {
         baglam.gezgin = gezgin.get();
         baglam.platform = platform.eklentiler(&depo, &tercihler);
         baglam.rotalar = &rotalar;
+        baglam.dunyaDeposu = &dunyaDeposu;
     }
 
     void agacYanitla(const QByteArray& agac) {

@@ -9,6 +9,7 @@
 class Api;
 class Bicim;
 class Durum;
+class DunyaDeposu;
 class Gezgin;
 class Rotalar;
 class Sunum;
@@ -21,4 +22,5 @@ struct Baglam {
     Gezgin* gezgin = nullptr;
     platform::Eklentiler platform;
     const Rotalar* rotalar = nullptr;
+    DunyaDeposu* dunyaDeposu = nullptr;  // the migration maps' world outline
 };

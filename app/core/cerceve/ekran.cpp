@@ -3,16 +3,22 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
+#include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/katman.h"
 #include "core/cerceve/odak_sirasi.h"
+#include "core/cerceve/tema.h"
+#include "core/eszamansiz/gorev.h"
+#include "core/istemci/api_hata.h"
 #include "core/model/dil.h"
+#include "core/model/durum.h"
 
 namespace {
 QList<Ekran*>& acik() {
@@ -61,6 +67,7 @@ void Ekran::temizle() {
         s.clear();
     };
     birak(icerik_);
+    icerikBari_.clear();
     for (auto& h : halSayfalari_) birak(h);
 }
 
@@ -74,12 +81,28 @@ void Ekran::yenidenKur() {
     if (korunanOdak && korunanOdak->window() == window()) korunanOdak->setFocus();
 }
 
+void Ekran::barAta(std::function<QWidget*(QWidget*)> yap) { barYap_ = std::move(yap); }
+
+QWidget* Ekran::barliSayfa(QWidget* sayfa, QPointer<QWidget>* bar) {
+    if (!barYap_) return sayfa;
+    auto* d = new QVBoxLayout(sayfa);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    QWidget* b = barYap_(sayfa);
+    d->addWidget(b);
+    if (bar) *bar = b;
+    auto* govde = new QWidget(sayfa);
+    govde->setObjectName(QStringLiteral("ekranGovdesi"));
+    d->addWidget(govde, 1);
+    return govde;
+}
+
 void Ekran::icerikKur() {
     auto* sayfa = new QWidget;
     sayfa->setObjectName(QStringLiteral("ekranSayfasi"));
     icerik_ = sayfa;
     ++kurulum_;
-    kur(sayfa);
+    kur(barliSayfa(sayfa, &icerikBari_));
     yigin_->addWidget(sayfa);
     for (const auto& k : kalicilar_)
         if (k && sayfa->isAncestorOf(k) &&
@@ -94,7 +117,7 @@ QWidget* Ekran::halSayfasiIc(Hal hal) {
     if (!yer) {
         auto* sayfa = new QWidget;
         sayfa->setObjectName(QStringLiteral("halSayfasi"));
-        halSayfasiKur(sayfa, hal);
+        halSayfasiKur(barliSayfa(sayfa, nullptr), hal);
         yigin_->addWidget(sayfa);
         gorunum_ayar::olcekUygula(sayfa);
         yer = sayfa;
@@ -113,6 +136,8 @@ void Ekran::goster() {
         const QString metin = hal_ == Hal::Bos ? dil::ce(halMetni_) : halMetni_;
         for (const char* ad : {"hataMetni", "bosMetni"})
             if (auto* etiket = hedef->findChild<QLabel*>(QLatin1String(ad))) etiket->setText(metin);
+        if (auto* tekrar = hedef->findChild<QPushButton*>(QStringLiteral("tekrarDene")))
+            tekrar->setVisible(tekrarDeneVar_);
     }
     if (yigin_->currentWidget() != hedef) yigin_->setCurrentWidget(hedef);
     ilkOdagiVer();
@@ -123,12 +148,8 @@ void Ekran::halSayfasiKur(QWidget* sayfa, Hal hal) {
     duzen->setContentsMargins(32, 32, 32, 32);
     duzen->addStretch();
     if (hal == Hal::Yukleniyor) {
-        auto* donen = new QProgressBar(sayfa);
+        auto* donen = new DonenHalka(32, tema::renk::bakir, sayfa);
         donen->setObjectName(QStringLiteral("yukleniyor"));
-        donen->setRange(0, 0);
-        donen->setTextVisible(false);
-        donen->setFixedWidth(160);
-        donen->setAccessibleName(dil::ce(QStringLiteral("Yükleniyor")));
         duzen->addWidget(donen, 0, Qt::AlignHCenter);
     } else {
         auto* etiket = new QLabel(sayfa);
@@ -161,6 +182,7 @@ void Ekran::bosGoster(const QString& turkce) {
 }
 
 void Ekran::hataGoster(const QString& metin) {
+    tekrarDeneVar_ = true;
     hal_ = Hal::Hata;
     halMetni_ = metin;
     goster();
@@ -169,6 +191,69 @@ void Ekran::hataGoster(const QString& metin) {
 void Ekran::icerikGoster() {
     hal_ = Hal::Icerik;
     halMetni_.clear();
+    goster();
+}
+
+void Ekran::yukleIc(Baglam& b, Okuyucu oku, const YuklemeAyari& ayar) {
+    yuklemeBaglami_ = &b;
+    sonYukleme_ = std::move(oku);
+    yuklemeAyari_ = ayar;
+    yenidenYukle();
+}
+
+void Ekran::yenidenYukle() {
+    if (!sonYukleme_) return;
+    const int no = ++yuklemeNo_;
+    yukluyor_ = true;
+    yuklemeAgaci_ =
+        yuklemeAyari_.agacaBagli && yuklemeBaglami_->durum ? yuklemeBaglami_->durum->agacId() : std::nullopt;
+    // A refresh keeps the answer on show; only the first load and a retry show the spinner.
+    if (!cevapVar_ || hal_ == Hal::Hata) yukleniyorGoster();
+    gorev::baslat(yuklemeyiYurut(sonYukleme_, no));
+}
+
+// `oku` is a copy held by this frame, so the read it starts may outlive a newer load.
+QCoro::Task<> Ekran::yuklemeyiYurut(Okuyucu oku, int no) {
+    QPointer<Ekran> self(this);
+    Uygulayici uygula;
+    std::exception_ptr hata;
+    try {
+        uygula = co_await oku();
+    } catch (const IptalEdildi&) {
+        // The screen went, and its requests with it.
+        co_return;
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self || no != yuklemeNo_) co_return;
+    yukluyor_ = false;
+    const bool baskaAgac = yuklemeAyari_.agacaBagli && yuklemeBaglami_->durum &&
+                           yuklemeBaglami_->durum->agacId() != yuklemeAgaci_;
+    if (baskaAgac) {
+        // Late for a tree no longer selected: the screen's own reload for the new one follows.
+    } else if (hata) {
+        yuklemeHatasi(hata);
+    } else if (uygula()) {
+        cevapVar_ = true;
+        icerikGoster();
+    } else {
+        cevapVar_ = true;
+        bosGoster(yuklemeAyari_.bosMetni);
+    }
+    Q_EMIT yuklemeBitti();
+}
+
+void Ekran::yuklemeHatasi(const std::exception_ptr& hata) {
+    Baglam& b = *yuklemeBaglami_;
+    if (yuklemeAyari_.eskisiKalir && cevapVar_ && hal_ != Hal::Hata && hal_ != Hal::Yukleniyor) {
+        geri_bildirim::hataGoster(b, this, hata);
+        return;
+    }
+    // The phone and re-verification codes open their dialogs over the error page.
+    if (geri_bildirim::ozelHataMi(hata)) geri_bildirim::hataGoster(b, this, hata);
+    hal_ = Hal::Hata;
+    halMetni_ = geri_bildirim::hataMetni(hata);
+    tekrarDeneVar_ = yuklemeAyari_.tekrarDene;
     goster();
 }
 

@@ -9,7 +9,8 @@
 //   the one signal of the shared state it shows. An update never builds a widget tree again, so
 //   scroll positions, focus, selection and open menus stay.
 // - The loading, empty and error states are pages of their own, each built once per build;
-//   switching the state only switches the page.
+//   switching the state only switches the page. A pushed screen declares its bar once
+//   (barAta): the frame puts it over the content and over every state page alike.
 //
 // Inputs keep their text across builds: make them once, as members, through kalici(); kur()
 // only places and labels them. Everything else kur() makes is dropped at the next build.
@@ -25,15 +26,43 @@
 //         }
 //         void guncelle() override { sayi_->setText(QString::number(durum_->bildirimSayisi())); }
 //     };
+//
+// Every read of what a screen shows goes through the one load road, yukle(): `oku` sends the
+// requests (with the screen as their owner) and returns the answer; `uygula` keeps it, fills
+// the widgets that exist and says whether there is anything to show. The frame shows the
+// spinner at first (a refresh keeps what is on show), applies only the newest load's answer,
+// and only while the tree it was asked for is still selected (agacaBagli); it ends quietly when
+// the screen goes, shows the error page with "Tekrar dene" (which runs the same load again) for
+// a failure, the empty page with `bos` for an empty answer, and the content otherwise.
+// yenidenYukle() runs the last load again (a refresh button, F5, after a write).
+//
+//     UyelerEkrani::UyelerEkrani(Baglam& b) : b_(b) {
+//         barAta([](QWidget* e) { return new UstBar(dil::ce("Üyeler ve davetler"), true, e); });
+//         yukle(b_, [this] { return b_.api->get("uyeler", sorgu(), this); },
+//               [this](const Kayit& c) {
+//                   uyeler_ = c["uyeler"].ogeler();
+//                   if (liste_) liste_->doldur(uyeler_);  // null until the content is built
+//                   return !uyeler_.empty();
+//               },
+//               YuklemeAyari().bos(dil::metin("Kayıt yok.")).agaca());
+//     }
+//
+// `oku` may be a coroutine of the screen (several requests, gorev::hepsi); `uygula` may return
+// void when an answer is never empty. The content is built after the first answer, so kur()
+// and guncelle() read the kept answer.
 
+#include <QCoroTask>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
-class QLabel;
-class QPushButton;
 class QStackedWidget;
+struct Baglam;
 
 class Ekran : public QWidget {
     Q_OBJECT
@@ -63,13 +92,62 @@ public:
     // How many times the content was built; tells a test whether an update rebuilt it.
     int kurulumSayisi() const { return kurulum_; }
 
+    // How a load is shown; each screen's rules say which it needs. Set in a chain:
+    // YuklemeAyari().bos(dil::metin("Kayıt yok.")).agaca(); dil::metin marks it for en.json.
+    struct YuklemeAyari {
+        QString bosMetni;          // the empty page's text, in Turkish (looked up through dil::ce)
+        bool agacaBagli = false;   // applied only while the tree it was asked for is still selected
+        bool tekrarDene = true;    // the error page offers "Tekrar dene"
+        bool eskisiKalir = false;  // a failed refresh keeps the content; the error goes to the message bar
+
+        YuklemeAyari& bos(QString turkce) {
+            bosMetni = std::move(turkce);
+            return *this;
+        }
+        YuklemeAyari& agaca() {
+            agacaBagli = true;
+            return *this;
+        }
+        YuklemeAyari& tekrarsiz() {
+            tekrarDene = false;
+            return *this;
+        }
+        YuklemeAyari& eskisiKalsin() {
+            eskisiKalir = true;
+            return *this;
+        }
+    };
+
+    // Whether a load is under way; runs the last load again (nothing before the first).
+    bool yukluyor() const { return yukluyor_; }
+    void yenidenYukle();
+
+Q_SIGNALS:
+    // The newest load has ended: applied, failed, or dropped for another tree. Not when the
+    // screen went first, nor for a load a newer one replaced.
+    void yuklemeBitti();
+
 protected:
+    // Starts a load (see the header): `oku()` returns a QCoro::Task of the answer, `uygula`
+    // takes the answer and returns whether there is anything to show (or void: always).
+    template <class Oku, class Uygula>
+    void yukle(Baglam& b, Oku oku, Uygula uygula, YuklemeAyari ayar = {});
+
+    // A pushed screen's bar (its title and way back), made by `yap` over the content and over
+    // each state page of every build. Set it in the constructor.
+    void barAta(std::function<QWidget*(QWidget* ebeveyn)> yap);
+    // The bar over this build's content, for kur() to add its buttons; null without one.
+    template <class T>
+    T* bar() const {
+        return qobject_cast<T*>(icerikBari_.data());
+    }
+
     // Lays out the content into the fresh, empty `sayfa` (it has no layout yet).
     virtual void kur(QWidget* sayfa) = 0;
     // Fills the built content from the state; called after every build.
     virtual void guncelle() {}
-    // The error state's "Tekrar dene".
-    virtual void yenidenDene() {}
+    // The error state's "Tekrar dene": the last load again.
+    virtual void yenidenDene() { yenidenYukle(); }
     // The page of the loading, empty and error states, built once per build for `hal`; a
     // screen may draw its own. The frame sets the text of a child QLabel named "hataMetni" or
     // "bosMetni" on each state change.
@@ -90,6 +168,16 @@ protected:
     bool focusNextPrevChild(bool ileri) override;
 
 private:
+    // An answer ready to apply: keeps it and says whether there is anything to show.
+    using Uygulayici = std::function<bool()>;
+    using Okuyucu = std::function<QCoro::Task<Uygulayici>()>;
+    template <class Oku, class Uygula>
+    static QCoro::Task<Uygulayici> okuVeHazirla(Oku oku, Uygula uygula);
+    void yukleIc(Baglam& b, Okuyucu oku, const YuklemeAyari& ayar);
+    QCoro::Task<> yuklemeyiYurut(Okuyucu oku, int no);
+    void yuklemeHatasi(const std::exception_ptr& hata);
+    QWidget* barliSayfa(QWidget* sayfa, QPointer<QWidget>* bar);
+
     void goster();
     // Gives the form its first field once its content is first on show.
     void ilkOdagiVer();
@@ -103,7 +191,38 @@ private:
     QPointer<QWidget> icerik_;
     QPointer<QWidget> halSayfalari_[3];
     QList<QPointer<QWidget>> kalicilar_;
+    std::function<QWidget*(QWidget*)> barYap_;
+    QPointer<QWidget> icerikBari_;
+    // The last load, for its retry; the answer of a load numbered below yuklemeNo_ is dropped.
+    Baglam* yuklemeBaglami_ = nullptr;
+    Okuyucu sonYukleme_;
+    YuklemeAyari yuklemeAyari_;
+    std::optional<qint64> yuklemeAgaci_;
+    int yuklemeNo_ = 0;
+    bool yukluyor_ = false;
+    bool cevapVar_ = false;  // an answer of a load was applied once
+    bool tekrarDeneVar_ = true;
     int kurulum_ = 0;
     bool gosterildi_ = false;
     bool odakVerildi_ = false;  // the content has been on show once
 };
+
+template <class Oku, class Uygula>
+QCoro::Task<Ekran::Uygulayici> Ekran::okuVeHazirla(Oku oku, Uygula uygula) {
+    // By value: both live in this frame for as long as the read runs.
+    auto cevap = co_await oku();
+    co_return [uygula = std::move(uygula), cevap = std::move(cevap)]() mutable {
+        if constexpr (std::is_void_v<decltype(uygula(std::move(cevap)))>) {
+            uygula(std::move(cevap));
+            return true;
+        } else {
+            return bool(uygula(std::move(cevap)));
+        }
+    };
+}
+
+template <class Oku, class Uygula>
+void Ekran::yukle(Baglam& b, Oku oku, Uygula uygula, YuklemeAyari ayar) {
+    yukleIc(
+        b, [oku = std::move(oku), uygula = std::move(uygula)] { return okuVeHazirla(oku, uygula); }, ayar);
+}

@@ -44,6 +44,26 @@ QCoro::Task<bool> onaySor(Baglam& b, QWidget* soran, QString baslik, QString met
     co_return evetDendi&& acik;
 }
 
+QString hataMetni(const std::exception_ptr& hata) {
+    try {
+        if (hata) std::rethrow_exception(hata);
+    } catch (const ApiHata& e) {
+        return e.mesaj;
+    } catch (...) {
+    }
+    return genelHata();
+}
+
+bool ozelHataMi(const std::exception_ptr& hata) {
+    try {
+        if (hata) std::rethrow_exception(hata);
+    } catch (const ApiHata& e) {
+        return e.kod == u"telefon_onayi_gerekli" || e.kod == u"yeniden_dogrulama";
+    } catch (...) {
+    }
+    return false;
+}
+
 void hataGoster(Baglam& b, QWidget* soran, const std::exception& hata) {
     // A call whose owner went ends quietly.
     if (dynamic_cast<const IptalEdildi*>(&hata)) return;

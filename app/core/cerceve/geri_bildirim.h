@@ -23,6 +23,10 @@ QCoro::Task<bool> onaySor(Baglam& b, QWidget* soran, QString baslik, QString met
                           bool tehlike = false);
 void hataGoster(Baglam& b, QWidget* soran, const std::exception_ptr& hata);
 void hataGoster(Baglam& b, QWidget* soran, const std::exception& hata);
+// The text a failed call is shown with (the service's message as sent, or a general one), and
+// whether its code opens a dialog of its own (phone verification, re-verification).
+QString hataMetni(const std::exception_ptr& hata);
+bool ozelHataMi(const std::exception_ptr& hata);
 QCoro::Task<> telefonGerekli(Baglam& b, QWidget* soran);
 QCoro::Task<bool> yenidenDogrula(Baglam& b, QWidget* soran);
 

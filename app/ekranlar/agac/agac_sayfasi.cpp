@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/tema.h"
-#include "widgets/donen_halka.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/ust_bar.h"

@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,12 +19,11 @@
 #include "core/model/yerler.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/goc_haritasi.h"
-#include "ekranlar/agac/govde_yigini.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "widgets/bos_durum.h"
-#include "widgets/duzen.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
+#include "widgets/satir_listesi.h"
 #include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
@@ -75,69 +73,123 @@ void kaydet(Rotalar& rotalar) {
 
 }  // namespace aile_yolculugu
 
-AileYolculuguEkrani::AileYolculuguEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
-    setObjectName(QStringLiteral("aileYolculuguEkrani"));
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, [this] { gorev::baslat(yukle()); });
-    gorev::baslat(yukle());
+namespace {
+
+QFrame* ulkeKartiYap(QWidget* ebeveyn) {
+    auto* kart = new QFrame(ebeveyn);
+    kart->setObjectName(QStringLiteral("ulkeKarti"));
+    tema::turAta(kart, tema::Tur::Kart);
+    kart->setFixedWidth(190);
+    auto* d = new QVBoxLayout(kart);
+    d->setContentsMargins(tema::pay::esit(tema::aralik::olagan));
+    d->setSpacing(tema::aralik::kil);
+    d->addWidget(new Yazi(QString(), tema::Rol::Gosterim, kart));
+    auto* ad = new Yazi(QString(), tema::Rol::Vurgu, kart);
+    ad->renkAta(tema::renk::yesil);
+    ad->kisaltAta(1);
+    d->addWidget(ad);
+    auto* yillar = new Yazi(QString(), tema::Rol::Aciklama, kart);
+    yillar->renkAta(tema::renk::gri);
+    d->addWidget(yillar);
+    d->addWidget(new Yazi(QString(), tema::Rol::Aciklama, kart));
+    auto* sehirler = new Yazi(QString(), tema::Rol::Dipnot, kart);
+    sehirler->setObjectName(QStringLiteral("sehirler"));
+    sehirler->renkAta(tema::renk::gri);
+    sehirler->kisaltAta(2);
+    d->addWidget(sehirler);
+    d->addStretch();
+    return kart;
 }
 
-QCoro::Task<void> AileYolculuguEkrani::yukle() {
-    if (yukleniyor_) co_return;
-    auto self = Bekci(this);
-    yukleniyor_ = true;
-    const auto agacId = b_.durum ? b_.durum->agacId() : std::nullopt;
-    try {
-        if (!b_.api || !agacId)
-            throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu.")));
-        const Sorgu sorgu{{QStringLiteral("agac_id"), *agacId}};
-        const Kayit cevap = co_await b_.api->get(QStringLiteral("goc_haritasi"), sorgu, this);
-        if (!self) co_return;
-        // A text of an earlier failure stays: it goes only with the screen.
-        cevap_ = cevap;
-    } catch (const IptalEdildi&) {
-        co_return;
-    } catch (const ApiHata& e) {
-        if (!self) co_return;
-        hata_ = e.mesaj;
-    } catch (...) {
-        if (!self) co_return;
-        hata_ = dil::ce(QStringLiteral("Bir hata oluştu."));
+// The card's texts in order: flag, name, years, count, cities; an empty one hidden.
+void ulkeKartiDoldur(QFrame* kart, const Kayit& u) {
+    const QString kod = u.alan("ulke");
+    QStringList sehirler;
+    for (const Kayit& s : u["sehirler"].ogeler()) {
+        if (sehirler.size() == 2) break;
+        sehirler.append(s.metin());
     }
-    yukleniyor_ = false;
-    if (kuruldu()) guncelle();
+    const QStringList metinler{
+        kod.isEmpty() ? QStringLiteral("🌍") : yerler::bayrak(kod),
+        kod.isEmpty() ? dil::ce(QStringLiteral("Ülke belirtilmemiş")) : uluslar::ulkeAd(kod),
+        aile_yolculugu::ulkeYillari(u),
+        dil::ce(QStringLiteral("{n} kişi"),
+                {{QStringLiteral("n"), QString::number(u["kisi_sayisi"].tamsayi().value_or(0))}}),
+        sehirler.join(QStringLiteral(", "))};
+    auto* d = kart->layout();
+    for (int i = 0; i < metinler.size(); ++i) {
+        auto* y = static_cast<Yazi*>(d->itemAt(i)->widget());
+        y->setText(metinler[i]);
+        y->setVisible(!metinler[i].isEmpty());
+    }
+}
+
+}  // namespace
+
+AileYolculuguEkrani::AileYolculuguEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
+    setObjectName(QStringLiteral("aileYolculuguEkrani"));
+    barAta([](QWidget* e) { return new UstBar(dil::ce(QStringLiteral("Ailenin yolculuğu")), true, e); });
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f5, &QShortcut::activated, this, &AileYolculuguEkrani::yenile);
+    // A failure is shown for as long as the screen is open, without retry.
+    yukle(
+        b_, [this] { return oku(); },
+        [this](const Kayit& cevap) {
+            cevap_ = cevap;
+            guncelle();
+            return cevap["kayitlar"].boyut() > 0;
+        },
+        YuklemeAyari().tekrarsiz().bos(dil::metin(QStringLiteral(
+            "Henüz yer kaydı yok. Kişi profillerinde \"Yaşadığı yerler\" bölümünden doğum, göç "
+            "ve mezar yerlerini ekleyin."))));
+}
+
+QCoro::Task<Kayit> AileYolculuguEkrani::oku() {
+    const auto agacId = b_.durum ? b_.durum->agacId() : std::nullopt;
+    if (!b_.api || !agacId)
+        throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu.")));
+    // A local, not a braced temporary: g++ 12 cannot keep that across the await.
+    const Sorgu sorgu{{QStringLiteral("agac_id"), *agacId}};
+    co_return co_await b_.api->get(QStringLiteral("goc_haritasi"), sorgu, this);
+}
+
+void AileYolculuguEkrani::yenile() {
+    if (hal() != Hal::Hata) yenidenYukle();
+}
+
+QString AileYolculuguEkrani::hataMetni() const { return hal() == Hal::Hata ? halMetni() : QString(); }
+
+void AileYolculuguEkrani::halSayfasiKur(QWidget* sayfa, Hal hal) {
+    if (hal == Hal::Yukleniyor) {
+        Ekran::halSayfasiKur(sayfa, hal);
+        return;
+    }
+    if (hal == Hal::Hata) {
+        BosDurum::halSayfasi(sayfa, tema::glif::bulutYok, QStringLiteral("hataMetni"));
+        return;
+    }
+    auto* d = new QVBoxLayout(sayfa);
+    d->setContentsMargins(0, 0, 0, 0);
+    auto* kaydirma = new KaydirmaSayfasi(sayfa);
+    kaydirma->duzen()->addSpacing(tema::aralik::bosUstu);
+    auto* bos = new BosDurum(tema::glif::dunya, {}, nullptr, kaydirma->icerik());
+    bos->setObjectName(QStringLiteral("yolculukBos"));
+    bos->metinEtiketi()->setObjectName(QStringLiteral("bosMetni"));
+    kaydirma->duzen()->addWidget(bos);
+    kaydirma->duzen()->addStretch();
+    d->addWidget(kaydirma, 1);
 }
 
 void AileYolculuguEkrani::kur(QWidget* sayfa) {
+    auto* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
+                                            dil::ce(QStringLiteral("Yenile")));
+    connect(yenile, &QAbstractButton::clicked, this, &AileYolculuguEkrani::yenile);
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
-    auto* bar = new UstBar(dil::ce(QStringLiteral("Ailenin yolculuğu")), true, sayfa);
-    auto* yenile =
-        bar->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QAbstractButton::clicked, this, [this] { gorev::baslat(yukle()); });
-    duzen->addWidget(bar);
 
-    govde_ = govde_yigini::kur(sayfa, QStringLiteral("yolculukGovde"), tema::glif::bulutYok);
-    duzen->addWidget(govde_.yigin, 1);
-
-    auto* bos = new KaydirmaSayfasi(govde_.yigin);
-    bos->duzen()->addSpacing(tema::aralik::bosUstu);
-    auto* bosDurum =
-        new BosDurum(tema::glif::dunya,
-                     dil::ce(QStringLiteral(
-                         "Henüz yer kaydı yok. Kişi profillerinde \"Yaşadığı yerler\" bölümünden doğum, göç "
-                         "ve mezar yerlerini ekleyin.")),
-                     nullptr, bos->icerik());
-    bosDurum->setObjectName(QStringLiteral("yolculukBos"));
-    bos->duzen()->addWidget(bosDurum);
-    bos->duzen()->addStretch();
-    bosSayfa_ = bos;
-    govde_.yigin->addWidget(bos);
-
-    sayfa_ = new KaydirmaSayfasi(govde_.yigin);
-    icerik_ = sayfa_;
+    sayfa_ = new KaydirmaSayfasi(sayfa);
+    duzen->addWidget(sayfa_, 1);
     auto* id = sayfa_->duzen();
     id->setContentsMargins(tema::pay::kart);
     id->setSpacing(tema::aralik::olagan);
@@ -157,125 +209,73 @@ void AileYolculuguEkrani::kur(QWidget* sayfa) {
     auto* serit = new KaydirmaSayfasi(sayfa_->icerik(), KaydirmaSayfasi::Yon::Yatay);
     serit->setObjectName(QStringLiteral("ulkeSeridi"));
     serit->setFixedHeight(150);
-    serit->duzen()->setSpacing(tema::aralik::orta);
-    serit_ = serit->duzen();
+    ulkeler_ = new SatirListesi(serit->icerik(), Qt::Horizontal);
+    ulkeler_->layout()->setSpacing(tema::aralik::orta);
+    ulkeler_->anahtarAta([](const Kayit& u) { return u.alan("ulke"); });
+    ulkeler_->kur(&ulkeKartiYap, &ulkeKartiDoldur);
+    serit->duzen()->addWidget(ulkeler_);
+    serit->duzen()->addStretch();
     id->addWidget(serit);
 
     id->addWidget(
         new Yazi(dil::ce(QStringLiteral("Zaman çizelgesi")), tema::Rol::BolumBasligi, sayfa_->icerik()));
-    zaman_ = new QVBoxLayout;
-    zaman_->setContentsMargins(0, 0, 0, 0);
-    zaman_->setSpacing(0);
-    id->addLayout(zaman_);
+    zaman_ = new SatirListesi(sayfa_->icerik());
+    zaman_->kur([this](QWidget* e) { return zamanSatiriYap(e); },
+                [this](ListeSatiri* s, const Kayit& k) { zamanSatiriDoldur(s, k); });
+    id->addWidget(zaman_);
     id->addStretch();
-    govde_.yigin->addWidget(sayfa_);
 }
 
 void AileYolculuguEkrani::guncelle() {
-    if (!govde_.yigin) return;
-    if (!hata_.isEmpty()) {
-        govde_.hataYazisi->setText(hata_);
-        govde_.yigin->setCurrentWidget(govde_.hata);
-        return;
-    }
-    if (!cevap_) {
-        govde_.yigin->setCurrentWidget(govde_.bekleme);
-        return;
-    }
+    if (!kuruldu() || !cevap_) return;
     const Kayit kayitlar = (*cevap_)["kayitlar"];
-    if (kayitlar.boyut() == 0) {
-        govde_.yigin->setCurrentWidget(bosSayfa_);
-        return;
-    }
+    if (kayitlar.boyut() == 0) return;
     if (!harita_) {
         harita_ = kalici(new GocHaritasi(b_, b_.durum->agacId().value_or(0)));
         connect(harita_, &GocHaritasi::kisiSecildi, this,
                 [this](qint64 kisi) { rota::git(b_, kisi_rotalari::profil, this, kisi); });
         haritaYeri_->addWidget(harita_);
     }
+    std::vector<Kayit> sirali;
+    for (int i : aile_yolculugu::zamanSirasi(kayitlar)) sirali.push_back(kayitlar[i]);
     sayfa_->koruyarak([&] {
-        ulkelerDoldur((*cevap_)["ulkeler"]);
-        zamanDoldur(kayitlar, (*cevap_)["turler"]);
+        ulkeler_->doldur((*cevap_)["ulkeler"].ogeler());
+        zaman_->doldur(sirali);
     });
-    govde_.yigin->setCurrentWidget(icerik_);
 }
 
-void AileYolculuguEkrani::ulkelerDoldur(const Kayit& ulkeler) {
-    duzen::bosalt(serit_);
-    QWidget* ebeveyn = serit_->parentWidget();
-    for (const Kayit& u : ulkeler.ogeler()) {
-        auto* kart = new QFrame(ebeveyn);
-        kart->setObjectName(QStringLiteral("ulkeKarti"));
-        tema::turAta(kart, tema::Tur::Kart);
-        kart->setFixedWidth(190);
-        auto* d = new QVBoxLayout(kart);
-        d->setContentsMargins(tema::pay::esit(tema::aralik::olagan));
-        d->setSpacing(tema::aralik::kil);
-        const QString kod = u.alan("ulke");
-        d->addWidget(
-            new Yazi(kod.isEmpty() ? QStringLiteral("🌍") : yerler::bayrak(kod), tema::Rol::Gosterim, kart));
-        auto* ad =
-            new Yazi(kod.isEmpty() ? dil::ce(QStringLiteral("Ülke belirtilmemiş")) : uluslar::ulkeAd(kod),
-                     tema::Rol::Vurgu, kart);
-        ad->renkAta(tema::renk::yesil);
-        ad->kisaltAta(1);
-        d->addWidget(ad);
-        if (const QString yillar = aile_yolculugu::ulkeYillari(u); !yillar.isEmpty()) {
-            auto* y = new Yazi(yillar, tema::Rol::Aciklama, kart);
-            y->renkAta(tema::renk::gri);
-            d->addWidget(y);
-        }
-        d->addWidget(new Yazi(
-            dil::ce(QStringLiteral("{n} kişi"),
-                    {{QStringLiteral("n"), QString::number(u["kisi_sayisi"].tamsayi().value_or(0))}}),
-            tema::Rol::Aciklama, kart));
-        QStringList sehirler;
-        for (const Kayit& s : u["sehirler"].ogeler()) {
-            if (sehirler.size() == 2) break;
-            sehirler.append(s.metin());
-        }
-        if (!sehirler.isEmpty()) {
-            auto* s = new Yazi(sehirler.join(QStringLiteral(", ")), tema::Rol::Dipnot, kart);
-            s->setObjectName(QStringLiteral("sehirler"));
-            s->renkAta(tema::renk::gri);
-            s->kisaltAta(2);
-            d->addWidget(s);
-        }
-        d->addStretch();
-        serit_->addWidget(kart);
-    }
-    serit_->addStretch();
+ListeSatiri* AileYolculuguEkrani::zamanSatiriYap(QWidget* ebeveyn) {
+    auto* satir = new ListeSatiri(QString(), QString(), ebeveyn);
+    satir->setObjectName(QStringLiteral("zamanSatiri"));
+    satir->altBaslik()->renkAta(tema::renk::gri);
+    auto* on = new QWidget(satir);
+    auto* od = new QHBoxLayout(on);
+    od->setContentsMargins(0, 0, 0, 0);
+    od->setSpacing(0);
+    auto* y = new Yazi(QString(), tema::Rol::SatirBasligi, on);
+    y->setObjectName(QStringLiteral("zamanYillari"));
+    y->renkAta(tema::renk::bakir);
+    // A range does not fit 78 px in one line: its end goes under its start.
+    y->setFixedWidth(78);
+    y->setWordWrap(true);
+    od->addWidget(y);
+    od->addWidget(new Simge(0, 18, tema::renk::ada, on));
+    od->addSpacing(tema::aralik::kucuk);
+    satir->ondeAta(on);
+    connect(satir, &ListeSatiri::tiklandi, this, [this, satir] {
+        const Kayit k = zaman_->kayit(satir)["kisi_id"];
+        rota::git(b_, kisi_rotalari::profil, this, k.tamsayi().value_or(qint64(k.sayi().value_or(0))));
+    });
+    return satir;
 }
 
-void AileYolculuguEkrani::zamanDoldur(const Kayit& kayitlar, const Kayit& turler) {
-    duzen::bosalt(zaman_);
-    QWidget* ebeveyn = sayfa_->icerik();
-    for (int i : aile_yolculugu::zamanSirasi(kayitlar)) {
-        const Kayit k = kayitlar[i];
-        const QString tur = k["tur"].metin();
-        QString alt = aile_yolculugu::turEtiketi(tur, turler);
-        alt += QStringLiteral(" · ") + yerler::yerAdi(k);
-        auto* satir = new ListeSatiri(k.alan("kisi_ad"), alt, ebeveyn);
-        satir->setObjectName(QStringLiteral("zamanSatiri"));
-        satir->altBaslik()->renkAta(tema::renk::gri);
-        auto* on = new QWidget(satir);
-        auto* od = new QHBoxLayout(on);
-        od->setContentsMargins(0, 0, 0, 0);
-        od->setSpacing(0);
-        const QString yillar = yerler::yerYillar(k);
-        auto* y = new Yazi(yillar.isEmpty() ? QStringLiteral("—") : yillar, tema::Rol::SatirBasligi, on);
-        y->setObjectName(QStringLiteral("zamanYillari"));
-        y->renkAta(tema::renk::bakir);
-        // A range does not fit 78 px in one line: its end goes under its start.
-        y->setFixedWidth(78);
-        y->setWordWrap(true);
-        od->addWidget(y);
-        od->addWidget(new Simge(yerler::yerTurIkon(tur), 18, tema::renk::ada, on));
-        od->addSpacing(tema::aralik::kucuk);
-        satir->ondeAta(on);
-        const qint64 kisi = k["kisi_id"].tamsayi().value_or(qint64(k["kisi_id"].sayi().value_or(0)));
-        connect(satir, &ListeSatiri::tiklandi, this,
-                [this, kisi] { rota::git(b_, kisi_rotalari::profil, this, kisi); });
-        zaman_->addWidget(satir);
-    }
+void AileYolculuguEkrani::zamanSatiriDoldur(ListeSatiri* satir, const Kayit& k) {
+    const QString tur = k["tur"].metin();
+    satir->baslikAta(k.alan("kisi_ad"));
+    satir->altBaslikAta(aile_yolculugu::turEtiketi(tur, (*cevap_)["turler"]) + QStringLiteral(" · ") +
+                        yerler::yerAdi(k));
+    const QString yillar = yerler::yerYillar(k);
+    satir->findChild<Yazi*>(QStringLiteral("zamanYillari"))
+        ->setText(yillar.isEmpty() ? QStringLiteral("—") : yillar);
+    satir->onde()->findChild<Simge*>()->glifAta(yerler::yerTurIkon(tur), tema::renk::ada);
 }

@@ -11,45 +11,43 @@
 #include "core/cerceve/ekran.h"
 #include "core/istemci/kayit.h"
 #include "ekranlar/agac/goc_haritasi.h"
-#include "ekranlar/agac/govde_yigini.h"
 
 struct Baglam;
 class KaydirmaSayfasi;
-class QBoxLayout;
+class ListeSatiri;
 class QVBoxLayout;
 class Rotalar;
-class Yazi;
+class SatirListesi;
 
 class AileYolculuguEkrani : public Ekran {
     Q_OBJECT
 public:
     explicit AileYolculuguEkrani(Baglam& b, QWidget* ebeveyn = nullptr);
 
-    QCoro::Task<void> yukle();
-    QString hataMetni() const { return hata_; }
+    // The reload of F5 and the bar's button; none once a failure is shown, which stays.
+    void yenile();
+    QString hataMetni() const;
     GocHaritasi* harita() const { return harita_; }
 
 protected:
     void kur(QWidget* sayfa) override;
     void guncelle() override;
+    void halSayfasiKur(QWidget* sayfa, Hal hal) override;
 
 private:
-    void ulkelerDoldur(const Kayit& ulkeler);
-    void zamanDoldur(const Kayit& kayitlar, const Kayit& turler);
+    QCoro::Task<Kayit> oku();
+    ListeSatiri* zamanSatiriYap(QWidget* ebeveyn);
+    void zamanSatiriDoldur(ListeSatiri* satir, const Kayit& k);
 
     Baglam& b_;
     std::optional<Kayit> cevap_;
-    QString hata_;
-    bool yukleniyor_ = false;
     QPointer<GocHaritasi> harita_;  // made with the first content; kept across builds and reloads
 
     // Of the current build.
-    govde_yigini::Yigin govde_{};
-    QPointer<QWidget> bosSayfa_, icerik_;
     QPointer<KaydirmaSayfasi> sayfa_;
     QPointer<QVBoxLayout> haritaYeri_;
-    QPointer<QBoxLayout> serit_;
-    QPointer<QVBoxLayout> zaman_;
+    QPointer<SatirListesi> ulkeler_;
+    QPointer<SatirListesi> zaman_;
 };
 
 namespace aile_yolculugu {

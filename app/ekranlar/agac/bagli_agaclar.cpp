@@ -19,12 +19,13 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "ekranlar/agac/agac_rotalari.h"
-#include "ekranlar/agac/govde_yigini.h"
+#include "ekranlar/agac/agac_sayfasi.h"
 #include "widgets/bos_durum.h"
 #include "widgets/dugme.h"
 #include "widgets/duzen.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
+#include "widgets/satir_listesi.h"
 #include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
@@ -64,9 +65,19 @@ BagliAgaclarKarti::BagliAgaclarKarti(Baglam& b, qint64 agacId, qint64 kisiId, QW
     : QFrame(ebeveyn), b_(b), agacId_(agacId), kisiId_(kisiId) {
     setObjectName(QStringLiteral("bagliAgaclarKarti"));
     tema::turAta(this, tema::Tur::Kart);
-    duzen_ = new QVBoxLayout(this);
-    duzen_->setContentsMargins(tema::pay::esit(tema::aralik::olagan));
-    duzen_->setSpacing(tema::aralik::dar);
+    auto* d = new QVBoxLayout(this);
+    d->setContentsMargins(tema::pay::esit(tema::aralik::olagan));
+    d->setSpacing(tema::aralik::dar);
+    auto* baslik = new Yazi(QStringLiteral("🔗 ") + dil::ce(QStringLiteral("Başka aile ağaçlarında")),
+                            tema::Rol::Vurgu, this);
+    baslik->renkAta(tema::renk::yesil);
+    d->addWidget(baslik);
+    liste_ = new SatirListesi(this);
+    liste_->layout()->setSpacing(tema::aralik::dar);
+    liste_->anahtarAta([](const Kayit& k) { return QString::number(k.kimlik("eslesme_id")); });
+    liste_->kur([this](QWidget* e) { return baglantiYap(e); },
+                [this](QWidget* s, const Kayit& k) { baglantiDoldur(s, k); });
+    d->addWidget(liste_);
     setVisible(false);
     gorev::baslat(yukle());
 }
@@ -87,74 +98,83 @@ QCoro::Task<void> BagliAgaclarKarti::yukle() {
 }
 
 void BagliAgaclarKarti::doldur() {
-    duzen::bosalt(duzen_);
+    liste_->doldur(baglantilar_);
     setVisible(!baglantilar_.empty());
-    if (baglantilar_.empty()) return;
-    auto* baslik = new Yazi(QStringLiteral("🔗 ") + dil::ce(QStringLiteral("Başka aile ağaçlarında")),
-                            tema::Rol::Vurgu, this);
-    baslik->renkAta(tema::renk::yesil);
-    duzen_->addWidget(baslik);
-    for (size_t i = 0; i < baglantilar_.size(); ++i) {
-        const Kayit& k = baglantilar_[i];
-        auto* satir = new ListeSatiri(k["kisi_ad"].metin(),
-                                      dil::ce(QStringLiteral("\"{agac}\" ağacında, onaylı eşleşme"),
-                                              {{QStringLiteral("agac"), k.alan("agac_ad")}}),
-                                      this);
-        satir->setObjectName(QStringLiteral("baglanti"));
-        if (k.bayrak("ata_var")) {
-            satir->sondaAta(new IleriSimgesi(20, tema::renk::gri, satir));
-            const qint64 eslesme = k.kimlik("eslesme_id");
-            connect(satir, &ListeSatiri::tiklandi, this,
-                    [this, eslesme] { rota::git(b_, agac_rotalari::bagliAtalar, this, eslesme); });
-        } else {
-            satir->basilabilirAta(false);
-        }
-        duzen_->addWidget(satir);
-
-        const QString erisim = k["erisim"].metin();
-        if (erisim == u"bekliyor" || erisim == u"reddedildi") {
-            auto* y = new Yazi(erisim == u"bekliyor"
-                                   ? dil::ce(QStringLiteral("Görme izni istendi, yanıt bekleniyor"))
-                                   : dil::ce(QStringLiteral("Karşı aile görme izni vermedi")),
-                               tema::Rol::Aciklama, this);
-            y->setObjectName(QStringLiteral("erisimDurumu"));
-            y->renkAta(tema::renk::gri);
-            duzen_->addWidget(y);
-            duzen_->addSpacing(tema::aralik::az);
-            continue;
-        }
-        const bool uye = erisim == u"uye";
-        auto* d = new Dugme(uye ? dil::ce(QStringLiteral("Ağacın tamamını aç"))
-                                : dil::ce(QStringLiteral("Ağacın tamamını görmek için izin iste")),
-                            DugmeTuru::Cizgili, this);
-        d->setObjectName(uye ? QStringLiteral("agaciAc") : QStringLiteral("izinIste"));
-        d->setIcon(tema::ikon(uye ? tema::glif::soyAgaci : tema::glif::goz, tema::renk::yesil));
-        const auto sira = qsizetype(i);
-        connect(d, &QPushButton::clicked, this,
-                [this, uye, sira] { gorev::baslat(uye ? agaciAc(sira) : erisimIste(sira)); });
-        duzen_->addWidget(d, 0, Qt::AlignTrailing);
-    }
 }
 
-QCoro::Task<void> BagliAgaclarKarti::agaciAc(qsizetype sira) {
-    if (sira >= qsizetype(baglantilar_.size()) || !b_.durum) co_return;
+QWidget* BagliAgaclarKarti::baglantiYap(QWidget* ebeveyn) {
+    auto* kutu = agac_sayfasi::kolon(ebeveyn, QStringLiteral("baglantiKutusu"), 4);
+    auto* satir = new ListeSatiri(QString(), QString(), kutu);
+    satir->setObjectName(QStringLiteral("baglanti"));
+    connect(satir, &ListeSatiri::tiklandi, this, [this, satir] {
+        const Kayit k = liste_->kayit(satir);
+        if (k.bayrak("ata_var")) rota::git(b_, agac_rotalari::bagliAtalar, this, k.kimlik("eslesme_id"));
+    });
+    agac_sayfasi::duzen(kutu)->addWidget(satir);
+    return kutu;
+}
+
+void BagliAgaclarKarti::baglantiDoldur(QWidget* kutu, const Kayit& k) {
+    auto* satir = kutu->findChild<ListeSatiri*>(QStringLiteral("baglanti"));
+    satir->baslikAta(k["kisi_ad"].metin());
+    satir->altBaslikAta(dil::ce(QStringLiteral("\"{agac}\" ağacında, onaylı eşleşme"),
+                                {{QStringLiteral("agac"), k.alan("agac_ad")}}));
+    const bool ata = k.bayrak("ata_var");
+    satir->basilabilirAta(ata);
+    if (ata != bool(satir->sonda()))
+        satir->sondaAta(
+            ata ? new IleriSimgesi(20, tema::renk::gri, satir)
+                : nullptr);
+
+    // The access part is made again only when the access changed.
+    const QString erisim = k["erisim"].metin();
+    const bool durum = erisim == u"bekliyor" || erisim == u"reddedildi";
+    const QString tur = durum ? erisim : erisim == u"uye" ? QStringLiteral("uye") : QStringLiteral("izin");
+    if (kutu->property("erisim").toString() == tur) return;
+    kutu->setProperty("erisim", tur);
+    if (auto* eski = kutu->findChild<QWidget*>(QStringLiteral("erisimParcasi"))) duzen::birak(eski);
+    auto* parca = agac_sayfasi::kolon(kutu, QStringLiteral("erisimParcasi"));
+    agac_sayfasi::duzen(kutu)->addWidget(parca);
+    auto* d = agac_sayfasi::duzen(parca);
+    if (durum) {
+        auto* y =
+            new Yazi(erisim == u"bekliyor" ? dil::ce(QStringLiteral("Görme izni istendi, yanıt bekleniyor"))
+                                           : dil::ce(QStringLiteral("Karşı aile görme izni vermedi")),
+                     tema::Rol::Aciklama, parca);
+        y->setObjectName(QStringLiteral("erisimDurumu"));
+        y->renkAta(tema::renk::gri);
+        d->addWidget(y);
+        d->addSpacing(tema::aralik::az);
+        return;
+    }
+    const bool uye = tur == u"uye";
+    auto* dugme = new Dugme(uye ? dil::ce(QStringLiteral("Ağacın tamamını aç"))
+                                : dil::ce(QStringLiteral("Ağacın tamamını görmek için izin iste")),
+                            DugmeTuru::Cizgili, parca);
+    dugme->setObjectName(uye ? QStringLiteral("agaciAc") : QStringLiteral("izinIste"));
+    dugme->setIcon(tema::ikon(uye ? tema::glif::soyAgaci : tema::glif::goz, tema::renk::yesil));
+    connect(dugme, &QPushButton::clicked, this, [this, uye, dugme] {
+        const Kayit link = liste_->kayit(dugme);
+        gorev::baslat(uye ? agaciAc(link) : erisimIste(link));
+    });
+    d->addWidget(dugme, 0, Qt::AlignTrailing);
+}
+
+QCoro::Task<void> BagliAgaclarKarti::agaciAc(Kayit link) {
+    if (link.yok() || !b_.durum) co_return;
     auto self = Bekci(this);
-    const qint64 hedef = baglantilar_[size_t(sira)].kimlik("hedef_agac_id");
     try {
-        co_await b_.durum->agacSec(hedef);
-    } catch (const std::exception& e) {
-        // The profile stays where it is; the user is told why.
-        if (self) geri_bildirim::hataGoster(b_, this, e);
-        co_return;
+        co_await b_.durum->agacSec(link.kimlik("hedef_agac_id"));
     } catch (...) {
+        // The profile stays where it is; the user is told why.
         if (self) geri_bildirim::hataGoster(b_, this, std::current_exception());
         co_return;
     }
     if (self && b_.gezgin) b_.gezgin->ilkineDon();
 }
 
-QCoro::Task<void> BagliAgaclarKarti::erisimIste(qsizetype sira) {
-    if (sira >= qsizetype(baglantilar_.size()) || !b_.api) co_return;
+QCoro::Task<void> BagliAgaclarKarti::erisimIste(Kayit link) {
+    if (link.yok() || !b_.api) co_return;
     auto self = Bekci(this);
     const QString baslik = dil::ce(QStringLiteral("Ağacın tamamını görmek için izin iste"));
     const QString metin = dil::ce(QStringLiteral(
@@ -163,7 +183,6 @@ QCoro::Task<void> BagliAgaclarKarti::erisimIste(qsizetype sira) {
     const bool evet =
         co_await geri_bildirim::onaySor(b_, this, baslik, metin, dil::ce(QStringLiteral("İzin iste")));
     if (!evet || !self) co_return;
-    Kayit link = baglantilar_[size_t(sira)];
     Kayit govde = Kayit::nesne();
     govde.ata("agac_id", agacId_);
     govde.ata("eslesme_id", link["eslesme_id"]);
@@ -175,6 +194,7 @@ QCoro::Task<void> BagliAgaclarKarti::erisimIste(qsizetype sira) {
     }
     if (!self) co_return;
     geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("İzin isteği gönderildi.")));
+    // The handle is the list's own record: the change shows in baglantilar() too.
     link.ata("erisim", "bekliyor");
     doldur();
 }
@@ -184,161 +204,185 @@ QCoro::Task<void> BagliAgaclarKarti::erisimIste(qsizetype sira) {
 BagliAtalarEkrani::BagliAtalarEkrani(Baglam& b, qint64 eslesmeId, QWidget* ebeveyn)
     : Ekran(ebeveyn), b_(b), eslesmeId_(eslesmeId) {
     setObjectName(QStringLiteral("bagliAtalarEkrani"));
-    gorev::baslat(yukle());
+    barAta([](QWidget* e) { return new UstBar(dil::ce(QStringLiteral("Bağlı ağaç")), true, e); });
+    // Read once; a failure shows its text without retry.
+    yukle(
+        b_, [this] { return oku(); },
+        [this](const Kayit& cevap) {
+            cevap_ = cevap;
+            secim_.clear();
+            // Hidden ones too: the service decides what may come over.
+            for (const Kayit& a : cevap["atalar"].ogeler())
+                if (a["numara"].tamsayi().value_or(0) > 1 && a.bayrak("aktarilabilir"))
+                    secim_.insert(a.kimlik("numara"));
+            guncelle();
+        },
+        YuklemeAyari().tekrarsiz());
 }
 
-QCoro::Task<void> BagliAtalarEkrani::yukle() {
-    auto self = Bekci(this);
-    try {
-        const std::optional<qint64> agacId = b_.durum ? b_.durum->agacId() : std::nullopt;
-        if (!b_.api || !agacId)
-            throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu.")));
-        const Sorgu sorgu{{QStringLiteral("agac_id"), *agacId},
-                          {QStringLiteral("eslesme_id"), eslesmeId_},
-                          {QStringLiteral("nesil"), 5}};
-        const Kayit cevap = co_await b_.api->get(QStringLiteral("bagli_gorunum"), sorgu, this);
-        if (!self) co_return;
-        cevap_ = cevap;
-        secim_.clear();
-        // Hidden ones too: the service decides what may come over.
-        for (const Kayit& a : cevap["atalar"].ogeler())
-            if (a["numara"].tamsayi().value_or(0) > 1 && a.bayrak("aktarilabilir"))
-                secim_.insert(a.kimlik("numara"));
-    } catch (const IptalEdildi&) {
-        co_return;
-    } catch (const ApiHata& e) {
-        if (!self) co_return;
-        hata_ = e.mesaj;
-    } catch (...) {
-        if (!self) co_return;
-        hata_ = dil::ce(QStringLiteral("Bir hata oluştu."));
-    }
-    if (kuruldu()) guncelle();
+QCoro::Task<Kayit> BagliAtalarEkrani::oku() {
+    const std::optional<qint64> agacId = b_.durum ? b_.durum->agacId() : std::nullopt;
+    if (!b_.api || !agacId)
+        throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu.")));
+    const Sorgu sorgu{{QStringLiteral("agac_id"), *agacId},
+                      {QStringLiteral("eslesme_id"), eslesmeId_},
+                      {QStringLiteral("nesil"), 5}};
+    co_return co_await b_.api->get(QStringLiteral("bagli_gorunum"), sorgu, this);
+}
+
+QString BagliAtalarEkrani::hataMetni() const { return hal() == Hal::Hata ? halMetni() : QString(); }
+
+void BagliAtalarEkrani::halSayfasiKur(QWidget* sayfa, Hal hal) {
+    if (hal == Hal::Hata)
+        BosDurum::halSayfasi(sayfa, tema::glif::baglantiKirik, QStringLiteral("hataMetni"));
+    else
+        Ekran::halSayfasiKur(sayfa, hal);
 }
 
 void BagliAtalarEkrani::kur(QWidget* sayfa) {
+    baslik_ = bar<UstBar>()->baslik();
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
-    auto* bar = new UstBar(dil::ce(QStringLiteral("Bağlı ağaç")), true, sayfa);
-    baslik_ = bar->baslik();
-    duzen->addWidget(bar);
-    govde_ = govde_yigini::kur(sayfa, QStringLiteral("bagliGovde"), tema::glif::baglantiKirik);
-    duzen->addWidget(govde_.yigin, 1);
-    auto* kaydirma = new KaydirmaSayfasi(govde_.yigin);
-    kaydirma->duzen()->setContentsMargins(tema::pay::kart);
-    liste_ = new QVBoxLayout;
-    liste_->setSpacing(tema::aralik::kil);
-    kaydirma->duzen()->addLayout(liste_);
-    kaydirma->duzen()->addStretch();
-    icerik_ = kaydirma;
-    govde_.yigin->addWidget(kaydirma);
+    auto* kaydirma = new KaydirmaSayfasi(sayfa);
+    kaydirma->setObjectName(QStringLiteral("bagliSayfa"));
+    duzen->addWidget(kaydirma, 1);
+    QWidget* ic = kaydirma->icerik();
+    auto* d = kaydirma->duzen();
+    d->setContentsMargins(tema::pay::kart);
+    d->setSpacing(tema::aralik::kil);
+    not_ = new Yazi(QString(), tema::Rol::Aciklama, ic);
+    not_->renkAta(tema::renk::gri);
+    not_->setWordWrap(true);
+    d->addWidget(not_);
+    liste_ = new SatirListesi(ic);
+    liste_->anahtarAta(&satirAnahtari);
+    liste_->kur([](QWidget* e) { return new QWidget(e); },
+                [this](QWidget* s, const Kayit& k) { satirDoldur(s, k); });
+    d->addWidget(liste_);
+
+    aktarBolumu_ = agac_sayfasi::kolon(ic, QStringLiteral("aktarBolumu"));
+    auto* ad = agac_sayfasi::duzen(aktarBolumu_);
+    ad->addSpacing(tema::aralik::genis);
+    aciklama_ = new Yazi(QString(), tema::Rol::GovdeKucuk, aktarBolumu_);
+    aciklama_->setWordWrap(true);
+    ad->addWidget(aciklama_);
+    ad->addSpacing(tema::aralik::kucuk);
+    aktarDugmesi_ =
+        new Dugme(dil::ce(QStringLiteral("Seçilenleri ağacıma ekle")), DugmeTuru::Dolu, aktarBolumu_);
+    aktarDugmesi_->setObjectName(QStringLiteral("aktar"));
+    aktarDugmesi_->setIcon(tema::ikon(tema::glif::birlestir, tema::renk::beyaz));
+    connect(aktarDugmesi_, &QPushButton::clicked, this, [this] { gorev::baslat(aktar()); });
+    ad->addWidget(aktarDugmesi_);
+    d->addWidget(aktarBolumu_);
+    d->addStretch();
+}
+
+// A heading per generation, then its ancestors; the kind is part of the key, so a kept row
+// never changes kind.
+QString BagliAtalarEkrani::satirAnahtari(const Kayit& k) {
+    if (k.bayrak("baslik")) return u'k' + QString::number(k.kimlik("kusak"));
+    return (k.bayrak("gizli") ? u'g' : u'a') + QString::number(k.kimlik("numara"));
 }
 
 void BagliAtalarEkrani::guncelle() {
-    if (!govde_.yigin) return;
-    if (cevap_)
-        baslik_->setText(dil::ce(QStringLiteral("Bağlı ağaç: {agac}"),
-                                 {{QStringLiteral("agac"), (*cevap_).alan("agac_ad")}}));
-    if (!hata_.isEmpty()) {
-        govde_.hataYazisi->setText(hata_);
-        govde_.yigin->setCurrentWidget(govde_.hata);
-        return;
-    }
-    if (!cevap_) {
-        govde_.yigin->setCurrentWidget(govde_.bekleme);
-        return;
-    }
-    duzen::bosalt(liste_);
-    QWidget* ebeveyn = liste_->parentWidget();
+    if (!kuruldu() || !cevap_) return;
     const Kayit& c = *cevap_;
+    baslik_->setText(
+        dil::ce(QStringLiteral("Bağlı ağaç: {agac}"), {{QStringLiteral("agac"), c.alan("agac_ad")}}));
     const QString ben = c["ben"].alan("ad");
-    auto* not_ =
-        new Yazi(dil::ce(QStringLiteral("{ad} için onaylanmış eşleşme. Karşı ailenin gizlilik ayarları "
-                                        "geçerlidir: yaşayanların adları kısaltılır, tarihleri gösterilmez."),
-                         {{QStringLiteral("ad"), ben}}),
-                 tema::Rol::Aciklama, ebeveyn);
-    not_->renkAta(tema::renk::gri);
-    not_->setWordWrap(true);
-    liste_->addWidget(not_);
-
-    const bool aktarabilir = c.bayrak("aktarabilir");
+    not_->setText(
+        dil::ce(QStringLiteral("{ad} için onaylanmış eşleşme. Karşı ailenin gizlilik ayarları "
+                               "geçerlidir: yaşayanların adları kısaltılır, tarihleri gösterilmez."),
+                {{QStringLiteral("ad"), ben}}));
     const std::vector<Kayit> atalar = c["atalar"].ogeler();
     QList<qint64> kusaklar;
     for (const Kayit& a : atalar)
         if (!kusaklar.contains(a.kimlik("kusak"))) kusaklar.append(a.kimlik("kusak"));
+    std::vector<Kayit> satirlar;
     bool aktarilacakVar = false;
     for (qint64 kusak : kusaklar) {
-        liste_->addSpacing(tema::aralik::olagan);
-        liste_->addWidget(new Yazi(bagli_agaclar::kusakAd(kusak), tema::Rol::BolumBasligi, ebeveyn));
+        Kayit baslik = Kayit::nesne();
+        baslik.ata("baslik", true);
+        baslik.ata("kusak", kusak);
+        satirlar.push_back(baslik);
         for (const Kayit& a : atalar) {
             if (a.kimlik("kusak") != kusak) continue;
-            const qint64 numara = a.kimlik("numara");
-            const bool secilebilir = numara > 1 && a.bayrak("aktarilabilir");
-            aktarilacakVar = aktarilacakVar || secilebilir;
-            if (a.bayrak("gizli")) {
-                auto* s = new ListeSatiri(dil::ce(QStringLiteral("Gizli kişi (bu kolun üstü gösterilmez)")),
-                                          {}, ebeveyn);
-                s->setObjectName(QStringLiteral("gizli_%1").arg(numara));
-                s->ondeSimgeAta(tema::glif::kilit, tema::renk::gri);
-                s->basilabilirAta(false);
-                liste_->addWidget(s);
-                continue;
-            }
-            const QString cins = a.alan("cinsiyet");
-            const QString isaret = cins == u"K"   ? QStringLiteral("♀")
-                                   : cins == u"E" ? QStringLiteral("♂")
-                                                  : QStringLiteral("•");
-            const QString alt = a.bayrak("vefat")
-                                    ? a["dogum_yil"].metin(QStringLiteral("?")) + QStringLiteral(" – ") +
-                                          a["vefat_yil"].metin(QStringLiteral("?"))
-                                    : dil::ce(QStringLiteral("Yaşıyor"));
-            auto* satir = new QWidget(ebeveyn);
-            auto* sd = new QVBoxLayout(satir);
-            sd->setContentsMargins(0, tema::aralik::kil, 0, tema::aralik::kil);
-            sd->setSpacing(0);
-            auto* kutu = new QCheckBox(isaret + u' ' + a.alan("ad"), satir);
-            kutu->setObjectName(QStringLiteral("ata_%1").arg(numara));
-            kutu->setFont(tema::stil(tema::Rol::Vurgu).yazi);
-            kutu->setChecked(secim_.contains(numara));
-            kutu->setEnabled(secilebilir && aktarabilir);
-            kutu->setAccessibleDescription(alt);
-            connect(kutu, &QCheckBox::toggled, this, [this, numara](bool acik) {
-                if (acik)
-                    secim_.insert(numara);
-                else
-                    secim_.remove(numara);
-                dugmeGuncelle();
-            });
-            sd->addWidget(kutu);
-            auto* y = new Yazi(alt, tema::Rol::Aciklama, satir);
-            y->renkAta(tema::renk::gri);
-            y->setContentsMargins(tema::aralik::kutuGirintisi, 0, 0, 0);
-            sd->addWidget(y);
-            liste_->addWidget(satir);
+            aktarilacakVar = aktarilacakVar || (a.kimlik("numara") > 1 && a.bayrak("aktarilabilir"));
+            satirlar.push_back(a);
         }
     }
-    aktarDugmesi_ = nullptr;
-    if (aktarabilir && aktarilacakVar) {
-        liste_->addSpacing(tema::aralik::genis);
-        auto* aciklama =
-            new Yazi(dil::ce(QStringLiteral("Seçili vefat etmiş ataları kendi ağacınızda {ad} kişisinin "
-                                            "üstüne ekleyebilirsiniz. Ağacınızda zaten bulunan anne/baba "
-                                            "eşleştirilir, kopya açılmaz."),
-                             {{QStringLiteral("ad"), ben}}),
-                     tema::Rol::GovdeKucuk, ebeveyn);
-        aciklama->setWordWrap(true);
-        liste_->addWidget(aciklama);
-        liste_->addSpacing(tema::aralik::kucuk);
-        aktarDugmesi_ =
-            new Dugme(dil::ce(QStringLiteral("Seçilenleri ağacıma ekle")), DugmeTuru::Dolu, ebeveyn);
-        aktarDugmesi_->setObjectName(QStringLiteral("aktar"));
-        aktarDugmesi_->setIcon(tema::ikon(tema::glif::birlestir, tema::renk::beyaz));
-        connect(aktarDugmesi_, &QPushButton::clicked, this, [this] { gorev::baslat(aktar()); });
-        liste_->addWidget(aktarDugmesi_);
-    }
+    liste_->doldur(satirlar);
+    aciklama_->setText(dil::ce(QStringLiteral("Seçili vefat etmiş ataları kendi ağacınızda {ad} kişisinin "
+                                              "üstüne ekleyebilirsiniz. Ağacınızda zaten bulunan anne/baba "
+                                              "eşleştirilir, kopya açılmaz."),
+                               {{QStringLiteral("ad"), ben}}));
+    aktarBolumu_->setVisible(c.bayrak("aktarabilir") && aktarilacakVar);
     dugmeGuncelle();
-    govde_.yigin->setCurrentWidget(icerik_);
+}
+
+void BagliAtalarEkrani::satirDoldur(QWidget* satir, const Kayit& a) {
+    if (a.bayrak("baslik")) {
+        auto* y = satir->findChild<Yazi*>();
+        if (!y) {
+            auto* d = new QVBoxLayout(satir);
+            d->setContentsMargins(0, tema::aralik::olagan, 0, 0);
+            d->addWidget(y = new Yazi(QString(), tema::Rol::BolumBasligi, satir));
+        }
+        y->setText(bagli_agaclar::kusakAd(a.kimlik("kusak")));
+        return;
+    }
+    const qint64 numara = a.kimlik("numara");
+    if (a.bayrak("gizli")) {
+        if (!satir->layout()) {
+            auto* d = new QVBoxLayout(satir);
+            d->setContentsMargins(0, 0, 0, 0);
+            auto* s =
+                new ListeSatiri(dil::ce(QStringLiteral("Gizli kişi (bu kolun üstü gösterilmez)")), {}, satir);
+            s->setObjectName(QStringLiteral("gizli_%1").arg(numara));
+            s->ondeSimgeAta(tema::glif::kilit, tema::renk::gri);
+            s->basilabilirAta(false);
+            d->addWidget(s);
+        }
+        return;
+    }
+    auto* kutu = satir->findChild<QCheckBox*>();
+    auto* alt = satir->findChild<Yazi*>();
+    if (!kutu) {
+        auto* sd = new QVBoxLayout(satir);
+        sd->setContentsMargins(0, tema::aralik::kil, 0, tema::aralik::kil);
+        sd->setSpacing(0);
+        kutu = new QCheckBox(satir);
+        kutu->setObjectName(QStringLiteral("ata_%1").arg(numara));
+        kutu->setFont(tema::stil(tema::Rol::Vurgu).yazi);
+        connect(kutu, &QCheckBox::toggled, this, [this, numara](bool acik) {
+            if (acik)
+                secim_.insert(numara);
+            else
+                secim_.remove(numara);
+            dugmeGuncelle();
+        });
+        sd->addWidget(kutu);
+        alt = new Yazi(QString(), tema::Rol::Aciklama, satir);
+        alt->renkAta(tema::renk::gri);
+        alt->setContentsMargins(tema::aralik::kutuGirintisi, 0, 0, 0);
+        sd->addWidget(alt);
+    }
+    const QString cins = a.alan("cinsiyet");
+    const QString isaret = cins == u"K"   ? QStringLiteral("♀")
+                           : cins == u"E" ? QStringLiteral("♂")
+                                          : QStringLiteral("•");
+    const QString yillar = a.bayrak("vefat")
+                               ? a["dogum_yil"].metin(QStringLiteral("?")) + QStringLiteral(" – ") +
+                                     a["vefat_yil"].metin(QStringLiteral("?"))
+                               : dil::ce(QStringLiteral("Yaşıyor"));
+    kutu->setText(isaret + u' ' + a.alan("ad"));
+    {
+        const QSignalBlocker sessiz(kutu);
+        kutu->setChecked(secim_.contains(numara));
+    }
+    kutu->setEnabled(numara > 1 && a.bayrak("aktarilabilir") && cevap_->bayrak("aktarabilir"));
+    kutu->setAccessibleDescription(yillar);
+    alt->setText(yillar);
 }
 
 void BagliAtalarEkrani::dugmeGuncelle() {
@@ -371,9 +415,8 @@ QCoro::Task<void> BagliAtalarEkrani::aktar() {
         mesgul_ = false;
         Gezgin::kapat(this);
         co_return;
-    } catch (const IptalEdildi&) {
-        co_return;
     } catch (const std::exception& e) {
+        // Says nothing for a call whose screen went.
         if (self) geri_bildirim::hataGoster(b_, this, e);
     }
     if (!self) co_return;

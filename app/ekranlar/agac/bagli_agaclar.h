@@ -11,12 +11,12 @@
 
 #include "core/cerceve/ekran.h"
 #include "core/istemci/kayit.h"
-#include "ekranlar/agac/govde_yigini.h"
 
 struct Baglam;
 class QPushButton;
 class QVBoxLayout;
 class Rotalar;
+class SatirListesi;
 class Yazi;
 
 // Invisible (no size) while it has no link; loads once, when made. Made for the person profile,
@@ -28,16 +28,19 @@ public:
 
     const std::vector<Kayit>& baglantilar() const { return baglantilar_; }
     QCoro::Task<void> yukle();
-    QCoro::Task<void> erisimIste(qsizetype sira);
-    QCoro::Task<void> agaciAc(qsizetype sira);
+    // For one of baglantilar().
+    QCoro::Task<void> erisimIste(Kayit link);
+    QCoro::Task<void> agaciAc(Kayit link);
 
 private:
     void doldur();
+    QWidget* baglantiYap(QWidget* ebeveyn);
+    void baglantiDoldur(QWidget* kutu, const Kayit& k);
 
     Baglam& b_;
     qint64 agacId_, kisiId_;
     std::vector<Kayit> baglantilar_;
-    QVBoxLayout* duzen_;
+    SatirListesi* liste_;
 };
 
 class BagliAtalarEkrani : public Ekran {
@@ -46,28 +49,32 @@ public:
     BagliAtalarEkrani(Baglam& b, qint64 eslesmeId, QWidget* ebeveyn = nullptr);
 
     const QSet<qint64>& secim() const { return secim_; }
-    QString hataMetni() const { return hata_; }
+    QString hataMetni() const;
     QCoro::Task<void> aktar();
 
 protected:
     void kur(QWidget* sayfa) override;
     void guncelle() override;
+    void halSayfasiKur(QWidget* sayfa, Hal hal) override;
 
 private:
-    QCoro::Task<void> yukle();
+    QCoro::Task<Kayit> oku();
+    static QString satirAnahtari(const Kayit& k);
+    void satirDoldur(QWidget* satir, const Kayit& k);
     void dugmeGuncelle();
 
     Baglam& b_;
     qint64 eslesmeId_;
     std::optional<Kayit> cevap_;
-    QString hata_;
     QSet<qint64> secim_;
     bool mesgul_ = false;
 
+    // Of the current build.
     QPointer<Yazi> baslik_;
-    govde_yigini::Yigin govde_{};
-    QPointer<QWidget> icerik_;
-    QPointer<QVBoxLayout> liste_;
+    QPointer<Yazi> not_;
+    QPointer<SatirListesi> liste_;
+    QPointer<QWidget> aktarBolumu_;
+    QPointer<Yazi> aciklama_;
     QPointer<QPushButton> aktarDugmesi_;
 };
 

@@ -15,7 +15,6 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
-#include "ekranlar/agac/agac_sayfasi.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "widgets/avatar.h"
 #include "widgets/bolum.h"
@@ -23,6 +22,7 @@
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/tn_logo.h"
+#include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
 namespace davet_ekrani {
@@ -51,28 +51,30 @@ using namespace davet_ekrani;
 DavetEkrani::DavetEkrani(Baglam& b, QString token, QWidget* ebeveyn)
     : Ekran(ebeveyn), b_(b), token_(std::move(token)) {
     setObjectName(QStringLiteral("davetEkrani"));
-    yukleniyorGoster();
-    gorev::baslat(yukle());
+    barAta([](QWidget* e) { return new UstBar(baslik(), true, e); });
+    connect(this, &Ekran::yuklemeBitti, this, &DavetEkrani::islemBitti);
+    // A failed read is final: only its text and the way back.
+    yukle(
+        b_,
+        [this] {
+            return b_.api->get(QStringLiteral("davet_bilgi"), {{QStringLiteral("token"), token_}}, this);
+        },
+        [this](const Kayit& cevap) { davet_ = cevap["davet"].kopya(); }, YuklemeAyari().tekrarsiz());
 }
 
 bool DavetEkrani::profilVar() const { return davet_["kisi"].nesneMi(); }
 
 void DavetEkrani::halSayfasiKur(QWidget* sayfa, Hal hal) {
-    auto* d = agac_sayfasi::barli(sayfa, baslik());
-    if (hal == Hal::Hata) {
-        // A failed read is final: only its text and the way back.
-        auto* bos = new BosDurum(tema::glif::baglantiKirik, QString(), nullptr, sayfa);
-        bos->metinEtiketi()->setObjectName(QStringLiteral("hataMetni"));
-        d->addWidget(bos, 1);
+    if (hal != Hal::Hata) {
+        Ekran::halSayfasiKur(sayfa, hal);
         return;
     }
-    auto* govde = new QWidget(sayfa);
-    Ekran::halSayfasiKur(govde, hal);
-    d->addWidget(govde, 1);
+    BosDurum::halSayfasi(sayfa, tema::glif::baglantiKirik, QStringLiteral("hataMetni"));
 }
 
 void DavetEkrani::kur(QWidget* sayfa) {
-    auto* dis = agac_sayfasi::barli(sayfa, baslik());
+    auto* dis = new QVBoxLayout(sayfa);
+    dis->setContentsMargins(0, 0, 0, 0);
     auto* kaydirma = new KaydirmaSayfasi(sayfa);
     kaydirma->setObjectName(QStringLiteral("davetSayfasi"));
     dis->addWidget(kaydirma, 1);
@@ -156,7 +158,7 @@ void DavetEkrani::kur(QWidget* sayfa) {
     yh->addWidget(yuklemeHatasiMetni_, 1);
     auto* tekrar = new Dugme(dil::ce(QStringLiteral("Tekrar dene")), DugmeTuru::Metin, yuklemeHatasiKutusu_);
     tekrar->setObjectName(QStringLiteral("yenidenYukle"));
-    connect(tekrar, &QPushButton::clicked, this, [this] { gorev::baslat(yenidenYukle()); });
+    connect(tekrar, &QPushButton::clicked, this, [this] { gorev::baslat(katilinanAgaciYukle()); });
     yh->addWidget(tekrar);
     d->addWidget(yuklemeHatasiKutusu_);
 
@@ -180,28 +182,6 @@ void DavetEkrani::guncelle() {
     if (yuklemeHatasi_)
         yuklemeHatasiMetni_->setText((b_.durum ? b_.durum->hata() : std::nullopt)
                                          .value_or(dil::ce(QStringLiteral("Bir hata oluştu."))));
-}
-
-QCoro::Task<void> DavetEkrani::yukle() {
-    if (!b_.api) co_return;
-    auto self = Bekci(this);
-    const QString eylem = QStringLiteral("davet_bilgi");
-    const Sorgu sorgu{{QStringLiteral("token"), token_}};
-    try {
-        const Kayit cevap = co_await b_.api->get(eylem, sorgu, this);
-        if (!self) co_return;
-        davet_ = cevap["davet"].kopya();
-        icerikGoster();
-    } catch (const IptalEdildi&) {
-        co_return;
-    } catch (const ApiHata& e) {
-        if (!self) co_return;
-        hataGoster(e.mesaj);
-    } catch (...) {
-        if (!self) co_return;
-        hataGoster(dil::ce(QStringLiteral("Bir hata oluştu.")));
-    }
-    Q_EMIT islemBitti();
 }
 
 QCoro::Task<void> DavetEkrani::kabul(bool bagla) {
@@ -252,10 +232,10 @@ QCoro::Task<void> DavetEkrani::kabul(bool bagla) {
         Q_EMIT islemBitti();
         co_return;
     }
-    co_await yenidenYukle();
+    co_await katilinanAgaciYukle();
 }
 
-QCoro::Task<void> DavetEkrani::yenidenYukle() {
+QCoro::Task<void> DavetEkrani::katilinanAgaciYukle() {
     if (agacId_ == 0 || mesgul_) co_return;
     auto self = Bekci(this);
     bool oldu = false;

@@ -44,8 +44,8 @@ protected:
     void halSayfasiKur(QWidget* sayfa, Hal hal) override;
 
 private:
-    QCoro::Task<void> yukle();
-    QCoro::Task<void> yenidenYukle();
+    // After joining: the session's trees read again and the joined one selected.
+    QCoro::Task<void> katilinanAgaciYukle();
     bool profilVar() const;
 
     Baglam& b_;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/rota.h"
@@ -23,7 +24,6 @@
 #include "ekranlar/agac/diyalog_govdesi.h"
 #include "platform/ozel_dosya.h"
 #include "platform/platform.h"
-#include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/yazi.h"

@@ -1,84 +1,35 @@
 #include "ekranlar/agac/goc_haritasi.h"
 
-#include <QCoroSignal>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
+#include <QScopeGuard>
 #include <QSlider>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
+#include "agac/dunya_deposu.h"
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/tema.h"
-#include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
-#include "core/istemci/ag_yaniti.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
 #include "core/model/dil.h"
 #include "core/model/yerler.h"
-#include "ekranlar/agac/govde_yigini.h"
-#include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
-#include "widgets/duzen.h"
+#include "widgets/satir_listesi.h"
 #include "widgets/yazi.h"
 
 namespace goc_haritasi {
 
 namespace {
-
-// The run-wide outline download: every map of the run waits on the same one. A failed one is
-// let go (and stays, finished, for the maps that already waited on it).
-class DunyaIstegi : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    bool bitti = false;
-    std::shared_ptr<const goc_ressami::Dunya> dunya;  // null when it failed
-Q_SIGNALS:
-    void tamam();
-};
-
-QPointer<DunyaIstegi> gIstek;
-
-QCoro::Task<void> indir(QNetworkAccessManager* ag, QUrl adres, QPointer<DunyaIstegi> istek) {
-    std::shared_ptr<const goc_ressami::Dunya> dunya;
-    try {
-        QNetworkRequest r(adres);
-        r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        const auto yanit = co_await ag_yaniti::bekle(ag->get(r), GocHaritasi::dunyaSuresi, istek.data());
-        if (yanit.geldi && yanit.durum == 200 && !yanit.zamanAsimi) {
-            if (auto d = goc_ressami::dunyaCoz(yanit.govde))
-                dunya = std::make_shared<const goc_ressami::Dunya>(std::move(*d));
-        }
-    } catch (...) {
-        dunya.reset();
-    }
-    if (!istek) co_return;
-    istek->dunya = std::move(dunya);
-    istek->bitti = true;
-    if (!istek->dunya && gIstek == istek) gIstek = nullptr;
-    Q_EMIT istek->tamam();
-}
-
-DunyaIstegi* dunyaIstegi(Api& api) {
-    if (!gIstek) {
-        gIstek = new DunyaIstegi(&api);
-        gorev::baslat(
-            indir(api.ag(), QUrl(api.koken() + QStringLiteral("/assets/tarnelo/harita/dunya.json")), gIstek));
-    }
-    return gIstek;
-}
 
 // A legend's disc in a kind's colour.
 class TurNoktasi : public QWidget {
@@ -242,115 +193,53 @@ void HaritaTuvali::resizeEvent(QResizeEvent*) { sinirla(); }
 // ---- GocHaritasi ----
 
 GocHaritasi::GocHaritasi(Baglam& b, qint64 agacId, QWidget* ebeveyn)
-    : QWidget(ebeveyn), b_(b), agacId_(agacId) {
+    : Ekran(ebeveyn),
+      b_(b),
+      agacId_(agacId),
+      tuval_(kalici(new HaritaTuvali)),
+      kaydirici_(kalici(new QSlider(Qt::Horizontal))) {
     setObjectName(QStringLiteral("gocHaritasi"));
-    duzen_ = new QVBoxLayout(this);
-    duzen_->setContentsMargins(0, 0, 0, 0);
-    duzen_->setSpacing(tema::aralik::orta);
-
-    hataYazisi_ = new Yazi({}, tema::Rol::Govde, this);
-    hataYazisi_->setObjectName(QStringLiteral("haritaHata"));
-    hataYazisi_->renkAta(tema::renk::gri);
-    hataYazisi_->setWordWrap(true);
-    duzen_->addWidget(hataYazisi_);
-
-    bekleme_ = new QWidget(this);
-    bekleme_->setFixedHeight(200);
-    auto* bd = new QVBoxLayout(bekleme_);
-    bd->addWidget(new DonenHalka(28, tema::renk::bakir, bekleme_), 0, Qt::AlignCenter);
-    duzen_->addWidget(bekleme_);
-
-    bosYazi_ = new Yazi(
-        dil::ce(QStringLiteral("Haritada gösterilecek konum yok. Yer kayıtlarında şehir ve ülke seçin.")),
-        tema::Rol::Govde, this);
-    bosYazi_->setObjectName(QStringLiteral("haritaBos"));
-    bosYazi_->renkAta(tema::renk::gri);
-    bosYazi_->setWordWrap(true);
-    duzen_->addWidget(bosYazi_);
-
-    icerik_ = new QWidget(this);
-    auto* id = new QVBoxLayout(icerik_);
-    id->setContentsMargins(0, 0, 0, 0);
-    id->setSpacing(tema::aralik::orta);
-    tuval_ = new HaritaTuvali(icerik_);
-    id->addWidget(tuval_);
     connect(tuval_, &HaritaTuvali::dokunuldu, this, &GocHaritasi::dokunulanAyarla);
-
-    ayrinti_ = new QFrame(icerik_);
-    ayrinti_->setObjectName(QStringLiteral("haritaAyrinti"));
-    tema::turAta(ayrinti_, tema::Tur::Kart);
-    auto* ad = new QVBoxLayout(ayrinti_);
-    ad->setContentsMargins(tema::pay::simetrik(tema::aralik::olagan, tema::aralik::orta));
-    ad->setSpacing(tema::aralik::kil);
-    ayrintiBaslik_ = new Yazi({}, tema::Rol::Vurgu, ayrinti_);
-    ad->addWidget(ayrintiBaslik_);
-    ayrintiSatirlari_ = new QVBoxLayout;
-    ayrintiSatirlari_->setSpacing(0);
-    ad->addLayout(ayrintiSatirlari_);
-    id->addWidget(ayrinti_);
-
-    yilSatiri_ = new QWidget(icerik_);
-    auto* yd = new QVBoxLayout(yilSatiri_);
-    yd->setContentsMargins(0, 0, 0, 0);
-    yilYazisi_ = new Yazi({}, tema::Rol::Aciklama, yilSatiri_);
-    yd->addWidget(yilYazisi_);
-    kaydirici_ = new QSlider(Qt::Horizontal, yilSatiri_);
     kaydirici_->setObjectName(QStringLiteral("yilKaydirici"));
-    kaydirici_->setAccessibleName(dil::ce(QStringLiteral("Yıla kadar göster")));
-    yd->addWidget(kaydirici_);
     connect(kaydirici_, &QSlider::valueChanged, this, [this](int v) { sinirAyarla(v); });
-    id->addWidget(yilSatiri_);
-
-    lejant_ = new QWidget(icerik_);
-    lejant_->setObjectName(QStringLiteral("haritaLejant"));
-    id->addWidget(lejant_);
-    duzen_->addWidget(icerik_);
-
-    goster();
-    if (b_.api)
-        gorev::baslat(yukle());
-    else {
-        hata_ = dil::ce(QStringLiteral("Harita yüklenemedi."));
-        goster();
-    }
+    // Loads once; no points, or no outline, is the one failure, without retry.
+    yukle(
+        b_, [this] { return oku(); },
+        [this](Okunan o) {
+            uygula(std::move(o));
+            return !ressam_->hepsi().empty();
+        },
+        YuklemeAyari().tekrarsiz());
 }
 
 GocHaritasi::~GocHaritasi() = default;
 
-void GocHaritasi::dunyayiUnut() { gIstek = nullptr; }
+QString GocHaritasi::hataMetni() const {
+    return hal() == Hal::Hata ? dil::ce(QStringLiteral("Harita yüklenemedi.")) : QString();
+}
 
-QCoro::Task<void> GocHaritasi::yukle() {
-    auto self = Bekci(this);
-    QPointer<DunyaIstegi> istek = dunyaIstegi(*b_.api);
+QCoro::Task<GocHaritasi::Okunan> GocHaritasi::oku() {
+    DunyaDeposu* depo = b_.dunyaDeposu;
+    if (!b_.api || !depo) throw ApiHata(QStringLiteral("hata"), QString());
+    bool oldu = false;
+    // Even when only the points failed, the next map starts from a fresh download.
+    const auto unut = qScopeGuard([&] {
+        if (!oldu) depo->unut();
+    });
     const Sorgu sorgu{{QStringLiteral("agac_id"), agacId_}};
-    std::optional<Kayit> cevap;
-    try {
-        cevap = co_await b_.api->get(QStringLiteral("harita_noktalari"), sorgu, this);
-    } catch (const IptalEdildi&) {
-        co_return;
-    } catch (...) {
-        cevap.reset();
-    }
-    if (!self) co_return;
-    if (istek && !istek->bitti) {
-        DunyaIstegi* bekle = istek.data();
-        co_await qCoro(bekle, &DunyaIstegi::tamam);
-        if (!self) co_return;
-    }
-    const std::shared_ptr<const goc_ressami::Dunya> dunya = istek ? istek->dunya : nullptr;
-    if (!cevap || !dunya) {
-        // Even when only the points failed, the next map starts from a fresh download.
-        if (gIstek == istek) gIstek = nullptr;
-        hata_ = dil::ce(QStringLiteral("Harita yüklenemedi."));
-        goster();
-        co_return;
-    }
-    dunya_ = dunya;
+    auto [noktalar, dunya] =
+        co_await gorev::hepsi(b_.api->get(QStringLiteral("harita_noktalari"), sorgu, this), depo->dunya());
+    if (!dunya) throw ApiHata(QStringLiteral("hata"), QString());
+    oldu = true;
+    co_return Okunan{noktalar, dunya};
+}
+
+void GocHaritasi::uygula(Okunan o) {
+    dunya_ = std::move(o.dunya);
     auto hepsi = std::make_shared<const std::vector<goc_ressami::Nokta>>(
-        goc_ressami::noktalarOku((*cevap)["noktalar"]));
+        goc_ressami::noktalarOku(o.noktalar["noktalar"]));
     ressam_ = std::make_unique<goc_ressami::Ressam>(dunya_, hepsi);
     tuval_->ressamAta(ressam_.get());
-
     bool ilk = true;
     for (const auto& n : *hepsi) {
         if (!n.yil) continue;
@@ -358,21 +247,81 @@ QCoro::Task<void> GocHaritasi::yukle() {
         enCokYil_ = ilk ? *n.yil : std::max(enCokYil_, *n.yil);
         ilk = false;
     }
-    {
-        const QSignalBlocker kilit(kaydirici_);
-        kaydirici_->setRange(int(std::floor(enAzYil_)), int(std::ceil(enCokYil_)));
-        kaydirici_->setValue(kaydirici_->maximum());
-    }
-    yilSatiri_->setVisible(!ilk && enAzYil_ < enCokYil_);
+    const QSignalBlocker kilit(kaydirici_);
+    kaydirici_->setRange(int(std::floor(enAzYil_)), int(std::ceil(enCokYil_)));
+    kaydirici_->setValue(kaydirici_->maximum());
+}
 
-    auto* ld = new QGridLayout(lejant_);
+void GocHaritasi::halSayfasiKur(QWidget* sayfa, Hal hal) {
+    auto* d = new QVBoxLayout(sayfa);
+    d->setContentsMargins(0, 0, 0, 0);
+    if (hal == Hal::Yukleniyor) {
+        sayfa->setFixedHeight(200);
+        d->addWidget(new DonenHalka(28, tema::renk::bakir, sayfa), 0, Qt::AlignCenter);
+        return;
+    }
+    const bool hata = hal == Hal::Hata;
+    auto* y = new Yazi(hata ? dil::ce(QStringLiteral("Harita yüklenemedi."))
+                            : dil::ce(QStringLiteral(
+                                  "Haritada gösterilecek konum yok. Yer kayıtlarında şehir ve ülke seçin.")),
+                       tema::Rol::Govde, sayfa);
+    y->setObjectName(hata ? QStringLiteral("haritaHata") : QStringLiteral("haritaBos"));
+    y->renkAta(tema::renk::gri);
+    y->setWordWrap(true);
+    d->addWidget(y);
+    d->addStretch();
+}
+
+void GocHaritasi::kur(QWidget* sayfa) {
+    auto* id = new QVBoxLayout(sayfa);
+    id->setContentsMargins(0, 0, 0, 0);
+    id->setSpacing(tema::aralik::orta);
+    tuval_->setAccessibleName(dil::ce(QStringLiteral("Göç haritası")));
+    id->addWidget(tuval_);
+
+    ayrinti_ = new QFrame(sayfa);
+    ayrinti_->setObjectName(QStringLiteral("haritaAyrinti"));
+    tema::turAta(ayrinti_, tema::Tur::Kart);
+    auto* ad = new QVBoxLayout(ayrinti_);
+    ad->setContentsMargins(tema::aralik::olagan, tema::aralik::orta, tema::aralik::olagan, tema::aralik::orta);
+    ad->setSpacing(tema::aralik::kil);
+    ayrintiBaslik_ = new Yazi({}, tema::Rol::Vurgu, ayrinti_);
+    ad->addWidget(ayrintiBaslik_);
+    ayrintiSatirlari_ = new SatirListesi(ayrinti_);
+    ayrintiSatirlari_->kur(
+        [this](QWidget* e) {
+            auto* satir = new Dugme(QString(), DugmeTuru::Metin, e);
+            satir->setObjectName(QStringLiteral("ayrintiSatiri"));
+            connect(satir, &QPushButton::clicked, this,
+                    [this, satir] { Q_EMIT kisiSecildi(ayrintiSatirlari_->kayit(satir).kimlik("kisi_id")); });
+            return satir;
+        },
+        [](Dugme* satir, const Kayit& k) { satir->setText(k.alan("metin")); });
+    ad->addWidget(ayrintiSatirlari_, 0, Qt::AlignLeading);
+    id->addWidget(ayrinti_);
+
+    yilSatiri_ = new QWidget(sayfa);
+    auto* yd = new QVBoxLayout(yilSatiri_);
+    yd->setContentsMargins(0, 0, 0, 0);
+    yilYazisi_ = new Yazi({}, tema::Rol::Aciklama, yilSatiri_);
+    yd->addWidget(yilYazisi_);
+    kaydirici_->setAccessibleName(dil::ce(QStringLiteral("Yıla kadar göster")));
+    yd->addWidget(kaydirici_);
+    yilSatiri_->setVisible(enAzYil_ < enCokYil_);
+    id->addWidget(yilSatiri_);
+
+    // The legend: the kinds the points have, in the language of this build.
+    auto* lejant = new QWidget(sayfa);
+    lejant->setObjectName(QStringLiteral("haritaLejant"));
+    auto* ld = new QGridLayout(lejant);
     ld->setContentsMargins(0, 0, 0, 0);
     ld->setHorizontalSpacing(tema::aralik::orta);
     ld->setVerticalSpacing(tema::aralik::dar);
     int sira = 0;
+    const auto& hepsi = ressam_->hepsi();
     for (const auto& [tur, etiket] : yerler::yerTurleri()) {
-        if (std::none_of(hepsi->begin(), hepsi->end(), [&](const auto& n) { return n.tur == tur; })) continue;
-        auto* oge = new QWidget(lejant_);
+        if (std::none_of(hepsi.begin(), hepsi.end(), [&](const auto& n) { return n.tur == tur; })) continue;
+        auto* oge = new QWidget(lejant);
         auto* od = new QHBoxLayout(oge);
         od->setContentsMargins(0, 0, 0, 0);
         od->setSpacing(tema::aralik::dar);
@@ -383,23 +332,15 @@ QCoro::Task<void> GocHaritasi::yukle() {
         ++sira;
     }
     auto* ok = new Yazi(QStringLiteral("➝ ") + dil::ce(QStringLiteral("Bir kişinin yer değiştirmesi")),
-                        tema::Rol::Dipnot, lejant_);
+                        tema::Rol::Dipnot, lejant);
     ld->addWidget(ok, (sira + 2) / 3, 0, 1, 3);
-    goster();
+    id->addWidget(lejant);
 }
 
-void GocHaritasi::goster() {
-    const bool hata = !hata_.isEmpty();
-    hataYazisi_->setText(hata_);
-    hataYazisi_->setVisible(hata);
-    bekleme_->setVisible(!hata && !ressam_);
-    const bool bos = ressam_ && ressam_->hepsi().empty();
-    bosYazi_->setVisible(!hata && bos);
-    icerik_->setVisible(!hata && ressam_ && !bos);
-    if (ressam_) {
-        yilGuncelle();
-        ayrintiGuncelle();
-    }
+void GocHaritasi::guncelle() {
+    if (!kuruldu()) return;
+    yilGuncelle();
+    ayrintiGuncelle();
 }
 
 void GocHaritasi::sinirAyarla(double yil) {
@@ -418,6 +359,7 @@ void GocHaritasi::sinirAyarla(double yil) {
 }
 
 void GocHaritasi::yilGuncelle() {
+    if (!yilYazisi_) return;
     yilYazisi_->setText(dil::ce(QStringLiteral("Yıla kadar göster")) + u' ' +
                         QString::number(std::lround(sinir_.value_or(enCokYil_))));
 }
@@ -428,23 +370,26 @@ void GocHaritasi::dokunulanAyarla(QList<int> grup) {
 }
 
 void GocHaritasi::ayrintiGuncelle() {
-    duzen::bosalt(ayrintiSatirlari_);
+    if (!kuruldu()) return;
     ayrinti_->setVisible(!dokunulan_.isEmpty());
-    if (dokunulan_.isEmpty() || !ressam_) return;
-    const auto& h = ressam_->hepsi();
-    const QString yer = h[size_t(dokunulan_.front())].yer;
-    ayrintiBaslik_->setText(yer.isEmpty() ? QStringLiteral("—") : yer);
-    for (qsizetype i = 0; i < std::min<qsizetype>(dokunulan_.size(), qsizetype(goc_ressami::kAyrintiSiniri));
-         ++i) {
-        const auto& n = h[size_t(dokunulan_[i])];
-        QString metin = n.kisiAd;
-        if (n.yil) metin += QStringLiteral(" · ") + QString::number(std::lround(*n.yil));
-        auto* satir = new Dugme(metin, DugmeTuru::Metin, ayrinti_);
-        satir->setObjectName(QStringLiteral("ayrintiSatiri"));
-        const qint64 kisi = n.kisiId;
-        connect(satir, &QPushButton::clicked, this, [this, kisi] { Q_EMIT kisiSecildi(kisi); });
-        ayrintiSatirlari_->addWidget(satir, 0, Qt::AlignLeading);
+    std::vector<Kayit> satirlar;
+    if (!dokunulan_.isEmpty() && ressam_) {
+        const auto& h = ressam_->hepsi();
+        const QString yer = h[size_t(dokunulan_.front())].yer;
+        ayrintiBaslik_->setText(yer.isEmpty() ? QStringLiteral("—") : yer);
+        const auto kac = std::min<qsizetype>(dokunulan_.size(), qsizetype(goc_ressami::kAyrintiSiniri));
+        for (qsizetype i = 0; i < kac; ++i) {
+            const auto& n = h[size_t(dokunulan_[i])];
+            QString metin = n.kisiAd;
+            if (n.yil) metin += QStringLiteral(" · ") + QString::number(std::lround(*n.yil));
+            Kayit k = Kayit::nesne();
+            k.ata("id", dokunulan_[i]);
+            k.ata("kisi_id", n.kisiId);
+            k.ata("metin", metin);
+            satirlar.push_back(k);
+        }
     }
+    ayrintiSatirlari_->doldur(satirlar);
 }
 
 #include "goc_haritasi.moc"

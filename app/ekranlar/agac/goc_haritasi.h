@@ -1,6 +1,6 @@
 #pragma once
-// The migration map of one tree: the located records on the world outline (downloaded once
-// per run and shared by every map), in a pan-and-zoom view from 1 to 8 times, with the details
+// The migration map of one tree: the located records on the world outline (the session's
+// DunyaDeposu, shared by every map), in a pan-and-zoom view from 1 to 8 times, with the details
 // card of the tapped dot, the year slider and the legend. It loads once, when it is made.
 
 #include <QCoroTask>
@@ -12,10 +12,12 @@
 #include <optional>
 
 #include "agac/goc_ressami.h"
+#include "core/cerceve/ekran.h"
+#include "core/istemci/kayit.h"
 
 struct Baglam;
 class QSlider;
-class QVBoxLayout;
+class SatirListesi;
 class Yazi;
 
 // The map itself: the painter through the pan and zoom, 1.6 times as wide as high, its
@@ -66,13 +68,15 @@ private:
     bool suruklendi_ = false;
 };
 
-class GocHaritasi : public QWidget {
+// A screen of the frame, placed inside its host: its texts follow a language change, and its
+// loading, empty and error states are the frame's pages (the error without retry).
+class GocHaritasi : public Ekran {
     Q_OBJECT
 public:
     GocHaritasi(Baglam& b, qint64 agacId, QWidget* ebeveyn = nullptr);
     ~GocHaritasi() override;
 
-    QString hataMetni() const { return hata_; }
+    QString hataMetni() const;
     bool yuklendi() const { return ressam_ != nullptr; }
     goc_ressami::Ressam* ressam() const { return ressam_.get(); }
     HaritaTuvali* tuval() const { return tuval_; }
@@ -83,40 +87,39 @@ public:
     void sinirAyarla(double yil);
     void dokunulanAyarla(QList<int> grup);
 
-    // The outline exchange's deadline on the whole of it; tests shorten it.
-    static inline std::chrono::milliseconds dunyaSuresi{40000};
-    // Drops the run-wide outline, so the next map downloads it again (tests start clean).
-    static void dunyayiUnut();
-
 Q_SIGNALS:
     void kisiSecildi(qint64 kisiId);
 
+protected:
+    void kur(QWidget* sayfa) override;
+    void guncelle() override;
+    void halSayfasiKur(QWidget* sayfa, Hal hal) override;
+
 private:
-    QCoro::Task<void> yukle();
-    void goster();
+    struct Okunan {
+        Kayit noktalar;
+        std::shared_ptr<const goc_ressami::Dunya> dunya;
+    };
+    QCoro::Task<Okunan> oku();
+    void uygula(Okunan o);
     void ayrintiGuncelle();
     void yilGuncelle();
 
     Baglam& b_;
     qint64 agacId_;
-    QString hata_;
     std::shared_ptr<const goc_ressami::Dunya> dunya_;
     std::unique_ptr<goc_ressami::Ressam> ressam_;
     std::optional<double> sinir_;
     QList<int> dokunulan_;
     double enAzYil_ = 0, enCokYil_ = 0;
-
-    QVBoxLayout* duzen_;
-    Yazi* hataYazisi_;
-    QWidget* bekleme_;
-    Yazi* bosYazi_;
-    QWidget* icerik_;
+    // Kept across builds: the view keeps its zoom and pan, the slider its place.
     HaritaTuvali* tuval_;
-    QWidget* ayrinti_;
-    Yazi* ayrintiBaslik_;
-    QVBoxLayout* ayrintiSatirlari_;
-    QWidget* yilSatiri_;
-    Yazi* yilYazisi_;
     QSlider* kaydirici_;
-    QWidget* lejant_;
+
+    // Of the current build.
+    QWidget* ayrinti_ = nullptr;
+    Yazi* ayrintiBaslik_ = nullptr;
+    SatirListesi* ayrintiSatirlari_ = nullptr;
+    QWidget* yilSatiri_ = nullptr;
+    Yazi* yilYazisi_ = nullptr;
 };

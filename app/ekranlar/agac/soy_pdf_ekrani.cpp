@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/rota.h"
@@ -17,7 +18,6 @@
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/agac_sayfasi.h"
 #include "platform/platform.h"
-#include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"

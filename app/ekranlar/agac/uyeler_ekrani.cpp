@@ -17,7 +17,6 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
-#include "ekranlar/agac/agac_sayfasi.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
@@ -27,6 +26,7 @@
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/rozet.h"
+#include "widgets/satir_listesi.h"
 #include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 #include "widgets/yuzen_dugme.h"
@@ -106,28 +106,48 @@ using namespace uyeler_ekrani;
 
 UyelerEkrani::UyelerEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("uyelerEkrani"));
+    barAta([](QWidget* e) { return new UstBar(baslik(), true, e); });
     // The desktop form of pulling the list down.
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, [this] { gorev::baslat(yukle()); });
-    yukleniyorGoster();
-    gorev::baslat(yukle());
+    connect(f5, &QShortcut::activated, this, &Ekran::yenidenYukle);
+    connect(this, &Ekran::yuklemeBitti, this, &UyelerEkrani::islemBitti);
+    // A failed reload shows its error and keeps the lists it had.
+    yukle(
+        b_, [this] { return oku(); },
+        [this](Okunan o) {
+            uyeler_ = std::move(o.uyeler);
+            davetler_ = std::move(o.davetler);
+            satirlariDoldur();
+        },
+        YuklemeAyari().agaca().eskisiKalsin());
 }
 
-void UyelerEkrani::halSayfasiKur(QWidget* sayfa, Hal hal) {
-    auto* d = agac_sayfasi::barli(sayfa, baslik());
-    auto* govde = new QWidget(sayfa);
-    Ekran::halSayfasiKur(govde, hal);
-    d->addWidget(govde, 1);
+QCoro::Task<UyelerEkrani::Okunan> UyelerEkrani::oku() {
+    if (!b_.api) co_return Okunan{};
+    const QString agacId = QString::number(b_.durum ? b_.durum->agacId().value_or(0) : 0);
+    const bool davetli = b_.durum && b_.durum->rolSv() >= kRolDavet;
+    const Sorgu sorgu{{QStringLiteral("agac_id"), agacId}};
+    auto self = Bekci(this);
+    Okunan o;
+    const Kayit uyeCevap = co_await b_.api->get(QStringLiteral("uyeler"), sorgu, this);
+    o.uyeler = uyeCevap["uyeler"].ogeler();
+    if (davetli && self) {
+        const Kayit davetCevap = co_await b_.api->get(QStringLiteral("davet_listesi"), sorgu, this);
+        const QDateTime simdi = yardimci::simdi();
+        for (const Kayit& dv : davetCevap["davetler"].ogeler())
+            if (bekliyor(dv, simdi)) o.davetler.push_back(dv);
+    }
+    co_return o;
 }
 
 void UyelerEkrani::kur(QWidget* sayfa) {
-    UstBar* bar = nullptr;
-    auto* dis = agac_sayfasi::barli(sayfa, baslik(), &bar);
-    auto* yenile =
-        bar->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, [this] { gorev::baslat(yukle()); });
+    auto* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
+                                            dil::ce(QStringLiteral("Yenile")));
+    connect(yenile, &QToolButton::clicked, this, &Ekran::yenidenYukle);
 
+    auto* dis = new QVBoxLayout(sayfa);
+    dis->setContentsMargins(0, 0, 0, 0);
     sayfa_ = new KaydirmaSayfasi(sayfa);
     sayfa_->setObjectName(QStringLiteral("uyelerSayfasi"));
     dis->addWidget(sayfa_, 1);
@@ -145,9 +165,12 @@ void UyelerEkrani::kur(QWidget* sayfa) {
     ipucu->setContentsMargins(ListeSatiri::kYatayPay, 0, ListeSatiri::kYatayPay, 0);
     d->addWidget(ipucu);
 
-    uyeDuzeni_ = new QVBoxLayout;
-    uyeDuzeni_->setSpacing(0);
-    d->addLayout(uyeDuzeni_);
+    uyeListesi_ = new SatirListesi(ic);
+    uyeListesi_->setObjectName(QStringLiteral("uyeListesi"));
+    uyeListesi_->anahtarAta(&uyeAnahtari);
+    uyeListesi_->kur([this](QWidget* e) { return uyeSatiriYap(e); },
+                     [this](ListeSatiri* s, const Kayit& u) { uyeyiDoldur(s, u); });
+    d->addWidget(uyeListesi_);
 
     auto* engel = Yazi::ikincil(engelNotu(), tema::Rol::GovdeKucuk, ic);
     engel->setObjectName(QStringLiteral("engelNotu"));
@@ -169,9 +192,11 @@ void UyelerEkrani::kur(QWidget* sayfa) {
     bekleyen->setContentsMargins(ListeSatiri::kYatayPay, tema::aralik::olagan, ListeSatiri::kYatayPay,
                                  tema::aralik::dar);
     dd->addWidget(bekleyen);
-    davetDuzeni_ = new QVBoxLayout;
-    davetDuzeni_->setSpacing(0);
-    dd->addLayout(davetDuzeni_);
+    davetListesi_ = new SatirListesi(davetBolumu_);
+    davetListesi_->setObjectName(QStringLiteral("davetListesi"));
+    davetListesi_->kur([this](QWidget* e) { return davetSatiriYap(e); },
+                       [this](ListeSatiri* s, const Kayit& dv) { davetiDoldur(s, dv); });
+    dd->addWidget(davetListesi_);
     d->addWidget(davetBolumu_);
     d->addStretch();
 
@@ -184,114 +209,107 @@ void UyelerEkrani::kur(QWidget* sayfa) {
 void UyelerEkrani::guncelle() {
     if (!kuruldu()) return;
     davetDugmesi_->setVisible(b_.durum && b_.durum->rolSv() >= kRolDavet);
-    satirlariKur();
+    satirlariDoldur();
 }
 
-void UyelerEkrani::satirlariKur() {
+void UyelerEkrani::satirlariDoldur() {
     if (!kuruldu()) return;
     sayfa_->koruyarak([this] {
-        duzen::bosalt(uyeDuzeni_);
-        duzen::bosalt(davetDuzeni_);
-        QWidget* ic = sayfa_->icerik();
-        for (const Kayit& u : uyeler_) uyeDuzeni_->addWidget(uyeSatiri(u, ic));
-        for (const Kayit& dv : davetler_) davetDuzeni_->addWidget(davetSatiri(dv, davetBolumu_));
+        uyeListesi_->doldur(uyeler_);
+        davetListesi_->doldur(davetler_);
         davetBolumu_->setVisible(!davetler_.empty());
     });
 }
 
-QWidget* UyelerEkrani::uyeSatiri(const Kayit& uye, QWidget* ebeveyn) {
-    QString ad = uye.alan("ad");
-    const QString basAd = ad;
-    if (uye.bayrak("ben")) ad += dil::ce(QStringLiteral(" (siz)"));
-    auto* satir =
-        new ListeSatiri(ad, yardimci::birlestir({uye.alan("rol_etiket"), uye.alan("kisi_ad")}), ebeveyn);
+QString UyelerEkrani::uyeAnahtari(const Kayit& uye) {
+    if (!uye["kullanici_id"].yok()) return u'u' + QString::number(uye.kimlik("kullanici_id"));
+    if (!uye["kisi_id"].yok()) return u'k' + QString::number(uye.kimlik("kisi_id"));
+    return u'a' + uye.alan("ad");
+}
+
+ListeSatiri* UyelerEkrani::uyeSatiriYap(QWidget* ebeveyn) {
+    auto* satir = new ListeSatiri(QString(), QString(), ebeveyn);
     satir->setObjectName(QStringLiteral("uyeSatiri"));
-    Kayit rozetKisi = Kayit::nesne();
-    rozetKisi.ata("ad", basAd);
-    satir->ondeAta(new Avatar(*b_.bicim, rozetKisi, kAvatarBoyut));
-    if (uye.bayrak("engelli")) {
-        Rozet* engelli = Rozet::kirmizi(dil::ce(QStringLiteral("Engellendi")));
-        engelli->setObjectName(QStringLiteral("engellendi"));
-        satir->rozetAta(engelli);
-    }
-    const qint64 kisiId = uye.kimlik("kisi_id");
-    const QList<Islem> islemler = uye.bayrak("ben") ? QList<Islem>{} : menu(uye);
-    if (!islemler.isEmpty()) {
-        auto* dugme = new IkonDugme(tema::glif::dahaFazla, dil::ce(QStringLiteral("Seçenekler")), satir);
-        dugme->setObjectName(QStringLiteral("secenekler"));
-        dugme->setPopupMode(QToolButton::InstantPopup);
-        auto* m = new QMenu(dugme);
-        m->setObjectName(QStringLiteral("uyeMenusu"));
-        tema::turAta(m, tema::Tur::FerahMenu);
-        for (const Islem i : islemler) {
-            QAction* a = m->addAction(islemMetni(i));
-            a->setData(int(i));
-            connect(a, &QAction::triggered, this, [this, uye, i] { gorev::baslat(uyeIslem(uye, i)); });
-        }
-        dugme->setMenu(m);
-        satir->sondaAta(dugme);
-    } else if (kisiId > 0) {
-        satir->sondaAta(new IleriSimgesi(20));
-    }
-    if (kisiId > 0)
-        connect(satir, &Dokunulur::tiklandi, this,
-                [this, kisiId] { rota::git(b_, kisi_rotalari::profil, this, kisiId); });
-    else
-        satir->basilabilirAta(false);
+    connect(satir, &Dokunulur::tiklandi, this, [this, satir] {
+        const qint64 kisiId = uyeListesi_->kayit(satir).kimlik("kisi_id");
+        if (kisiId > 0) rota::git(b_, kisi_rotalari::profil, this, kisiId);
+    });
     return satir;
 }
 
-QWidget* UyelerEkrani::davetSatiri(const Kayit& davet, QWidget* ebeveyn) {
-    const QString ad = davet["kisi_id"].yok() ? dil::ce(QStringLiteral("Genel davet"))
-                                              : QString(davet.alan("ad") + u' ' + davet.alan("soyad"));
-    auto* satir = new ListeSatiri(ad, davetAltBasligi(*b_.bicim, davet), ebeveyn);
+void UyelerEkrani::uyeyiDoldur(ListeSatiri* satir, const Kayit& uye) {
+    const QString basAd = uye.alan("ad");
+    satir->baslikAta(uye.bayrak("ben") ? basAd + dil::ce(QStringLiteral(" (siz)")) : basAd);
+    satir->altBaslikAta(yardimci::birlestir({uye.alan("rol_etiket"), uye.alan("kisi_ad")}));
+    // The picture is made again only when the name it shows changed.
+    if (!satir->onde() || satir->onde()->property("ad").toString() != basAd) {
+        Kayit rozetKisi = Kayit::nesne();
+        rozetKisi.ata("ad", basAd);
+        auto* avatar = new Avatar(*b_.bicim, rozetKisi, kAvatarBoyut);
+        avatar->setProperty("ad", basAd);
+        satir->ondeAta(avatar);
+    }
+    auto* engelli = satir->findChild<Rozet*>(QStringLiteral("engellendi"));
+    if (uye.bayrak("engelli") && !engelli) {
+        engelli = Rozet::kirmizi(dil::ce(QStringLiteral("Engellendi")));
+        engelli->setObjectName(QStringLiteral("engellendi"));
+        satir->rozetAta(engelli);
+    } else if (!uye.bayrak("engelli") && engelli) {
+        satir->rozetAta(nullptr);
+    }
+
+    const qint64 kisiId = uye.kimlik("kisi_id");
+    const QList<Islem> islemler = uye.bayrak("ben") ? QList<Islem>{} : menu(uye);
+    QVariantList girdiler;
+    for (const Islem i : islemler) girdiler << int(i);
+    // The end of the row: its menu, kept while its entries stay the same, or a chevron.
+    const QVariant son =
+        islemler.isEmpty() ? QVariant(kisiId > 0 ? QStringLiteral("ileri") : QString()) : QVariant(girdiler);
+    if (!satir->sonda() || satir->property("son") != son) {
+        satir->setProperty("son", son);
+        if (!islemler.isEmpty()) {
+            auto* dugme = new IkonDugme(tema::glif::dahaFazla, dil::ce(QStringLiteral("Seçenekler")), satir);
+            dugme->setObjectName(QStringLiteral("secenekler"));
+            dugme->setPopupMode(QToolButton::InstantPopup);
+            auto* m = new QMenu(dugme);
+            m->setObjectName(QStringLiteral("uyeMenusu"));
+            tema::turAta(m, tema::Tur::FerahMenu);
+            for (const Islem i : islemler) {
+                QAction* a = m->addAction(islemMetni(i));
+                a->setData(int(i));
+                connect(a, &QAction::triggered, this,
+                        [this, satir, i] { gorev::baslat(uyeIslem(uyeListesi_->kayit(satir), i)); });
+            }
+            dugme->setMenu(m);
+            satir->sondaAta(dugme);
+        } else if (kisiId > 0) {
+            satir->sondaAta(new IleriSimgesi(20));
+        } else {
+            satir->sondaAta(nullptr);
+        }
+    }
+    satir->basilabilirAta(kisiId > 0);
+}
+
+ListeSatiri* UyelerEkrani::davetSatiriYap(QWidget* ebeveyn) {
+    auto* satir = new ListeSatiri(QString(), QString(), ebeveyn);
     satir->setObjectName(QStringLiteral("davetSatiri"));
     satir->ondeSimgeAta(tema::glif::eposta, tema::renk::yesil);
     satir->basilabilirAta(false);
     auto* iptal = new Dugme(dil::ce(QStringLiteral("İptal")), DugmeTuru::Metin, satir);
     iptal->setObjectName(QStringLiteral("davetIptal"));
-    iptal->setAccessibleDescription(ad);
-    const qint64 id = davet.kimlik("id");
-    connect(iptal, &QPushButton::clicked, this, [this, id] { gorev::baslat(iptalEt(id)); });
+    connect(iptal, &QPushButton::clicked, this,
+            [this, satir] { gorev::baslat(iptalEt(davetListesi_->kayit(satir).kimlik("id"))); });
     satir->sondaAta(iptal);
     return satir;
 }
 
-QCoro::Task<void> UyelerEkrani::yukle() {
-    if (!b_.api || !b_.durum) co_return;
-    auto self = Bekci(this);
-    const int sira = ++yuklemeSirasi_;
-    const std::optional<qint64> agac = b_.durum->agacId();
-    // Only the latest load for the tree still selected is shown.
-    const auto guncel = [this, sira, agac] { return sira == yuklemeSirasi_ && b_.durum->agacId() == agac; };
-    const QString agacId = QString::number(agac.value_or(0));
-    const bool davetli = b_.durum->rolSv() >= kRolDavet;
-    try {
-        const QString eylem = QStringLiteral("uyeler");
-        const Sorgu sorgu{{QStringLiteral("agac_id"), agacId}};
-        const Kayit uyeCevap = co_await b_.api->get(eylem, sorgu, this);
-        if (!self) co_return;
-        std::vector<Kayit> davetler;
-        if (davetli) {
-            const QString davetEylem = QStringLiteral("davet_listesi");
-            const Kayit davetCevap = co_await b_.api->get(davetEylem, sorgu, this);
-            if (!self) co_return;
-            const QDateTime simdi = yardimci::simdi();
-            for (const Kayit& dv : davetCevap["davetler"].ogeler())
-                if (bekliyor(dv, simdi)) davetler.push_back(dv);
-        }
-        if (guncel()) {
-            uyeler_ = uyeCevap["uyeler"].ogeler();
-            davetler_ = std::move(davetler);
-            satirlariKur();
-        }
-    } catch (const std::exception& e) {
-        if (self && guncel()) geri_bildirim::hataGoster(b_, this, e);
-    }
-    if (!self) co_return;
-    yukleniyor_ = false;
-    if (hal() != Hal::Icerik) icerikGoster();
-    Q_EMIT islemBitti();
+void UyelerEkrani::davetiDoldur(ListeSatiri* satir, const Kayit& davet) {
+    const QString ad = davet["kisi_id"].yok() ? dil::ce(QStringLiteral("Genel davet"))
+                                              : QString(davet.alan("ad") + u' ' + davet.alan("soyad"));
+    satir->baslikAta(ad);
+    satir->altBaslikAta(davetAltBasligi(*b_.bicim, davet));
+    satir->sonda()->setAccessibleDescription(ad);
 }
 
 QCoro::Task<void> UyelerEkrani::uyeIslem(Kayit uye, Islem islem) {
@@ -346,8 +364,9 @@ QCoro::Task<void> UyelerEkrani::uyeIslem(Kayit uye, Islem islem) {
         if (self) geri_bildirim::hataGoster(b_, this, e);
     }
     if (!self) co_return;
+    // The reload says when the action has ended.
     if (oldu) {
-        co_await yukle();
+        yenidenYukle();
         co_return;
     }
     Q_EMIT islemBitti();
@@ -363,7 +382,7 @@ QCoro::Task<void> UyelerEkrani::iptalEt(qint64 davetId) {
     try {
         co_await b_.api->post(eylem, govde, this);
         if (!self) co_return;
-        gorev::baslat(yukle());
+        yenidenYukle();
     } catch (const std::exception& e) {
         if (self) geri_bildirim::hataGoster(b_, this, e);
     }
@@ -390,7 +409,7 @@ QCoro::Task<void> UyelerEkrani::genelDavet() {
             if (!self) co_return;
         }
         // The new invitation shows under the pending ones.
-        gorev::baslat(yukle());
+        yenidenYukle();
     } catch (const std::exception& e) {
         if (self) geri_bildirim::hataGoster(b_, this, e);
     }

@@ -15,9 +15,8 @@
 
 class Bicim;
 class KaydirmaSayfasi;
-class QFrame;
-class QVBoxLayout;
-class Yazi;
+class ListeSatiri;
+class SatirListesi;
 class YuzenDugme;
 struct Baglam;
 
@@ -49,37 +48,40 @@ public:
 
     const std::vector<Kayit>& uyeler() const { return uyeler_; }
     const std::vector<Kayit>& davetler() const { return davetler_; }
-    bool yukleniyor() const { return yukleniyor_; }
 
-    QCoro::Task<void> yukle();
     QCoro::Task<void> uyeIslem(Kayit uye, uyeler_ekrani::Islem islem);
     QCoro::Task<void> iptalEt(qint64 davetId);
     QCoro::Task<void> genelDavet();
 
 Q_SIGNALS:
-    // After each load, member action, cancel or general link has ended (for tests).
+    // After each load (yuklemeBitti), member action, cancel or general link has ended (for tests).
     void islemBitti();
 
 protected:
     void kur(QWidget* sayfa) override;
     void guncelle() override;
-    void halSayfasiKur(QWidget* sayfa, Hal hal) override;
 
 private:
-    void satirlariKur();
-    QWidget* uyeSatiri(const Kayit& uye, QWidget* ebeveyn);
-    QWidget* davetSatiri(const Kayit& davet, QWidget* ebeveyn);
+    struct Okunan {
+        std::vector<Kayit> uyeler;
+        std::vector<Kayit> davetler;  // the pending ones
+    };
+    QCoro::Task<Okunan> oku();
+    void satirlariDoldur();
+    static QString uyeAnahtari(const Kayit& uye);
+    ListeSatiri* uyeSatiriYap(QWidget* ebeveyn);
+    void uyeyiDoldur(ListeSatiri* satir, const Kayit& uye);
+    ListeSatiri* davetSatiriYap(QWidget* ebeveyn);
+    void davetiDoldur(ListeSatiri* satir, const Kayit& davet);
 
     Baglam& b_;
     std::vector<Kayit> uyeler_;
     std::vector<Kayit> davetler_;
-    bool yukleniyor_ = true;
-    int yuklemeSirasi_ = 0;
 
     // Of the current build.
     KaydirmaSayfasi* sayfa_ = nullptr;
-    QVBoxLayout* uyeDuzeni_ = nullptr;
+    SatirListesi* uyeListesi_ = nullptr;
     QWidget* davetBolumu_ = nullptr;
-    QVBoxLayout* davetDuzeni_ = nullptr;
+    SatirListesi* davetListesi_ = nullptr;
     YuzenDugme* davetDugmesi_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
@@ -23,7 +24,6 @@
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/agac_sayfasi.h"
 #include "platform/platform.h"
-#include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"

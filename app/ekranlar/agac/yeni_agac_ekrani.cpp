@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/sunum.h"
@@ -23,7 +24,6 @@
 #include "ekranlar/agac/gedcom.h"
 #include "widgets/bolum.h"
 #include "widgets/capraz_kart.h"
-#include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/rota.h"
@@ -19,7 +20,6 @@
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/misafir/misafir_rotalari.h"
 #include "widgets/dil_secici.h"
-#include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/telefon_girdi.h"

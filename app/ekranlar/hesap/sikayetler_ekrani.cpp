@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/sunum.h"
@@ -24,7 +25,6 @@
 #include "ekranlar/hesap/sikayet.h"
 #include "widgets/bilgi_kutusu.h"
 #include "widgets/bos_durum.h"
-#include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/duzen.h"
 #include "widgets/kaydirma_sayfasi.h"

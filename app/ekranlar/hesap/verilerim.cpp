@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/oturum_kapat.h"
@@ -31,7 +32,6 @@
 #include "platform/ozel_dosya.h"
 #include "platform/platform.h"
 #include "widgets/bolum.h"
-#include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/yazi.h"
 

@@ -1,5 +1,5 @@
 // The screen frame: one build from state, rebuilds of every live screen, inputs across
-// rebuilds, the explicit states, text direction and text scale of every page.
+// rebuilds, the explicit states, the load road, text direction and text scale of every page.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +11,8 @@
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
+#include "core/istemci/api.h"
+#include "destek/oturum.h"
 #include "destek/resim.h"
 #include "destek/toplayici.h"
 
@@ -62,10 +64,66 @@ protected:
     }
 };
 
+// A screen with a bar that reads its list through the load road.
+class YukleyenEkran : public Ekran {
+public:
+    YukleyenEkran(Baglam& b, const YuklemeAyari& ayar) : b_(b) {
+        barAta([](QWidget* e) {
+            auto* bar = new QLabel(QStringLiteral("Öğeler"), e);
+            bar->setObjectName(QStringLiteral("bar"));
+            return bar;
+        });
+        yukle(
+            b_, [this] { return b_.api->get(QStringLiteral("liste"), {}, this); },
+            [this](const Kayit& c) {
+                adlar.clear();
+                for (const Kayit& o : c["ogeler"].ogeler()) adlar << o.alan("ad");
+                guncelle();
+                return !adlar.isEmpty();
+            },
+            ayar);
+    }
+    QStringList adlar;
+    QString gosterilen() const { return liste_ ? liste_->text() : QString(); }
+
+protected:
+    void kur(QWidget* sayfa) override {
+        auto* d = new QVBoxLayout(sayfa);
+        d->addWidget(liste_ = new QLabel(sayfa));
+        liste_->setObjectName(QStringLiteral("liste"));
+    }
+    void guncelle() override {
+        if (liste_) liste_->setText(adlar.join(u','));
+    }
+
+private:
+    Baglam& b_;
+    QLabel* liste_ = nullptr;
+};
+
+YerelYanit ogeler(const QByteArray& adlar, int gecikme = 0) {
+    QByteArray json = R"({"ok":true,"ogeler":[)";
+    for (const QByteArray& ad : adlar.split(','))
+        if (!ad.isEmpty()) json += R"({"id":1,"ad":")" + ad + R"("},)";
+    if (json.endsWith(',')) json.chop(1);
+    YerelYanit y = YerelYanit::json(json + "]}");
+    y.gecikmeMs = gecikme;
+    return y;
+}
+YerelYanit reddi(const QByteArray& kod = "yetki", int gecikme = 0) {
+    YerelYanit y =
+        YerelYanit::json(R"({"ok":false,"error":")" + kod + R"(","message":"Yetkiniz yok."})", 403);
+    y.gecikmeMs = gecikme;
+    return y;
+}
+
 QLabel* etiket(QWidget* w, const char* ad) { return w->findChild<QLabel*>(QLatin1String(ad)); }
 double punto(QWidget* w) { return w->font().pointSizeF(); }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Ekran::Hal)
+Q_DECLARE_METATYPE(YerelYanit)
 
 class TstEkran : public QObject {
     Q_OBJECT
@@ -200,6 +258,210 @@ private slots:
         e->icerikGoster();
         QCOMPARE(e->kurulumSayisi(), sonra);
         QVERIFY(gorunur("baslik"));
+    }
+
+    // Each outcome of a load against what the retry does: the page shown, the bar over it, and
+    // the requests sent.
+    void yuklemeYolu_data() {
+        QTest::addColumn<YerelYanit>("ilk");
+        QTest::addColumn<bool>("tekrarBas");
+        QTest::addColumn<Ekran::Hal>("hal");
+        QTest::addColumn<QString>("metin");  // the page's text, or the content shown
+        QTest::addColumn<int>("istek");
+        const auto hata = Ekran::Hal::Hata;
+        const auto bos = Ekran::Hal::Bos;
+        const auto icerik = Ekran::Hal::Icerik;
+        QTest::newRow("fails") << reddi() << false << hata << "Yetkiniz yok." << 1;
+        QTest::newRow("fails, retry") << reddi() << true << icerik << "Ali,Ayşe" << 2;
+        QTest::newRow("empty") << ogeler("") << false << bos << "Henüz öğe yok." << 1;
+        QTest::newRow("empty, no retry to press") << ogeler("") << true << bos << "Henüz öğe yok." << 1;
+        QTest::newRow("answers") << ogeler("Can") << false << icerik << "Can" << 1;
+        QTest::newRow("answers, no retry to press") << ogeler("Can") << true << icerik << "Can" << 1;
+    }
+    void yuklemeYolu() {
+        QFETCH(YerelYanit, ilk);
+        QFETCH(bool, tekrarBas);
+        QFETCH(Ekran::Hal, hal);
+        QFETCH(QString, metin);
+        QFETCH(int, istek);
+        Oturum o;
+        ilk.gecikmeMs = 150;
+        o.servis.birKezYanitla("liste", ilk);
+        o.servis.yanitla("liste", ogeler("Ali,Ayşe"));
+        auto* e = new YukleyenEkran(o.baglam, Ekran::YuklemeAyari().bos(QStringLiteral("Henüz öğe yok.")));
+        QSignalSpy bitti(e, &Ekran::yuklemeBitti);
+        (void)topla(g_->push(e));
+        // Each page has a bar of its own: one of them is on show.
+        const auto gorunur = [e](const char* ad) {
+            const auto ler = e->findChildren<QWidget*>(QLatin1String(ad));
+            return std::any_of(ler.begin(), ler.end(), [e](QWidget* w) { return w->isVisibleTo(e); });
+        };
+        // The spinner under the bar while the answer is on its way.
+        QCOMPARE(e->hal(), Ekran::Hal::Yukleniyor);
+        QTRY_VERIFY(gorunur("yukleniyor"));
+        QVERIFY(gorunur("bar"));
+        QVERIFY(e->yukluyor());
+
+        QTRY_COMPARE(bitti.size(), 1);
+        if (tekrarBas) {
+            auto* tekrar = e->findChild<QPushButton*>(QStringLiteral("tekrarDene"));
+            if (ilk.durum == 200) {
+                QVERIFY(!gorunur("tekrarDene"));  // nothing failed: nothing to retry
+            } else {
+                QVERIFY(tekrar && gorunur("tekrarDene"));
+                QCOMPARE(tekrar->text(), QStringLiteral("Tekrar dene"));
+                QTest::mouseClick(tekrar, Qt::LeftButton);
+                QCOMPARE(e->hal(), Ekran::Hal::Yukleniyor);
+                QTRY_COMPARE(bitti.size(), 2);
+            }
+        }
+        QCOMPARE(e->hal(), hal);
+        QVERIFY(gorunur("bar"));
+        QVERIFY(!e->yukluyor());
+        if (hal == Ekran::Hal::Icerik) {
+            QCOMPARE(e->gosterilen(), metin);
+        } else {
+            QCOMPARE(etiket(e, hal == Ekran::Hal::Hata ? "hataMetni" : "bosMetni")->text(), metin);
+            QVERIFY(!gorunur("liste"));
+        }
+        QCOMPARE(gorunur("tekrarDene"), hal == Ekran::Hal::Hata);
+        QCOMPARE(o.servis.istekler("liste").size(), istek);
+        QVERIFY(o.sunum.gunluk().isEmpty());  // the page says it all
+    }
+
+    // What a failed refresh of content on show does, by the screen's choice, and that a
+    // refresh keeps the content on show while it runs.
+    void yenileme_data() {
+        QTest::addColumn<bool>("eskisiKalir");
+        QTest::addColumn<bool>("tekrarDene");
+        QTest::addColumn<YerelYanit>("ikinci");
+        QTest::addColumn<Ekran::Hal>("hal");
+        QTest::addColumn<QStringList>("gunluk");
+        QTest::newRow("answers") << false << true << ogeler("Ayşe", 150) << Ekran::Hal::Icerik
+                                 << QStringList{};
+        QTest::newRow("fails: the error page")
+            << false << true << reddi("yetki", 150) << Ekran::Hal::Hata << QStringList{};
+        QTest::newRow("fails, no retry kept")
+            << false << false << reddi("yetki", 150) << Ekran::Hal::Hata << QStringList{};
+        QTest::newRow("fails, old content kept") << true << true << reddi("yetki", 150) << Ekran::Hal::Icerik
+                                                 << QStringList{"mesaj hata: Yetkiniz yok."};
+    }
+    void yenileme() {
+        QFETCH(bool, eskisiKalir);
+        QFETCH(bool, tekrarDene);
+        QFETCH(YerelYanit, ikinci);
+        QFETCH(Ekran::Hal, hal);
+        QFETCH(QStringList, gunluk);
+        Oturum o;
+        Ekran::YuklemeAyari ayar;
+        ayar.tekrarDene = tekrarDene;
+        ayar.eskisiKalir = eskisiKalir;
+        o.servis.birKezYanitla("liste", ogeler("Ali"));
+        o.servis.birKezYanitla("liste", ikinci);
+        auto* e = new YukleyenEkran(o.baglam, ayar);
+        QSignalSpy bitti(e, &Ekran::yuklemeBitti);
+        (void)topla(g_->push(e));
+        QTRY_COMPARE(bitti.size(), 1);
+        QCOMPARE(e->gosterilen(), QStringLiteral("Ali"));
+        const int kurulum = e->kurulumSayisi();
+
+        e->yenidenYukle();
+        QVERIFY(e->yukluyor());
+        QCOMPARE(e->hal(), Ekran::Hal::Icerik);  // no flash to the spinner
+        QTest::qWait(50);
+        QCOMPARE(e->hal(), Ekran::Hal::Icerik);
+        QTRY_COMPARE(bitti.size(), 2);
+        QCOMPARE(e->hal(), hal);
+        QCOMPARE(o.sunum.gunluk(), gunluk);
+        QCOMPARE(e->kurulumSayisi(), kurulum);
+        if (hal == Ekran::Hal::Icerik)
+            QCOMPARE(e->gosterilen(), ikinci.durum == 200 ? QStringLiteral("Ayşe") : QStringLiteral("Ali"));
+        auto* tekrar = e->findChild<QPushButton*>(QStringLiteral("tekrarDene"));
+        QCOMPARE(tekrar && tekrar->isVisibleTo(e), hal == Ekran::Hal::Hata && tekrarDene);
+
+        // The first load of such a screen still shows the error page.
+        if (eskisiKalir) {
+            o.servis.birKezYanitla("liste", reddi());
+            auto* ilk = new YukleyenEkran(o.baglam, Ekran::YuklemeAyari().eskisiKalsin());
+            QSignalSpy ilkBitti(ilk, &Ekran::yuklemeBitti);
+            (void)topla(g_->push(ilk));
+            QTRY_COMPARE(ilkBitti.size(), 1);
+            QCOMPARE(ilk->hal(), Ekran::Hal::Hata);
+            QCOMPARE(o.sunum.gunluk(), gunluk);
+        }
+    }
+
+    // Only the newest load is applied: an older answer that comes last is dropped, and the load
+    // it replaced does not count as ended.
+    void enYeniCevap() {
+        Oturum o;
+        o.servis.birKezYanitla("liste", ogeler("Eski", 300));
+        o.servis.birKezYanitla("liste", ogeler("Yeni"));
+        auto* e = new YukleyenEkran(o.baglam, {});
+        QSignalSpy bitti(e, &Ekran::yuklemeBitti);
+        (void)topla(g_->push(e));
+        QTRY_COMPARE(o.servis.istekler("liste").size(), 1);
+        e->yenidenYukle();
+        QTRY_COMPARE(bitti.size(), 1);
+        QCOMPARE(e->gosterilen(), QStringLiteral("Yeni"));
+        QTest::qWait(450);
+        QCOMPARE(e->gosterilen(), QStringLiteral("Yeni"));
+        QCOMPARE(e->adlar, QStringList{QStringLiteral("Yeni")});
+        QCOMPARE(bitti.size(), 1);
+    }
+
+    // A load bound to the tree drops its answer once another tree is selected; one that is not
+    // bound shows it.
+    void agacDegisince_data() {
+        QTest::addColumn<bool>("agacaBagli");
+        QTest::newRow("per tree") << true;
+        QTest::newRow("not per tree") << false;
+    }
+    void agacDegisince() {
+        QFETCH(bool, agacaBagli);
+        Oturum o;
+        o.yukle();
+        QCOMPARE(o.durum->agacId(), std::optional<qint64>(5));
+        o.servis.birKezYanitla("liste", ogeler("Ali", 300));
+        Ekran::YuklemeAyari ayar;
+        ayar.agacaBagli = agacaBagli;
+        auto* e = new YukleyenEkran(o.baglam, ayar);
+        QSignalSpy bitti(e, &Ekran::yuklemeBitti);
+        (void)topla(g_->push(e));
+        bekle(o.durum->agacSec(7));
+        QTRY_COMPARE(bitti.size(), 1);
+        QCOMPARE(e->adlar.isEmpty(), agacaBagli);
+        QCOMPARE(e->hal(), agacaBagli ? Ekran::Hal::Yukleniyor : Ekran::Hal::Icerik);
+    }
+
+    // A screen closed while its load runs ends it quietly: the request is dropped, nothing is
+    // shown, no signal comes.
+    void ekranGidince() {
+        Oturum o;
+        YerelYanit asili;
+        asili.cevapsiz = true;
+        o.servis.yanitla("liste", asili);
+        QPointer<YukleyenEkran> e = new YukleyenEkran(o.baglam, {});
+        QSignalSpy bitti(e.data(), &Ekran::yuklemeBitti);
+        QTRY_COMPARE(o.servis.istekler("liste").size(), 1);
+        delete e.data();
+        QTRY_COMPARE(o.servis.yanitlanmadanKapanan(), 1);
+        QTest::qWait(20);
+        QCOMPARE(bitti.size(), 0);
+        QVERIFY(o.sunum.gunluk().isEmpty());
+    }
+
+    // The service's phone-verification code opens its dialog over the error page.
+    void ozelHata() {
+        Oturum o;
+        o.servis.yanitla("liste", reddi("telefon_onayi_gerekli"));
+        auto* e = new YukleyenEkran(o.baglam, {});
+        QSignalSpy bitti(e, &Ekran::yuklemeBitti);
+        (void)topla(g_->push(e));
+        QTRY_COMPARE(bitti.size(), 1);
+        QCOMPARE(e->hal(), Ekran::Hal::Hata);
+        QTRY_COMPARE(o.sunum.gunluk(),
+                     QStringList{"onaySor: Cep telefonu doğrulaması gerekli / Telefonumu doğrula"});
     }
 
     void sagdanSolaHerSayfada() {

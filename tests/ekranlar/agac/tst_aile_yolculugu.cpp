@@ -59,15 +59,22 @@ class TstAileYolculugu : public QObject {
         o->gezgin->show();
         return e;
     }
-    static QStackedWidget* govde(AileYolculuguEkrani* e) {
-        return e->findChild<QStackedWidget*>(QStringLiteral("yolculukGovde"));
+    static bool gorunur(AileYolculuguEkrani* e, const char* ad) {
+        const auto ler = e->findChildren<QWidget*>(QLatin1String(ad));
+        return std::any_of(ler.begin(), ler.end(), [e](QWidget* w) { return w->isVisibleTo(e); });
     }
     static QString gorunen(AileYolculuguEkrani* e) {
-        QWidget* w = govde(e)->currentWidget();
-        if (w->findChild<QWidget*>(QStringLiteral("hataMetni"))) return QStringLiteral("hata");
-        if (w->findChild<QWidget*>(QStringLiteral("yolculukBos"))) return QStringLiteral("bos");
-        if (w->findChild<QWidget*>(QStringLiteral("ulkeSeridi"))) return QStringLiteral("icerik");
+        if (gorunur(e, "hataMetni")) return QStringLiteral("hata");
+        if (gorunur(e, "yolculukBos")) return QStringLiteral("bos");
+        if (gorunur(e, "ulkeSeridi")) return QStringLiteral("icerik");
         return QStringLiteral("bekleme");
+    }
+    // Reloads as F5 would and waits for the answer to be shown.
+    static void yenile(AileYolculuguEkrani* e) {
+        QSignalSpy bitti(e, &Ekran::yuklemeBitti);
+        e->yenile();
+        QVERIFY(e->yukluyor());
+        QTRY_COMPARE(bitti.size(), 1);
     }
     static QList<ListeSatiri*> satirlar(AileYolculuguEkrani* e) {
         return e->findChildren<ListeSatiri*>(QStringLiteral("zamanSatiri"));
@@ -77,7 +84,6 @@ private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
     void init() {
         Dil::i()->sifirla();
-        GocHaritasi::dunyayiUnut();
         acilanlar.clear();
         o = std::make_unique<Oturum>();
         rotaKaydet(o->rotalar, kisi_rotalari::profil, acilanlar);
@@ -152,7 +158,8 @@ private Q_SLOTS:
         QCOMPARE(kartlar.size(), 3);
         auto metinler = [](QWidget* w) {
             QStringList m;
-            for (auto* y : w->findChildren<Yazi*>()) m << y->text();
+            for (auto* y : w->findChildren<Yazi*>())
+                if (y->isVisibleTo(w)) m << y->text();
             return m;
         };
         QCOMPARE(metinler(kartlar[0]),
@@ -206,7 +213,11 @@ private Q_SLOTS:
         auto* e = ac();
         QTRY_COMPARE(gorunen(e), QStringLiteral("hata"));
         QCOMPARE(e->hataMetni(), QStringLiteral("Yetkiniz yok."));
-        bekle(e->yukle());
+        // The failure stays for as long as the screen is open: nothing reloads it.
+        QTest::keyClick(e, Qt::Key_F5);
+        e->yenile();
+        QVERIFY(!e->yukluyor());
+        QCOMPARE(o->servis.istekler("goc_haritasi").size(), 1);
         QCOMPARE(gorunen(e), QStringLiteral("hata"));
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("aile_yolculugu_hata")).isEmpty());
 
@@ -216,12 +227,13 @@ private Q_SLOTS:
         GocHaritasi* harita = ikinci->harita();
         const int noktaIstegi = int(o->servis.istekler("harita_noktalari").size());
         const int kurulum = ikinci->kurulumSayisi();
-        bekle(ikinci->yukle());
+        yenile(ikinci);
+        QCOMPARE(gorunen(ikinci), QStringLiteral("icerik"));
         QCOMPARE(ikinci->harita(), harita);
         QCOMPARE(ikinci->kurulumSayisi(), kurulum);
         QCOMPARE(int(o->servis.istekler("harita_noktalari").size()), noktaIstegi);
         o->servis.yanitla("goc_haritasi", YerelYanit::json(R"({"ok":false})", 500));
-        bekle(ikinci->yukle());
+        yenile(ikinci);
         QCOMPARE(gorunen(ikinci), QStringLiteral("hata"));
         QVERIFY(!ikinci->hataMetni().isEmpty());
     }
@@ -232,7 +244,7 @@ private Q_SLOTS:
         auto* e = ac();
         QTRY_COMPARE(gorunen(e), QStringLiteral("icerik"));
         QTRY_VERIFY(e->harita()->yuklendi());
-        GocHaritasi::dunyayiUnut();
+        o->dunyaDeposu.unut();
         o->servis.durdur();
         auto* ikinci = ac();
         QTRY_COMPARE_WITH_TIMEOUT(gorunen(ikinci), QStringLiteral("icerik"), 10000);

@@ -67,10 +67,7 @@ class TstBagliAgaclar : public QObject {
         o->gezgin->show();
         return e;
     }
-    static bool yuklendi(BagliAtalarEkrani* e) {
-        auto* g = e->findChild<QStackedWidget*>(QStringLiteral("bagliGovde"));
-        return g && g->currentIndex() != 0;
-    }
+    static bool yuklendi(BagliAtalarEkrani* e) { return e->hal() != Ekran::Hal::Yukleniyor; }
 
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
@@ -255,7 +252,8 @@ private Q_SLOTS:
         o->servis.yanitla("bagli_gorunum", YerelYanit::json(gorunum(false)));
         auto* e = ekran();
         QTRY_VERIFY(yuklendi(e));
-        QVERIFY(!e->findChild<QPushButton*>(QStringLiteral("aktar")));
+        auto* aktar = e->findChild<QPushButton*>(QStringLiteral("aktar"));
+        QVERIFY(!aktar || !aktar->isVisibleTo(e));
         for (auto* k : e->findChildren<QCheckBox*>()) QVERIFY(!k->isEnabled());
         QVERIFY(e->findChild<QCheckBox*>(QStringLiteral("ata_2"))->isChecked());
 

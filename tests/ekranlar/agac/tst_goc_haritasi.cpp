@@ -1,4 +1,4 @@
-// The migration map view over the local service: the run-wide outline download and what
+// The migration map view over the local service: the session's one outline download and what
 // discards it, the failure states, the year slider, the tap with its details card, and the
 // pan-and-zoom view's limits and keys.
 #include <QPushButton>
@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "agac/dunya_deposu.h"
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
 #include "destek/oturum.h"
@@ -53,8 +54,6 @@ private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
     void init() {
         Dil::i()->sifirla();
-        GocHaritasi::dunyayiUnut();
-        GocHaritasi::dunyaSuresi = std::chrono::milliseconds(40000);
         o = std::make_unique<Oturum>();
         o->servis.yanitla(QString(), YerelYanit::json(kDunya), kDunyaYolu);
         o->servis.yanitla("harita_noktalari", YerelYanit::json(kNoktalar));
@@ -74,6 +73,51 @@ private Q_SLOTS:
                  QStringLiteral("5"));
         const auto& dunya = o->servis.istekler().front();
         QVERIFY(!dunya.baslikVar("Authorization"));
+    }
+
+    // The outline is kept on disk too: a later session over the same cache reads it without
+    // downloading; a dropped outline goes from the disk as well.
+    void diskOnbellegi() {
+        std::unique_ptr<GocHaritasi> a(ac());
+        QTRY_VERIFY(a->yuklendi());
+        QCOMPARE(dunyaIstekleri(o->servis), 1);
+        {
+            DunyaDeposu sonraki(&o->ag, o->servis.koken(), o->haritaKlasoru.path());
+            const auto dunya = bekle(sonraki.dunya());
+            QVERIFY(dunya);
+            QVERIFY(!dunya->cokgenler.empty());
+            QCOMPARE(dunyaIstekleri(o->servis), 1);
+            sonraki.unut();
+        }
+        DunyaDeposu yeni(&o->ag, o->servis.koken(), o->haritaKlasoru.path());
+        QVERIFY(bekle(yeni.dunya()));
+        QCOMPARE(dunyaIstekleri(o->servis), 2);
+    }
+
+    // A screen of the frame: a language change builds its texts again, and the view keeps its
+    // zoom and the slider its place.
+    void dilDegisince() {
+        std::unique_ptr<GocHaritasi> h(ac());
+        QTRY_VERIFY(h->yuklendi());
+        h->tuval()->yakinlastir(3, QPointF(100, 100));
+        h->kaydirici()->setValue(1955);
+        auto* tuval = h->tuval();
+        const auto yilYazisi = [&h] {
+            for (auto* y : h->findChildren<Yazi*>())
+                if (y->isVisibleTo(h.get()) && y->text().endsWith(QStringLiteral(" 1955"))) return y->text();
+            return QString();
+        };
+        QCOMPARE(yilYazisi(), QStringLiteral("Yıla kadar göster 1955"));
+        bekle(Dil::i()->sec(QStringLiteral("en")));
+        Ekran::hepsiniYenidenKur();
+        QTRY_VERIFY(!yilYazisi().isEmpty());
+        QVERIFY(yilYazisi() != QStringLiteral("Yıla kadar göster 1955"));
+        QCOMPARE(yilYazisi(), dil::ce(QStringLiteral("Yıla kadar göster")) + QStringLiteral(" 1955"));
+        QCOMPARE(h->tuval(), tuval);
+        QCOMPARE(tuval->yakinlik(), 3.0);
+        QCOMPARE(h->kaydirici()->value(), 1955);
+        QCOMPARE(h->tuval()->accessibleName(), dil::ce(QStringLiteral("Göç haritası")));
+        Dil::i()->sifirla();
     }
 
     void basarisizliklar_data() {
@@ -99,7 +143,7 @@ private Q_SLOTS:
         QFETCH(YerelYanit, dunya);
         QFETCH(YerelYanit, noktalar);
         QFETCH(int, sureMs);
-        GocHaritasi::dunyaSuresi = std::chrono::milliseconds(sureMs);
+        o->dunyaDeposu.sure = std::chrono::milliseconds(sureMs);
         o->servis.yanitla(QString(), dunya, kDunyaYolu);
         o->servis.yanitla("harita_noktalari", noktalar);
         std::unique_ptr<GocHaritasi> h(ac());
@@ -108,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(h->findChild<Yazi*>(QStringLiteral("haritaHata"))->isVisible());
         QVERIFY(!h->tuval()->isVisible());
 
-        GocHaritasi::dunyaSuresi = std::chrono::milliseconds(40000);
+        o->dunyaDeposu.sure = std::chrono::milliseconds(40000);
         o->servis.yanitla(QString(), YerelYanit::json(kDunya), kDunyaYolu);
         o->servis.yanitla("harita_noktalari", YerelYanit::json(kNoktalar));
         std::unique_ptr<GocHaritasi> sonraki(ac());

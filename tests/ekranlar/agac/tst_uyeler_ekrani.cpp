@@ -30,6 +30,7 @@
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "widgets/avatar.h"
 #include "widgets/liste_satiri.h"
+#include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 #include "widgets/yuzen_dugme.h"
 
@@ -167,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(ekran->findChild<QLabel*>("bekleyenDavetler")->isVisibleTo(ekran), davetGorunur);
         QCOMPARE(satirlar("uyeSatiri").size(), 4);
         QCOMPARE(satirlar("davetSatiri").size(), davetGorunur ? 1 : 0);
-        QVERIFY(!ekran->yukleniyor());
+        QVERIFY(!ekran->yukluyor());
     }
 
     // The expiry is read as local time, a blank or a "T" between date and time.
@@ -427,6 +428,8 @@ private Q_SLOTS:
         o->servis.yanitla("davet_listesi", YerelYanit::json(davetListesi({})));
         auto* d = satirlar("davetSatiri").at(0)->findChild<QPushButton*>("davetIptal");
         QCOMPARE(d->text(), QStringLiteral("İptal"));
+        // Clicked once laid out: a busy machine may not have placed the new row yet.
+        QTRY_VERIFY(d->isVisible() && d->width() > 1 && d->height() > 1);
         QTest::mouseClick(d, Qt::LeftButton);
         bitir(2);
         QVERIFY(o->sunum.gosterilenler.isEmpty());
@@ -513,9 +516,103 @@ private Q_SLOTS:
             return;
         }
         QTest::mouseClick(yenile, Qt::LeftButton);
-        bitir(2);
+        // The load the newer one replaced never counts as ended; its answer comes after.
+        bitir();
         QCOMPARE(satirlar("uyeSatiri").size(), 1);
         QCOMPARE(satirlar("uyeSatiri").first()->baslik()->text(), QStringLiteral("Murat"));
+        QTest::qWait(gec.gecikmeMs + 150);
+        QCOMPARE(bitti->size(), 0);
+        QCOMPARE(satirlar("uyeSatiri").size(), 1);
+        QCOMPARE(satirlar("uyeSatiri").first()->baslik()->text(), QStringLiteral("Murat"));
+    }
+
+    // A failed first load reads nothing: the error page, under the bar, with its retry, which
+    // reads both lists again.
+    void ilkYuklemeHatasi() {
+        o->yukle();
+        o->servis.birKezYanitla("uyeler",
+                                YerelYanit::json(R"({"ok":false,"message":"Sunucu meşgul."})", 500));
+        o->servis.yanitla("uyeler", YerelYanit::json(kUyeler));
+        o->servis.yanitla("davet_listesi", YerelYanit::json(davetListesi({})));
+        rota::git(o->baglam, agac_rotalari::uyeler, nullptr);
+        ekran = qobject_cast<UyelerEkrani*>(o->gezgin->ust());
+        QVERIFY(ekran);
+        bitti = std::make_unique<QSignalSpy>(ekran.data(), &UyelerEkrani::islemBitti);
+        o->gezgin->show();
+        bitir();
+        QCOMPARE(ekran->hal(), Ekran::Hal::Hata);
+        QCOMPARE(ekran->halMetni(), QStringLiteral("Sunucu meşgul."));
+        QVERIFY(o->sunum.gunluk().isEmpty());
+        QVERIFY(satirlar("uyeSatiri").isEmpty());
+        QPushButton* tekrar = nullptr;
+        for (auto* d : ekran->findChildren<QPushButton*>("tekrarDene"))
+            if (d->isVisibleTo(ekran)) tekrar = d;
+        QVERIFY(tekrar);
+        bool barVar = false;
+        for (auto* b : ekran->findChildren<UstBar*>())
+            barVar |= b->isVisibleTo(ekran) && b->baslik()->text() == QStringLiteral("Üyeler ve davetler");
+        QVERIFY(barVar);
+        o->servis.kayitlariSil();
+        QTest::mouseClick(tekrar, Qt::LeftButton);
+        bitir();
+        QCOMPARE(ekran->hal(), Ekran::Hal::Icerik);
+        QCOMPARE(eylemler(), (QStringList{"uyeler", "davet_listesi"}));
+        QCOMPARE(satirlar("uyeSatiri").size(), 4);
+    }
+
+    // Keyboard focus on a member's menu button and its open menu survive a reload that keeps
+    // the member, refilled in place (its menu's entries the same); they go with the member when
+    // a reload drops it.
+    void yenilemedeOdakVeMenu_data() {
+        QTest::addColumn<bool>("kalir");
+        QTest::newRow("member kept") << true;
+        QTest::newRow("member removed") << false;
+    }
+    void yenilemedeOdakVeMenu() {
+        QFETCH(bool, kalir);
+        ac(2);
+        QPointer<ListeSatiri> ayse = uye(QStringLiteral("Ayşe"));
+        QPointer<QToolButton> dugme = ayse->findChild<QToolButton*>("secenekler");
+        QPointer<QMenu> menu = dugme->menu();
+        QPointer<QAction> ilkEylem = menu->actions().first();
+        QAccessibleInterface* erisim = QAccessible::queryAccessibleInterface(ayse);
+        dugme->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), dugme.data());
+        menu->popup(dugme->mapToGlobal(QPoint(0, dugme->height())));
+        QTRY_VERIFY(menu->isVisible());
+
+        // Ayşe's role changes (or she is gone), a member is added before her, the order turns.
+        QByteArray yeni = R"({"ok":true,"uyeler":[{"kullanici_id":30,"ad":"Deniz","rol_etiket":"Editör"},)";
+        if (kalir)
+            yeni +=
+                R"({"kullanici_id":9,"kisi_id":2,"kisi_ad":"Ayşe Yılmaz","ad":"Ayşe","rol_etiket":"Yönetici"},)";
+        yeni += R"({"kullanici_id":4,"kisi_id":1,"ad":"Ali","rol_etiket":"Sahip","ben":true}]})";
+        o->servis.yanitla("uyeler", YerelYanit::json(yeni));
+        ekran->yenidenYukle();
+        bitir();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(satirlar("uyeSatiri").size(), kalir ? 3 : 2);
+        if (!kalir) {
+            QVERIFY(ayse.isNull());
+            QVERIFY(menu.isNull());
+            QVERIFY(!uye(QStringLiteral("Ayşe")));
+            return;
+        }
+        QCOMPARE(uye(QStringLiteral("Ayşe")), ayse.data());
+        QCOMPARE(ayse->altBaslik()->text(), QStringLiteral("Yönetici · Ayşe Yılmaz"));
+        QCOMPARE(satirlar("uyeSatiri").at(1), ayse.data());
+        QVERIFY(dugme);
+        QCOMPARE(QApplication::focusWidget(), dugme.data());
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(dugme->menu(), menu.data());
+        QVERIFY(ilkEylem);
+        QCOMPARE(QAccessible::queryAccessibleInterface(ayse), erisim);
+        // The kept entry acts on the member as the reload left it.
+        menu->hide();
+        o->servis.kayitlariSil();
+        ilkEylem->trigger();
+        bitir();
+        QCOMPARE(acilanlar, QStringList{"sohbet 9 Ayşe"});
     }
 
     // For a look by eye, in both languages and text scales.

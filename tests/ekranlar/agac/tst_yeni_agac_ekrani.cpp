@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/gercek_sunum.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
@@ -24,7 +25,6 @@
 #include "ekranlar/agac/yeni_agac_ekrani.h"
 #include "ekranlar/kabuk/kabuk.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
-#include "widgets/donen_halka.h"
 #include "widgets/tn_girdi.h"
 #include "widgets/ust_bar.h"
 

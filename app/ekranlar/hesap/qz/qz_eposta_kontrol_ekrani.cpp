@@ -7,13 +7,13 @@
 #include <QVariantAnimation>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
 #include "ekranlar/hesap/qz/qz_gorunum.h"
 #include "qz_hesap_ekranlari.h"
-#include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/yazi.h"
 

@@ -10,10 +10,10 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/tema.h"
 #include "qz_hesap_ekranlari.h"
-#include "widgets/donen_halka.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/tn_girdi.h"

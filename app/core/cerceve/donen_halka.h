@@ -1,5 +1,6 @@
 #pragma once
-// The small turning ring that stands in a button's label while its action runs.
+// The small turning ring: in a button's label while its action runs, and on the loading page of
+// every screen (the frame's state pages are core, so the ring lives here beside them).
 
 #include <QColor>
 #include <QWidget>

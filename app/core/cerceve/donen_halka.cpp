@@ -1,4 +1,4 @@
-#include "widgets/donen_halka.h"
+#include "core/cerceve/donen_halka.h"
 
 #include <QPainter>
 #include <QVariantAnimation>
