@@ -122,9 +122,7 @@ void BagliAgaclarKarti::baglantiDoldur(QWidget* kutu, const Kayit& k) {
     const bool ata = k.bayrak("ata_var");
     satir->basilabilirAta(ata);
     if (ata != bool(satir->sonda()))
-        satir->sondaAta(
-            ata ? new IleriSimgesi(20, tema::renk::gri, satir)
-                : nullptr);
+        satir->sondaAta(ata ? new IleriSimgesi(20, tema::renk::gri, satir) : nullptr);
 
     // The access part is made again only when the access changed.
     const QString erisim = k["erisim"].metin();

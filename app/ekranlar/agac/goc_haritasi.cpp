@@ -283,7 +283,8 @@ void GocHaritasi::kur(QWidget* sayfa) {
     ayrinti_->setObjectName(QStringLiteral("haritaAyrinti"));
     tema::turAta(ayrinti_, tema::Tur::Kart);
     auto* ad = new QVBoxLayout(ayrinti_);
-    ad->setContentsMargins(tema::aralik::olagan, tema::aralik::orta, tema::aralik::olagan, tema::aralik::orta);
+    ad->setContentsMargins(tema::aralik::olagan, tema::aralik::orta, tema::aralik::olagan,
+                           tema::aralik::orta);
     ad->setSpacing(tema::aralik::kil);
     ayrintiBaslik_ = new Yazi({}, tema::Rol::Vurgu, ayrinti_);
     ad->addWidget(ayrintiBaslik_);
