@@ -28,23 +28,17 @@ qreal ekranDpi() {
     return 96;
 }
 
-// Sizes are logical pixels, some fractional; a point size at the device's logical DPI keeps
-// the fraction, which a pixel size cannot.
-QFont yazi(const QString& aile, qreal piksel, int agirlik, qreal dpi) {
-    QFont f;
-    f.setFamilies({aile, tema::emojiAile()});
-    f.setPointSizeF(piksel * 72.0 / dpi);
-    f.setWeight(QFont::Weight(agirlik));
-    return f;
-}
+// The cards keep their size whatever the text scale (the canvas has its own zoom); some sizes
+// are fractional pixels, which a point size at the device's logical DPI keeps.
+QFont yazi(tema::Rol rol, qreal dpi) { return tema::cizimYazisi(rol, 1.0, dpi); }
 qreal cihazDpi(const QPainter& p) { return p.device() ? p.device()->logicalDpiY() : ekranDpi(); }
 
-QFont adYazisi(qreal dpi) { return yazi(tema::serifAile(), 13, 700, dpi); }
-QFont ikinciYazi(qreal dpi) { return yazi(tema::sansAile(), 11, 400, dpi); }
-QFont etiketYazisi(qreal dpi) { return yazi(tema::sansAile(), 10.5, 600, dpi); }
-QFont hapBaslikYazisi(qreal dpi) { return yazi(tema::serifAile(), 12.5, 700, dpi); }
-QFont hapAdYazisi(qreal dpi) { return yazi(tema::sansAile(), 9.5, 400, dpi); }
-QFont cipYazisi(qreal dpi) { return yazi(tema::sansAile(), 11, 500, dpi); }
+QFont adYazisi(qreal dpi) { return yazi(tema::Rol::AgacAdi, dpi); }
+QFont ikinciYazi(qreal dpi) { return yazi(tema::Rol::AgacAlt, dpi); }
+QFont etiketYazisi(qreal dpi) { return yazi(tema::Rol::AgacEtiket, dpi); }
+QFont hapBaslikYazisi(qreal dpi) { return yazi(tema::Rol::HapBaslik, dpi); }
+QFont hapAdYazisi(qreal dpi) { return yazi(tema::Rol::HapAd, dpi); }
+QFont cipYazisi(qreal dpi) { return yazi(tema::Rol::AgacCip, dpi); }
 
 void glifCiz(QPainter& p, const QRectF& kutu, char32_t kod, int boyut, const QColor& renk) {
     QFont f(tema::ikonAilesi());

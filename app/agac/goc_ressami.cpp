@@ -347,7 +347,7 @@ void Ressam::boya(QPainter& p, QSizeF boyut) {
         p.drawEllipse(m, r + 4, r + 4);
     }
     const QString kaynak = QStringLiteral("Natural Earth · GeoNames");
-    const QFont yazi = tema::sans(8);
+    const QFont yazi = tema::cizimYazisi(tema::Rol::Kunye, 1.0);
     const QFontMetricsF olcum(yazi);
     p.setFont(yazi);
     p.setPen(kKaynak);

@@ -11,6 +11,7 @@
 #include "core/cerceve/tema.h"
 #include "widgets/erisim.h"
 #include "widgets/sayi_rozeti.h"
+#include "widgets/yazi.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ public:
     }
     QSize minimumSizeHint() const override { return {kIsaret.width() + 2 * kYan, sizeHint().height()}; }
 
+    // The label's font as drawn at the present width: a label too long for its item is drawn
+    // smaller, whole, rather than cut.
+    QFont etiketYazisi() const { return Yazi::sigan(agirligiyla(), text(), width() - kYan); }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -69,18 +74,22 @@ protected:
         p.drawPixmap(ikonAlani, secili ? tema::ikonResmi(ikon_, kIkon, renk, devicePixelRatioF())
                                        : tema::cizgiResmi(ikon_, kIkon, renk, devicePixelRatioF()));
 
-        QFont yazi = font();
-        yazi.setWeight(secili ? QFont::Bold : QFont::Medium);
-        p.setFont(yazi);
+        p.setFont(etiketYazisi());
         p.setPen(renk);
-        const QFontMetrics fm(yazi);
-        const QRect metinAlani(kYan / 2, isaret.bottom() + 1 + kAra, width() - kYan, fm.height());
-        p.drawText(metinAlani, Qt::AlignHCenter | Qt::AlignTop,
-                   fm.elidedText(text(), Qt::ElideRight, metinAlani.width()));
+        // The line of the label at its full size; a smaller one stands in the middle of it.
+        const QRect metinAlani(kYan / 2, isaret.bottom() + 1 + kAra, width() - kYan,
+                               QFontMetrics(agirligiyla()).height());
+        p.drawText(metinAlani, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, text());
         // The keyboard focus is the theme's one ring around the button (odak_halkasi).
     }
 
 private:
+    // The label's font in the weight of its state (bold when selected), at the bar's size.
+    QFont agirligiyla() const {
+        QFont f = font();
+        f.setWeight(isChecked() ? QFont::Bold : QFont::Medium);
+        return f;
+    }
     // The selected label's font: the size hint makes room for it so nothing moves on selection.
     QFont kalin() const {
         QFont f = font();
@@ -127,7 +136,7 @@ AltSekmeCubugu::AltSekmeCubugu(std::initializer_list<Oge> ogeler, QWidget* ebeve
     setObjectName(QStringLiteral("sekmeCubugu"));
     tema::turAta(this, tema::Tur::AltBar);
     auto* duzen = new QHBoxLayout(this);
-    duzen->setContentsMargins(8, 4, 8, 4);
+    duzen->setContentsMargins(tema::aralik::kucuk, tema::aralik::dar, tema::aralik::kucuk, tema::aralik::dar);
     duzen->setSpacing(0);
     for (const Oge& o : ogeler) {
         const int sira = int(dugmeler_.size());
@@ -147,6 +156,11 @@ AltSekmeCubugu::AltSekmeCubugu(std::initializer_list<Oge> ogeler, QWidget* ebeve
     seciliAyarla(0);
     // The labels stay side by side at the largest text scale.
     gorunum_ayar::olcekSiniri(this, 1.0);
+}
+
+QFont AltSekmeCubugu::etiketYazisi(int sira) const {
+    auto* d = qobject_cast<SekmeDugmesi*>(dugme(sira));
+    return d ? d->etiketYazisi() : QFont();
 }
 
 QToolButton* AltSekmeCubugu::dugme(int sira) const {

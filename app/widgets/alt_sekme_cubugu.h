@@ -29,6 +29,9 @@ public:
     int sayi() const { return int(dugmeler_.size()); }
     int secili() const { return secili_; }
     QToolButton* dugme(int sira) const;
+    // The font the item's label is drawn in at its present width: smaller than the bar's own where
+    // the label would not fit whole (it is never cut).
+    QFont etiketYazisi(int sira) const;
 
     // Marks `sira` as the selected item (the others as not), without signalling.
     void seciliAyarla(int sira);

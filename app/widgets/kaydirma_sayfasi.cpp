@@ -1,6 +1,8 @@
 #include "widgets/kaydirma_sayfasi.h"
 
 #include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include "core/cerceve/tema.h"
 
@@ -19,4 +21,17 @@ KaydirmaSayfasi::KaydirmaSayfasi(QWidget* ebeveyn, Yon yon) : QScrollArea(ebevey
     duzen_ = new QBoxLayout(dikey ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, icerik_);
     duzen_->setContentsMargins(0, 0, 0, 0);
     setWidget(icerik_);
+}
+
+OrtaSutunSayfasi::OrtaSutunSayfasi(int enFazlaGenislik, QWidget* ebeveyn)
+    : KaydirmaSayfasi(ebeveyn), sutun_(new QWidget(icerik())), sutunDuzeni_(new QVBoxLayout(sutun_)) {
+    sutun_->setMaximumWidth(enFazlaGenislik);
+    auto* yatay = new QHBoxLayout;
+    duzen()->addLayout(yatay);
+    // Equal room either side; the column takes all it may up to its width.
+    yatay->addStretch(1);
+    yatay->addWidget(sutun_, 100);
+    yatay->addStretch(1);
+    sutunDuzeni_->setContentsMargins(0, 0, 0, 0);
+    sutunDuzeni_->setSpacing(tema::aralik::olagan);
 }

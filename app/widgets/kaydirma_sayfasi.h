@@ -9,6 +9,7 @@
 #include "widgets/kaydirma_tutucu.h"
 
 class QBoxLayout;
+class QVBoxLayout;
 
 class KaydirmaSayfasi : public QScrollArea {
     Q_OBJECT
@@ -29,4 +30,20 @@ public:
 private:
     QWidget* icerik_;
     QBoxLayout* duzen_;
+};
+
+// A scroll page whose content is one column of at most `enFazlaGenislik`, centred across the
+// page however wide the window grows (a sign-in form, a code entry). The screen fills
+// `sutunDuzeni()` (no margins, the form's spacing) and sets the page's own margins on `duzen()`.
+class OrtaSutunSayfasi : public KaydirmaSayfasi {
+    Q_OBJECT
+public:
+    explicit OrtaSutunSayfasi(int enFazlaGenislik, QWidget* ebeveyn = nullptr);
+
+    QWidget* sutun() const { return sutun_; }
+    QVBoxLayout* sutunDuzeni() const { return sutunDuzeni_; }
+
+private:
+    QWidget* sutun_;
+    QVBoxLayout* sutunDuzeni_;
 };

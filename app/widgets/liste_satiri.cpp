@@ -8,21 +8,21 @@
 ListeSatiri::ListeSatiri(const QString& baslik, const QString& altBaslik, QWidget* ebeveyn)
     : Dokunulur(ebeveyn),
       duzen_(new QHBoxLayout(this)),
+      metinler_(new QVBoxLayout),
       baslik_(new Yazi({}, tema::Rol::GovdeBuyuk)),
       altBaslik_(new Yazi({}, tema::Rol::Aciklama)) {
     duzen_->setContentsMargins(kYatayPay, kDikeyPay, kYatayPay, kDikeyPay);
-    duzen_->setSpacing(14);
+    duzen_->setSpacing(tema::aralik::rahat);
     baslik_->setObjectName(QStringLiteral("satirBaslik"));
     baslik_->setWordWrap(true);
     altBaslik_->setObjectName(QStringLiteral("satirAltBaslik"));
     altBaslik_->setWordWrap(true);
     altBaslik_->renkAta(tema::renk::gri);
-    auto* metinler = new QVBoxLayout;
-    metinler->setContentsMargins(0, 0, 0, 0);
-    metinler->setSpacing(2);
-    metinler->addWidget(baslik_);
-    metinler->addWidget(altBaslik_);
-    duzen_->addLayout(metinler, 1);
+    metinler_->setContentsMargins(0, 0, 0, 0);
+    metinler_->setSpacing(tema::aralik::kil);
+    metinler_->addWidget(baslik_);
+    metinler_->addWidget(altBaslik_);
+    duzen_->addLayout(metinler_, 1);
     baslikAta(baslik);
     altBaslikAta(altBaslik);
 }
@@ -48,4 +48,26 @@ void ListeSatiri::altBaslikAta(const QString& altBaslik) {
     altBaslik_->setText(altBaslik);
     altBaslik_->setVisible(!altBaslik.isEmpty());
     setAccessibleDescription(altBaslik);
+}
+
+void ListeSatiri::sikAta(int dikey) { duzen_->setContentsMargins(0, dikey, 0, dikey); }
+
+void ListeSatiri::rozetAta(QWidget* rozet, RozetYeri yer) {
+    delete rozet_;
+    rozet_ = rozet;
+    if (!rozet) return;
+    if (yer == RozetYeri::Alt) {
+        metinler_->addWidget(rozet, 0, Qt::AlignLeading);
+        return;
+    }
+    if (!baslikSirasi_) {
+        baslikSirasi_ = new QHBoxLayout;
+        baslikSirasi_->setContentsMargins(0, 0, 0, 0);
+        baslikSirasi_->setSpacing(tema::aralik::kucuk);
+        metinler_->removeWidget(baslik_);
+        metinler_->insertLayout(0, baslikSirasi_);
+        baslikSirasi_->addWidget(baslik_);
+        baslikSirasi_->addStretch(1);
+    }
+    baslikSirasi_->insertWidget(1, rozet, 0, Qt::AlignVCenter);
 }

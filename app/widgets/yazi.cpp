@@ -11,6 +11,30 @@ Yazi::Yazi(const QString& metin, tema::Rol rol, QWidget* ebeveyn) : QLabel(ebeve
     hizala();
 }
 
+Yazi* Yazi::paragraf(const QString& metin, tema::Rol rol, QWidget* ebeveyn, Qt::Alignment hiza) {
+    auto* y = new Yazi(metin, rol, ebeveyn);
+    y->setWordWrap(true);
+    if (hiza) y->setAlignment(hiza);
+    return y;
+}
+
+Yazi* Yazi::ikincil(const QString& metin, tema::Rol rol, QWidget* ebeveyn, Qt::Alignment hiza) {
+    Yazi* y = paragraf(metin, rol, ebeveyn, hiza);
+    y->renkAta(tema::renk::gri);
+    return y;
+}
+
+QFont Yazi::sigan(QFont yazi, const QString& metin, qreal genislik) {
+    const qreal dogal = QFontMetricsF(yazi).horizontalAdvance(metin);
+    if (dogal <= genislik || genislik <= 0) return yazi;
+    // Widths do not fall exactly with the size: start from the ratio, then step down.
+    for (qreal boy = yazi.pointSizeF() * genislik / dogal; boy > 1; boy -= 0.25) {
+        yazi.setPointSizeF(boy);
+        if (QFontMetricsF(yazi).horizontalAdvance(metin) <= genislik) break;
+    }
+    return yazi;
+}
+
 void Yazi::hizala() {
     // An alignment set since by the caller is the new wish.
     if (alignment() != verilen_) istenen_ = alignment();
@@ -86,16 +110,8 @@ Yazi::Dizilis Yazi::diz(int genislik) const {
         return d;
     }
     if (tasma_ == Tasma::Sigdir) {
-        const qreal dogal = QFontMetricsF(d.yazi).horizontalAdvance(metin);
-        if (dogal > genislik) {
-            d.sigmiyor = true;
-            const qreal oran = genislik / dogal;
-            // Shrink in small steps until it fits: widths do not fall exactly with the size.
-            for (qreal boy = d.yazi.pointSizeF() * oran; boy > 1; boy -= 0.25) {
-                d.yazi.setPointSizeF(boy);
-                if (QFontMetricsF(d.yazi).horizontalAdvance(metin) <= genislik) break;
-            }
-        }
+        d.sigmiyor = QFontMetricsF(d.yazi).horizontalAdvance(metin) > genislik;
+        d.yazi = sigan(d.yazi, metin, genislik);
         d.satirlar << metin;
         return d;
     }
@@ -239,4 +255,19 @@ void Simge::ciz() {
     p.drawPixmap(QPointF(pay, pay), glif);
     p.end();
     setPixmap(resim);
+}
+
+IleriSimgesi::IleriSimgesi(int boyut, const QColor& renk, QWidget* ebeveyn)
+    : Simge(tema::glif::ileri, boyut, renk, ebeveyn) {
+    glifAta(yonunde(layoutDirection()), renk);
+}
+
+char32_t IleriSimgesi::yonunde(Qt::LayoutDirection yon) {
+    return yon == Qt::RightToLeft ? tema::glif::ileriTers : tema::glif::ileri;
+}
+
+void IleriSimgesi::changeEvent(QEvent* olay) {
+    if (olay->type() == QEvent::LayoutDirectionChange && glif() != yonunde(layoutDirection()))
+        glifAta(yonunde(layoutDirection()), renk());
+    Simge::changeEvent(olay);
 }

@@ -16,6 +16,15 @@ class Yazi : public QLabel {
 public:
     explicit Yazi(const QString& metin = {}, tema::Rol rol = tema::Rol::Govde, QWidget* ebeveyn = nullptr);
 
+    // Body text wrapping at words: a paragraph, an explanation under a heading. `hiza`, when
+    // given, in place of the leading edge (Qt::AlignCenter for a centred message).
+    static Yazi* paragraf(const QString& metin, tema::Rol rol = tema::Rol::Govde, QWidget* ebeveyn = nullptr,
+                          Qt::Alignment hiza = {});
+    // The secondary note: a paragraph in grey, smaller than the body by default (a hint under a
+    // control, a line standing for an empty list).
+    static Yazi* ikincil(const QString& metin, tema::Rol rol = tema::Rol::GovdeKucuk,
+                         QWidget* ebeveyn = nullptr, Qt::Alignment hiza = {});
+
     tema::Rol rol() const { return rol_; }
     void rolAta(tema::Rol rol);
     // One of the theme's named colours (tema::renk) in place of the role's own.
@@ -29,6 +38,9 @@ public:
     // One line whose font shrinks until the whole text fits: nothing of it, a number least of
     // all, is ever cut away.
     void sigdirAta();
+    // `yazi` made smaller in small steps until `metin` fits `genislik` on one line (as it is when
+    // it fits already): for a label that must be read whole, never cut, painted ones too.
+    static QFont sigan(QFont yazi, const QString& metin, qreal genislik);
     // Whether the text as laid out now is cut (kisaltAta) or drawn smaller (sigdirAta).
     bool sigmiyor() const;
     void setText(const QString& metin);
@@ -93,4 +105,18 @@ private:
     QColor renk_;
     QBrush zemin_;  // none: the glyph alone
     int kenar_ = 0;
+};
+
+// The chevron at the end of a row that opens something: it points along the reading direction,
+// and turns when the page's direction changes.
+class IleriSimgesi : public Simge {
+    Q_OBJECT
+public:
+    explicit IleriSimgesi(int boyut, const QColor& renk = tema::renk::gri, QWidget* ebeveyn = nullptr);
+
+protected:
+    void changeEvent(QEvent* olay) override;
+
+private:
+    static char32_t yonunde(Qt::LayoutDirection yon);
 };

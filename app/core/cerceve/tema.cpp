@@ -375,8 +375,31 @@ YaziStili stil(Rol rol) {
             return {sans(10.5, 700), renk::metin};
         case Rol::Sekme:
             return {sans(olcu::sekmeEtiket, 500), renk::gri};
+        case Rol::AgacAdi:
+            return {serif(13, 700), renk::metin};
+        case Rol::AgacAlt:
+            return {sans(11), renk::metin};
+        case Rol::AgacEtiket:
+            return {sans(10.5, 600), renk::metin};
+        case Rol::HapBaslik:
+            return {serif(12.5, 700), renk::metin};
+        case Rol::HapAd:
+            return {sans(9.5), renk::metin};
+        case Rol::AgacCip:
+            return {sans(11, 500), renk::metin};
+        case Rol::Kunye:
+            return {sans(8), renk::metin};
     }
     return {sans(14), renk::metin};
+}
+
+QFont cizimYazisi(Rol rol) { return cizimYazisi(rol, gorunum_ayar::yaziOlcek()); }
+
+QFont cizimYazisi(Rol rol, double olcek, qreal dpi) {
+    QFont f = stil(rol).yazi;
+    // The role's sizes are points at 96 dpi.
+    f.setPointSizeF(f.pointSizeF() * olcek * (96.0 / dpi));
+    return f;
 }
 
 QString turAdi(Tur tur) {

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QMargins>
 #include <QPalette>
 #include <QPixmap>
 #include <QString>
@@ -57,6 +58,42 @@ inline constexpr qreal ustBarBaslik = 21;
 inline constexpr qreal sekmeEtiket = 11.5;
 }  // namespace olcu
 
+// Spacings between the views of a layout and margins around its content, in logical pixels.
+// Each stands exactly as the look gives it; a value the look names that is missing here is
+// added, never rounded to a neighbour.
+namespace aralik {
+inline constexpr int kil = 2;             // a title and the line under it
+inline constexpr int ince = 3;            // a chip's words and its edge
+inline constexpr int dar = 4;             // a dense row's top and bottom, an icon and its words
+inline constexpr int az = 6;              // a heading and what it heads
+inline constexpr int kucuk = 8;           // buttons side by side, the rows of a card
+inline constexpr int orta = 10;           // a section's parts
+inline constexpr int olagan = 12;         // the parts of a form, a card's rows
+inline constexpr int rahat = 14;          // a card's inner edge, a row's leading view and its texts
+inline constexpr int genis = 16;          // a page's sides, a row's sides
+inline constexpr int bol = 18;            // the tree pages' sides
+inline constexpr int ferah = 20;          // a form's sides
+inline constexpr int buyuk = 24;          // below a page's last card, a sign-in form's sides
+inline constexpr int iri = 28;            // below a form's last control
+inline constexpr int dev = 32;            // around a page of its own in a wide window
+inline constexpr int kutuGirintisi = 26;  // a line under a check box, in line with its words
+inline constexpr int formUstu = 56;       // above a sign-in form's first view
+inline constexpr int bosUstu = 60;        // above an empty list's state
+inline constexpr int aramaBosUstu = 80;   // above an empty search's state
+}  // namespace aralik
+
+// Margins the pages and cards share (left, top, right, bottom).
+namespace pay {
+constexpr QMargins esit(int pay) { return {pay, pay, pay, pay}; }
+constexpr QMargins simetrik(int yatay, int dikey) { return {yatay, dikey, yatay, dikey}; }
+inline constexpr QMargins sayfa{aralik::genis, aralik::genis, aralik::genis,
+                                aralik::buyuk};  // a page's column
+inline constexpr QMargins kart{aralik::rahat, aralik::rahat, aralik::rahat,
+                               aralik::rahat};  // a card's content
+inline constexpr QMargins satir{aralik::rahat, aralik::olagan, aralik::rahat,
+                                aralik::olagan};  // a row in a card
+}  // namespace pay
+
 // Font families; the emoji family is a fallback of every font made here.
 QString serifAile();  // "DejaVu Serif"
 QString sansAile();   // "DejaVu Sans"
@@ -89,12 +126,26 @@ enum class Rol {
     EtiketKucuk,   // sans 11.5 semi-bold: badges, headings of details
     Sayac,         // sans 10.5 bold: the number on a count badge
     Sekme,         // sans 11.5 medium: the tab bar
+
+    // Of what the tree canvas and the map paint, at the canvas's own zoom.
+    AgacAdi,     // serif 13 bold: the name on a person's card
+    AgacAlt,     // sans 11: the card's line of years
+    AgacEtiket,  // sans 10.5 semi-bold: the card's relation label
+    HapBaslik,   // serif 12.5 bold: a family pill's title
+    HapAd,       // sans 9.5: the names on a family pill
+    AgacCip,     // sans 11 medium: a chip on the canvas
+    Kunye,       // sans 8: the map's credit line
 };
 struct YaziStili {
     QFont yazi;
     QColor renk;
 };
 YaziStili stil(Rol rol);
+// The role's font for a view that paints its own text, which the text scale of the widgets does
+// not reach: at the live text scale, or at `olcek` for a device of `dpi` logical dots per inch
+// (a painter's device: a fractional pixel size stays exact on any screen).
+QFont cizimYazisi(Rol rol);
+QFont cizimYazisi(Rol rol, double olcek, qreal dpi = 96);
 
 // Kinds of themed widgets, set as the "tnTur" property that the style sheet selects on.
 enum class Tur {

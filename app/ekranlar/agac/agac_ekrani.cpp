@@ -423,8 +423,8 @@ QWidget* AgacEkrani::ciplerKur(QWidget* sayfa) {
     alan->setObjectName(QStringLiteral("kokCipleri"));
     alan->setFixedHeight(52);
     cipDuzeni_ = alan->duzen();
-    cipDuzeni_->setContentsMargins(12, 8, 12, 8);
-    cipDuzeni_->setSpacing(8);
+    cipDuzeni_->setContentsMargins(tema::pay::simetrik(tema::aralik::olagan, tema::aralik::kucuk));
+    cipDuzeni_->setSpacing(tema::aralik::kucuk);
     cipDuzeni_->addStretch();
     cipIcerik_ = alan->icerik();
     cipler_.clear();
@@ -689,14 +689,14 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
     icerik->setPalette(zemin);
     QWidget* sayfa = icerik->sayfa()->icerik();
     auto* d = icerik->sayfa()->duzen();
-    d->setContentsMargins(18, 8, 18, 18);
+    d->setContentsMargins(tema::aralik::bol, tema::aralik::kucuk, tema::aralik::bol, tema::aralik::bol);
     d->setSpacing(0);
 
     auto* satir = new QHBoxLayout;
     auto* avatar = new Avatar(*b_.bicim, kisi, 30, false, sayfa);
     avatar->setObjectName(QStringLiteral("ozetAvatar"));
     satir->addWidget(avatar, 0, Qt::AlignTop);
-    satir->addSpacing(12);
+    satir->addSpacing(tema::aralik::olagan);
     auto* sutun = new QVBoxLayout;
     auto* ad = new Yazi(yardimci::adSoyad(*b_.bicim, kisi), tema::Rol::KartBasligi, sayfa);
     ad->setWordWrap(true);
@@ -726,10 +726,10 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
     d->addLayout(satir);
     if (Rozet* rozet = yardimci::onayRozet(kisi, sayfa)) {
         rozet->setObjectName(QStringLiteral("ozetOnay"));
-        d->addSpacing(8);
+        d->addSpacing(tema::aralik::kucuk);
         d->addWidget(rozet, 0, Qt::AlignLeading);
     }
-    d->addSpacing(14);
+    d->addSpacing(tema::aralik::rahat);
 
     auto sonuclu = [icerik](QPushButton* b, const QString& sonuc) {
         QObject::connect(b, &QPushButton::clicked, icerik, [b, sonuc] { Gezgin::kapat(b, sonuc); });
@@ -742,11 +742,11 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
     d->addWidget(profil);
 
     if (b_.durum->rolSv() >= 2 || misafirModu_) {
-        d->addSpacing(12);
+        d->addSpacing(tema::aralik::olagan);
         auto* baslik = new Yazi(dil::ce(QStringLiteral("Akraba ekle")), tema::Rol::Vurgu, sayfa);
         baslik->setWordWrap(true);
         d->addWidget(baslik);
-        d->addSpacing(6);
+        d->addSpacing(tema::aralik::az);
         auto* dugmeler = new SaranSira(sayfa);
         dugmeler->setObjectName(QStringLiteral("ozetAkrabalar"));
         const std::pair<const char*, const char*> iliskiler[] = {{dil::metin("Baba"), "baba"},
@@ -763,7 +763,7 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
         }
         d->addWidget(dugmeler);
     }
-    d->addSpacing(8);
+    d->addSpacing(tema::aralik::kucuk);
     auto* baslatSirasi = new SaranSira(sayfa);
     auto* baslat =
         new Dugme(dil::ce(QStringLiteral("Ağacı bu kişiden başlat")), DugmeTuru::Metin, baslatSirasi);

@@ -48,7 +48,7 @@ QVBoxLayout* duzen(QWidget* kolon) { return static_cast<QVBoxLayout*>(kolon->lay
 DonenHalka* halkaKoy(QPushButton* dugme) {
     dugme->setIconSize(QSize(20, 20));
     auto* d = new QHBoxLayout(dugme);
-    d->setContentsMargins(18, 0, 18, 0);
+    d->setContentsMargins(tema::aralik::bol, 0, tema::aralik::bol, 0);
     auto* halka = new DonenHalka(18, tema::renk::beyaz, dugme);
     halka->hide();
     d->addWidget(halka, 0, Qt::AlignLeading | Qt::AlignVCenter);

@@ -123,7 +123,7 @@ void AileYolculuguEkrani::kur(QWidget* sayfa) {
     duzen->addWidget(govde_.yigin, 1);
 
     auto* bos = new KaydirmaSayfasi(govde_.yigin);
-    bos->duzen()->addSpacing(60);
+    bos->duzen()->addSpacing(tema::aralik::bosUstu);
     auto* bosDurum =
         new BosDurum(tema::glif::dunya,
                      dil::ce(QStringLiteral(
@@ -139,8 +139,8 @@ void AileYolculuguEkrani::kur(QWidget* sayfa) {
     sayfa_ = new KaydirmaSayfasi(govde_.yigin);
     icerik_ = sayfa_;
     auto* id = sayfa_->duzen();
-    id->setContentsMargins(14, 14, 14, 14);
-    id->setSpacing(12);
+    id->setContentsMargins(tema::pay::kart);
+    id->setSpacing(tema::aralik::olagan);
     auto* not_ = new Yazi(
         dil::ce(QStringLiteral("Konumlar yalnız ülke / şehir düzeyinde tutulur; adres ve canlı konum yok.")),
         tema::Rol::Aciklama, sayfa_->icerik());
@@ -157,7 +157,7 @@ void AileYolculuguEkrani::kur(QWidget* sayfa) {
     auto* serit = new KaydirmaSayfasi(sayfa_->icerik(), KaydirmaSayfasi::Yon::Yatay);
     serit->setObjectName(QStringLiteral("ulkeSeridi"));
     serit->setFixedHeight(150);
-    serit->duzen()->setSpacing(10);
+    serit->duzen()->setSpacing(tema::aralik::orta);
     serit_ = serit->duzen();
     id->addWidget(serit);
 
@@ -209,8 +209,8 @@ void AileYolculuguEkrani::ulkelerDoldur(const Kayit& ulkeler) {
         tema::turAta(kart, tema::Tur::Kart);
         kart->setFixedWidth(190);
         auto* d = new QVBoxLayout(kart);
-        d->setContentsMargins(12, 12, 12, 12);
-        d->setSpacing(2);
+        d->setContentsMargins(tema::pay::esit(tema::aralik::olagan));
+        d->setSpacing(tema::aralik::kil);
         const QString kod = u.alan("ulke");
         d->addWidget(
             new Yazi(kod.isEmpty() ? QStringLiteral("🌍") : yerler::bayrak(kod), tema::Rol::Gosterim, kart));
@@ -271,7 +271,7 @@ void AileYolculuguEkrani::zamanDoldur(const Kayit& kayitlar, const Kayit& turler
         y->setWordWrap(true);
         od->addWidget(y);
         od->addWidget(new Simge(yerler::yerTurIkon(tur), 18, tema::renk::ada, on));
-        od->addSpacing(8);
+        od->addSpacing(tema::aralik::kucuk);
         satir->ondeAta(on);
         const qint64 kisi = k["kisi_id"].tamsayi().value_or(qint64(k["kisi_id"].sayi().value_or(0)));
         connect(satir, &ListeSatiri::tiklandi, this,

@@ -65,8 +65,8 @@ BagliAgaclarKarti::BagliAgaclarKarti(Baglam& b, qint64 agacId, qint64 kisiId, QW
     setObjectName(QStringLiteral("bagliAgaclarKarti"));
     tema::turAta(this, tema::Tur::Kart);
     duzen_ = new QVBoxLayout(this);
-    duzen_->setContentsMargins(12, 12, 12, 12);
-    duzen_->setSpacing(4);
+    duzen_->setContentsMargins(tema::pay::esit(tema::aralik::olagan));
+    duzen_->setSpacing(tema::aralik::dar);
     setVisible(false);
     gorev::baslat(yukle());
 }
@@ -102,9 +102,7 @@ void BagliAgaclarKarti::doldur() {
                                       this);
         satir->setObjectName(QStringLiteral("baglanti"));
         if (k.bayrak("ata_var")) {
-            satir->sondaAta(
-                new Simge(layoutDirection() == Qt::RightToLeft ? tema::glif::ileriTers : tema::glif::ileri,
-                          20, tema::renk::gri, satir));
+            satir->sondaAta(new IleriSimgesi(20, tema::renk::gri, satir));
             const qint64 eslesme = k.kimlik("eslesme_id");
             connect(satir, &ListeSatiri::tiklandi, this,
                     [this, eslesme] { rota::git(b_, agac_rotalari::bagliAtalar, this, eslesme); });
@@ -122,7 +120,7 @@ void BagliAgaclarKarti::doldur() {
             y->setObjectName(QStringLiteral("erisimDurumu"));
             y->renkAta(tema::renk::gri);
             duzen_->addWidget(y);
-            duzen_->addSpacing(6);
+            duzen_->addSpacing(tema::aralik::az);
             continue;
         }
         const bool uye = erisim == u"uye";
@@ -228,9 +226,9 @@ void BagliAtalarEkrani::kur(QWidget* sayfa) {
     govde_ = govde_yigini::kur(sayfa, QStringLiteral("bagliGovde"), tema::glif::baglantiKirik);
     duzen->addWidget(govde_.yigin, 1);
     auto* kaydirma = new KaydirmaSayfasi(govde_.yigin);
-    kaydirma->duzen()->setContentsMargins(14, 14, 14, 14);
+    kaydirma->duzen()->setContentsMargins(tema::pay::kart);
     liste_ = new QVBoxLayout;
-    liste_->setSpacing(2);
+    liste_->setSpacing(tema::aralik::kil);
     kaydirma->duzen()->addLayout(liste_);
     kaydirma->duzen()->addStretch();
     icerik_ = kaydirma;
@@ -271,7 +269,7 @@ void BagliAtalarEkrani::guncelle() {
         if (!kusaklar.contains(a.kimlik("kusak"))) kusaklar.append(a.kimlik("kusak"));
     bool aktarilacakVar = false;
     for (qint64 kusak : kusaklar) {
-        liste_->addSpacing(12);
+        liste_->addSpacing(tema::aralik::olagan);
         liste_->addWidget(new Yazi(bagli_agaclar::kusakAd(kusak), tema::Rol::BolumBasligi, ebeveyn));
         for (const Kayit& a : atalar) {
             if (a.kimlik("kusak") != kusak) continue;
@@ -297,7 +295,7 @@ void BagliAtalarEkrani::guncelle() {
                                     : dil::ce(QStringLiteral("Yaşıyor"));
             auto* satir = new QWidget(ebeveyn);
             auto* sd = new QVBoxLayout(satir);
-            sd->setContentsMargins(0, 2, 0, 2);
+            sd->setContentsMargins(0, tema::aralik::kil, 0, tema::aralik::kil);
             sd->setSpacing(0);
             auto* kutu = new QCheckBox(isaret + u' ' + a.alan("ad"), satir);
             kutu->setObjectName(QStringLiteral("ata_%1").arg(numara));
@@ -315,14 +313,14 @@ void BagliAtalarEkrani::guncelle() {
             sd->addWidget(kutu);
             auto* y = new Yazi(alt, tema::Rol::Aciklama, satir);
             y->renkAta(tema::renk::gri);
-            y->setContentsMargins(26, 0, 0, 0);
+            y->setContentsMargins(tema::aralik::kutuGirintisi, 0, 0, 0);
             sd->addWidget(y);
             liste_->addWidget(satir);
         }
     }
     aktarDugmesi_ = nullptr;
     if (aktarabilir && aktarilacakVar) {
-        liste_->addSpacing(16);
+        liste_->addSpacing(tema::aralik::genis);
         auto* aciklama =
             new Yazi(dil::ce(QStringLiteral("Seçili vefat etmiş ataları kendi ağacınızda {ad} kişisinin "
                                             "üstüne ekleyebilirsiniz. Ağacınızda zaten bulunan anne/baba "
@@ -331,7 +329,7 @@ void BagliAtalarEkrani::guncelle() {
                      tema::Rol::GovdeKucuk, ebeveyn);
         aciklama->setWordWrap(true);
         liste_->addWidget(aciklama);
-        liste_->addSpacing(8);
+        liste_->addSpacing(tema::aralik::kucuk);
         aktarDugmesi_ =
             new Dugme(dil::ce(QStringLiteral("Seçilenleri ağacıma ekle")), DugmeTuru::Dolu, ebeveyn);
         aktarDugmesi_->setObjectName(QStringLiteral("aktar"));

@@ -34,13 +34,6 @@ constexpr int kAvatar = 28;
 
 QString baslik() { return dil::ce(QStringLiteral("Aile davetiyesi")); }
 
-Yazi* ortali(const QString& metin, tema::Rol rol, QWidget* ebeveyn) {
-    auto* y = new Yazi(metin, rol, ebeveyn);
-    y->setWordWrap(true);
-    y->setAlignment(Qt::AlignCenter);
-    return y;
-}
-
 }  // namespace
 
 QString dogumSatiri(const Bicim& bicim, const Kayit& kisi) {
@@ -85,20 +78,20 @@ void DavetEkrani::kur(QWidget* sayfa) {
     dis->addWidget(kaydirma, 1);
     QWidget* ic = kaydirma->icerik();
     auto* d = kaydirma->duzen();
-    d->setContentsMargins(20, 24, 20, 28);
-    d->setSpacing(14);
+    d->setContentsMargins(tema::aralik::ferah, tema::aralik::buyuk, tema::aralik::ferah, tema::aralik::iri);
+    d->setSpacing(tema::aralik::rahat);
 
     d->addWidget(new TnLogo(kLogo, tema::renk::yesil, ic), 0, Qt::AlignHCenter);
-    auto* baslikYazisi =
-        ortali(dil::ce(QStringLiteral("Aile ağacına davet edildiniz")), tema::Rol::SayfaBasligi, ic);
+    auto* baslikYazisi = Yazi::paragraf(dil::ce(QStringLiteral("Aile ağacına davet edildiniz")),
+                                        tema::Rol::SayfaBasligi, ic, Qt::AlignCenter);
     baslikYazisi->setObjectName(QStringLiteral("davetBasligi"));
     d->addWidget(baslikYazisi);
     auto* cumle =
-        ortali(dil::ce(QStringLiteral("{gonderen} sizi \"{agac}\" ağacına {rol} olarak davet etti."),
-                       {{QStringLiteral("gonderen"), davet_.alan("gonderen")},
-                        {QStringLiteral("agac"), davet_.alan("agac_ad")},
-                        {QStringLiteral("rol"), davet_.alan("rol_etiket")}}),
-               tema::Rol::Govde, ic);
+        Yazi::paragraf(dil::ce(QStringLiteral("{gonderen} sizi \"{agac}\" ağacına {rol} olarak davet etti."),
+                               {{QStringLiteral("gonderen"), davet_.alan("gonderen")},
+                                {QStringLiteral("agac"), davet_.alan("agac_ad")},
+                                {QStringLiteral("rol"), davet_.alan("rol_etiket")}}),
+                       tema::Rol::Govde, ic, Qt::AlignCenter);
     cumle->setObjectName(QStringLiteral("davetCumlesi"));
     d->addWidget(cumle);
 
@@ -107,10 +100,10 @@ void DavetEkrani::kur(QWidget* sayfa) {
         auto* icerik = new QWidget;
         auto* satir = new QHBoxLayout(icerik);
         satir->setContentsMargins(0, 0, 0, 0);
-        satir->setSpacing(12);
+        satir->setSpacing(tema::aralik::olagan);
         satir->addWidget(new Avatar(*b_.bicim, kisi, kAvatar, false, icerik), 0, Qt::AlignTop);
         auto* metinler = new QVBoxLayout;
-        metinler->setSpacing(2);
+        metinler->setSpacing(tema::aralik::kil);
         auto* ad = new Yazi(yardimci::adSoyad(*b_.bicim, kisi), tema::Rol::SatirBasligi, icerik);
         ad->setObjectName(QStringLiteral("profilAdi"));
         ad->setWordWrap(true);
@@ -129,10 +122,10 @@ void DavetEkrani::kur(QWidget* sayfa) {
         d->addWidget(bolum);
     }
 
-    auto* not_ =
-        ortali(dil::ce(QStringLiteral(
-                   "Kabul ettikten sonra bilgilerinizi onaylayabilir ya da düzeltme isteyebilirsiniz.")),
-               tema::Rol::GovdeKucuk, ic);
+    auto* not_ = Yazi::paragraf(
+        dil::ce(QStringLiteral(
+            "Kabul ettikten sonra bilgilerinizi onaylayabilir ya da düzeltme isteyebilirsiniz.")),
+        tema::Rol::GovdeKucuk, ic, Qt::AlignCenter);
     not_->renkAta(tema::renk::gri);
     d->addWidget(not_);
 

@@ -13,7 +13,7 @@ QVBoxLayout* kur(QWidget* icerik, const QString& ad, const QString& baslik, cons
     icerik->setObjectName(ad);
     auto* d = new QVBoxLayout(icerik);
     d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    d->setSpacing(tema::aralik::olagan);
     auto* b = new Yazi(baslik, tema::Rol::SayfaBasligi, icerik);
     b->setObjectName(QStringLiteral("diyalogBasligi"));
     b->setWordWrap(true);

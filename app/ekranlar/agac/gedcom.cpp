@@ -69,12 +69,6 @@ private:
     int enFazla_;
 };
 
-Yazi* notYazisi(const QString& metin, tema::Rol rol, QWidget* ebeveyn) {
-    auto* y = new Yazi(metin, rol, ebeveyn);
-    y->setWordWrap(true);
-    return y;
-}
-
 // A label at the leading side and its number at the trailing side.
 QHBoxLayout* sayiSatiri(const char* ad, const QString& etiket, qint64 sayi, QWidget* ebeveyn) {
     auto* satir = new QHBoxLayout;
@@ -90,8 +84,8 @@ QWidget* ilerlemeIcerigi() {
     auto* icerik = new QWidget;
     icerik->setObjectName(QStringLiteral("gedcomIlerleme"));
     auto* d = new QHBoxLayout(icerik);
-    d->setContentsMargins(8, 8, 8, 8);
-    d->setSpacing(16);
+    d->setContentsMargins(tema::pay::esit(tema::aralik::kucuk));
+    d->setSpacing(tema::aralik::genis);
     d->addWidget(new DonenHalka(24, tema::renk::yesil, icerik));
     auto* metin = new Yazi(dil::ce(QStringLiteral("GEDCOM dosyası aktarılıyor…")), tema::Rol::Govde, icerik);
     metin->setObjectName(QStringLiteral("ilerlemeMetni"));
@@ -109,7 +103,7 @@ QWidget* disaAktarmaIcerigi() {
     // named by them.
     const QString etiket = dil::ce(QStringLiteral("Yaşayan kişilerin bilgilerini de ekle"));
     auto* satir = new QHBoxLayout;
-    satir->addWidget(notYazisi(etiket, tema::Rol::Govde, icerik), 1);
+    satir->addWidget(Yazi::paragraf(etiket, tema::Rol::Govde, icerik), 1);
     auto* anahtar = new QCheckBox(icerik);
     anahtar->setObjectName(QStringLiteral("yasayanlar"));
     anahtar->setAccessibleName(etiket);
@@ -117,9 +111,9 @@ QWidget* disaAktarmaIcerigi() {
     satir->addWidget(anahtar, 0, Qt::AlignTrailing | Qt::AlignVCenter);
     d->addLayout(satir);
     auto* not_ =
-        notYazisi(dil::ce(QStringLiteral("Varsayılan olarak yaşayan kişilerin tarih, yer ve notları "
-                                         "dosyaya eklenmez; gizli profillerin ayrıntısı hiç yazılmaz.")),
-                  tema::Rol::Aciklama, icerik);
+        Yazi::paragraf(dil::ce(QStringLiteral("Varsayılan olarak yaşayan kişilerin tarih, yer ve notları "
+                                              "dosyaya eklenmez; gizli profillerin ayrıntısı hiç yazılmaz.")),
+                       tema::Rol::Aciklama, icerik);
     not_->renkAta(tema::renk::gri);
     d->addWidget(not_);
     // The switch travels in the result: the content is gone once the dialog closes.
@@ -216,17 +210,17 @@ QWidget* raporIcerigi(const Kayit& ham) {
     sayfa->setObjectName(QStringLiteral("raporSayfasi"));
     QWidget* ic = sayfa->icerik();
     auto* d = sayfa->duzen();
-    d->setSpacing(10);
+    d->setSpacing(tema::aralik::orta);
 
-    auto* ozet = notYazisi(dil::ce(QStringLiteral("{x} kişi, {y} aile aktarıldı"),
-                                   {{QStringLiteral("x"), sayiMetni(sayim(rapor["kisi"]))},
-                                    {QStringLiteral("y"), sayiMetni(sayim(rapor["aile"]))}}),
-                           tema::Rol::VurguBuyuk, ic);
+    auto* ozet = Yazi::paragraf(dil::ce(QStringLiteral("{x} kişi, {y} aile aktarıldı"),
+                                        {{QStringLiteral("x"), sayiMetni(sayim(rapor["kisi"]))},
+                                         {QStringLiteral("y"), sayiMetni(sayim(rapor["aile"]))}}),
+                                tema::Rol::VurguBuyuk, ic);
     ozet->setObjectName(QStringLiteral("raporOzeti"));
     d->addWidget(ozet);
     const QString dosya = rapor.alan("dosya");
     if (!dosya.isEmpty()) {
-        auto* dosyaYazisi = notYazisi(dosya, tema::Rol::Dipnot, ic);
+        auto* dosyaYazisi = Yazi::paragraf(dosya, tema::Rol::Dipnot, ic);
         dosyaYazisi->setObjectName(QStringLiteral("raporDosyasi"));
         dosyaYazisi->renkAta(tema::renk::gri);
         d->addWidget(dosyaYazisi);
@@ -238,7 +232,7 @@ QWidget* raporIcerigi(const Kayit& ham) {
     d->addLayout(sayiSatiri("atlananEtiketler", dil::ce(QStringLiteral("Atlanan etiketler")),
                             etiketToplami(etiketler), ic));
     if (etiketler.boyut() > 0) {
-        auto* satir = notYazisi(etiketSatiri(etiketler), tema::Rol::Dipnot, ic);
+        auto* satir = Yazi::paragraf(etiketSatiri(etiketler), tema::Rol::Dipnot, ic);
         satir->setObjectName(QStringLiteral("etiketSatiri"));
         satir->renkAta(tema::renk::gri);
         d->addWidget(satir);
@@ -252,18 +246,20 @@ QWidget* raporIcerigi(const Kayit& ham) {
         auto* alan = new KaydirmaSayfasi(ic);
         alan->setObjectName(QStringLiteral("uyarilar"));
         alan->setMaximumHeight(kUyariYuksekligi);
-        alan->duzen()->setSpacing(4);
+        alan->duzen()->setSpacing(tema::aralik::dar);
         for (const Kayit& u : uyarilar) {
-            auto* satir = notYazisi(QStringLiteral("• ") + u.metin(), tema::Rol::GovdeKucuk, alan->icerik());
+            auto* satir =
+                Yazi::paragraf(QStringLiteral("• ") + u.metin(), tema::Rol::GovdeKucuk, alan->icerik());
             alan->duzen()->addWidget(satir);
         }
         (new IcerikYuksekligi(alan, kUyariYuksekligi))->uydur();
         d->addWidget(alan);
     }
 
-    auto* kapanis = notYazisi(dil::ce(QStringLiteral("Her kişiye \"GEDCOM içe aktarma\" kaynağı eklendi; "
-                                                     "anlaşılamayan tarihler kaynak notunda korunur.")),
-                              tema::Rol::Aciklama, ic);
+    auto* kapanis =
+        Yazi::paragraf(dil::ce(QStringLiteral("Her kişiye \"GEDCOM içe aktarma\" kaynağı eklendi; "
+                                              "anlaşılamayan tarihler kaynak notunda korunur.")),
+                       tema::Rol::Aciklama, ic);
     kapanis->setObjectName(QStringLiteral("raporNotu"));
     kapanis->renkAta(tema::renk::gri);
     d->addWidget(kapanis);

@@ -246,7 +246,7 @@ GocHaritasi::GocHaritasi(Baglam& b, qint64 agacId, QWidget* ebeveyn)
     setObjectName(QStringLiteral("gocHaritasi"));
     duzen_ = new QVBoxLayout(this);
     duzen_->setContentsMargins(0, 0, 0, 0);
-    duzen_->setSpacing(10);
+    duzen_->setSpacing(tema::aralik::orta);
 
     hataYazisi_ = new Yazi({}, tema::Rol::Govde, this);
     hataYazisi_->setObjectName(QStringLiteral("haritaHata"));
@@ -271,7 +271,7 @@ GocHaritasi::GocHaritasi(Baglam& b, qint64 agacId, QWidget* ebeveyn)
     icerik_ = new QWidget(this);
     auto* id = new QVBoxLayout(icerik_);
     id->setContentsMargins(0, 0, 0, 0);
-    id->setSpacing(10);
+    id->setSpacing(tema::aralik::orta);
     tuval_ = new HaritaTuvali(icerik_);
     id->addWidget(tuval_);
     connect(tuval_, &HaritaTuvali::dokunuldu, this, &GocHaritasi::dokunulanAyarla);
@@ -280,8 +280,8 @@ GocHaritasi::GocHaritasi(Baglam& b, qint64 agacId, QWidget* ebeveyn)
     ayrinti_->setObjectName(QStringLiteral("haritaAyrinti"));
     tema::turAta(ayrinti_, tema::Tur::Kart);
     auto* ad = new QVBoxLayout(ayrinti_);
-    ad->setContentsMargins(12, 10, 12, 10);
-    ad->setSpacing(2);
+    ad->setContentsMargins(tema::pay::simetrik(tema::aralik::olagan, tema::aralik::orta));
+    ad->setSpacing(tema::aralik::kil);
     ayrintiBaslik_ = new Yazi({}, tema::Rol::Vurgu, ayrinti_);
     ad->addWidget(ayrintiBaslik_);
     ayrintiSatirlari_ = new QVBoxLayout;
@@ -367,15 +367,15 @@ QCoro::Task<void> GocHaritasi::yukle() {
 
     auto* ld = new QGridLayout(lejant_);
     ld->setContentsMargins(0, 0, 0, 0);
-    ld->setHorizontalSpacing(10);
-    ld->setVerticalSpacing(4);
+    ld->setHorizontalSpacing(tema::aralik::orta);
+    ld->setVerticalSpacing(tema::aralik::dar);
     int sira = 0;
     for (const auto& [tur, etiket] : yerler::yerTurleri()) {
         if (std::none_of(hepsi->begin(), hepsi->end(), [&](const auto& n) { return n.tur == tur; })) continue;
         auto* oge = new QWidget(lejant_);
         auto* od = new QHBoxLayout(oge);
         od->setContentsMargins(0, 0, 0, 0);
-        od->setSpacing(4);
+        od->setSpacing(tema::aralik::dar);
         od->addWidget(new TurNoktasi(goc_ressami::turRengi(tur), oge));
         od->addWidget(new Yazi(etiket, tema::Rol::Dipnot, oge));
         od->addStretch();

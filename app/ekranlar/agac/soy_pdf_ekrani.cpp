@@ -69,10 +69,10 @@ void SoyPdfEkrani::kur(QWidget* sayfa) {
                                        QStringLiteral("soyPdfKaydirma"));
     QWidget* ic = kaydirma->icerik();
     QBoxLayout* d = kaydirma->duzen();
-    d->setContentsMargins(16, 16, 16, 24);
+    d->setContentsMargins(tema::pay::sayfa);
 
     // Before a preview.
-    giris_ = agac_sayfasi::kolon(ic, QStringLiteral("giris"), 10);
+    giris_ = agac_sayfasi::kolon(ic, QStringLiteral("giris"), tema::aralik::orta);
     QVBoxLayout* gd = agac_sayfasi::duzen(giris_);
     auto* tanitim =
         new Yazi(dil::ce(QStringLiteral("Kendi indirdiğiniz \"Alt-Üst Soy Bilgisi\" belgesindeki kişileri ve "
@@ -96,7 +96,7 @@ void SoyPdfEkrani::kur(QWidget* sayfa) {
     kutu->setObjectName(QStringLiteral("gizlilik"));
     tema::turAta(kutu, tema::Tur::OlumluKutu);
     auto* kd = new QVBoxLayout(kutu);
-    kd->setContentsMargins(14, 12, 14, 12);
+    kd->setContentsMargins(tema::pay::satir);
     auto* gizlilik = new Yazi(
         dil::ce(QStringLiteral("T.C. kimlik numaraları okunmaz, saklanmaz ve gösterilmez. PDF okunur "
                                "okunmaz sunucudan silinir. Yalnız ad, soyad, doğum ve ölüm bilgisi "
@@ -109,12 +109,12 @@ void SoyPdfEkrani::kur(QWidget* sayfa) {
     oku_->setObjectName(QStringLiteral("belgeyiOku"));
     okuHalkasi_ = agac_sayfasi::halkaKoy(oku_);
     connect(oku_, &QPushButton::clicked, this, [this] { gorev::baslat(sec()); });
-    gd->addSpacing(6);
+    gd->addSpacing(tema::aralik::az);
     gd->addWidget(oku_);
     d->addWidget(giris_);
 
     // With a preview.
-    onizlemeSayfasi_ = agac_sayfasi::kolon(ic, QStringLiteral("onizlemeSayfasi"), 8);
+    onizlemeSayfasi_ = agac_sayfasi::kolon(ic, QStringLiteral("onizlemeSayfasi"), tema::aralik::kucuk);
     QVBoxLayout* od2 = agac_sayfasi::duzen(onizlemeSayfasi_);
     ozet_ = new Yazi(QString(), tema::Rol::Govde, onizlemeSayfasi_);
     ozet_->setObjectName(QStringLiteral("ozet"));
@@ -165,7 +165,7 @@ void SoyPdfEkrani::onizlemeDoldur() {
                                       onizlemeSayfasi_);
         satir->setObjectName(QStringLiteral("kisi%1").arg(sira));
         satir->baslik()->rolAta(tema::Rol::Vurgu);
-        satir->layout()->setContentsMargins(0, 6, 0, 6);
+        satir->sikAta(tema::aralik::az);
         QCheckBox* kutu = agac_sayfasi::kutuKoy(satir, QStringLiteral("isaret"), false);
         kutu->setChecked(!atlanan_.atlaniyor(sira));
         connect(kutu, &QCheckBox::toggled, this,

@@ -94,7 +94,7 @@ void SoyadiEkrani::kur(QWidget* sayfa) {
                                        QStringLiteral("soyadiKaydirma"));
     QWidget* ic = kaydirma->icerik();
     QBoxLayout* d = kaydirma->duzen();
-    d->setContentsMargins(14, 14, 14, 14);
+    d->setContentsMargins(tema::pay::kart);
 
     auto* giris =
         new Yazi(dil::ce(QStringLiteral("Tüm Tarnelo ağaçlarından toplu ve anonim bilgi: kişi ya da aile "
@@ -106,10 +106,10 @@ void SoyadiEkrani::kur(QWidget* sayfa) {
     giris->renkAta(tema::renk::gri);
     giris->setWordWrap(true);
     d->addWidget(giris);
-    d->addSpacing(8);
+    d->addSpacing(tema::aralik::kucuk);
 
     auto* satir = new QHBoxLayout;
-    satir->setSpacing(8);
+    satir->setSpacing(tema::aralik::kucuk);
     alan_->etiketAta(dil::ce(QStringLiteral("Soyadı yazın")));
     alan_->setAccessibleName(alan_->etiket());
     satir->addWidget(alan_, 1);
@@ -118,7 +118,7 @@ void SoyadiEkrani::kur(QWidget* sayfa) {
     connect(goster_, &QPushButton::clicked, this, [this] { gorev::baslat(ara()); });
     satir->addWidget(goster_);
     d->addLayout(satir);
-    d->addSpacing(12);
+    d->addSpacing(tema::aralik::olagan);
 
     halka_ = new DonenHalka(28, tema::renk::yesil, ic);
     halka_->setObjectName(QStringLiteral("halka"));
@@ -138,11 +138,11 @@ void SoyadiEkrani::guncelle() {
 }
 
 Yazi* SoyadiEkrani::baslikEkle(QBoxLayout* duzen, const QString& metin, QWidget* ebeveyn) {
-    duzen->addSpacing(14);
+    duzen->addSpacing(tema::aralik::rahat);
     auto* y = new Yazi(metin, tema::Rol::BolumBasligi, ebeveyn);
     y->setWordWrap(true);
     duzen->addWidget(y);
-    duzen->addSpacing(6);
+    duzen->addSpacing(tema::aralik::az);
     return y;
 }
 
@@ -163,7 +163,7 @@ void SoyadiEkrani::sonucDoldur() {
         kart->setObjectName(QStringLiteral("yetersiz"));
         tema::turAta(kart, tema::Tur::Kart);
         auto* kd = new QVBoxLayout(kart);
-        kd->setContentsMargins(18, 18, 18, 18);
+        kd->setContentsMargins(tema::pay::esit(tema::aralik::bol));
         const QString esik = s["esik"].yok() ? QString::number(soyadi_ekrani::kEsik) : s["esik"].metin();
         auto* not_ =
             new Yazi(dil::ce(QStringLiteral("Bu soyadı için henüz yeterli veri yok (en az {k} farklı aile "
@@ -181,9 +181,9 @@ void SoyadiEkrani::sonucDoldur() {
     auto* soyad = new Yazi(s.alan("soyad"), tema::Rol::SayfaBasligi, ic);
     soyad->setObjectName(QStringLiteral("soyadBasligi"));
     d->addWidget(soyad);
-    d->addSpacing(8);
+    d->addSpacing(tema::aralik::kucuk);
     auto* sayilar = new QHBoxLayout;
-    sayilar->setSpacing(10);
+    sayilar->setSpacing(tema::aralik::orta);
     const std::pair<const char*, QString> kartlar[] = {
         {"agac_sayisi", dil::ce(QStringLiteral("aile ağacında geçiyor"))},
         {"kisi_sayisi", dil::ce(QStringLiteral("kişi (yaklaşık)"))}};
@@ -192,8 +192,8 @@ void SoyadiEkrani::sonucDoldur() {
         kart->setObjectName(QLatin1String(anahtar));
         tema::turAta(kart, tema::Tur::Kart);
         auto* kd = new QVBoxLayout(kart);
-        kd->setContentsMargins(14, 14, 14, 14);
-        kd->setSpacing(2);
+        kd->setContentsMargins(tema::pay::kart);
+        kd->setSpacing(tema::aralik::kil);
         auto* sayi = new Yazi(soyadi_ekrani::yaklasik(s[anahtar]), tema::Rol::Gosterim, kart);
         sayi->setObjectName(QStringLiteral("sayi"));
         kd->addWidget(sayi);
@@ -210,7 +210,7 @@ void SoyadiEkrani::sonucDoldur() {
         baslikEkle(d, dil::ce(QStringLiteral("Yazılışlar")), ic);
         auto* kutu = new QWidget(ic);
         kutu->setObjectName(QStringLiteral("yazilislar"));
-        auto* sd = new SarmaDuzeni(kutu, 6, 6);
+        auto* sd = new SarmaDuzeni(kutu, tema::aralik::az, tema::aralik::az);
         for (const Kayit& y : yazilislar) sd->addWidget(soyadi_ekrani::cip(y.metin(), kutu));
         d->addWidget(kutu);
     }
@@ -223,7 +223,7 @@ void SoyadiEkrani::sonucDoldur() {
         for (const Kayit& u : ulkeler) {
             auto* r = new ListeSatiri(uluslar::ulkeAd(u.alan("ulke")), {}, kutu);
             r->basilabilirAta(false);
-            r->layout()->setContentsMargins(0, 4, 0, 4);
+            r->sikAta();
             r->sondaAta(new Yazi(soyadi_ekrani::yaklasik(u["kisi"]), tema::Rol::Govde, r));
             ud->addWidget(r);
         }
@@ -236,7 +236,7 @@ void SoyadiEkrani::sonucDoldur() {
         baslikEkle(d, dil::ce(QStringLiteral("Sık geçen yerler")), ic);
         auto* kutu = new QWidget(ic);
         kutu->setObjectName(QStringLiteral("yerler"));
-        auto* yd = new SarmaDuzeni(kutu, 6, 4);
+        auto* yd = new SarmaDuzeni(kutu, tema::aralik::az, tema::aralik::dar);
         for (const Kayit& y : sehirler) {
             const QString ulke = y.alan("ulke");
             yd->addWidget(soyadi_ekrani::cip(
@@ -259,13 +259,13 @@ void SoyadiEkrani::sonucDoldur() {
         for (size_t i = 0; i < ogeler.size(); ++i) {
             auto* satir = new QWidget(kutu);
             auto* sd = new QHBoxLayout(satir);
-            sd->setContentsMargins(0, 3, 0, 3);
+            sd->setContentsMargins(0, tema::aralik::ince, 0, tema::aralik::ince);
             sd->setSpacing(0);
             auto* onyil = new Yazi(ogeler[i]["onyil"].metin(), tema::Rol::Aciklama, satir);
             sd->addWidget(onyil);
             etiketler << onyil;
             sd->addWidget(new DonemCubugu(oranlar.value(qsizetype(i)), satir), 1);
-            sd->addSpacing(6);
+            sd->addSpacing(tema::aralik::az);
             auto* sayi = new Yazi(soyadi_ekrani::yaklasik(ogeler[i]["kisi"]), tema::Rol::Dipnot, satir);
             sd->addWidget(sayi);
             satir->setAccessibleName(onyil->text() + u' ' + sayi->text());
@@ -278,7 +278,7 @@ void SoyadiEkrani::sonucDoldur() {
         d->addWidget(kutu);
     }
 
-    d->addSpacing(12);
+    d->addSpacing(tema::aralik::olagan);
     auto* not_ =
         new Yazi(dil::ce(QStringLiteral("Sayılar 5'e yuvarlanır; her satır en az 5 farklı ağaçta görülmüşse "
                                         "gösterilir. Yalnız gizliliği \"aile\" olan kayıtlar sayılır.")),
@@ -322,8 +322,8 @@ KisiDisBaglantilar::KisiDisBaglantilar(Baglam& b, const Kayit& kisi, QWidget* eb
         setFixedSize(0, 0);
         return;
     }
-    auto* d = new SarmaDuzeni(this, 8, 6);
-    d->setContentsMargins(0, 0, 0, 12);
+    auto* d = new SarmaDuzeni(this, tema::aralik::kucuk, tema::aralik::az);
+    d->setContentsMargins(0, 0, 0, tema::aralik::olagan);
     if (!soyad.isEmpty()) {
         auto* dugme = new Dugme(
             dil::ce(QStringLiteral("\"{s}\" soyadı hakkında toplu bilgi"), {{QStringLiteral("s"), soyad}}),

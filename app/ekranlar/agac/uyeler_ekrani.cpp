@@ -47,23 +47,6 @@ QString engelNotu() {
         "görünür kalır."));
 }
 
-Yazi* notYazisi(const QString& metin, QWidget* ebeveyn) {
-    auto* y = new Yazi(metin, tema::Rol::GovdeKucuk, ebeveyn);
-    y->setWordWrap(true);
-    y->renkAta(tema::renk::gri);
-    return y;
-}
-
-// The red badge goes under the row's second line, in the column of its texts.
-void altinaEkle(ListeSatiri* satir, QWidget* gorunum) {
-    QLayout* duzen = satir->layout();
-    for (int i = 0; i < duzen->count(); ++i)
-        if (auto* metinler = qobject_cast<QVBoxLayout*>(duzen->itemAt(i)->layout())) {
-            metinler->addWidget(gorunum, 0, Qt::AlignLeading);
-            return;
-        }
-}
-
 }  // namespace
 
 QList<Islem> menu(const Kayit& uye) {
@@ -150,14 +133,14 @@ void UyelerEkrani::kur(QWidget* sayfa) {
     dis->addWidget(sayfa_, 1);
     QWidget* ic = sayfa_->icerik();
     auto* d = sayfa_->duzen();
-    d->setContentsMargins(0, 12, 0, YuzenDugme::kAltPay);
-    d->setSpacing(8);
+    d->setContentsMargins(0, tema::aralik::olagan, 0, YuzenDugme::kAltPay);
+    d->setSpacing(tema::aralik::kucuk);
 
     auto* ipucu =
-        notYazisi(dil::ce(QStringLiteral(
-                      "Bir kişinin profiline özel davet için kişinin profilindeki menüden \"Davet et\"i "
-                      "kullanın; davetli kişi kendi bilgilerini onaylar.")),
-                  ic);
+        Yazi::ikincil(dil::ce(QStringLiteral(
+                          "Bir kişinin profiline özel davet için kişinin profilindeki menüden \"Davet et\"i "
+                          "kullanın; davetli kişi kendi bilgilerini onaylar.")),
+                      tema::Rol::GovdeKucuk, ic);
     ipucu->setObjectName(QStringLiteral("ipucu"));
     ipucu->setContentsMargins(ListeSatiri::kYatayPay, 0, ListeSatiri::kYatayPay, 0);
     d->addWidget(ipucu);
@@ -166,9 +149,10 @@ void UyelerEkrani::kur(QWidget* sayfa) {
     uyeDuzeni_->setSpacing(0);
     d->addLayout(uyeDuzeni_);
 
-    auto* engel = notYazisi(engelNotu(), ic);
+    auto* engel = Yazi::ikincil(engelNotu(), tema::Rol::GovdeKucuk, ic);
     engel->setObjectName(QStringLiteral("engelNotu"));
-    engel->setContentsMargins(ListeSatiri::kYatayPay, 8, ListeSatiri::kYatayPay, 8);
+    engel->setContentsMargins(ListeSatiri::kYatayPay, tema::aralik::kucuk, ListeSatiri::kYatayPay,
+                              tema::aralik::kucuk);
     d->addWidget(engel);
 
     davetBolumu_ = new QWidget(ic);
@@ -182,7 +166,8 @@ void UyelerEkrani::kur(QWidget* sayfa) {
     auto* bekleyen =
         new Yazi(dil::ce(QStringLiteral("Bekleyen davetler")), tema::Rol::BolumBasligi, davetBolumu_);
     bekleyen->setObjectName(QStringLiteral("bekleyenDavetler"));
-    bekleyen->setContentsMargins(ListeSatiri::kYatayPay, 12, ListeSatiri::kYatayPay, 4);
+    bekleyen->setContentsMargins(ListeSatiri::kYatayPay, tema::aralik::olagan, ListeSatiri::kYatayPay,
+                                 tema::aralik::dar);
     dd->addWidget(bekleyen);
     davetDuzeni_ = new QVBoxLayout;
     davetDuzeni_->setSpacing(0);
@@ -227,7 +212,7 @@ QWidget* UyelerEkrani::uyeSatiri(const Kayit& uye, QWidget* ebeveyn) {
     if (uye.bayrak("engelli")) {
         Rozet* engelli = Rozet::kirmizi(dil::ce(QStringLiteral("Engellendi")));
         engelli->setObjectName(QStringLiteral("engellendi"));
-        altinaEkle(satir, engelli);
+        satir->rozetAta(engelli);
     }
     const qint64 kisiId = uye.kimlik("kisi_id");
     const QList<Islem> islemler = uye.bayrak("ben") ? QList<Islem>{} : menu(uye);
@@ -246,8 +231,7 @@ QWidget* UyelerEkrani::uyeSatiri(const Kayit& uye, QWidget* ebeveyn) {
         dugme->setMenu(m);
         satir->sondaAta(dugme);
     } else if (kisiId > 0) {
-        const bool ters = layoutDirection() == Qt::RightToLeft;
-        satir->sondaAta(new Simge(ters ? tema::glif::ileriTers : tema::glif::ileri, 20, tema::renk::gri));
+        satir->sondaAta(new IleriSimgesi(20));
     }
     if (kisiId > 0)
         connect(satir, &Dokunulur::tiklandi, this,

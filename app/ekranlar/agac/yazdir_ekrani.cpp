@@ -102,13 +102,13 @@ void YazdirEkrani::kur(QWidget* sayfa) {
         agac_sayfasi::kur(sayfa, dil::ce(QStringLiteral("Yazdır")), QStringLiteral("yazdirKaydirma"));
     QWidget* ic = kaydirma->icerik();
     QBoxLayout* d = kaydirma->duzen();
-    d->setContentsMargins(16, 8, 16, 24);
-    d->setSpacing(10);
+    d->setContentsMargins(tema::aralik::genis, tema::aralik::kucuk, tema::aralik::genis, tema::aralik::buyuk);
+    d->setSpacing(tema::aralik::orta);
 
     for (const auto& t : kTurler) {
         auto* satir = new ListeSatiri(ceT(t.baslik), ceT(t.aciklama), ic);
         satir->setObjectName(QStringLiteral("tur_") + QLatin1String(t.tur));
-        satir->layout()->setContentsMargins(0, 6, 0, 6);
+        satir->sikAta(tema::aralik::az);
         satir->ondeSimgeAta(tema::glif::secilmemis, tema::renk::gri);
         connect(satir, &Dokunulur::tiklandi, this, [this, tur = QString::fromLatin1(t.tur)] {
             secim_.tur = tur;
@@ -122,7 +122,7 @@ void YazdirEkrani::kur(QWidget* sayfa) {
     ayrac->setFixedHeight(1);
     d->addWidget(ayrac);
 
-    kisiKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("kisiKutusu"), 6);
+    kisiKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("kisiKutusu"), tema::aralik::az);
     QVBoxLayout* kd = agac_sayfasi::duzen(kisiKutusu_);
     kisiEtiketi_ = new Yazi(QString(), tema::Rol::Vurgu, kisiKutusu_);
     kd->addWidget(kisiEtiketi_);
@@ -138,7 +138,7 @@ void YazdirEkrani::kur(QWidget* sayfa) {
     kd->addWidget(kisiler_);
     d->addWidget(kisiKutusu_);
 
-    nesilKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("nesilKutusu"), 6);
+    nesilKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("nesilKutusu"), tema::aralik::az);
     QVBoxLayout* nd = agac_sayfasi::duzen(nesilKutusu_);
     nesilEtiketi_ = new Yazi(QString(), tema::Rol::Vurgu, nesilKutusu_);
     nesilEtiketi_->setObjectName(QStringLiteral("nesilEtiketi"));
@@ -160,11 +160,11 @@ void YazdirEkrani::kur(QWidget* sayfa) {
     d->addWidget(nesilKutusu_);
 
     // The paper and the format chips go and come together.
-    kagitKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("kagitKutusu"), 10);
+    kagitKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("kagitKutusu"), tema::aralik::orta);
     const auto cipler = [this](const QList<std::pair<QString, QString>>& secenekler, const QString& onek,
                                QString YazdirSecimi::*alan) {
         auto* kutu = new QWidget(kagitKutusu_);
-        auto* sd = new SarmaDuzeni(kutu, 6, 6);
+        auto* sd = new SarmaDuzeni(kutu, tema::aralik::az, tema::aralik::az);
         auto* grup = new QButtonGroup(kutu);
         for (const auto& [deger, ad] : secenekler) {
             auto* cip = new Dugme(ad, DugmeTuru::Cip, kutu);
@@ -189,7 +189,7 @@ void YazdirEkrani::kur(QWidget* sayfa) {
         new ListeSatiri(dil::ce(QStringLiteral("Yaşayan kişilerin tarihlerini yazma")),
                         dil::ce(QStringLiteral("Basılı kopya başkalarının eline geçebilir.")), ic);
     anahtar->basilabilirAta(false);
-    anahtar->layout()->setContentsMargins(0, 4, 0, 4);
+    anahtar->sikAta();
     tarihGizle_ = agac_sayfasi::kutuKoy(anahtar, QStringLiteral("tarihGizle"), true);
     connect(tarihGizle_, &QCheckBox::toggled, this, [this](bool acik) { secim_.tarihGizle = acik; });
     d->addWidget(anahtar);

@@ -40,13 +40,6 @@ constexpr int kNotEnUzun = 300;
 const QString kBekliyor = QStringLiteral("bekliyor");
 const QString kReddedildi = QStringLiteral("reddedildi");
 
-Yazi* metinYazisi(const QString& metin, tema::Rol rol, QWidget* ebeveyn, bool gri = false) {
-    auto* y = new Yazi(metin, rol, ebeveyn);
-    y->setWordWrap(true);
-    if (gri) y->renkAta(tema::renk::gri);
-    return y;
-}
-
 // A field's hint, shown only while the field has focus: unfocused and empty, the field's own
 // label stands where the hint would be drawn.
 class OdaktaIpucu : public QObject {
@@ -112,7 +105,7 @@ Bolum* bolum(const char* ad, const QString& baslik, QVBoxLayout*& duzen, QWidget
     auto* icerik = new QWidget;
     duzen = new QVBoxLayout(icerik);
     duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(10);
+    duzen->setSpacing(tema::aralik::orta);
     auto* b = new Bolum(baslik, icerik, nullptr, ebeveyn);
     b->setObjectName(QLatin1String(ad));
     return b;
@@ -209,23 +202,23 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     dis->addWidget(sayfa_, 1);
     QWidget* ic = sayfa_->icerik();
     auto* d = sayfa_->duzen();
-    d->setContentsMargins(14, 16, 14, 28);
-    d->setSpacing(16);
+    d->setContentsMargins(tema::aralik::rahat, tema::aralik::genis, tema::aralik::rahat, tema::aralik::iri);
+    d->setSpacing(tema::aralik::genis);
 
     // 1. The first-tree form's welcome.
     if (ilk_) {
-        d->addSpacing(12);
+        d->addSpacing(tema::aralik::olagan);
         d->addWidget(new TnLogo(80, tema::renk::yesil, ic), 0, Qt::AlignHCenter);
-        auto* baslik = metinYazisi(dil::ce(QStringLiteral("Ailenizin hikâyesini başlatın")),
-                                   tema::Rol::SayfaBasligi, ic);
+        auto* baslik = Yazi::paragraf(dil::ce(QStringLiteral("Ailenizin hikâyesini başlatın")),
+                                      tema::Rol::SayfaBasligi, ic);
         baslik->setObjectName(QStringLiteral("ilkBaslik"));
         baslik->setAlignment(Qt::AlignCenter);
         d->addWidget(baslik);
         auto* giris =
-            metinYazisi(dil::ce(QStringLiteral(
-                            "Bir aile ağacı oluşturun; siz ilk kişi olarak eklenirsiniz. Sonra anne, baba, "
-                            "eş ve çocuklarınızı ekleyip akrabalarınızı davet edebilirsiniz.")),
-                        tema::Rol::Govde, ic, true);
+            Yazi::ikincil(dil::ce(QStringLiteral(
+                              "Bir aile ağacı oluşturun; siz ilk kişi olarak eklenirsiniz. Sonra anne, baba, "
+                              "eş ve çocuklarınızı ekleyip akrabalarınızı davet edebilirsiniz.")),
+                          tema::Rol::Govde, ic);
         giris->setAlignment(Qt::AlignCenter);
         d->addWidget(giris);
     }
@@ -233,14 +226,14 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     // 2. The search.
     QVBoxLayout* ad = nullptr;
     auto* arama = bolum("aramaBolumu", dil::ce(QStringLiteral("Ailenizin ağacı zaten var mı?")), ad, ic);
-    ad->addWidget(metinYazisi(
+    ad->addWidget(Yazi::ikincil(
         dil::ce(
             QStringLiteral("Adınızı ve soyadınızı yazın: bu adla başka bir aile ağacında kaydınız varsa "
                            "gösterelim. Sizseniz ağacı kuran kişiye katılma isteği gönderebilirsiniz; aynı "
                            "aile için ikinci ağaç açmanıza gerek kalmaz.")),
-        tema::Rol::GovdeKucuk, arama, true));
+        tema::Rol::GovdeKucuk, arama));
     auto* alanlar = new QHBoxLayout;
-    alanlar->setSpacing(10);
+    alanlar->setSpacing(tema::aralik::orta);
     aramaAdi_->etiketAta(dil::ce(QStringLiteral("Ad Soyad")));
     aramaAdi_->setAccessibleName(aramaAdi_->etiket());
     yil_->etiketAta(dil::ce(QStringLiteral("Doğum yılı")));
@@ -251,16 +244,16 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     araDugmesi_ = esnek(new Dugme(dil::ce(QStringLiteral("Ağacımı bul")), DugmeTuru::Cizgili, arama));
     araDugmesi_->setObjectName(QStringLiteral("agacimiBul"));
     auto* halkaDuzeni = new QHBoxLayout(araDugmesi_);
-    halkaDuzeni->setContentsMargins(14, 0, 0, 0);
+    halkaDuzeni->setContentsMargins(tema::aralik::rahat, 0, 0, 0);
     halka_ = new DonenHalka(18, tema::renk::yesil, araDugmesi_);
     halkaDuzeni->addWidget(halka_, 0, Qt::AlignLeading | Qt::AlignVCenter);
     halkaDuzeni->addStretch();
     connect(araDugmesi_, &QPushButton::clicked, this, [this] { gorev::baslat(ara()); });
     ad->addWidget(araDugmesi_);
     bulunamadi_ =
-        metinYazisi(dil::ce(QStringLiteral("Bu adla kayıtlı bir aile ağacı bulunamadı. Aşağıdan yeni "
-                                           "ağacınızı oluşturabilirsiniz.")),
-                    tema::Rol::GovdeKucuk, arama, true);
+        Yazi::ikincil(dil::ce(QStringLiteral("Bu adla kayıtlı bir aile ağacı bulunamadı. Aşağıdan yeni "
+                                             "ağacınızı oluşturabilirsiniz.")),
+                      tema::Rol::GovdeKucuk, arama);
     bulunamadi_->setObjectName(QStringLiteral("bulunamadi"));
     ad->addWidget(bulunamadi_);
     d->addWidget(arama);
@@ -268,14 +261,14 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     // 3. The candidates.
     QVBoxLayout* aday = nullptr;
     adayBolumu_ = bolum("adayBolumu", dil::ce(QStringLiteral("Bir aile ağacınız olabilir")), aday, ic);
-    aday->addWidget(
-        metinYazisi(dil::ce(QStringLiteral(
-                        "Adınızla başka bir aile ağacında kayıt var. İsterseniz önce kontrol edin: sizseniz "
-                        "ağacı oluşturan kişiden ağacı sizinle paylaşmasını isteyin; aynı aile için ikinci "
-                        "bir ağaç açmanıza gerek kalmaz.")),
-                    tema::Rol::GovdeKucuk, adayBolumu_, true));
+    aday->addWidget(Yazi::ikincil(
+        dil::ce(QStringLiteral(
+            "Adınızla başka bir aile ağacında kayıt var. İsterseniz önce kontrol edin: sizseniz "
+            "ağacı oluşturan kişiden ağacı sizinle paylaşmasını isteyin; aynı aile için ikinci "
+            "bir ağaç açmanıza gerek kalmaz.")),
+        tema::Rol::GovdeKucuk, adayBolumu_));
     kartDuzeni_ = new QVBoxLayout;
-    kartDuzeni_->setSpacing(10);
+    kartDuzeni_->setSpacing(tema::aralik::orta);
     aday->addLayout(kartDuzeni_);
     d->addWidget(adayBolumu_);
 
@@ -283,8 +276,8 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     auto* form = kart(ic);
     form->setObjectName(QStringLiteral("agacFormu"));
     auto* fd = new QVBoxLayout(form);
-    fd->setContentsMargins(14, 14, 14, 14);
-    fd->setSpacing(10);
+    fd->setContentsMargins(tema::pay::kart);
+    fd->setSpacing(tema::aralik::orta);
     agacAdi_->etiketAta(dil::ce(QStringLiteral("Ağaç adı")));
     agacAdi_->setAccessibleName(agacAdi_->etiket());
     // The field is kept across builds; its hint is made again in the build's language.
@@ -296,7 +289,7 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     fd->addWidget(aciklama_);
     fd->addWidget(new Yazi(dil::ce(QStringLiteral("Siz")), tema::Rol::Etiket, form));
     auto* secim = new QHBoxLayout;
-    secim->setSpacing(8);
+    secim->setSpacing(tema::aralik::kucuk);
     cinsiyetler_ = new QButtonGroup(form);
     cinsiyetler_->setExclusive(true);
     const std::pair<QString, QString> secenekler[] = {
@@ -317,8 +310,8 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     secim->addStretch();
     fd->addLayout(secim);
     fd->addWidget(
-        metinYazisi(dil::ce(QStringLiteral("Akrabalık adları (amca/hala, gelin/damat) için kullanılır.")),
-                    tema::Rol::Dipnot, form, true));
+        Yazi::ikincil(dil::ce(QStringLiteral("Akrabalık adları (amca/hala, gelin/damat) için kullanılır.")),
+                      tema::Rol::Dipnot, form));
     olustur_ = new Dugme(dil::ce(QStringLiteral("Ağacı oluştur")), DugmeTuru::Dolu, form);
     olustur_->setObjectName(QStringLiteral("agaciOlustur"));
     connect(olustur_, &QPushButton::clicked, this, [this] { gorev::baslat(olustur()); });
@@ -328,7 +321,7 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     yuklemeHatasiKutusu_->setObjectName(QStringLiteral("yuklemeHatasi"));
     auto* yh = new QHBoxLayout(yuklemeHatasiKutusu_);
     yh->setContentsMargins(0, 0, 0, 0);
-    yuklemeHatasiMetni_ = metinYazisi(QString(), tema::Rol::GovdeKucuk, yuklemeHatasiKutusu_);
+    yuklemeHatasiMetni_ = Yazi::paragraf(QString(), tema::Rol::GovdeKucuk, yuklemeHatasiKutusu_);
     yuklemeHatasiMetni_->renkAta(tema::renk::kirmizi);
     yh->addWidget(yuklemeHatasiMetni_, 1);
     auto* tekrar = new Dugme(dil::ce(QStringLiteral("Tekrar dene")), DugmeTuru::Metin, yuklemeHatasiKutusu_);
@@ -353,11 +346,11 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     gedcom_->setIcon(tema::ikon(tema::glif::yukle));
     connect(gedcom_, &QPushButton::clicked, this, [this] { gorev::baslat(gedcomAktar()); });
     d->addWidget(gedcom_);
-    d->addWidget(metinYazisi(
+    d->addWidget(Yazi::ikincil(
         dil::ce(QStringLiteral(
             "Başka bir soy ağacı programından aldığınız .ged dosyasıyla yeni bir ağaç oluşturulur "
             "(en fazla 20 MB). Yukarıdaki ağaç adı boşsa dosya adı kullanılır.")),
-        tema::Rol::Dipnot, ic, true));
+        tema::Rol::Dipnot, ic));
     d->addStretch();
 }
 
@@ -405,9 +398,9 @@ void YeniAgacEkrani::kartlariKur() {
         auto* sonda = new QWidget;
         auto* d = new QVBoxLayout(sonda);
         d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(6);
+        d->setSpacing(tema::aralik::az);
         Kart kart{.aday = a["aday"].metin(), .kayit = a, .kart = nullptr};
-        kart.durum = metinYazisi(QString(), tema::Rol::Vurgu, sonda);
+        kart.durum = Yazi::paragraf(QString(), tema::Rol::Vurgu, sonda);
         kart.durum->setObjectName(QStringLiteral("adayDurumu"));
         d->addWidget(kart.durum);
         // A pressable row rather than a button: its words wrap at any width and text scale.

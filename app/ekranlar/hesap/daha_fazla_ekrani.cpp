@@ -260,7 +260,8 @@ ListeSatiri* menuSatiri(const QString& anahtar, char32_t ikon, const QColor& ren
     s->baslik()->setObjectName(QStringLiteral("baslik"));
     s->altBaslik()->setObjectName(QStringLiteral("alt"));
     s->setMinimumHeight(52);
-    s->layout()->setContentsMargins(ListeSatiri::kYatayPay, 8, ListeSatiri::kYatayPay, 8);
+    s->layout()->setContentsMargins(ListeSatiri::kYatayPay, tema::aralik::kucuk, ListeSatiri::kYatayPay,
+                                    tema::aralik::kucuk);
     return s;
 }
 
@@ -371,7 +372,7 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
     QWidget* liste = kaydirma->icerik();
     liste->setObjectName(QStringLiteral("dahaFazlaIcerik"));
     QBoxLayout* ld = kaydirma->duzen();
-    ld->setContentsMargins(0, 8, 0, 16);
+    ld->setContentsMargins(0, tema::aralik::kucuk, 0, tema::aralik::genis);
     ld->setSpacing(0);
 
     for (const Giris& g : tablo()) {
@@ -403,7 +404,8 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
                 f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
                 l->setFont(f);
                 l->renkAta(tema::renk::gri);
-                l->setContentsMargins(16, 16, 16, 6);
+                l->setContentsMargins(tema::aralik::genis, tema::aralik::genis, tema::aralik::genis,
+                                      tema::aralik::az);
                 satir = l;
                 break;
             }
@@ -423,7 +425,8 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
                                    tema::Rol::Dipnot, liste);
                 l->renkAta(tema::renk::gri);
                 l->setAlignment(Qt::AlignCenter);
-                l->setContentsMargins(16, 16, 16, 8);
+                l->setContentsMargins(tema::aralik::genis, tema::aralik::genis, tema::aralik::genis,
+                                      tema::aralik::kucuk);
                 satir = l;
                 break;
             }
@@ -553,10 +556,10 @@ ListeSatiri* DahaFazlaEkrani::agacSatiri(const Kayit& agac) {
 QWidget* DahaFazlaEkrani::yaziBoyutuIc(QWidget* ebeveyn) {
     auto* s = new QWidget(ebeveyn);
     auto* d = new QVBoxLayout(s);
-    d->setContentsMargins(16, 8, 16, 8);
-    d->setSpacing(8);
+    d->setContentsMargins(tema::pay::simetrik(tema::aralik::genis, tema::aralik::kucuk));
+    d->setSpacing(tema::aralik::kucuk);
     auto* ust = new QHBoxLayout;
-    ust->setSpacing(14);
+    ust->setSpacing(tema::aralik::rahat);
     auto* ikon = new Simge(tema::glif::yaziBoyutu, ListeSatiri::kSimge, yesil, s);
     ikon->setFixedSize(kIkonYuvasi, kIkonYuvasi);
     ust->addWidget(ikon, 0, Qt::AlignVCenter);
@@ -568,7 +571,7 @@ QWidget* DahaFazlaEkrani::yaziBoyutuIc(QWidget* ebeveyn) {
     // The parts start under the words, as the rows' lines do.
     auto* parcalar = new QHBoxLayout;
     parcalar->setContentsMargins(kIkonYuvasi + ust->spacing(), 0, 0, 0);
-    parcalar->setSpacing(6);
+    parcalar->setSpacing(tema::aralik::az);
     const QString adlar[] = {dil::ce(QStringLiteral("Normal")), dil::ce(QStringLiteral("Büyük")),
                              dil::ce(QStringLiteral("Çok büyük"))};
     for (int i = 0; i < 3; ++i) {
@@ -603,7 +606,7 @@ QWidget* sahiplikSecici(const std::vector<Kayit>& adaylar, int enFazlaYukseklik)
     icerik->setMaximumHeight(enFazlaYukseklik);
     auto* d = new QVBoxLayout(icerik);
     d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    d->setSpacing(tema::aralik::kucuk);
     auto* tutamak = new QFrame(icerik);
     tema::turAta(tutamak, tema::Tur::Tutamak);
     d->addWidget(tutamak, 0, Qt::AlignHCenter);
@@ -706,7 +709,7 @@ QWidget* davetIcerigi() {
     icerik->setObjectName(QStringLiteral("davetBaglantisi"));
     auto* d = new QVBoxLayout(icerik);
     d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    d->setSpacing(tema::aralik::rahat);
     auto* baslik = new Yazi(dil::ce(QStringLiteral("Davet bağlantısı")), tema::Rol::SayfaBasligi, icerik);
     baslik->setObjectName(QStringLiteral("diyalogBasligi"));
     d->addWidget(baslik);

@@ -31,13 +31,6 @@ namespace {
 
 constexpr int kKolonGenisligi = 420;
 
-// A note under a control: grey words, centred.
-void notYap(Yazi* y) {
-    y->renkAta(tema::renk::gri);
-    y->setAlignment(Qt::AlignHCenter);
-    y->setWordWrap(true);
-}
-
 TnGirdi* girdi(const char* ad) {
     auto* g = new TnGirdi(QString());
     g->setObjectName(QLatin1String(ad));
@@ -96,7 +89,8 @@ void GirisEkrani::kur(QWidget* sayfa) {
     auto* kaydirma = new KaydirmaSayfasi(sayfa);
     kaydirma->setObjectName(QStringLiteral("girisKaydirma"));
     kaydirma->icerik()->setObjectName(QStringLiteral("girisZemin"));
-    kaydirma->duzen()->setContentsMargins(24, 56, 24, 32);
+    kaydirma->duzen()->setContentsMargins(tema::aralik::buyuk, tema::aralik::formUstu, tema::aralik::buyuk,
+                                          tema::aralik::dev);
     auto* yatay = new QHBoxLayout;
     kaydirma->duzen()->addLayout(yatay);
     auto* kolon = new QWidget(kaydirma->icerik());
@@ -106,7 +100,7 @@ void GirisEkrani::kur(QWidget* sayfa) {
     yatay->addStretch(1);
     auto* d = new QVBoxLayout(kolon);
     d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    d->setSpacing(tema::aralik::olagan);
 
     // 1. Logo, name, tagline.
     d->addWidget(new TnLogo(72, tema::renk::yesil, kolon), 0, Qt::AlignHCenter);
@@ -123,7 +117,7 @@ void GirisEkrani::kur(QWidget* sayfa) {
     slogan->setAlignment(Qt::AlignHCenter);
     slogan->setWordWrap(true);
     d->addWidget(slogan);
-    d->addSpacing(8);
+    d->addSpacing(tema::aralik::kucuk);
 
     // 2. The invitation waiting behind the sign-in.
     if (davetBekliyor_) {
@@ -131,7 +125,7 @@ void GirisEkrani::kur(QWidget* sayfa) {
         kutu->setObjectName(QStringLiteral("davetKutusu"));
         tema::turAta(kutu, tema::Tur::OlumluKutu);
         auto* kd = new QHBoxLayout(kutu);
-        kd->setContentsMargins(14, 12, 14, 12);
+        kd->setContentsMargins(tema::pay::satir);
         auto* davet =
             new Yazi(dil::ce(QStringLiteral("Bir aile ağacına davet edildiniz. Daveti açmak için dorvandi "
                                             "hesabınızla giriş yapın.")),
@@ -147,8 +141,8 @@ void GirisEkrani::kur(QWidget* sayfa) {
     secici->setObjectName(QStringLiteral("modSecici"));
     tema::turAta(secici, tema::Tur::Secici);
     auto* sd = new QHBoxLayout(secici);
-    sd->setContentsMargins(3, 3, 3, 3);
-    sd->setSpacing(3);
+    sd->setContentsMargins(tema::pay::esit(tema::aralik::ince));
+    sd->setSpacing(tema::aralik::ince);
     const struct {
         QString mod;
         QString metin;
@@ -175,7 +169,7 @@ void GirisEkrani::kur(QWidget* sayfa) {
     yol_->setObjectName(QStringLiteral("girisYolu"));
     yolDuzeni_ = new QVBoxLayout(yol_);
     yolDuzeni_->setContentsMargins(0, 0, 0, 0);
-    yolDuzeni_->setSpacing(12);
+    yolDuzeni_->setSpacing(tema::aralik::olagan);
     d->addWidget(yol_);
 
     // 5. Submit; its label and spinner follow the road and the busy state.
@@ -192,7 +186,7 @@ void GirisEkrani::kur(QWidget* sayfa) {
         else
             telefonGonder();
     });
-    d->addSpacing(4);
+    d->addSpacing(tema::aralik::dar);
     d->addWidget(gonder_);
 
     // 6. "ya da".
@@ -208,7 +202,7 @@ void GirisEkrani::kur(QWidget* sayfa) {
             ayrac->addWidget(yaDa);
         }
     }
-    d->addSpacing(4);
+    d->addSpacing(tema::aralik::dar);
     d->addLayout(ayrac);
 
     // 7. Guest mode.
@@ -216,10 +210,10 @@ void GirisEkrani::kur(QWidget* sayfa) {
     misafir_->setObjectName(QStringLiteral("misafirDugmesi"));
     connect(misafir_, &QPushButton::clicked, this, [this] { gorev::baslat(misafirAc()); });
     d->addWidget(misafir_);
-    auto* misafirNotu = new Yazi(dil::ce(QStringLiteral("Kayıt olmadan örnek bir aile ağacını inceleyin.")),
-                                 tema::Rol::Dipnot, kolon);
+    auto* misafirNotu =
+        Yazi::ikincil(dil::ce(QStringLiteral("Kayıt olmadan örnek bir aile ağacını inceleyin.")),
+                      tema::Rol::Dipnot, kolon, Qt::AlignHCenter);
     misafirNotu->setObjectName(QStringLiteral("misafirNotu"));
-    notYap(misafirNotu);
     d->addWidget(misafirNotu);
 
     // 8. Registration and the forgotten password.
@@ -236,12 +230,12 @@ void GirisEkrani::kur(QWidget* sayfa) {
     d->addLayout(satir);
 
     // 9. Footer.
-    d->addSpacing(8);
-    auto* altBilgi = new Yazi(dil::ce(QStringLiteral("Dorvandi hesabınızla giriş yaparsınız; aynı hesap web "
-                                                     "sitesinde de geçerlidir.")),
-                              tema::Rol::Dipnot, kolon);
+    d->addSpacing(tema::aralik::kucuk);
+    auto* altBilgi =
+        Yazi::ikincil(dil::ce(QStringLiteral("Dorvandi hesabınızla giriş yaparsınız; aynı hesap web "
+                                             "sitesinde de geçerlidir.")),
+                      tema::Rol::Dipnot, kolon, Qt::AlignHCenter);
     altBilgi->setObjectName(QStringLiteral("altBilgi"));
-    notYap(altBilgi);
     d->addWidget(altBilgi);
     d->addStretch(1);
 
@@ -251,7 +245,7 @@ void GirisEkrani::kur(QWidget* sayfa) {
     auto* bar = new QWidget(sayfa);
     bar->setObjectName(QStringLiteral("girisUstBar"));
     auto* bd = new QHBoxLayout(bar);
-    bd->setContentsMargins(8, 8, 8, 8);
+    bd->setContentsMargins(tema::pay::esit(tema::aralik::kucuk));
     bd->addStretch(1);
     bd->addWidget(new DilDugmesi(b_, bar));
     izgara->addWidget(bar, 0, 0, Qt::AlignTop);
@@ -324,13 +318,12 @@ void GirisEkrani::yolGuncelle() {
             });
             ekle(degistir, Qt::AlignLeading);
         }
-        auto* telefonNotu =
-            new Yazi(dil::ce(QStringLiteral("Telefonla giriş, cep telefonunu daha önce doğrulamış hesaplar "
-                                            "içindir. İlk kez giriyorsanız e-posta ile girip telefonunuzu "
-                                            "doğrulayın.")),
-                     tema::Rol::Dipnot, yol_);
+        auto* telefonNotu = Yazi::ikincil(
+            dil::ce(QStringLiteral("Telefonla giriş, cep telefonunu daha önce doğrulamış hesaplar "
+                                   "içindir. İlk kez giriyorsanız e-posta ile girip telefonunuzu "
+                                   "doğrulayın.")),
+            tema::Rol::Dipnot, yol_, Qt::AlignHCenter);
         telefonNotu->setObjectName(QStringLiteral("telefonNotu"));
-        notYap(telefonNotu);
         ekle(telefonNotu);
     }
     for (QWidget* w : yerlesenler) w->show();

@@ -96,19 +96,11 @@ void kaydet(Rotalar& rotalar) {
 
 namespace {
 
-// A grey line standing for an empty list.
-Yazi* bosSatir(const QString& metin, QWidget* ebeveyn) {
-    auto* y = new Yazi(metin, tema::Rol::Govde, ebeveyn);
-    y->renkAta(tema::renk::gri);
-    y->setWordWrap(true);
-    return y;
-}
-
 QWidget* liste(QVBoxLayout*& duzen) {
     auto* w = new QWidget;
     duzen = new QVBoxLayout(w);
     duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(8);
+    duzen->setSpacing(tema::aralik::kucuk);
     return w;
 }
 
@@ -116,7 +108,7 @@ QWidget* liste(QVBoxLayout*& duzen) {
 QCheckBox* anahtarSatiri(QVBoxLayout* d, const char* ad, const QString& baslik, const QString& alt) {
     auto* satir = new ListeSatiri(baslik, alt);
     satir->basilabilirAta(false);
-    satir->layout()->setContentsMargins(0, 4, 0, 4);
+    satir->sikAta();
     auto* anahtar = new QCheckBox;
     anahtar->setObjectName(QLatin1String(ad));
     anahtar->setAccessibleName(baslik);
@@ -146,7 +138,7 @@ QWidget* itirazIcerigi() {
     icerik->setObjectName(QStringLiteral("itirazIcerigi"));
     auto* d = new QVBoxLayout(icerik);
     d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    d->setSpacing(tema::aralik::rahat);
     auto* baslik = new Yazi(dil::ce(QStringLiteral("Karara itiraz et")), tema::Rol::KartBasligi, icerik);
     baslik->setObjectName(QStringLiteral("diyalogBasligi"));
     d->addWidget(baslik);
@@ -197,14 +189,14 @@ void GuvenlikEkrani::kur(QWidget* sayfa) {
     sayfa_->setObjectName(QStringLiteral("guvenlikSayfasi"));
     duzen->addWidget(sayfa_, 1);
     QBoxLayout* d = sayfa_->duzen();
-    d->setContentsMargins(16, 16, 16, 24);
-    d->setSpacing(16);
+    d->setContentsMargins(tema::pay::sayfa);
+    d->setSpacing(tema::aralik::genis);
 
     // Notifications and display.
     auto* ayar = new QWidget;
     auto* ad = new QVBoxLayout(ayar);
     ad->setContentsMargins(0, 0, 0, 0);
-    ad->setSpacing(8);
+    ad->setSpacing(tema::aralik::kucuk);
     pushOnizleme_ = anahtarSatiri(
         ad, "pushOnizleme", dil::ce(QStringLiteral("Kilit ekranında bildirim içeriğini göster")),
         dil::ce(QStringLiteral("Kapalıyken telefonunuzda yalnız \"Yeni bir bildiriminiz var\" görünür.")));
@@ -230,7 +222,7 @@ void GuvenlikEkrani::kur(QWidget* sayfa) {
     kaydet_->setObjectName(QStringLiteral("kaydet"));
     kaydet_->setIcon(tema::ikon(tema::glif::kaydet, tema::renk::beyaz));
     connect(kaydet_, &QPushButton::clicked, this, [this] { gorev::baslat(ayarKaydet()); });
-    ad->addSpacing(4);
+    ad->addSpacing(tema::aralik::dar);
     ad->addWidget(kaydet_, 0, Qt::AlignLeading);
     d->addWidget(new Bolum(dil::ce(QStringLiteral("Bildirim ve görünüm")), ayar));
 
@@ -245,7 +237,7 @@ void GuvenlikEkrani::kur(QWidget* sayfa) {
     QVBoxLayout* od = nullptr;
     QWidget* oturumlar = liste(od);
     od->addLayout(oturumListesi_ = new QVBoxLayout);
-    oturumListesi_->setSpacing(4);
+    oturumListesi_->setSpacing(tema::aralik::dar);
     digerleri_ =
         new Dugme(dil::ce(QStringLiteral("Diğer tüm cihazlardan çık")), DugmeTuru::Cizgili, oturumlar);
     digerleri_->setObjectName(QStringLiteral("digerleriniKapat"));
@@ -281,8 +273,9 @@ void GuvenlikEkrani::listelerGuncelle() {
     sayfa_->koruyarak([this] {
         duzen::bosalt(engelListesi_);
         if (engeller_.empty())
-            engelListesi_->addWidget(bosSatir(
-                dil::ce(QStringLiteral("Engellediğiniz ya da sessize aldığınız kimse yok.")), nullptr));
+            engelListesi_->addWidget(
+                Yazi::ikincil(dil::ce(QStringLiteral("Engellediğiniz ya da sessize aldığınız kimse yok.")),
+                              tema::Rol::Govde, nullptr));
         for (const Kayit& e : engeller_) {
             const bool sessiz = e.alan("tur") == u"sessiz";
             const QString olusturma = e.alan("olusturma");
@@ -293,7 +286,7 @@ void GuvenlikEkrani::listelerGuncelle() {
             auto* satir = new ListeSatiri(e.alan("ad"), alt);
             satir->setObjectName(QStringLiteral("engel_%1").arg(e.kimlik("kullanici_id")));
             satir->basilabilirAta(false);
-            satir->layout()->setContentsMargins(0, 4, 0, 4);
+            satir->sikAta();
             satir->ondeSimgeAta(sessiz ? tema::glif::sessiz : tema::glif::engel, tema::renk::gri);
             auto* kaldir = new Dugme(dil::ce(QStringLiteral("Kaldır")), DugmeTuru::Metin);
             kaldir->setObjectName(QStringLiteral("kaldir"));
@@ -305,12 +298,14 @@ void GuvenlikEkrani::listelerGuncelle() {
 
         duzen::bosalt(sikayetListesi_);
         if (sikayetler_.empty())
-            sikayetListesi_->addWidget(bosSatir(dil::ce(QStringLiteral("Kayıt yok.")), nullptr));
+            sikayetListesi_->addWidget(
+                Yazi::ikincil(dil::ce(QStringLiteral("Kayıt yok.")), tema::Rol::Govde, nullptr));
         for (const Kayit& s : sikayetler_) sikayetListesi_->addWidget(sikayetKarti(s, nullptr));
 
         duzen::bosalt(oturumListesi_);
         if (oturumlar_.empty())
-            oturumListesi_->addWidget(bosSatir(dil::ce(QStringLiteral("Kayıt yok.")), nullptr));
+            oturumListesi_->addWidget(
+                Yazi::ikincil(dil::ce(QStringLiteral("Kayıt yok.")), tema::Rol::Govde, nullptr));
         bool baskasi = false;
         for (const Kayit& o : oturumlar_) {
             const bool bu = o.bayrak("bu_cihaz");
@@ -323,7 +318,7 @@ void GuvenlikEkrani::listelerGuncelle() {
             auto* satir = new ListeSatiri(o.alan("cihaz"), alt);
             satir->setObjectName(QStringLiteral("oturum_%1").arg(o.alan("id")));
             satir->basilabilirAta(false);
-            satir->layout()->setContentsMargins(0, 4, 0, 4);
+            satir->sikAta();
             satir->ondeSimgeAta(bu ? tema::glif::cepTelefonu : tema::glif::cihazlar,
                                 bu ? tema::renk::yesil : tema::renk::gri);
             if (bu) {
@@ -346,11 +341,11 @@ QWidget* GuvenlikEkrani::sikayetKarti(const Kayit& s, QWidget* ebeveyn) {
     tema::turAta(kart, tema::Tur::Kart);
     kart->setObjectName(QStringLiteral("sikayet_%1").arg(s.alan("id")));
     auto* d = new QVBoxLayout(kart);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(4);
+    d->setContentsMargins(tema::pay::simetrik(tema::aralik::olagan, tema::aralik::orta));
+    d->setSpacing(tema::aralik::dar);
 
     auto* ust = new QHBoxLayout;
-    ust->setSpacing(8);
+    ust->setSpacing(tema::aralik::kucuk);
     const QString no = s.icerir("no") && !s["no"].yok() ? s.alan("no") : s.alan("id");
     auto* baslik =
         new Yazi(u'#' + no + QStringLiteral(" · ") + s.alan("neden_etiket"), tema::Rol::Vurgu, kart);

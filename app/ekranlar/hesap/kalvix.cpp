@@ -45,7 +45,7 @@ ListeSatiri* secimSatiri(const char* ad, QWidget* onde, const QString& baslik, c
     satir->baslik()->rolAta(tema::Rol::Vurgu);
     satir->ondeAta(onde);
     satir->setMinimumHeight(56);
-    satir->layout()->setContentsMargins(8, 6, 8, 6);
+    satir->layout()->setContentsMargins(tema::pay::simetrik(tema::aralik::kucuk, tema::aralik::az));
     QObject::connect(satir, &Dokunulur::tiklandi, satir, [satir, sonuc] { Gezgin::kapat(satir, sonuc); });
     return satir;
 }
@@ -60,8 +60,8 @@ QWidget* seciciIcerigi() {
     auto* icerik = new QWidget;
     icerik->setObjectName(QStringLiteral("paylasSecici"));
     auto* duzen = new QVBoxLayout(icerik);
-    duzen->setContentsMargins(4, 0, 4, 8);
-    duzen->setSpacing(10);
+    duzen->setContentsMargins(tema::aralik::dar, 0, tema::aralik::dar, tema::aralik::kucuk);
+    duzen->setSpacing(tema::aralik::orta);
 
     auto* tutamak = new QFrame;
     tema::turAta(tutamak, tema::Tur::Tutamak);

@@ -134,7 +134,7 @@ void KayitEkrani::kur(QWidget* sayfa) {
                         dil::ce(QStringLiteral("Web'de e-postayla da giriş yapabilmek için.")), ikinciAsama_);
     satir->setObjectName(QStringLiteral("epostaEkleSatiri"));
     satir->basilabilirAta(false);
-    satir->layout()->setContentsMargins(0, 4, 0, 4);
+    satir->sikAta();
     anahtar_ = new QCheckBox;
     anahtar_->setObjectName(QStringLiteral("epostaEkle"));
     anahtar_->setAccessibleName(satir->baslik()->text());
@@ -151,7 +151,7 @@ void KayitEkrani::kur(QWidget* sayfa) {
     epostaKutusu_->setObjectName(QStringLiteral("epostaKutusu"));
     auto* ed = new QVBoxLayout(epostaKutusu_);
     ed->setContentsMargins(0, 0, 0, 0);
-    ed->setSpacing(8);
+    ed->setSpacing(tema::aralik::kucuk);
     eposta_->etiketAta(dil::ce(QStringLiteral("E-posta")));
     ed->addWidget(eposta_);
     sifre_->etiketAta(dil::ce(QStringLiteral("Şifre")));

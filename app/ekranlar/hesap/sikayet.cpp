@@ -183,7 +183,7 @@ SikayetPaneli::SikayetPaneli(Baglam& b, QString hedefTur, qint64 hedefId, std::o
     setObjectName(QStringLiteral("sikayetPaneli"));
     auto* d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    d->setSpacing(tema::aralik::kucuk);
     auto* tutamak = new QFrame(this);
     tema::turAta(tutamak, tema::Tur::Tutamak);
     d->addWidget(tutamak, 0, Qt::AlignHCenter);
@@ -196,7 +196,7 @@ SikayetPaneli::SikayetPaneli(Baglam& b, QString hedefTur, qint64 hedefId, std::o
     for (const auto& [anahtar, etiket] : sikayet::sikayetNedenleri()) {
         // The words are a wrapping view of their own; the circle carries them as its name.
         auto* satir = new QHBoxLayout;
-        satir->setSpacing(8);
+        satir->setSpacing(tema::aralik::kucuk);
         auto* secenek = new QRadioButton(this);
         secenek->setObjectName(QStringLiteral("neden_") + anahtar);
         secenek->setProperty("neden", anahtar);

@@ -107,12 +107,6 @@ Rozet* kumRozet(const QString& metin, QWidget* ebeveyn) {
     return new Rozet(metin, tema::renk::kum, tema::renk::gri, 0, ebeveyn);
 }
 
-Yazi* satirYazi(const QString& metin, tema::Rol rol, QWidget* ebeveyn) {
-    auto* y = new Yazi(metin, rol, ebeveyn);
-    y->setWordWrap(true);
-    return y;
-}
-
 }  // namespace
 
 SikayetlerEkrani::SikayetlerEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
@@ -133,8 +127,8 @@ void SikayetlerEkrani::kur(QWidget* sayfa) {
 
     auto* ust = new QWidget(sayfa);
     auto* ud = new QVBoxLayout(ust);
-    ud->setContentsMargins(16, 12, 16, 12);
-    ud->setSpacing(12);
+    ud->setContentsMargins(tema::pay::simetrik(tema::aralik::genis, tema::aralik::olagan));
+    ud->setSpacing(tema::aralik::olagan);
     ud->addWidget(
         new BilgiKutusu(dil::ce(QStringLiteral("Kendinizle ilgili şikâyetler size gösterilmez; onlara "
                                                "başka bir yönetici ya da platform ekibi bakar.")),
@@ -143,8 +137,8 @@ void SikayetlerEkrani::kur(QWidget* sayfa) {
     secici->setObjectName(QStringLiteral("filtreSecici"));
     tema::turAta(secici, tema::Tur::Secici);
     auto* sd = new QHBoxLayout(secici);
-    sd->setContentsMargins(3, 3, 3, 3);
-    sd->setSpacing(3);
+    sd->setContentsMargins(tema::pay::esit(tema::aralik::ince));
+    sd->setSpacing(tema::aralik::ince);
     filtreler_.clear();
     const std::pair<QString, QString> filtreler[] = {
         {se::kAcik, dil::ce(QStringLiteral("Açık"))},
@@ -171,9 +165,10 @@ void SikayetlerEkrani::kur(QWidget* sayfa) {
     govde_->addWidget(bekle);
     liste_ = new KaydirmaSayfasi;
     liste_->setObjectName(QStringLiteral("sikayetListesi"));
-    liste_->duzen()->setContentsMargins(16, 4, 16, 24);
+    liste_->duzen()->setContentsMargins(tema::aralik::genis, tema::aralik::dar, tema::aralik::genis,
+                                        tema::aralik::buyuk);
     kartlar_ = new QVBoxLayout;
-    kartlar_->setSpacing(10);
+    kartlar_->setSpacing(tema::aralik::orta);
     liste_->duzen()->addLayout(kartlar_);
     liste_->duzen()->addStretch();
     govde_->addWidget(liste_);
@@ -230,7 +225,7 @@ void SikayetlerEkrani::listeGuncelle() {
     liste_->koruyarak([this] {
         duzen::bosalt(kartlar_);
         if (sikayetler_.empty()) {
-            kartlar_->addSpacing(60);
+            kartlar_->addSpacing(tema::aralik::bosUstu);
             auto* bos = new BosDurum(tema::glif::kalkan, dil::ce(QStringLiteral("Kayıt yok.")));
             bos->setObjectName(QStringLiteral("bos"));
             kartlar_->addWidget(bos);
@@ -245,14 +240,14 @@ QWidget* SikayetlerEkrani::kart(const Kayit& s, QWidget* ebeveyn) {
     k->setObjectName(QStringLiteral("sikayetKarti"));
     tema::turAta(k, tema::Tur::Kart);
     auto* d = new QVBoxLayout(k);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(8);
+    d->setContentsMargins(tema::pay::satir);
+    d->setSpacing(tema::aralik::kucuk);
 
     // 1. The number, the reason and the state.
     auto* ilk = new QHBoxLayout;
     const QString no = s.icerir("no") && !s["no"].yok() ? s["no"].metin() : s["id"].metin();
-    auto* baslik = satirYazi(QStringLiteral("#") + no + QStringLiteral(" · ") + s.alan("neden_etiket"),
-                             tema::Rol::Vurgu, k);
+    auto* baslik = Yazi::paragraf(QStringLiteral("#") + no + QStringLiteral(" · ") + s.alan("neden_etiket"),
+                                  tema::Rol::Vurgu, k);
     baslik->setObjectName(QStringLiteral("baslik"));
     ilk->addWidget(baslik, 1);
     const QString durum = s.alan("durum");
@@ -266,7 +261,7 @@ QWidget* SikayetlerEkrani::kart(const Kayit& s, QWidget* ebeveyn) {
     const bool platform = s["platform"].dogru();
     if (s.icerir("hedef_tur") || platform) {
         auto* rozetler = new QHBoxLayout;
-        rozetler->setSpacing(6);
+        rozetler->setSpacing(tema::aralik::az);
         if (s.icerir("hedef_tur")) {
             auto* r = kumRozet(yardimci::etiket(se::hedefTur(), hedef, hedef), k);
             r->setObjectName(QStringLiteral("hedef"));
@@ -290,7 +285,7 @@ QWidget* SikayetlerEkrani::kart(const Kayit& s, QWidget* ebeveyn) {
     if (const QString z = s.alan("olusturma"); !z.isEmpty() && b_.bicim)
         kimler << yardimci::zamanOnce(*b_.bicim, z);
     if (!kimler.isEmpty()) {
-        auto* y = satirYazi(kimler.join(QStringLiteral(" · ")), tema::Rol::Aciklama, k);
+        auto* y = Yazi::paragraf(kimler.join(QStringLiteral(" · ")), tema::Rol::Aciklama, k);
         y->setObjectName(QStringLiteral("kimler"));
         y->renkAta(tema::renk::gri);
         d->addWidget(y);
@@ -298,7 +293,7 @@ QWidget* SikayetlerEkrani::kart(const Kayit& s, QWidget* ebeveyn) {
 
     // 4. The reporter's note.
     if (const QString a = s.alan("aciklama"); !a.isEmpty()) {
-        auto* y = satirYazi(QStringLiteral("“") + a + QStringLiteral("”"), tema::Rol::Alinti, k);
+        auto* y = Yazi::paragraf(QStringLiteral("“") + a + QStringLiteral("”"), tema::Rol::Alinti, k);
         y->setObjectName(QStringLiteral("aciklama"));
         d->addWidget(y);
     }
@@ -309,12 +304,12 @@ QWidget* SikayetlerEkrani::kart(const Kayit& s, QWidget* ebeveyn) {
         kutu->setObjectName(QStringLiteral("kanit"));
         tema::turAta(kutu, tema::Tur::Kart);
         auto* kd = new QVBoxLayout(kutu);
-        kd->setContentsMargins(10, 8, 10, 8);
-        kd->setSpacing(4);
-        kd->addWidget(satirYazi(dil::ce(QStringLiteral("Kanıt (şikâyet anındaki içerik)")),
-                                tema::Rol::EtiketKucuk, kutu));
+        kd->setContentsMargins(tema::pay::simetrik(tema::aralik::orta, tema::aralik::kucuk));
+        kd->setSpacing(tema::aralik::dar);
+        kd->addWidget(Yazi::paragraf(dil::ce(QStringLiteral("Kanıt (şikâyet anındaki içerik)")),
+                                     tema::Rol::EtiketKucuk, kutu));
         for (const QString& satir : *satirlar) {
-            auto* y = satirYazi(satir, tema::Rol::GovdeKucuk, kutu);
+            auto* y = Yazi::paragraf(satir, tema::Rol::GovdeKucuk, kutu);
             y->setObjectName(QStringLiteral("kanitSatiri"));
             kd->addWidget(y);
         }
@@ -331,15 +326,15 @@ QWidget* SikayetlerEkrani::kart(const Kayit& s, QWidget* ebeveyn) {
 
     // 7. The decision taken.
     if (const QString karar = s.alan("karar"); !karar.isEmpty()) {
-        auto* y = satirYazi(
+        auto* y = Yazi::paragraf(
             dil::ce(QStringLiteral("Karar: {k}"),
                     {{QStringLiteral("k"), yardimci::etiket(sikayet::sikayetKararEtiket(), karar, karar)}}),
             tema::Rol::Vurgu, k);
         y->setObjectName(QStringLiteral("karar"));
         d->addWidget(y);
         if (const QString g = s.alan("karar_gerekce"); !g.isEmpty()) {
-            auto* gy = satirYazi(dil::ce(QStringLiteral("Gerekçe: {g}"), {{QStringLiteral("g"), g}}),
-                                 tema::Rol::GovdeKucuk, k);
+            auto* gy = Yazi::paragraf(dil::ce(QStringLiteral("Gerekçe: {g}"), {{QStringLiteral("g"), g}}),
+                                      tema::Rol::GovdeKucuk, k);
             gy->setObjectName(QStringLiteral("gerekce"));
             gy->renkAta(tema::renk::gri);
             d->addWidget(gy);

@@ -27,7 +27,7 @@ QWidget* kalvixYokIcerigi(const QString& mesaj) {
     kutu->setObjectName(QStringLiteral("kalvixYok"));
     auto* duzen = new QVBoxLayout(kutu);
     duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(12);
+    duzen->setSpacing(tema::aralik::olagan);
     auto* baslik = new Yazi(dil::ce(QStringLiteral("Kalvix ile doğrula")), tema::Rol::KartBasligi, kutu);
     baslik->setObjectName(QStringLiteral("diyalogBasligi"));
     baslik->setWordWrap(true);
@@ -48,7 +48,7 @@ QWidget* kalvixYokIcerigi(const QString& mesaj) {
     satir->addStretch(1);
     satir->addWidget(sms);
     satir->addWidget(indir);
-    duzen->addSpacing(8);
+    duzen->addSpacing(tema::aralik::kucuk);
     duzen->addLayout(satir);
     return kutu;
 }
@@ -91,7 +91,7 @@ QCoro::Task<QString> kodHatasi(Baglam& b, QWidget* soran, std::exception_ptr hat
 namespace {
 constexpr int kKolonGenisligi = 480;
 
-QVBoxLayout* dikey(QWidget* w, int aralik = 12) {
+QVBoxLayout* dikey(QWidget* w, int aralik = tema::aralik::olagan) {
     auto* d = new QVBoxLayout(w);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(aralik);
@@ -106,20 +106,15 @@ KodSayfasi sayfaKur(Baglam& b, QWidget* sayfa, const QString& baslik) {
     duzen->addWidget(bar);
     k.geri = bar->findChild<QToolButton*>();
 
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
+    auto* kaydirma = new OrtaSutunSayfasi(kKolonGenisligi, sayfa);
     kaydirma->setObjectName(QStringLiteral("kodKaydirma"));
-    kaydirma->duzen()->setContentsMargins(20, 16, 20, 28);
+    kaydirma->duzen()->setContentsMargins(tema::aralik::ferah, tema::aralik::genis, tema::aralik::ferah,
+                                          tema::aralik::iri);
     duzen->addWidget(kaydirma, 1);
-    auto* yatay = new QHBoxLayout;
-    kaydirma->duzen()->addLayout(yatay);
-    auto* kolon = new QWidget(kaydirma->icerik());
-    kolon->setMaximumWidth(kKolonGenisligi);
-    yatay->addStretch(1);
-    yatay->addWidget(kolon, 100);
-    yatay->addStretch(1);
-    auto* d = dikey(kolon);
+    QWidget* kolon = kaydirma->sutun();
+    QVBoxLayout* d = kaydirma->sutunDuzeni();
     k.bas = new QVBoxLayout;
-    k.bas->setSpacing(12);
+    k.bas->setSpacing(tema::aralik::olagan);
     d->addLayout(k.bas);
 
     k.birinci = new QWidget(kolon);
@@ -148,7 +143,7 @@ KodSayfasi sayfaKur(Baglam& b, QWidget* sayfa, const QString& baslik) {
     not_->renkAta(tema::renk::gri);
     not_->setAlignment(Qt::AlignHCenter);
     not_->setWordWrap(true);
-    d->addSpacing(4);
+    d->addSpacing(tema::aralik::dar);
     d->addWidget(not_);
     d->addStretch(1);
     return k;
@@ -174,8 +169,8 @@ KalvixKutusu::KalvixKutusu(Baglam& b, QWidget* ebeveyn) : QFrame(ebeveyn) {
     setObjectName(QStringLiteral("kalvixKutusu"));
     tema::turAta(this, tema::Tur::OlumluKutu);
     auto* duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(14, 12, 14, 12);
-    duzen->setSpacing(10);
+    duzen->setContentsMargins(tema::pay::satir);
+    duzen->setSpacing(tema::aralik::orta);
     metin_ = new Yazi(QString(), tema::Rol::Govde, this);
     metin_->setObjectName(QStringLiteral("kalvixMetni"));
     metin_->setWordWrap(true);

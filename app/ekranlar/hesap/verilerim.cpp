@@ -61,13 +61,6 @@ protected:
     }
 };
 
-Yazi* griMetin(const QString& metin, QWidget* ebeveyn) {
-    auto* y = new Yazi(metin, tema::Rol::GovdeKucuk, ebeveyn);
-    y->renkAta(tema::renk::gri);
-    y->setWordWrap(true);
-    return y;
-}
-
 // The choice in red while it is the one that deletes.
 void secimRengi(QRadioButton* secim, bool kirmizi) {
     QPalette p = secim->palette();
@@ -273,19 +266,19 @@ VerilerimBolumu::VerilerimBolumu(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn)
     setObjectName(QStringLiteral("verilerimBolumu"));
     auto* d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(16);
+    d->setSpacing(tema::aralik::genis);
 
     // "Verilerim".
     auto* veri = new QWidget;
     auto* vd = new QVBoxLayout(veri);
     vd->setContentsMargins(0, 0, 0, 0);
-    vd->setSpacing(10);
-    vd->addWidget(verilerim::griMetin(
-        dil::ce(QStringLiteral(
-            "Tarnelo'ndeki hesabınıza ait bilgilerin bir kopyasını JSON dosyası olarak alın.")),
-        veri));
+    vd->setSpacing(tema::aralik::orta);
+    vd->addWidget(
+        Yazi::ikincil(dil::ce(QStringLiteral(
+                          "Tarnelo'ndeki hesabınıza ait bilgilerin bir kopyasını JSON dosyası olarak alın.")),
+                      tema::Rol::GovdeKucuk, veri));
     auto* satir = new QHBoxLayout;
-    satir->setSpacing(8);
+    satir->setSpacing(tema::aralik::kucuk);
     indir_ = new Dugme(dil::ce(QStringLiteral("Verilerimi indir")), DugmeTuru::Cizgili, veri);
     indir_->setObjectName(QStringLiteral("verilerimiIndir"));
     indir_->setIcon(tema::ikon(tema::glif::indir));
@@ -309,10 +302,10 @@ VerilerimBolumu::VerilerimBolumu(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn)
     auto* baslik = new Yazi(dil::ce(QStringLiteral("Tehlikeli bölge")), tema::Rol::BolumBasligi, kart);
     baslik->renkAta(tema::renk::kirmizi);
     kd->addWidget(baslik);
-    kd->addWidget(verilerim::griMetin(
-        dil::ce(QStringLiteral("Tüm ağaçlardan çıkarsınız; profiliniz aile kaydı olarak kalır "
-                               "ama hesabınızdan ayrılır. Dorvandi hesabınız silinmez.")),
-        kart));
+    kd->addWidget(
+        Yazi::ikincil(dil::ce(QStringLiteral("Tüm ağaçlardan çıkarsınız; profiliniz aile kaydı olarak kalır "
+                                             "ama hesabınızdan ayrılır. Dorvandi hesabınız silinmez.")),
+                      tema::Rol::GovdeKucuk, kart));
     auto* ayril = new Dugme(dil::ce(QStringLiteral("Tarnelo'den ayrıl")), DugmeTuru::Cizgili, kart);
     ayril->setObjectName(QStringLiteral("ayril"));
     ayril->setIcon(tema::ikon(tema::glif::cikis, tema::renk::kirmizi));
@@ -326,11 +319,11 @@ VerilerimBolumu::VerilerimBolumu(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn)
     auto* ayrac = new QFrame(kart);
     tema::turAta(ayrac, tema::Tur::Ayrac);
     kd->addWidget(ayrac);
-    kd->addWidget(verilerim::griMetin(
+    kd->addWidget(Yazi::ikincil(
         dil::ce(QStringLiteral("Dorvandi hesabınızı ve tüm uygulamalardaki kişisel verilerinizi "
                                "silmek için talep gönderebilirsiniz. Talepler en geç 30 gün "
                                "içinde işlenir.")),
-        kart));
+        tema::Rol::GovdeKucuk, kart));
     auto* sil = new Dugme(dil::ce(QStringLiteral("Dorvandi hesabımı sil")), DugmeTuru::Tehlike, kart);
     sil->setObjectName(QStringLiteral("hesapSil"));
     sil->setIcon(tema::ikon(tema::glif::kaliciSil, tema::renk::beyaz));

@@ -168,13 +168,13 @@ void AnaSayfa::kur(QWidget* sayfa) {
     QWidget* liste = kaydirma_->icerik();
     liste->setObjectName(QStringLiteral("anaListeIcerik"));
     QBoxLayout* ld = kaydirma_->duzen();
-    ld->setContentsMargins(16, 12, 16, 0);
+    ld->setContentsMargins(tema::aralik::genis, tema::aralik::olagan, tema::aralik::genis, 0);
     ld->setSpacing(0);
 
     // 1. The statuses strip, when that view is in this build.
     if (durumSerit_) {
         ld->addWidget(durumSerit_);
-        ld->addSpacing(12);
+        ld->addSpacing(tema::aralik::olagan);
     }
     // 2-3. Heading and the tree's name.
     auto* baslik = new Yazi(dil::ce(QStringLiteral("Ailemizin hikâyesi burada büyüyor")),
@@ -186,7 +186,7 @@ void AnaSayfa::kur(QWidget* sayfa) {
     agacAdi_->setObjectName(QStringLiteral("agacAdi"));
     agacAdi_->renkAta(tema::renk::gri);
     ld->addWidget(agacAdi_);
-    ld->addSpacing(14);
+    ld->addSpacing(tema::aralik::rahat);
 
     // 4. The user's own record waits for their approval (its prompt is laid out when it does).
     QWidget* profil = nullptr;
@@ -197,7 +197,7 @@ void AnaSayfa::kur(QWidget* sayfa) {
     // 5. Until the summary is in, a spinner.
     ozetYukleniyor_ = new QWidget(liste);
     auto* yd = new QVBoxLayout(ozetYukleniyor_);
-    yd->setContentsMargins(0, 24, 0, 0);
+    yd->setContentsMargins(0, tema::aralik::buyuk, 0, 0);
     auto* donen = new QProgressBar(ozetYukleniyor_);
     donen->setObjectName(QStringLiteral("ozetYukleniyor"));
     donen->setRange(0, 0);
@@ -210,7 +210,7 @@ void AnaSayfa::kur(QWidget* sayfa) {
     // 6. The summary: tiles, prompts and the three sections.
     auto* od = kutu(liste, 0, &ozetIcerik_);
     od->addWidget(karolarIc(ozetIcerik_));
-    od->addSpacing(14);
+    od->addSpacing(tema::aralik::rahat);
     QWidget* gorevler = nullptr;
     gorevKutusu_ = kutu(ozetIcerik_, 0, &gorevler);
     od->addWidget(gorevler);
@@ -220,7 +220,7 @@ void AnaSayfa::kur(QWidget* sayfa) {
     anilarSeridi_ = new KaydirmaSayfasi(anilar, KaydirmaSayfasi::Yon::Yatay);
     anilarSeridi_->setObjectName(QStringLiteral("anilarSeridi"));
     anilarSeridi_->setFixedHeight(130 + 12);
-    anilarSeridi_->duzen()->setSpacing(10);
+    anilarSeridi_->duzen()->setSpacing(tema::aralik::orta);
     anilarKutusu_->addWidget(anilarSeridi_);
     auto* tumu = new Dugme(dil::ce(QStringLiteral("Tümü")), DugmeTuru::Metin);
     tumu->setObjectName(QStringLiteral("tumAnilar"));
@@ -228,17 +228,17 @@ void AnaSayfa::kur(QWidget* sayfa) {
     auto* bolum = new Bolum(dil::ce(QStringLiteral("Son anılar")), anilar, tumu, ozetIcerik_);
     bolum->setObjectName(QStringLiteral("bolum_son_anilar"));
     od->addWidget(bolum);
-    od->addSpacing(12);
+    od->addSpacing(tema::aralik::olagan);
 
     QWidget* gunler = nullptr;
-    ozelGunKutusu_ = kutu(ozetIcerik_, 6, &gunler);
+    ozelGunKutusu_ = kutu(ozetIcerik_, tema::aralik::az, &gunler);
     bolum = new Bolum(dil::ce(QStringLiteral("Yaklaşan özel günler")), gunler, nullptr, ozetIcerik_);
     bolum->setObjectName(QStringLiteral("bolum_ozel_gunler"));
     od->addWidget(bolum);
-    od->addSpacing(12);
+    od->addSpacing(tema::aralik::olagan);
 
     QWidget* degisiklikler = nullptr;
-    degisiklikKutusu_ = kutu(ozetIcerik_, 8, &degisiklikler);
+    degisiklikKutusu_ = kutu(ozetIcerik_, tema::aralik::kucuk, &degisiklikler);
     bolum = new Bolum(dil::ce(QStringLiteral("Son değişiklikler")), degisiklikler, nullptr, ozetIcerik_);
     bolum->setObjectName(QStringLiteral("bolum_son_degisiklikler"));
     od->addWidget(bolum);
@@ -265,7 +265,7 @@ void AnaSayfa::guncelle() {
 QWidget* AnaSayfa::ustBar(QWidget* ebeveyn) {
     auto* bar = new UstBar(QStringLiteral("Tarnelo"), false, ebeveyn);
     bar->duzen()->insertWidget(0, new TnLogo(30, tema::renk::yesil, bar));
-    bar->duzen()->insertSpacing(1, 8);
+    bar->duzen()->insertSpacing(1, tema::aralik::kucuk);
 
     yenileDugmesi_ =
         bar->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
@@ -322,7 +322,7 @@ void AnaSayfa::agacGuncelle() {
     connect(istem, &Dokunulur::tiklandi, this,
             [this, ben] { rota::git(b_, kisi_rotalari::profil, this, ben); });
     yerlestir(profilKutusu_, istem);
-    profilKutusu_->addSpacing(10);
+    profilKutusu_->addSpacing(tema::aralik::orta);
 }
 
 void AnaSayfa::ozetGuncelle() {
@@ -346,13 +346,14 @@ Dokunulur* AnaSayfa::istem_(const QString& metin, bool amber, const QString& ad,
     tema::turAta(istem, amber ? tema::Tur::UyariIstem : tema::Tur::Istem);
     const QColor renk = amber ? tema::renk::amber : tema::renk::yesil;
     auto* d = new QHBoxLayout(istem);
-    d->setContentsMargins(14, 12, 10, 12);
+    d->setContentsMargins(tema::aralik::rahat, tema::aralik::olagan, tema::aralik::orta,
+                          tema::aralik::olagan);
     auto* l = new Yazi(metin, tema::Rol::Vurgu, istem);
     l->setObjectName(QStringLiteral("istemMetni"));
     l->renkAta(renk);
     l->setWordWrap(true);
     d->addWidget(l, 1);
-    d->addWidget(new Simge(tema::glif::ileri, 20, renk, istem));
+    d->addWidget(new IleriSimgesi(20, renk, istem));
     return istem;
 }
 
@@ -378,7 +379,7 @@ QWidget* AnaSayfa::karolarIc(QWidget* ebeveyn) {
     izgara->setObjectName(QStringLiteral("karolar"));
     auto* g = new QGridLayout(izgara);
     g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(8);
+    g->setSpacing(tema::aralik::kucuk);
     karoListesi_.clear();
     for (int i = 0; i < karolar.size(); ++i) {
         const Karo& k = karolar[i];
@@ -386,12 +387,12 @@ QWidget* AnaSayfa::karolarIc(QWidget* ebeveyn) {
         karo->setObjectName(QStringLiteral("karo_%1").arg(i + 1));
         tema::turAta(karo, tema::Tur::Kart);
         auto* d = new QVBoxLayout(karo);
-        d->setContentsMargins(12, 12, 12, 12);
-        d->setSpacing(4);
+        d->setContentsMargins(tema::pay::esit(tema::aralik::olagan));
+        d->setSpacing(tema::aralik::dar);
         auto* ust = new QHBoxLayout;
         ust->addWidget(new Simge(k.ikon, 20, tema::renk::yesil, karo));
         ust->addStretch();
-        ust->addWidget(new Simge(tema::glif::ileri, 14, tema::renk::gri, karo));
+        ust->addWidget(new IleriSimgesi(14, tema::renk::gri, karo));
         d->addLayout(ust);
         auto* deger = new Yazi(QString(), tema::Rol::KartBasligi, karo);
         deger->setObjectName(QStringLiteral("karoDeger"));
@@ -464,7 +465,7 @@ void AnaSayfa::gorevleriDoldur() {
             istem_(g.metin, false, QStringLiteral("gorev_%1").arg(sira++), gorevKutusu_->parentWidget());
         connect(istem, &Dokunulur::tiklandi, this, g.eylem);
         yerlestir(gorevKutusu_, istem);
-        gorevKutusu_->addSpacing(10);
+        gorevKutusu_->addSpacing(tema::aralik::orta);
     }
 }
 
@@ -495,7 +496,7 @@ void AnaSayfa::anilariDoldur() {
         kart->setAccessibleName(ani.alan("baslik"));
         auto* kd = new QVBoxLayout(kart);
         kd->setContentsMargins(0, 0, 0, 0);
-        kd->setSpacing(4);
+        kd->setSpacing(tema::aralik::dar);
         const Kayit medya = ani["medya"];
         QWidget* resim = nullptr;
         if (medya.boyut() > 0 && medyaKucuk_) resim = medyaKucuk_(b_, medya[0]);
@@ -562,8 +563,8 @@ void AnaSayfa::ozelGunleriDoldur() {
         satir->setObjectName(QStringLiteral("ozelGun_%1").arg(sira++));
         satir->setAccessibleName(g.alan("ad") + u' ' + tur);
         // Inside a section card, which keeps its own margins.
-        satir->layout()->setContentsMargins(0, 4, 0, 4);
-        satir->layout()->setSpacing(10);
+        satir->sikAta();
+        satir->layout()->setSpacing(tema::aralik::orta);
         satir->baslik()->setObjectName(QStringLiteral("gunAd"));
         satir->baslik()->rolAta(tema::Rol::Vurgu);
         satir->altBaslik()->setObjectName(QStringLiteral("gunTur"));
@@ -591,7 +592,7 @@ void AnaSayfa::degisiklikleriDoldur() {
             yardimci::birlestir({k.alan("kullanici"), yardimci::zamanOnce(*b_.bicim, k.alan("zaman"))}),
             kutu);
         satir->setObjectName(QStringLiteral("degisiklik_%1").arg(i));
-        satir->layout()->setContentsMargins(0, 2, 0, 2);
+        satir->sikAta(tema::aralik::kil);
         Yazi* ozet = satir->baslik();
         ozet->setObjectName(QStringLiteral("degisiklikOzet"));
         ozet->rolAta(tema::Rol::GovdeKucuk);

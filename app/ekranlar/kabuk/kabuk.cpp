@@ -201,16 +201,16 @@ void Kabuk::ilkAgacKur() {
         // Until the new-tree screen is in this build: its opener, behind one clear button.
         ilkAgacSayfasi_ = new QWidget;
         auto* d = new QVBoxLayout(ilkAgacSayfasi_);
-        d->setContentsMargins(32, 32, 32, 32);
+        d->setContentsMargins(tema::pay::esit(tema::aralik::dev));
         d->addStretch();
         d->addWidget(new TnLogo(64, tema::renk::yesil, ilkAgacSayfasi_), 0, Qt::AlignCenter);
-        d->addSpacing(16);
+        d->addSpacing(tema::aralik::genis);
         auto* metin = new Yazi(QString(), tema::Rol::GovdeBuyuk, ilkAgacSayfasi_);
         metin->setObjectName(QStringLiteral("ilkAgacMetni"));
         metin->setAlignment(Qt::AlignCenter);
         metin->setWordWrap(true);
         d->addWidget(metin);
-        d->addSpacing(16);
+        d->addSpacing(tema::aralik::genis);
         auto* olustur = new Dugme(QString(), DugmeTuru::Dolu, ilkAgacSayfasi_);
         olustur->setObjectName(QStringLiteral("ilkAgacOlustur"));
         connect(olustur, &QPushButton::clicked, this,

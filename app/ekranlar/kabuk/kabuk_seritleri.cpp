@@ -91,8 +91,8 @@ QWidget* KabukSeritleri::seritYap(const Serit& s, bool mesgul) {
     tema::turAta(serit, s.tur == Tur::Silme ? tema::Tur::HataSeridi : tema::Tur::UyariSeridi);
 
     auto* satir = new QHBoxLayout(serit);
-    satir->setContentsMargins(14, 8, 14, 8);
-    satir->setSpacing(8);
+    satir->setContentsMargins(tema::pay::simetrik(tema::aralik::rahat, tema::aralik::kucuk));
+    satir->setSpacing(tema::aralik::kucuk);
     const QColor renk = s.tur == Tur::Silme ? tema::renk::kirmizi : tema::renk::amber;
     const char32_t glif = s.tur == Tur::Cevrimdisi ? tema::glif::bulutYok
                           : s.tur == Tur::Silme    ? kKaliciSil

@@ -6,7 +6,6 @@
 #include <QPainterPath>
 #include <QStyle>
 
-#include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
 #include "ekranlar/kisiler/kisi_listesi.h"
@@ -17,16 +16,9 @@ namespace {
 constexpr qreal kRozetYatay = 9, kRozetDikey = 3;
 constexpr qreal kOk = 24, kRozetOkArasi = 4, kMetinArasi = 2;
 
-// The role's font at the live text scale: a painted row is not reached by the scale the
-// widgets get.
-QFont olcekli(tema::Rol rol) {
-    QFont yazi = tema::stil(rol).yazi;
-    yazi.setPointSizeF(yazi.pointSizeF() * gorunum_ayar::yaziOlcek());
-    return yazi;
-}
-QFont rozetYazisi() { return olcekli(tema::Rol::EtiketKucuk); }
-QFont baslikYazisi() { return olcekli(tema::Rol::VurguBuyuk); }
-QFont altYazi() { return olcekli(tema::Rol::Govde); }
+QFont rozetYazisi() { return tema::cizimYazisi(tema::Rol::EtiketKucuk); }
+QFont baslikYazisi() { return tema::cizimYazisi(tema::Rol::VurguBuyuk); }
+QFont altYazi() { return tema::cizimYazisi(tema::Rol::Govde); }
 }  // namespace
 
 QSizeF rozetBoyutu(const QString& metin) {

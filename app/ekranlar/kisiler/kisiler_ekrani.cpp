@@ -158,7 +158,7 @@ void KisilerEkrani::kur(QWidget* sayfa) {
     aramaGirdi_->setToolTip(kisayol::ipucu(ipucu, aramaTuslari()));
     auto* aramaKutusu = new QWidget(sayfa);
     auto* ad = new QHBoxLayout(aramaKutusu);
-    ad->setContentsMargins(16, 12, 16, 4);
+    ad->setContentsMargins(tema::aralik::genis, tema::aralik::olagan, tema::aralik::genis, tema::aralik::dar);
     ad->addWidget(aramaGirdi_);
     duzen->addWidget(aramaKutusu);
 
@@ -167,8 +167,8 @@ void KisilerEkrani::kur(QWidget* sayfa) {
     serit->setObjectName(QStringLiteral("filtreSeridi"));
     serit->setFixedHeight(48);
     auto* cd = serit->duzen();
-    cd->setContentsMargins(16, 0, 16, 0);
-    cd->setSpacing(8);
+    cd->setContentsMargins(tema::aralik::genis, 0, tema::aralik::genis, 0);
+    cd->setSpacing(tema::aralik::kucuk);
     cipler_.clear();
     for (const auto& [anahtar, etiket] : kisi_listesi::filtreler()) {
         auto* cip = new Dugme(dil::ce(etiket), DugmeTuru::Cip, serit->icerik());
@@ -183,7 +183,7 @@ void KisilerEkrani::kur(QWidget* sayfa) {
     // Count and sort.
     auto* satir = new QWidget(sayfa);
     auto* sd = new QHBoxLayout(satir);
-    sd->setContentsMargins(16, 0, 8, 0);
+    sd->setContentsMargins(tema::aralik::genis, 0, tema::aralik::kucuk, 0);
     sayac_ = new Yazi({}, tema::Rol::Govde, satir);
     sayac_->setObjectName(QStringLiteral("sayac"));
     sayac_->renkAta(tema::renk::gri);
@@ -244,7 +244,7 @@ void KisilerEkrani::satirlarGuncelle() {
         auto* bos = new QWidget(alan_);
         auto* bd = new QVBoxLayout(bos);
         bd->setContentsMargins(0, 0, 0, 0);
-        bd->addSpacing(80);
+        bd->addSpacing(tema::aralik::aramaBosUstu);
         bd->addWidget(
             new BosDurum(tema::glif::kisiAra, dil::ce(QStringLiteral("Kişi bulunamadı.")), nullptr, bos));
         bd->addStretch();

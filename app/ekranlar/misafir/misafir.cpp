@@ -125,8 +125,8 @@ QWidget* kilitIcerigi(const QString& ozellik) {
     icerik->setObjectName(QStringLiteral("misafirKilit"));
     icerik->setMaximumWidth(460);
     auto* duzen = new QVBoxLayout(icerik);
-    duzen->setContentsMargins(8, 8, 8, 8);
-    duzen->setSpacing(12);
+    duzen->setContentsMargins(tema::pay::esit(tema::aralik::kucuk));
+    duzen->setSpacing(tema::aralik::olagan);
     // The open padlock on a round badge going from green to copper.
     const QBrush gecis = misafir_parca::caprazGecis(tema::renk::yesil, tema::renk::bakir);
     auto* kilit = new Simge(tema::glif::kilitAcik, 30, tema::renk::beyaz, icerik);
@@ -174,7 +174,7 @@ QWidget* kilitIcerigi(const QString& ozellik) {
     dugmeler->ekle(vazgec);
     dugmeler->ekle(giris);
     dugmeler->ekle(kayit);
-    duzen->addSpacing(4);
+    duzen->addSpacing(tema::aralik::dar);
     duzen->addWidget(dugmeler);
     return icerik;
 }
@@ -197,8 +197,9 @@ MisafirSerit::MisafirSerit(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), b_(b
         dil::ce(QStringLiteral("Misafir modundasınız — kendi ağacınızı kurmak için kaydolun"));
     setAccessibleName(yazi);
     auto* duzen = new QHBoxLayout(this);
-    duzen->setContentsMargins(14, 8, 10, 8);
-    duzen->setSpacing(10);
+    duzen->setContentsMargins(tema::aralik::rahat, tema::aralik::kucuk, tema::aralik::orta,
+                              tema::aralik::kucuk);
+    duzen->setSpacing(tema::aralik::orta);
     duzen->addWidget(new Simge(tema::glif::goz, 18, tema::renk::beyaz, this));
     auto* metin = new Yazi(yazi, tema::Rol::Etiket, this);
     metin->setObjectName(QStringLiteral("seritMetni"));
@@ -208,7 +209,7 @@ MisafirSerit::MisafirSerit(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), b_(b
     kaydol_ = new Yazi(dil::ce(QStringLiteral("Kaydol")), tema::Rol::Etiket, this);
     kaydol_->setObjectName(QStringLiteral("seritKaydol"));
     kaydol_->renkAta(tema::renk::bakir);
-    kaydol_->setContentsMargins(12, 3, 12, 3);
+    kaydol_->setContentsMargins(tema::pay::simetrik(tema::aralik::olagan, tema::aralik::ince));
     duzen->addWidget(kaydol_);
 }
 

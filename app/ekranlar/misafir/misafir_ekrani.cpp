@@ -108,8 +108,9 @@ void MisafirKisiler::kur(QWidget* sayfa) {
 
     QWidget* icerik = kaydirma->icerik();
     QBoxLayout* liste = kaydirma->duzen();
-    liste->setContentsMargins(16, 12, 16, YuzenDugme::kAltPay);
-    liste->setSpacing(8);
+    liste->setContentsMargins(tema::aralik::genis, tema::aralik::olagan, tema::aralik::genis,
+                              YuzenDugme::kAltPay);
+    liste->setSpacing(tema::aralik::kucuk);
 
     const auto veri = b_.durum ? b_.durum->veri() : nullptr;
     std::vector<Kayit> kisiler = veri ? veri->kisiler() : std::vector<Kayit>{};
@@ -118,7 +119,7 @@ void MisafirKisiler::kur(QWidget* sayfa) {
     });
 
     auto* ust = new QHBoxLayout;
-    ust->setSpacing(10);
+    ust->setSpacing(tema::aralik::orta);
     ust->addWidget(new OrnekRozet(icerik));
     sayi_ = new Yazi({}, tema::Rol::Govde, icerik);
     sayi_->setObjectName(QStringLiteral("kisiSayisi"));
@@ -126,7 +127,7 @@ void MisafirKisiler::kur(QWidget* sayfa) {
     ust->addWidget(sayi_);
     ust->addStretch();
     liste->addLayout(ust);
-    liste->addSpacing(4);
+    liste->addSpacing(tema::aralik::dar);
 
     satirlar_.clear();
     for (const Kayit& k : kisiler) {
@@ -170,15 +171,15 @@ void MisafirKesfet::kur(QWidget* sayfa) {
 
     QWidget* icerik = kaydirma->icerik();
     QBoxLayout* liste = kaydirma->duzen();
-    liste->setContentsMargins(16, 16, 16, 24);
-    liste->setSpacing(10);
+    liste->setContentsMargins(tema::pay::sayfa);
+    liste->setSpacing(tema::aralik::orta);
 
     auto* bas = new BoyaliKart(misafir_parca::caprazGecis(tema::renk::acikYesil, tema::renk::bakirZemin),
                                tema::renk::kenar, 1, icerik);
     bas->setObjectName(QStringLiteral("kesfetBasligi"));
     auto* bd = new QVBoxLayout(bas);
-    bd->setContentsMargins(20, 20, 20, 20);
-    bd->setSpacing(10);
+    bd->setContentsMargins(tema::pay::esit(tema::aralik::ferah));
+    bd->setSpacing(tema::aralik::orta);
     bd->addWidget(new TnLogo(44, tema::renk::yesil, bas), 0, Qt::AlignLeading);
     auto* baslik = new Yazi(dil::ce(QStringLiteral("Aile bağlarını kuşaktan kuşağa yaşatın")),
                             tema::Rol::SayfaBasligi, bas);
@@ -193,7 +194,7 @@ void MisafirKesfet::kur(QWidget* sayfa) {
     metin->setWordWrap(true);
     bd->addWidget(metin);
     auto* dugmeler = new QHBoxLayout;
-    dugmeler->setSpacing(8);
+    dugmeler->setSpacing(tema::aralik::kucuk);
     auto* kaydol = new Dugme(dil::ce(QStringLiteral("Ücretsiz kaydol")), DugmeTuru::Dolu, bas);
     kaydol->setObjectName(QStringLiteral("kesfetKaydol"));
     kaydol->setIcon(tema::ikon(tema::glif::kisiEkle, tema::renk::beyaz));
@@ -204,10 +205,10 @@ void MisafirKesfet::kur(QWidget* sayfa) {
     dugmeler->addWidget(kaydol);
     dugmeler->addWidget(giris);
     dugmeler->addStretch();
-    bd->addSpacing(4);
+    bd->addSpacing(tema::aralik::dar);
     bd->addLayout(dugmeler);
     liste->addWidget(bas);
-    liste->addSpacing(6);
+    liste->addSpacing(tema::aralik::az);
 
     const struct {
         char32_t ikon;

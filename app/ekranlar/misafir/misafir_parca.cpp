@@ -47,17 +47,16 @@ MisafirKisiSatiri::MisafirKisiSatiri(Baglam& b, const Kayit& kisi, qreal avatarB
     setObjectName(QStringLiteral("kisiSatiri"));
     setProperty("kisiId", id_);
     // Tighter than a menu's row: the picture gives it its height.
-    layout()->setContentsMargins(12, 8, 8, 8);
-    layout()->setSpacing(12);
+    layout()->setContentsMargins(tema::aralik::olagan, tema::aralik::kucuk, tema::aralik::kucuk,
+                                 tema::aralik::kucuk);
+    layout()->setSpacing(tema::aralik::olagan);
     ondeAta(misafir_parca::avatar(b_, kisi, avatarBoyut, this));
     baslik()->setObjectName(QStringLiteral("satirAdi"));
     baslik()->rolAta(adRol);
     altBaslik()->setObjectName(QStringLiteral("satirAlti"));
     altBaslik()->rolAta(tema::Rol::Govde);
     altBaslik()->renkAta(tema::renk::gri);
-    // The chevron points to the end of the line.
-    const bool sagdanSola = layoutDirection() == Qt::RightToLeft;
-    sondaAta(new Simge(sagdanSola ? tema::glif::ileriTers : tema::glif::ileri, 20, tema::renk::gri));
+    sondaAta(new IleriSimgesi(20));
     connect(this, &Dokunulur::tiklandi, this, [this] { Q_EMIT secildi(id_); });
     metinleriAyarla(kisi, altYazi);
 }

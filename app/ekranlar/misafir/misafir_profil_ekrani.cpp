@@ -56,8 +56,8 @@ ListeSatiri* detaySatiri(char32_t ikon, QWidget* ebeveyn) {
     auto* s = new ListeSatiri({}, {}, ebeveyn);
     s->setObjectName(QStringLiteral("detaySatiri"));
     s->basilabilirAta(false);
-    s->layout()->setContentsMargins(0, 4, 0, 4);
-    s->layout()->setSpacing(12);
+    s->sikAta();
+    s->layout()->setSpacing(tema::aralik::olagan);
     auto* simge = new Simge(ikon, 20, tema::renk::ada);
     s->ondeAta(simge);
     // At the first line of a story that runs over several.
@@ -107,8 +107,8 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
 
     QWidget* icerik = kaydirma->icerik();
     QBoxLayout* liste = kaydirma->duzen();
-    liste->setContentsMargins(16, 16, 16, 24);
-    liste->setSpacing(12);
+    liste->setContentsMargins(tema::pay::sayfa);
+    liste->setSpacing(tema::aralik::olagan);
 
     if (kisi.yok()) {
         auto* yok = new Yazi(dil::ce(QStringLiteral("Kişi bulunamadı.")), tema::Rol::Govde, icerik);
@@ -127,11 +127,11 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     bas->setObjectName(QStringLiteral("profilBasligi"));
     bas->setProperty("kendisi", kendisi);
     auto* bd = new QHBoxLayout(bas);
-    bd->setContentsMargins(16, 16, 16, 16);
-    bd->setSpacing(14);
+    bd->setContentsMargins(tema::pay::esit(tema::aralik::genis));
+    bd->setSpacing(tema::aralik::rahat);
     bd->addWidget(misafir_parca::avatar(b_, kisi, 38, bas), 0, Qt::AlignTop);
     auto* bm = new QVBoxLayout;
-    bm->setSpacing(4);
+    bm->setSpacing(tema::aralik::dar);
     ad_ = new Yazi({}, tema::Rol::SayfaBasligi, bas);
     ad_->setObjectName(QStringLiteral("profilAdi"));
     akrabalik_ = new Yazi({}, tema::Rol::VurguKucuk, bas);
@@ -146,13 +146,13 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     }
     // One under the other: side by side they outgrow a narrow header.
     auto* rozetler = new QVBoxLayout;
-    rozetler->setSpacing(4);
+    rozetler->setSpacing(tema::aralik::dar);
     rozetler->addWidget(new OrnekRozet(bas), 0, Qt::AlignLeading);
     if (Rozet* onay = yardimci::onayRozet(kisi, bas)) {
         onay->setObjectName(QStringLiteral("onayRozet"));
         rozetler->addWidget(onay, 0, Qt::AlignLeading);
     }
-    bm->addSpacing(2);
+    bm->addSpacing(tema::aralik::kil);
     bm->addLayout(rozetler);
     bd->addLayout(bm, 1);
     liste->addWidget(bas);
@@ -162,8 +162,8 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     if (!detaylar.isEmpty()) {
         auto* k = kart(icerik, QStringLiteral("detaylar"));
         auto* kd = new QVBoxLayout(k);
-        kd->setContentsMargins(16, 10, 16, 10);
-        kd->setSpacing(2);
+        kd->setContentsMargins(tema::pay::simetrik(tema::aralik::genis, tema::aralik::orta));
+        kd->setSpacing(tema::aralik::kil);
         for (const auto& d : detaylar) {
             auto* satir = detaySatiri(d.ikon, k);
             kd->addWidget(satir);
@@ -190,13 +190,14 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     if (!yakinlar.isEmpty()) {
         auto* k = kart(icerik, QStringLiteral("yakinAile"));
         auto* kd = new QVBoxLayout(k);
-        kd->setContentsMargins(8, 12, 8, 8);
+        kd->setContentsMargins(tema::aralik::kucuk, tema::aralik::olagan, tema::aralik::kucuk,
+                               tema::aralik::kucuk);
         kd->setSpacing(0);
         auto* b = new Yazi(dil::ce(QStringLiteral("Yakın aile")), tema::Rol::BolumBasligi, k);
         b->setObjectName(QStringLiteral("yakinAileBaslik"));
         b->setWordWrap(true);
         b->renkAta(tema::renk::metin);
-        b->setContentsMargins(8, 0, 8, 4);
+        b->setContentsMargins(tema::aralik::kucuk, 0, tema::aralik::kucuk, tema::aralik::dar);
         kd->addWidget(b);
         for (const auto& [id, etiketi] : yakinlar) {
             auto* satir = new MisafirKisiSatiri(b_, veri->kisiById(id), 20, tema::Rol::Vurgu, QString(), k);
@@ -214,7 +215,7 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
     uyeler->setObjectName(QStringLiteral("uyelerIcin"));
     uyeler->setWordWrap(true);
     uyeler->renkAta(tema::renk::gri);
-    liste->addSpacing(4);
+    liste->addSpacing(tema::aralik::dar);
     liste->addWidget(uyeler);
     const struct {
         char32_t ikon;
@@ -228,7 +229,7 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
         {tema::glif::notEkle, dil::ce(QStringLiteral("Anı ekle"))},
     };
     auto* izgara = new QGridLayout;
-    izgara->setSpacing(8);
+    izgara->setSpacing(tema::aralik::kucuk);
     int sira = 0;
     for (const auto& e : eylemler) {
         // The words sit between the action's icon and the lock, so the button lays them out itself.
@@ -237,8 +238,9 @@ void MisafirProfilEkrani::kur(QWidget* sayfa) {
         d->setProperty("etiket", e.ad);
         d->setAccessibleName(e.ad);
         auto* dd = new QHBoxLayout(d);
-        dd->setContentsMargins(14, 8, 12, 8);
-        dd->setSpacing(8);
+        dd->setContentsMargins(tema::aralik::rahat, tema::aralik::kucuk, tema::aralik::olagan,
+                               tema::aralik::kucuk);
+        dd->setSpacing(tema::aralik::kucuk);
         dd->addWidget(new Simge(e.ikon, 18, tema::renk::yesil, d));
         auto* m = new Yazi(e.ad, tema::Rol::Vurgu, d);
         m->renkAta(tema::renk::yesil);

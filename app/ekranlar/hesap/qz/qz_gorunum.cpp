@@ -98,8 +98,8 @@ void QzGradDugme::paintEvent(QPaintEvent*) {
 
 QzUyari::QzUyari(QWidget* ebeveyn) : QFrame(ebeveyn), renk_(tema::renk::qzKirmizi) {
     auto* d = new QHBoxLayout(this);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(10);
+    d->setContentsMargins(tema::pay::simetrik(tema::aralik::olagan, tema::aralik::orta));
+    d->setSpacing(tema::aralik::orta);
     simge_ = new Simge(tema::glif::hata, 20, renk_, this);
     yazi_ = new Yazi(QString(), tema::Rol::GovdeKucuk, this);
     yazi_->setWordWrap(true);
@@ -132,7 +132,7 @@ QzAlan::QzAlan(TnGirdi* girdi, const QString& etiket, char32_t glif, QWidget* eb
     : QWidget(ebeveyn), girdi_(girdi) {
     auto* d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    d->setSpacing(tema::aralik::dar);
     girdi_->etiketAta(etiket);
     // Made once, placed at every build: the sign of the last build steps aside.
     for (QAction* a : girdi_->actions()) {
@@ -175,7 +175,7 @@ QVBoxLayout* zeminKur(QWidget* sayfa, bool geriDugmesi) {
     auto* izgara = new QGridLayout(zemin);
     izgara->setContentsMargins(0, 0, 0, 0);
 
-    auto* kaydirma = new KaydirmaSayfasi(zemin);
+    auto* kaydirma = new OrtaSutunSayfasi(kSutunGenisligi, zemin);
     kaydirma->setObjectName(QStringLiteral("qzKaydirma"));
     // The page opens on its first field, not on the scroll area around it.
     kaydirma->setFocusPolicy(Qt::NoFocus);
@@ -183,26 +183,18 @@ QVBoxLayout* zeminKur(QWidget* sayfa, bool geriDugmesi) {
     QPalette seffaf = kaydirma->palette();
     seffaf.setColor(QPalette::Window, Qt::transparent);
     kaydirma->setPalette(seffaf);
-    kaydirma->duzen()->setContentsMargins(20, 56, 20, 32);
-    auto* yatay = new QHBoxLayout;
-    kaydirma->duzen()->addLayout(yatay);
+    kaydirma->duzen()->setContentsMargins(tema::aralik::ferah, tema::aralik::formUstu, tema::aralik::ferah,
+                                          tema::aralik::dev);
     kaydirma->duzen()->addStretch(1);
-    auto* sutun = new QWidget(kaydirma->icerik());
-    sutun->setObjectName(QStringLiteral("qzSutun"));
-    sutun->setMaximumWidth(kSutunGenisligi);
-    yatay->addStretch(1);
-    yatay->addWidget(sutun, 100);
-    yatay->addStretch(1);
-    auto* d = new QVBoxLayout(sutun);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    kaydirma->sutun()->setObjectName(QStringLiteral("qzSutun"));
+    QVBoxLayout* d = kaydirma->sutunDuzeni();
     izgara->addWidget(kaydirma, 0, 0);
 
     if (geriDugmesi) {
         // Over the column's top margin, at the start of the top edge.
         auto* ust = new QWidget(zemin);
         auto* ud = new QHBoxLayout(ust);
-        ud->setContentsMargins(8, 8, 8, 8);
+        ud->setContentsMargins(tema::pay::esit(tema::aralik::kucuk));
         const bool ters = QApplication::layoutDirection() == Qt::RightToLeft;
         auto* geri = new IkonDugme(ters ? tema::glif::geriTers : tema::glif::geri,
                                    qz_hesap::tr(QStringLiteral("Geri")), ust, tema::renk::beyaz);
@@ -221,8 +213,8 @@ QVBoxLayout* kartKur(QBoxLayout* sutun, QWidget* ebeveyn) {
     kart->setObjectName(QStringLiteral("qzKart"));
     tema::turAta(kart, tema::Tur::QzKart);
     auto* d = new QVBoxLayout(kart);
-    d->setContentsMargins(24, 24, 24, 20);
-    d->setSpacing(14);
+    d->setContentsMargins(tema::aralik::buyuk, tema::aralik::buyuk, tema::aralik::buyuk, tema::aralik::ferah);
+    d->setSpacing(tema::aralik::rahat);
     sutun->addWidget(kart);
     return d;
 }
@@ -246,7 +238,7 @@ QVBoxLayout* cerceveKur(QWidget* sayfa, const QString& baslik, const QString& al
     a->setAlignment(Qt::AlignHCenter);
     a->setWordWrap(true);
     sutun->addWidget(a);
-    sutun->addSpacing(8);
+    sutun->addSpacing(tema::aralik::kucuk);
     return kartKur(sutun, ebeveyn);
 }
 

@@ -1,0 +1,290 @@
+// The kit's smaller pieces the screens share: the spacing scale, the paragraph and the secondary
+// note, the centred column, the dense row and its badge slot, the chevron that follows the
+// reading direction, the tab label that shrinks to fit, and the font of a painted view.
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLayout>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/tema.h"
+#include "widgets/alt_sekme_cubugu.h"
+#include "widgets/kaydirma_sayfasi.h"
+#include "widgets/liste_satiri.h"
+#include "widgets/rozet.h"
+#include "widgets/yazi.h"
+
+namespace {
+
+// A point of `w` in the coordinates of `kok`.
+QRect yerinde(const QWidget* w, const QWidget* kok) { return QRect(w->mapTo(kok, QPoint(0, 0)), w->size()); }
+
+void gosterVeBekle(QWidget* w) {
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+class TstKitParcalari : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { tema::uygula(*qApp); }
+    void cleanup() {
+        gorunum_ayar::yaziOlcekAyarla(1.0);
+        gorunum_ayar::yonAyarla(Qt::LeftToRight);
+    }
+
+    // The scale's names go up with their values: two names for one value, or a swapped pair,
+    // would make a screen's "wider" narrower.
+    void aralikSirali() {
+        namespace a = tema::aralik;
+        const int sira[] = {a::kil,   a::ince,  a::dar, a::az,    a::kucuk, a::orta, a::olagan,
+                            a::rahat, a::genis, a::bol, a::ferah, a::buyuk, a::iri,  a::dev};
+        for (size_t i = 1; i < std::size(sira); ++i)
+            QVERIFY2(sira[i - 1] < sira[i], qPrintable(QString::number(i)));
+        QCOMPARE(tema::pay::sayfa, QMargins(a::genis, a::genis, a::genis, a::buyuk));
+    }
+
+    void yaziCesitleri_data() {
+        QTest::addColumn<bool>("ikincil");
+        QTest::addColumn<tema::Rol>("rol");
+        QTest::addColumn<int>("hiza");
+        QTest::addColumn<QColor>("renk");
+        QTest::newRow("paragraf") << false << tema::Rol::Govde << 0 << tema::stil(tema::Rol::Govde).renk;
+        QTest::newRow("paragraf ortali") << false << tema::Rol::SayfaBasligi << int(Qt::AlignCenter)
+                                         << tema::stil(tema::Rol::SayfaBasligi).renk;
+        QTest::newRow("ikincil") << true << tema::Rol::GovdeKucuk << 0 << tema::renk::gri;
+        QTest::newRow("ikincil dipnot ortada")
+            << true << tema::Rol::Dipnot << int(Qt::AlignHCenter) << tema::renk::gri;
+    }
+    // Both wrap at words, take the role's font, and keep their colour and alignment.
+    void yaziCesitleri() {
+        QFETCH(bool, ikincil);
+        QFETCH(tema::Rol, rol);
+        QFETCH(int, hiza);
+        QFETCH(QColor, renk);
+        const QString metin =
+            QStringLiteral("Kayıt olmadan örnek bir aile ağacını inceleyin; <b>bu</b> düz yazıdır.");
+        QWidget kok;
+        Yazi* y = ikincil ? Yazi::ikincil(metin, rol, &kok, Qt::Alignment(hiza))
+                          : Yazi::paragraf(metin, rol, &kok, Qt::Alignment(hiza));
+        QCOMPARE(y->parentWidget(), &kok);
+        QVERIFY(y->wordWrap());
+        QCOMPARE(y->textFormat(), Qt::PlainText);
+        QCOMPARE(y->font(), tema::stil(rol).yazi);
+        QCOMPARE(y->palette().color(QPalette::WindowText), renk);
+        if (hiza)
+            QCOMPARE(y->alignment() & Qt::AlignHorizontal_Mask,
+                     Qt::Alignment(hiza) & Qt::AlignHorizontal_Mask);
+        // Narrow, it takes more lines rather than running off.
+        const int satir = QFontMetrics(y->font()).height();
+        QVERIFY(y->heightForWidth(120) >= 2 * satir);
+    }
+
+    void ortaSutun_data() {
+        QTest::addColumn<Qt::LayoutDirection>("yon");
+        QTest::addColumn<int>("pencere");
+        QTest::newRow("dar") << Qt::LeftToRight << 360;
+        QTest::newRow("tam") << Qt::LeftToRight << 420 + 2 * tema::aralik::buyuk;
+        QTest::newRow("genis") << Qt::LeftToRight << 1000;
+        QTest::newRow("genis rtl") << Qt::RightToLeft << 1000;
+    }
+    // The column takes the page's width up to its own, and the same room stands either side of it.
+    void ortaSutun() {
+        QFETCH(Qt::LayoutDirection, yon);
+        QFETCH(int, pencere);
+        gorunum_ayar::yonAyarla(yon);
+        OrtaSutunSayfasi sayfa(420);
+        sayfa.duzen()->setContentsMargins(tema::aralik::buyuk, 0, tema::aralik::buyuk, 0);
+        QCOMPARE(sayfa.sutunDuzeni()->spacing(), tema::aralik::olagan);
+        auto* alan = new QWidget(sayfa.sutun());
+        alan->setMinimumHeight(40);
+        sayfa.sutunDuzeni()->addWidget(alan);
+        sayfa.resize(pencere, 300);
+        gosterVeBekle(&sayfa);
+        const QRect sutun = yerinde(sayfa.sutun(), sayfa.icerik());
+        const int ic = sayfa.icerik()->width() - 2 * tema::aralik::buyuk;
+        // The room either side is a stretch of 1 against the column's 100: the column fills all but
+        // a sliver of a narrow page, and stops at its own width on a wide one.
+        if (ic * 100 / 102 >= 420)
+            QCOMPARE(sutun.width(), 420);
+        else
+            QVERIFY2(std::abs(sutun.width() - ic * 100 / 102) <= 1,
+                     qPrintable(QString::number(sutun.width())));
+        const int bas = sutun.left(), son = sayfa.icerik()->width() - 1 - sutun.right();
+        QVERIFY2(std::abs(bas - son) <= 1, qPrintable(QStringLiteral("%1 / %2").arg(bas).arg(son)));
+        QCOMPARE(alan->width(), sutun.width());
+    }
+
+    // Dense: no sides, a narrow top and bottom, lower than the row it comes from.
+    void sikSatir() {
+        ListeSatiri olagan(QStringLiteral("Oturumlar"), QStringLiteral("Bu cihaz"));
+        ListeSatiri sik(QStringLiteral("Oturumlar"), QStringLiteral("Bu cihaz"));
+        sik.sikAta();
+        QCOMPARE(sik.layout()->contentsMargins(), QMargins(0, tema::aralik::dar, 0, tema::aralik::dar));
+        QVERIFY(sik.sizeHint().height() < olagan.sizeHint().height());
+        sik.sikAta(tema::aralik::az);
+        QCOMPARE(sik.layout()->contentsMargins(), QMargins(0, tema::aralik::az, 0, tema::aralik::az));
+        QCOMPARE(olagan.layout()->contentsMargins(),
+                 QMargins(ListeSatiri::kYatayPay, ListeSatiri::kDikeyPay, ListeSatiri::kYatayPay,
+                          ListeSatiri::kDikeyPay));
+    }
+
+    void rozetYeri_data() {
+        QTest::addColumn<Qt::LayoutDirection>("yon");
+        QTest::addColumn<ListeSatiri::RozetYeri>("yer");
+        QTest::newRow("alt ltr") << Qt::LeftToRight << ListeSatiri::RozetYeri::Alt;
+        QTest::newRow("alt rtl") << Qt::RightToLeft << ListeSatiri::RozetYeri::Alt;
+        QTest::newRow("yan ltr") << Qt::LeftToRight << ListeSatiri::RozetYeri::Yan;
+        QTest::newRow("yan rtl") << Qt::RightToLeft << ListeSatiri::RozetYeri::Yan;
+    }
+    // Under: below the second line, at the texts' leading edge. Beside: on the title's line,
+    // after it in the reading direction. A new badge replaces the old one.
+    void rozetYeri() {
+        QFETCH(Qt::LayoutDirection, yon);
+        QFETCH(ListeSatiri::RozetYeri, yer);
+        gorunum_ayar::yonAyarla(yon);
+        ListeSatiri satir(QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Editör · Ayşe"));
+        satir.ondeSimgeAta(tema::glif::kisi, tema::renk::yesil);
+        auto* ilk = Rozet::kirmizi(QStringLiteral("Eski"));
+        satir.rozetAta(ilk, yer);
+        QPointer<QWidget> eski(ilk);
+        auto* rozet = Rozet::kirmizi(QStringLiteral("Engelli"));
+        satir.rozetAta(rozet, yer);
+        QVERIFY(!eski);
+        QCOMPARE(satir.rozet(), rozet);
+        satir.resize(420, satir.sizeHint().height());
+        gosterVeBekle(&satir);
+        const QRect r = yerinde(rozet, &satir), b = yerinde(satir.baslik(), &satir),
+                    a = yerinde(satir.altBaslik(), &satir);
+        const bool ters = yon == Qt::RightToLeft;
+        if (yer == ListeSatiri::RozetYeri::Alt) {
+            QVERIFY(r.top() > a.bottom());
+            QCOMPARE(ters ? r.right() : r.left(), ters ? a.right() : a.left());
+        } else {
+            QVERIFY(r.top() < b.bottom() && r.bottom() > b.top());
+            QVERIFY(r.bottom() < a.top());
+            QVERIFY(ters ? r.right() < b.left() : r.left() > b.right());
+        }
+        QVERIFY(r.right() < satir.width() && r.left() >= 0);
+        satir.rozetAta(nullptr);
+        QCOMPARE(satir.rozet(), nullptr);
+        QVERIFY(satir.findChildren<Rozet*>().isEmpty());
+    }
+
+    // The chevron points along the reading direction of where it stands, and turns with it.
+    void ileriYonu() {
+        QWidget sayfa;
+        auto* ok = new IleriSimgesi(20);
+        QCOMPARE(ok->glif(), tema::glif::ileri);
+        QCOMPARE(ok->renk(), tema::renk::gri);
+        sayfa.setLayoutDirection(Qt::RightToLeft);
+        ok->setParent(&sayfa);
+        QCOMPARE(ok->glif(), tema::glif::ileriTers);
+        const qint64 tersResim = ok->pixmap().cacheKey();
+        sayfa.setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(ok->glif(), tema::glif::ileri);
+        QVERIFY(ok->pixmap().cacheKey() != tersResim);
+        // The application's direction reaches it like every page.
+        IleriSimgesi kendi(14, tema::renk::yesil);
+        gorunum_ayar::yonAyarla(Qt::RightToLeft);
+        QCOMPARE(kendi.glif(), tema::glif::ileriTers);
+        QCOMPARE(kendi.renk(), tema::renk::yesil);
+        QCOMPARE(kendi.size(), QSize(14, 14));
+    }
+
+    void sekmeEtiketi_data() {
+        QTest::addColumn<QString>("etiket");
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<bool>("kuculur");
+        QTest::newRow("sigar") << QStringLiteral("Kişiler") << 420 << false;
+        QTest::newRow("uzun genis") << QStringLiteral("Aile Ağacım ve Akrabalarım") << 1200 << false;
+        QTest::newRow("uzun dar") << QStringLiteral("Aile Ağacım ve Akrabalarım") << 420 << true;
+        QTest::newRow("cok dar") << QStringLiteral("Aile Ağacım") << 5 * 64 << true;
+    }
+    // A label too long for its item is drawn smaller, whole; one that fits keeps the bar's size.
+    void sekmeEtiketi() {
+        QFETCH(QString, etiket);
+        QFETCH(int, genislik);
+        QFETCH(bool, kuculur);
+        QWidget kok;
+        auto* d = new QVBoxLayout(&kok);
+        d->setContentsMargins(0, 0, 0, 0);
+        auto* c =
+            new AltSekmeCubugu({{QStringLiteral("a"), tema::glif::ev, QStringLiteral("Ana Sayfa")},
+                                {QStringLiteral("b"), tema::glif::soyAgaci, etiket},
+                                {QStringLiteral("c"), tema::glif::kisiler, QStringLiteral("Kişiler")},
+                                {QStringLiteral("d"), tema::glif::fotograflar, QStringLiteral("Anılar")},
+                                {QStringLiteral("e"), tema::glif::dahaFazla, QStringLiteral("Daha Fazla")}},
+                               &kok);
+        d->addWidget(c);
+        kok.resize(genislik, 120);
+        gosterVeBekle(&kok);
+        for (bool secili : {false, true}) {
+            c->seciliAyarla(secili ? 1 : 0);
+            const QFont tam = c->dugme(1)->font();
+            const QFont f = c->etiketYazisi(1);
+            QCOMPARE(f.weight(), secili ? QFont::Bold : QFont::Medium);
+            const qreal alan = c->dugme(1)->width() - 4;
+            QVERIFY2(QFontMetricsF(f).horizontalAdvance(etiket) <= alan, qPrintable(etiket));
+            if (kuculur)
+                QVERIFY(f.pointSizeF() < tam.pointSizeF());
+            else
+                QCOMPARE(f.pointSizeF(), tam.pointSizeF());
+            // The other labels are untouched by one that shrinks.
+            QCOMPARE(c->etiketYazisi(2).pointSizeF(), tam.pointSizeF());
+        }
+        QCOMPARE(c->dugme(1)->text(), etiket);
+    }
+
+    void cizimYazisi_data() {
+        QTest::addColumn<tema::Rol>("rol");
+        QTest::addColumn<double>("olcek");
+        QTest::addColumn<qreal>("dpi");
+        QTest::newRow("rozet 1.0 96") << tema::Rol::EtiketKucuk << 1.0 << qreal(96);
+        QTest::newRow("baslik 1.3 96") << tema::Rol::VurguBuyuk << 1.3 << qreal(96);
+        QTest::newRow("agac adi 1.0 120") << tema::Rol::AgacAdi << 1.0 << qreal(120);
+        QTest::newRow("hap 1.15 144") << tema::Rol::HapAd << 1.15 << qreal(144);
+    }
+    // A painted text takes the role's family and weight at the scale asked for, and on a device
+    // of another density it stands as many device-independent pixels high as on a plain screen.
+    void cizimYazisi() {
+        QFETCH(tema::Rol, rol);
+        QFETCH(double, olcek);
+        QFETCH(qreal, dpi);
+        const QFont taban = tema::stil(rol).yazi;
+        const QFont f = tema::cizimYazisi(rol, olcek, dpi);
+        QCOMPARE(f.families(), taban.families());
+        QCOMPARE(f.weight(), taban.weight());
+        QCOMPARE(f.italic(), taban.italic());
+
+        auto resim = [](qreal noktaSayisi) {
+            QImage r(8, 8, QImage::Format_ARGB32);
+            r.setDotsPerMeterX(qRound(noktaSayisi / 0.0254));
+            r.setDotsPerMeterY(qRound(noktaSayisi / 0.0254));
+            return r;
+        };
+        const QImage duz = resim(96), yogun = resim(dpi);
+        QFont beklenen = taban;
+        beklenen.setPointSizeF(taban.pointSizeF() * olcek);
+        const qreal boy = QFontMetricsF(beklenen, &duz).horizontalAdvance(QStringLiteral("Ayşe Yılmaz"));
+        const qreal cizilen = QFontMetricsF(f, &yogun).horizontalAdvance(QStringLiteral("Ayşe Yılmaz"));
+        QVERIFY2(std::abs(cizilen - boy) <= 0.02 * boy,
+                 qPrintable(QStringLiteral("%1 / %2").arg(cizilen).arg(boy)));
+
+        // The one-argument form follows the live text scale.
+        gorunum_ayar::yaziOlcekAyarla(olcek);
+        QCOMPARE(tema::cizimYazisi(rol).pointSizeF(), taban.pointSizeF() * olcek);
+    }
+};
+
+QTEST_MAIN(TstKitParcalari)
+#include "tst_kit_parcalari.moc"
