@@ -21,8 +21,8 @@
 #include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
-#include "core/model/dil.h"
 #include "core/model/bicim.h"
+#include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
@@ -175,7 +175,8 @@ public:
                 return y;
             }))
             g->setText(dil::ce(QStringLiteral("Gerekçe: {g}"), {{QStringLiteral("g"), gerekce}}));
-        itiraz_.ata<Dugme>(s.bayrak("itiraz_edilebilir"), [this] { return itirazYap(this); }, Qt::AlignTrailing);
+        itiraz_.ata<Dugme>(
+            s.bayrak("itiraz_edilebilir"), [this] { return itirazYap(this); }, Qt::AlignTrailing);
     }
 
 private:
@@ -332,10 +333,10 @@ void GuvenlikEkrani::kur(QWidget* sayfa) {
     ad->addWidget(kaydet_, 0, Qt::AlignLeading);
     d->addWidget(new Bolum(dil::ce(QStringLiteral("Bildirim ve görünüm")), ayar));
 
-    auto* engeller = new Bolum(
-        dil::ce(QStringLiteral("Engellediklerim")),
-        liste(engelListesi_, engelYok_,
-              dil::ce(QStringLiteral("Engellediğiniz ya da sessize aldığınız kimse yok."))));
+    auto* engeller =
+        new Bolum(dil::ce(QStringLiteral("Engellediklerim")),
+                  liste(engelListesi_, engelYok_,
+                        dil::ce(QStringLiteral("Engellediğiniz ya da sessize aldığınız kimse yok."))));
     engeller->setObjectName(QStringLiteral("engeller"));
     d->addWidget(engeller);
     // An account both blocked and muted has two entries: each is its own row.
@@ -448,9 +449,9 @@ void GuvenlikEkrani::engelDoldur(ListeSatiri* satir, const Kayit& e) {
 void GuvenlikEkrani::oturumDoldur(ListeSatiri* satir, const Kayit& o) {
     const bool bu = o.bayrak("bu_cihaz");
     const QString zaman = o.alan("son_kullanim");
-    QString alt = dil::ce(
-        QStringLiteral("Son kullanım: {z}"),
-        {{QStringLiteral("z"), zaman.isEmpty() ? QString() : yardimci::zamanOnce(*b_.bicim, zaman)}});
+    QString alt =
+        dil::ce(QStringLiteral("Son kullanım: {z}"),
+                {{QStringLiteral("z"), zaman.isEmpty() ? QString() : yardimci::zamanOnce(*b_.bicim, zaman)}});
     if (const QString ip = o.alan("ip"); !ip.isEmpty()) alt += QStringLiteral(" · ") + ip;
     satir->setObjectName(QStringLiteral("oturum_%1").arg(o.alan("id")));
     satir->baslikAta(o.alan("cihaz"));

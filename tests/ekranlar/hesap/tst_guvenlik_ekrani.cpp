@@ -288,7 +288,8 @@ private Q_SLOTS:
             QVERIFY(std::any_of(geri.begin(), geri.end(), [](QWidget* g) { return g->isVisible(); }));
             QVERIFY(sunum->gunluk().isEmpty());
             if (tekrar) {
-                o->servis.yanitla("ayarlar", YerelYanit::json(R"({"ok":true,"ayarlar":{"push_onizleme":0}})"));
+                o->servis.yanitla("ayarlar",
+                                  YerelYanit::json(R"({"ok":true,"ayarlar":{"push_onizleme":0}})"));
                 bitene([&] { tikla(bul("tekrarDene")); });
             }
         }
@@ -379,8 +380,8 @@ private Q_SLOTS:
         QTest::newRow("three") << QByteArray(R"({"ok":true,"kapatilan":3})") << "mesaj: 3 oturum kapatıldı.";
         QTest::newRow("two as text") << QByteArray(R"({"ok":true,"kapatilan":"2"})")
                                      << "mesaj: 2 oturum kapatıldı.";
-        QTest::newRow("a real number") << QByteArray(R"({"ok":true,"kapatilan":4.0})")
-                                       << "mesaj: 4 oturum kapatıldı.";
+        QTest::newRow("a real number")
+            << QByteArray(R"({"ok":true,"kapatilan":4.0})") << "mesaj: 4 oturum kapatıldı.";
         QTest::newRow("refused") << QByteArray(R"({"ok":false,"message":"Yeniden deneyin."})")
                                  << "mesaj hata: Yeniden deneyin.";
     }
