@@ -37,7 +37,8 @@ void ListeSatiri::ondeAta(QWidget* gorunum) { yerDegistir(onde_, gorunum, 0); }
 
 void ListeSatiri::ondeSimgeAta(char32_t glif, const QColor& renk) { ondeAta(new Simge(glif, kSimge, renk)); }
 
-void ListeSatiri::sondaAta(QWidget* gorunum) { yerDegistir(sonda_, gorunum, duzen_->count()); }
+// At the end (-1): a count taken before the old view goes would point past the end.
+void ListeSatiri::sondaAta(QWidget* gorunum) { yerDegistir(sonda_, gorunum, -1); }
 
 void ListeSatiri::baslikAta(const QString& baslik) {
     baslik_->setText(baslik);

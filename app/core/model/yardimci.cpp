@@ -1,5 +1,7 @@
 #include "core/model/yardimci.h"
 
+#include <cmath>
+
 #include "core/model/bicim.h"
 #include "core/model/dil.h"
 
@@ -199,6 +201,19 @@ QString birlestir(const QStringList& parcalar) {
     for (const QString& p : parcalar)
         if (!p.isEmpty()) dolu << p;
     return dolu.join(QStringLiteral(" · "));
+}
+
+qint64 sayim(const Kayit& deger) {
+    if (const std::optional<qint64> n = deger.tamsayi()) return *n;
+    if (const std::optional<double> sayi = deger.sayi()) {
+        const double d = std::trunc(*sayi);
+        // What does not fit an integer is no count.
+        if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) return 0;
+        return qint64(d);
+    }
+    bool oldu = false;
+    const qint64 n = deger.metin().toLongLong(&oldu, 10);
+    return oldu ? n : 0;
 }
 
 }  // namespace yardimci

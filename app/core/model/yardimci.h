@@ -59,6 +59,12 @@ QString bas(const Kayit& kisi);
 // The parts that are not empty, joined by " · ": no separator dangles at either end.
 QString birlestir(const QStringList& parcalar);
 
+// ---- Counts ------------------------------------------------------------------------------
+
+// One rule for a count the service sends: a number cut to its integer part, anything else its
+// text read as a decimal integer, 0 when that fails (so a missing count is 0).
+qint64 sayim(const Kayit& deger);
+
 // ---- Label maps --------------------------------------------------------------------------
 // Ordered maps from a service word to its label, built anew (translated) at every call.
 // Forms offer their entries in this order.

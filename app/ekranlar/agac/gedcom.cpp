@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
-#include <cmath>
 #include <stdexcept>
 
 #include "core/cerceve/baglam.h"
@@ -150,19 +149,6 @@ QCoro::Task<void> yenidenYukleIc(Baglam& b, QPointer<QWidget> soran, qint64 id) 
 }
 
 }  // namespace
-
-qint64 sayim(const Kayit& deger) {
-    if (const std::optional<qint64> n = deger.tamsayi()) return *n;
-    if (const std::optional<double> sayi = deger.sayi()) {
-        const double d = std::trunc(*sayi);
-        // What does not fit an integer is no count.
-        if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) return 0;
-        return qint64(d);
-    }
-    bool oldu = false;
-    const qint64 n = deger.metin().toLongLong(&oldu, 10);
-    return oldu ? n : 0;
-}
 
 std::optional<QString> dosyaHatasi(const QString& dosyaAdi, qint64 boyut) {
     if (!dosyaAdi.toLower().endsWith(QStringLiteral(".ged")))

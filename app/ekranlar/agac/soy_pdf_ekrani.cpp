@@ -21,6 +21,7 @@
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
+#include "widgets/satir_listesi.h"
 #include "widgets/yazi.h"
 
 namespace soy_pdf_ekrani {
@@ -64,7 +65,6 @@ SoyPdfEkrani::SoyPdfEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) 
 }
 
 void SoyPdfEkrani::kur(QWidget* sayfa) {
-    kutular_.clear();
     auto* kaydirma = agac_sayfasi::kur(sayfa, dil::ce(QStringLiteral("e-Devlet soy belgesinden ağaç kur")),
                                        QStringLiteral("soyPdfKaydirma"));
     QWidget* ic = kaydirma->icerik();
@@ -120,9 +120,37 @@ void SoyPdfEkrani::kur(QWidget* sayfa) {
     ozet_->setObjectName(QStringLiteral("ozet"));
     ozet_->setWordWrap(true);
     od2->addWidget(ozet_);
-    satirlar_ = new QVBoxLayout;
-    satirlar_->setSpacing(0);
-    od2->addLayout(satirlar_);
+    satirlar_ = new SatirListesi(onizlemeSayfasi_);
+    // The preview's people have no id: a person is the record as read, once per time it comes.
+    satirlar_->anahtarAta([](const Kayit& k) { return QString::fromUtf8(k.yaz()); });
+    satirlar_->kur(
+        [this](QWidget* e) {
+            auto* satir = new ListeSatiri({}, {}, e);
+            satir->baslik()->rolAta(tema::Rol::Vurgu);
+            satir->sikAta(tema::aralik::az);
+            QCheckBox* kutu = agac_sayfasi::kutuKoy(satir, QStringLiteral("isaret"), false);
+            connect(kutu, &QCheckBox::toggled, this, [this, satir](bool secili) {
+                atlanan_.ayarla(satir->property("sira").toInt(), !secili);
+            });
+            // The row is a press target of its own, for the mouse and for the box's neighbours.
+            connect(satir, &Dokunulur::tiklandi, kutu, &QCheckBox::toggle);
+            satir->setFocusPolicy(Qt::NoFocus);
+            return satir;
+        },
+        [this](ListeSatiri* satir, const Kayit& k) {
+            // Filled in the answer's order: the row's place is its number in the preview.
+            const int sira = doldurulan_++;
+            satir->setObjectName(QStringLiteral("kisi%1").arg(sira));
+            satir->setProperty("sira", sira);
+            satir->baslikAta(k.alan("ad") + u' ' + k.alan("soyad"));
+            satir->altBaslikAta(soy_pdf_ekrani::altBaslik(k));
+            auto* kutu = qobject_cast<QCheckBox*>(satir->onde());
+            kutu->setAccessibleName(satir->baslik()->text());
+            kutu->setAccessibleDescription(satir->altBaslik()->text());
+            const QSignalBlocker sessiz(kutu);
+            kutu->setChecked(!atlanan_.atlaniyor(sira));
+        });
+    od2->addWidget(satirlar_);
     ekle_ = new Dugme(dil::ce(QStringLiteral("Ağaca ekle")), DugmeTuru::Dolu, onizlemeSayfasi_);
     ekle_->setObjectName(QStringLiteral("agacaEkle"));
     connect(ekle_, &QPushButton::clicked, this, [this] { gorev::baslat(uygula()); });
@@ -147,36 +175,15 @@ void SoyPdfEkrani::mesgulGuncelle() {
 }
 
 void SoyPdfEkrani::onizlemeDoldur() {
-    while (QLayoutItem* o = satirlar_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
-    kutular_.clear();
+    const auto kisiler = onizleme_ ? (*onizleme_)["kisiler"].ogeler() : std::vector<Kayit>();
+    doldurulan_ = 0;
+    satirlar_->doldur(kisiler);
     if (!onizleme_) return;
-    const auto kisiler = (*onizleme_)["kisiler"].ogeler();
     ozet_->setText(
         dil::ce(QStringLiteral("{n} kişi bulundu; {y} tanesi yeni eklenecek, diğerleri ağaçtaki kayıtlarla "
                                "eşleşecek. Eklemek istemediklerinizin işaretini kaldırın."),
                 {{QStringLiteral("n"), QString::number(kisiler.size())},
                  {QStringLiteral("y"), (*onizleme_)["yeni"].metin()}}));
-    int sira = 0;
-    for (const Kayit& k : kisiler) {
-        auto* satir = new ListeSatiri(k.alan("ad") + u' ' + k.alan("soyad"), soy_pdf_ekrani::altBaslik(k),
-                                      onizlemeSayfasi_);
-        satir->setObjectName(QStringLiteral("kisi%1").arg(sira));
-        satir->baslik()->rolAta(tema::Rol::Vurgu);
-        satir->sikAta(tema::aralik::az);
-        QCheckBox* kutu = agac_sayfasi::kutuKoy(satir, QStringLiteral("isaret"), false);
-        kutu->setChecked(!atlanan_.atlaniyor(sira));
-        connect(kutu, &QCheckBox::toggled, this,
-                [this, sira](bool secili) { atlanan_.ayarla(sira, !secili); });
-        // The row is a press target of its own, for the mouse and for the box's neighbours.
-        connect(satir, &Dokunulur::tiklandi, kutu, &QCheckBox::toggle);
-        satir->setFocusPolicy(Qt::NoFocus);
-        satirlar_->addWidget(satir);
-        kutular_ << kutu;
-        ++sira;
-    }
 }
 
 QCoro::Task<void> SoyPdfEkrani::sec() {

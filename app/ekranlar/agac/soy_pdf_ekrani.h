@@ -16,6 +16,7 @@ class QPushButton;
 class QVBoxLayout;
 class DonenHalka;
 class Rotalar;
+class SatirListesi;
 class Yazi;
 struct Baglam;
 
@@ -69,10 +70,10 @@ private:
     // Of the current build.
     QWidget* giris_ = nullptr;
     QWidget* onizlemeSayfasi_ = nullptr;
-    QVBoxLayout* satirlar_ = nullptr;
+    SatirListesi* satirlar_ = nullptr;
+    int doldurulan_ = 0;  // rows filled so far by the reload under way
     Yazi* ozet_ = nullptr;
     QPushButton* oku_ = nullptr;
     DonenHalka* okuHalkasi_ = nullptr;
     QPushButton* ekle_ = nullptr;
-    QList<QCheckBox*> kutular_;
 };

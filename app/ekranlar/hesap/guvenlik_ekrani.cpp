@@ -4,10 +4,11 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLayoutItem>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
+#include <functional>
 #include <tuple>
 
 #include "core/cerceve/baglam.h"
@@ -20,6 +21,7 @@
 #include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
+#include "core/model/bicim.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
@@ -28,10 +30,11 @@
 #include "ekranlar/hesap/verilerim.h"
 #include "widgets/bolum.h"
 #include "widgets/dugme.h"
-#include "widgets/duzen.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/rozet.h"
+#include "widgets/satir_listesi.h"
+#include "widgets/secmeli_parca.h"
 #include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
@@ -96,13 +99,95 @@ void kaydet(Rotalar& rotalar) {
 
 namespace {
 
-QWidget* liste(QVBoxLayout*& duzen) {
+// A list of the page with the grey line that stands for it while it is empty.
+QWidget* liste(SatirListesi*& satirlar, Yazi*& yok, const QString& yokMetni) {
     auto* w = new QWidget;
-    duzen = new QVBoxLayout(w);
+    auto* duzen = new QVBoxLayout(w);
     duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(tema::aralik::kucuk);
+    duzen->setSpacing(0);
+    satirlar = new SatirListesi(w);
+    satirlar->layout()->setSpacing(tema::aralik::kucuk);
+    duzen->addWidget(satirlar);
+    yok = Yazi::ikincil(yokMetni, tema::Rol::Govde, w);
+    duzen->addWidget(yok);
     return w;
 }
+
+// The card of one complaint, made once for its id and filled again at every reload.
+class SikayetKarti : public QFrame {
+public:
+    explicit SikayetKarti(QWidget* ebeveyn) : QFrame(ebeveyn) {
+        tema::turAta(this, tema::Tur::Kart);
+        auto* d = new QVBoxLayout(this);
+        d->setContentsMargins(tema::pay::simetrik(tema::aralik::olagan, tema::aralik::orta));
+        d->setSpacing(tema::aralik::dar);
+        ust_ = new QHBoxLayout;
+        ust_->setSpacing(tema::aralik::kucuk);
+        baslik_ = new Yazi({}, tema::Rol::Vurgu, this);
+        baslik_->setObjectName(QStringLiteral("baslik"));
+        baslik_->setWordWrap(true);
+        ust_->addWidget(baslik_, 1);
+        d->addLayout(ust_);
+        zaman_ = SecmeliParca(d);
+        karar_ = SecmeliParca(d);
+        gerekce_ = SecmeliParca(d);
+        itiraz_ = SecmeliParca(d);
+    }
+    // Made by the list's maker, which connects it; null when the complaint cannot be appealed.
+    std::function<Dugme*(QWidget*)> itirazYap;
+
+    void doldur(const Bicim& bicim, const Kayit& s) {
+        setObjectName(QStringLiteral("sikayet_%1").arg(s.alan("id")));
+        const QString no = s.icerir("no") && !s["no"].yok() ? s.alan("no") : s.alan("id");
+        baslik_->setText(u'#' + no + QStringLiteral(" · ") + s.alan("neden_etiket"));
+        const QString durum = s.alan("durum");
+        const QString durumYazi = yardimci::etiket(sikayet::sikayetDurumEtiket(), durum, durum);
+        // A badge has no text of its own to change: one with another text takes its place.
+        if (!rozet_ || rozet_->metin() != durumYazi) {
+            delete rozet_;
+            rozet_ = new Rozet(durumYazi, tema::renk::kum, tema::renk::gri, 0, this);
+            ust_->addWidget(rozet_, 0, Qt::AlignTop);
+        }
+        const QString zaman = s.alan("olusturma");
+        if (auto* z = zaman_.ata<Yazi>(!zaman.isEmpty(), [this] {
+                auto* y = new Yazi({}, tema::Rol::Dipnot, this);
+                y->setObjectName(QStringLiteral("zaman"));
+                y->renkAta(tema::renk::gri);
+                return y;
+            }))
+            z->setText(yardimci::zamanOnce(bicim, zaman));
+        const QString karar = s.alan("karar");
+        if (auto* k = karar_.ata<Yazi>(!karar.isEmpty(), [this] {
+                auto* y = new Yazi({}, tema::Rol::VurguKucuk, this);
+                y->setObjectName(QStringLiteral("karar"));
+                y->setWordWrap(true);
+                return y;
+            }))
+            k->setText(dil::ce(
+                QStringLiteral("Karar: {k}"),
+                {{QStringLiteral("k"), yardimci::etiket(sikayet::sikayetKararEtiket(), karar, karar)}}));
+        const QString gerekce = s.alan("karar_gerekce");
+        if (auto* g = gerekce_.ata<Yazi>(!gerekce.isEmpty(), [this] {
+                auto* y = new Yazi({}, tema::Rol::Aciklama, this);
+                y->setObjectName(QStringLiteral("gerekce"));
+                y->renkAta(tema::renk::gri);
+                y->setWordWrap(true);
+                return y;
+            }))
+            g->setText(dil::ce(QStringLiteral("Gerekçe: {g}"), {{QStringLiteral("g"), gerekce}}));
+        itiraz_.ata<Dugme>(
+            s.bayrak("itiraz_edilebilir"), [this] { return itirazYap(this); }, Qt::AlignTrailing);
+    }
+
+private:
+    QHBoxLayout* ust_;
+    Yazi* baslik_;
+    Rozet* rozet_ = nullptr;
+    SecmeliParca zaman_;
+    SecmeliParca karar_;
+    SecmeliParca gerekce_;
+    SecmeliParca itiraz_;
+};
 
 // A switch with its title and the line that explains it.
 QCheckBox* anahtarSatiri(QVBoxLayout* d, const char* ad, const QString& baslik, const QString& alt) {
@@ -171,19 +256,41 @@ using namespace guvenlik_ekrani;
 
 GuvenlikEkrani::GuvenlikEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("guvenlikEkrani"));
-    yukleniyorGoster();
-    gorev::baslat(yukle());
+    barAta([](QWidget* e) { return new UstBar(dil::ce(QStringLiteral("Gizlilik ve güvenlik")), true, e); });
+    connect(this, &Ekran::yuklemeBitti, this, &GuvenlikEkrani::islemBitti);
+    yukle(
+        b_, [this] { return oku(); },
+        [this](const std::tuple<Kayit, Kayit, Kayit, Kayit>& cevap) {
+            const auto& [ayar, engel, sikayet, oturum] = cevap;
+            ayarlar_ = guvenlik_ekrani::oku(ayar["ayarlar"]);
+            engeller_ = engel["engeller"].ogeler();
+            sikayetler_ = sikayet["sikayetler"].ogeler();
+            oturumlar_ = oturum["oturumlar"].ogeler();
+            yuklendi_ = true;
+            if (kuruldu()) guncelle();
+        },
+        // A failed reload keeps the last good answer on show; the message bar tells of it.
+        YuklemeAyari().eskisiKalsin());
+}
+
+QCoro::Task<std::tuple<Kayit, Kayit, Kayit, Kayit>> GuvenlikEkrani::oku() {
+    Sorgu bos;
+    Sorgu agac;
+    if (const auto id = b_.durum ? b_.durum->agacId() : std::nullopt)
+        agac.append({QStringLiteral("agac_id"), *id});
+    co_return co_await gorev::hepsi(b_.api->get(QStringLiteral("ayarlar"), bos, this),
+                                    b_.api->get(QStringLiteral("engellerim"), bos, this),
+                                    b_.api->get(QStringLiteral("sikayetlerim"), agac, this),
+                                    b_.api->get(QStringLiteral("oturumlar"), bos, this));
 }
 
 void GuvenlikEkrani::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    auto* bar = new UstBar(dil::ce(QStringLiteral("Gizlilik ve güvenlik")), true, sayfa);
-    IkonDugme* yenile =
-        bar->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, [this] { gorev::baslat(yukle()); });
-    duzen->addWidget(bar);
+    IkonDugme* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
+                                                 dil::ce(QStringLiteral("Yenile")));
+    connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
 
     sayfa_ = new KaydirmaSayfasi(sayfa);
     sayfa_->setObjectName(QStringLiteral("guvenlikSayfasi"));
@@ -226,24 +333,71 @@ void GuvenlikEkrani::kur(QWidget* sayfa) {
     ad->addWidget(kaydet_, 0, Qt::AlignLeading);
     d->addWidget(new Bolum(dil::ce(QStringLiteral("Bildirim ve görünüm")), ayar));
 
-    auto* engeller = new Bolum(dil::ce(QStringLiteral("Engellediklerim")), liste(engelListesi_));
+    auto* engeller =
+        new Bolum(dil::ce(QStringLiteral("Engellediklerim")),
+                  liste(engelListesi_, engelYok_,
+                        dil::ce(QStringLiteral("Engellediğiniz ya da sessize aldığınız kimse yok."))));
     engeller->setObjectName(QStringLiteral("engeller"));
     d->addWidget(engeller);
-    auto* sikayetler =
-        new Bolum(dil::ce(QStringLiteral("Şikâyetlerim ve hakkımdaki kararlar")), liste(sikayetListesi_));
+    // An account both blocked and muted has two entries: each is its own row.
+    engelListesi_->anahtarAta([](const Kayit& e) {
+        return (e.alan("tur") == u"sessiz" ? QStringLiteral("sessiz_") : QStringLiteral("engel_")) +
+               QString::number(e.kimlik("kullanici_id"));
+    });
+    engelListesi_->kur(
+        [this](QWidget* e) {
+            auto* satir = new ListeSatiri({}, {}, e);
+            satir->basilabilirAta(false);
+            satir->sikAta();
+            auto* kaldir = new Dugme(dil::ce(QStringLiteral("Kaldır")), DugmeTuru::Metin);
+            kaldir->setObjectName(QStringLiteral("kaldir"));
+            connect(kaldir, &QPushButton::clicked, this,
+                    [this, satir] { gorev::baslat(engelKaldir(engelListesi_->kayit(satir))); });
+            satir->sondaAta(kaldir);
+            return satir;
+        },
+        [this](ListeSatiri* satir, const Kayit& e) { engelDoldur(satir, e); });
+
+    auto* sikayetler = new Bolum(dil::ce(QStringLiteral("Şikâyetlerim ve hakkımdaki kararlar")),
+                                 liste(sikayetListesi_, sikayetYok_, dil::ce(QStringLiteral("Kayıt yok."))));
     sikayetler->setObjectName(QStringLiteral("sikayetler"));
     d->addWidget(sikayetler);
+    sikayetListesi_->anahtarAta([](const Kayit& s) { return s.alan("id"); });
+    sikayetListesi_->kur(
+        [this](QWidget* e) {
+            auto* kart = new SikayetKarti(e);
+            kart->itirazYap = [this, kart](QWidget* ebeveyn) {
+                auto* d = new Dugme(dil::ce(QStringLiteral("Karara itiraz et")), DugmeTuru::Metin, ebeveyn);
+                d->setObjectName(QStringLiteral("itiraz"));
+                d->setIcon(tema::ikon(tema::glif::geriAl));
+                connect(d, &QPushButton::clicked, this,
+                        [this, kart] { gorev::baslat(itiraz(sikayetListesi_->kayit(kart))); });
+                return d;
+            };
+            return kart;
+        },
+        [this](SikayetKarti* kart, const Kayit& s) { kart->doldur(*b_.bicim, s); });
 
-    QVBoxLayout* od = nullptr;
-    QWidget* oturumlar = liste(od);
-    od->addLayout(oturumListesi_ = new QVBoxLayout);
-    oturumListesi_->setSpacing(tema::aralik::dar);
+    QWidget* oturumlar = liste(oturumListesi_, oturumYok_, dil::ce(QStringLiteral("Kayıt yok.")));
+    oturumListesi_->layout()->setSpacing(tema::aralik::dar);
+    oturumListesi_->anahtarAta([](const Kayit& o) { return o.alan("id"); });
+    oturumListesi_->kur(
+        [this](QWidget* e) {
+            auto* satir = new ListeSatiri({}, {}, e);
+            satir->basilabilirAta(false);
+            satir->sikAta();
+            // Most sessions are another device's: the row is made whole with its button.
+            satir->sondaAta(oturumKapatDugmesi(satir));
+            return satir;
+        },
+        [this](ListeSatiri* satir, const Kayit& o) { oturumDoldur(satir, o); });
     digerleri_ =
         new Dugme(dil::ce(QStringLiteral("Diğer tüm cihazlardan çık")), DugmeTuru::Cizgili, oturumlar);
     digerleri_->setObjectName(QStringLiteral("digerleriniKapat"));
     digerleri_->setIcon(tema::ikon(tema::glif::cikis, tema::renk::kirmizi));
     connect(digerleri_, &QPushButton::clicked, this, [this] { gorev::baslat(digerleriniKapat()); });
-    od->addWidget(digerleri_, 0, Qt::AlignLeading);
+    oturumlar->layout()->addWidget(digerleri_);
+    oturumlar->layout()->setAlignment(digerleri_, Qt::AlignLeading);
     auto* ob = new Bolum(dil::ce(QStringLiteral("Açık oturumlar")), oturumlar);
     ob->setObjectName(QStringLiteral("oturumlar"));
     d->addWidget(ob);
@@ -257,8 +411,6 @@ void GuvenlikEkrani::guncelle() {
     listelerGuncelle();
 }
 
-void GuvenlikEkrani::yenidenDene() { gorev::baslat(yukle()); }
-
 void GuvenlikEkrani::ayarlarGuncelle() {
     const QSignalBlocker b1(pushOnizleme_), b2(haftalikOzet_);
     pushOnizleme_->setChecked(ayarlar_.pushOnizleme);
@@ -271,164 +423,56 @@ void GuvenlikEkrani::ayarlarGuncelle() {
 
 void GuvenlikEkrani::listelerGuncelle() {
     sayfa_->koruyarak([this] {
-        duzen::bosalt(engelListesi_);
-        if (engeller_.empty())
-            engelListesi_->addWidget(
-                Yazi::ikincil(dil::ce(QStringLiteral("Engellediğiniz ya da sessize aldığınız kimse yok.")),
-                              tema::Rol::Govde, nullptr));
-        for (const Kayit& e : engeller_) {
-            const bool sessiz = e.alan("tur") == u"sessiz";
-            const QString olusturma = e.alan("olusturma");
-            QString alt =
-                sessiz ? dil::ce(QStringLiteral("Sessize alındı")) : dil::ce(QStringLiteral("Engellendi"));
-            if (!olusturma.isEmpty())
-                alt += QStringLiteral(" · ") + yardimci::zamanOnce(*b_.bicim, olusturma);
-            auto* satir = new ListeSatiri(e.alan("ad"), alt);
-            satir->setObjectName(QStringLiteral("engel_%1").arg(e.kimlik("kullanici_id")));
-            satir->basilabilirAta(false);
-            satir->sikAta();
-            satir->ondeSimgeAta(sessiz ? tema::glif::sessiz : tema::glif::engel, tema::renk::gri);
-            auto* kaldir = new Dugme(dil::ce(QStringLiteral("Kaldır")), DugmeTuru::Metin);
-            kaldir->setObjectName(QStringLiteral("kaldir"));
-            kaldir->setAccessibleDescription(e.alan("ad"));
-            connect(kaldir, &QPushButton::clicked, this, [this, e] { gorev::baslat(engelKaldir(e)); });
-            satir->sondaAta(kaldir);
-            engelListesi_->addWidget(satir);
-        }
-
-        duzen::bosalt(sikayetListesi_);
-        if (sikayetler_.empty())
-            sikayetListesi_->addWidget(
-                Yazi::ikincil(dil::ce(QStringLiteral("Kayıt yok.")), tema::Rol::Govde, nullptr));
-        for (const Kayit& s : sikayetler_) sikayetListesi_->addWidget(sikayetKarti(s, nullptr));
-
-        duzen::bosalt(oturumListesi_);
-        if (oturumlar_.empty())
-            oturumListesi_->addWidget(
-                Yazi::ikincil(dil::ce(QStringLiteral("Kayıt yok.")), tema::Rol::Govde, nullptr));
-        bool baskasi = false;
-        for (const Kayit& o : oturumlar_) {
-            const bool bu = o.bayrak("bu_cihaz");
-            baskasi = baskasi || !bu;
-            const QString zaman = o.alan("son_kullanim");
-            QString alt = dil::ce(
-                QStringLiteral("Son kullanım: {z}"),
-                {{QStringLiteral("z"), zaman.isEmpty() ? QString() : yardimci::zamanOnce(*b_.bicim, zaman)}});
-            if (const QString ip = o.alan("ip"); !ip.isEmpty()) alt += QStringLiteral(" · ") + ip;
-            auto* satir = new ListeSatiri(o.alan("cihaz"), alt);
-            satir->setObjectName(QStringLiteral("oturum_%1").arg(o.alan("id")));
-            satir->basilabilirAta(false);
-            satir->sikAta();
-            satir->ondeSimgeAta(bu ? tema::glif::cepTelefonu : tema::glif::cihazlar,
-                                bu ? tema::renk::yesil : tema::renk::gri);
-            if (bu) {
-                satir->sondaAta(Rozet::yesil(dil::ce(QStringLiteral("Bu cihaz"))));
-            } else {
-                auto* kapat = new Dugme(dil::ce(QStringLiteral("Oturumu kapat")), DugmeTuru::Metin);
-                kapat->setObjectName(QStringLiteral("oturumKapat"));
-                kapat->setAccessibleDescription(o.alan("cihaz"));
-                connect(kapat, &QPushButton::clicked, this, [this, o] { gorev::baslat(oturumKapat(o)); });
-                satir->sondaAta(kapat);
-            }
-            oturumListesi_->addWidget(satir);
-        }
-        digerleri_->setVisible(baskasi);
+        engelListesi_->doldur(engeller_);
+        engelYok_->setVisible(engeller_.empty());
+        sikayetListesi_->doldur(sikayetler_);
+        sikayetYok_->setVisible(sikayetler_.empty());
+        oturumListesi_->doldur(oturumlar_);
+        oturumYok_->setVisible(oturumlar_.empty());
+        digerleri_->setVisible(std::any_of(oturumlar_.begin(), oturumlar_.end(),
+                                           [](const Kayit& o) { return !o.bayrak("bu_cihaz"); }));
     });
 }
 
-QWidget* GuvenlikEkrani::sikayetKarti(const Kayit& s, QWidget* ebeveyn) {
-    auto* kart = new QFrame(ebeveyn);
-    tema::turAta(kart, tema::Tur::Kart);
-    kart->setObjectName(QStringLiteral("sikayet_%1").arg(s.alan("id")));
-    auto* d = new QVBoxLayout(kart);
-    d->setContentsMargins(tema::pay::simetrik(tema::aralik::olagan, tema::aralik::orta));
-    d->setSpacing(tema::aralik::dar);
-
-    auto* ust = new QHBoxLayout;
-    ust->setSpacing(tema::aralik::kucuk);
-    const QString no = s.icerir("no") && !s["no"].yok() ? s.alan("no") : s.alan("id");
-    auto* baslik =
-        new Yazi(u'#' + no + QStringLiteral(" · ") + s.alan("neden_etiket"), tema::Rol::Vurgu, kart);
-    baslik->setObjectName(QStringLiteral("baslik"));
-    baslik->setWordWrap(true);
-    ust->addWidget(baslik, 1);
-    const QString durum = s.alan("durum");
-    auto* rozet = new Rozet(yardimci::etiket(sikayet::sikayetDurumEtiket(), durum, durum), tema::renk::kum,
-                            tema::renk::gri, 0, kart);
-    ust->addWidget(rozet, 0, Qt::AlignTop);
-    d->addLayout(ust);
-
-    if (const QString zaman = s.alan("olusturma"); !zaman.isEmpty()) {
-        auto* z = new Yazi(yardimci::zamanOnce(*b_.bicim, zaman), tema::Rol::Dipnot, kart);
-        z->setObjectName(QStringLiteral("zaman"));
-        z->renkAta(tema::renk::gri);
-        d->addWidget(z);
-    }
-    if (const QString karar = s.alan("karar"); !karar.isEmpty()) {
-        auto* k = new Yazi(
-            dil::ce(QStringLiteral("Karar: {k}"),
-                    {{QStringLiteral("k"), yardimci::etiket(sikayet::sikayetKararEtiket(), karar, karar)}}),
-            tema::Rol::VurguKucuk, kart);
-        k->setObjectName(QStringLiteral("karar"));
-        k->setWordWrap(true);
-        d->addWidget(k);
-    }
-    if (const QString gerekce = s.alan("karar_gerekce"); !gerekce.isEmpty()) {
-        auto* g = new Yazi(dil::ce(QStringLiteral("Gerekçe: {g}"), {{QStringLiteral("g"), gerekce}}),
-                           tema::Rol::Aciklama, kart);
-        g->setObjectName(QStringLiteral("gerekce"));
-        g->renkAta(tema::renk::gri);
-        g->setWordWrap(true);
-        d->addWidget(g);
-    }
-    if (s.bayrak("itiraz_edilebilir")) {
-        auto* itirazD = new Dugme(dil::ce(QStringLiteral("Karara itiraz et")), DugmeTuru::Metin, kart);
-        itirazD->setObjectName(QStringLiteral("itiraz"));
-        itirazD->setIcon(tema::ikon(tema::glif::geriAl));
-        connect(itirazD, &QPushButton::clicked, this, [this, s] { gorev::baslat(itiraz(s)); });
-        d->addWidget(itirazD, 0, Qt::AlignTrailing);
-    }
-    return kart;
+void GuvenlikEkrani::engelDoldur(ListeSatiri* satir, const Kayit& e) {
+    const bool sessiz = e.alan("tur") == u"sessiz";
+    const QString olusturma = e.alan("olusturma");
+    QString alt = sessiz ? dil::ce(QStringLiteral("Sessize alındı")) : dil::ce(QStringLiteral("Engellendi"));
+    if (!olusturma.isEmpty()) alt += QStringLiteral(" · ") + yardimci::zamanOnce(*b_.bicim, olusturma);
+    satir->setObjectName(QStringLiteral("engel_%1").arg(e.kimlik("kullanici_id")));
+    satir->baslikAta(e.alan("ad"));
+    satir->altBaslikAta(alt);
+    satir->ondeSimgeAta(sessiz ? tema::glif::sessiz : tema::glif::engel, tema::renk::gri);
+    satir->sonda()->setAccessibleDescription(e.alan("ad"));
 }
 
-QCoro::Task<void> GuvenlikEkrani::yukle() {
-    if (!b_.api) co_return;
-    auto self = Bekci(this);
-    const quint64 bu = ++sonYukleme_;
-    Sorgu bos;
-    Sorgu agac;
-    if (const auto id = b_.durum ? b_.durum->agacId() : std::nullopt)
-        agac.append({QStringLiteral("agac_id"), *id});
-    const QString e1 = QStringLiteral("ayarlar");
-    const QString e2 = QStringLiteral("engellerim");
-    const QString e3 = QStringLiteral("sikayetlerim");
-    const QString e4 = QStringLiteral("oturumlar");
-    auto t1 = b_.api->get(e1, bos, this);
-    auto t2 = b_.api->get(e2, bos, this);
-    auto t3 = b_.api->get(e3, agac, this);
-    auto t4 = b_.api->get(e4, bos, this);
-    std::exception_ptr hata;
-    try {
-        auto hepsi = gorev::hepsi(std::move(t1), std::move(t2), std::move(t3), std::move(t4));
-        const auto [ayar, engel, sikayet, oturum] = co_await std::move(hepsi);
-        if (!self) co_return;
-        // A later reload is under way: its answer is the one to show.
-        if (bu != sonYukleme_) co_return;
-        ayarlar_ = oku(ayar["ayarlar"]);
-        engeller_ = engel["engeller"].ogeler();
-        sikayetler_ = sikayet["sikayetler"].ogeler();
-        oturumlar_ = oturum["oturumlar"].ogeler();
-        yuklendi_ = true;
-    } catch (const IptalEdildi&) {
-        throw;  // the page went: nothing more to do or show
-    } catch (...) {
-        hata = std::current_exception();
+void GuvenlikEkrani::oturumDoldur(ListeSatiri* satir, const Kayit& o) {
+    const bool bu = o.bayrak("bu_cihaz");
+    const QString zaman = o.alan("son_kullanim");
+    QString alt =
+        dil::ce(QStringLiteral("Son kullanım: {z}"),
+                {{QStringLiteral("z"), zaman.isEmpty() ? QString() : yardimci::zamanOnce(*b_.bicim, zaman)}});
+    if (const QString ip = o.alan("ip"); !ip.isEmpty()) alt += QStringLiteral(" · ") + ip;
+    satir->setObjectName(QStringLiteral("oturum_%1").arg(o.alan("id")));
+    satir->baslikAta(o.alan("cihaz"));
+    satir->altBaslikAta(alt);
+    satir->ondeSimgeAta(bu ? tema::glif::cepTelefonu : tema::glif::cihazlar,
+                        bu ? tema::renk::yesil : tema::renk::gri);
+    // The trailing view changes only with the session's kind, so a focused button stays.
+    if (bu && !qobject_cast<Rozet*>(satir->sonda())) {
+        satir->sondaAta(Rozet::yesil(dil::ce(QStringLiteral("Bu cihaz"))));
+    } else if (!bu && !qobject_cast<Dugme*>(satir->sonda())) {
+        satir->sondaAta(oturumKapatDugmesi(satir));
     }
-    if (!self || bu != sonYukleme_) co_return;
-    if (hal() != Hal::Icerik) icerikGoster();
-    if (kuruldu()) guncelle();
-    if (hata) geri_bildirim::hataGoster(b_, this, hata);
-    Q_EMIT islemBitti();
+    if (!bu) satir->sonda()->setAccessibleDescription(o.alan("cihaz"));
+}
+
+Dugme* GuvenlikEkrani::oturumKapatDugmesi(ListeSatiri* satir) {
+    auto* kapat = new Dugme(dil::ce(QStringLiteral("Oturumu kapat")), DugmeTuru::Metin);
+    kapat->setObjectName(QStringLiteral("oturumKapat"));
+    connect(kapat, &QPushButton::clicked, this,
+            [this, satir] { gorev::baslat(oturumKapat(oturumListesi_->kayit(satir))); });
+    return kapat;
 }
 
 QCoro::Task<void> GuvenlikEkrani::ayarKaydet() {
@@ -477,9 +521,9 @@ QCoro::Task<std::optional<Kayit>> GuvenlikEkrani::islem(QString eylem, Kayit gov
     co_return std::nullopt;
 }
 
-QCoro::Task<void> GuvenlikEkrani::bittiYenile(QString tamam) {
+void GuvenlikEkrani::bittiYenile(const QString& tamam) {
     geri_bildirim::mesaj(b_, tamam);
-    co_await yukle();
+    yenidenYukle();
 }
 
 QCoro::Task<void> GuvenlikEkrani::engelKaldir(Kayit engel) {
@@ -492,7 +536,7 @@ QCoro::Task<void> GuvenlikEkrani::engelKaldir(Kayit engel) {
     const auto cevap = co_await islem(eylem, g);
     if (!cevap || !self) co_return;
     const QString tamam = dil::ce(QStringLiteral("Kaldırıldı."));
-    co_await bittiYenile(tamam);
+    bittiYenile(tamam);
 }
 
 QCoro::Task<void> GuvenlikEkrani::itiraz(Kayit sikayet) {
@@ -513,7 +557,7 @@ QCoro::Task<void> GuvenlikEkrani::itiraz(Kayit sikayet) {
     const auto cevap = co_await islem(eylem, g);
     if (!cevap || !self) co_return;
     const QString tamam = dil::ce(QStringLiteral("İtirazınız alındı."));
-    co_await bittiYenile(tamam);
+    bittiYenile(tamam);
 }
 
 QCoro::Task<void> GuvenlikEkrani::oturumKapat(Kayit oturum) {
@@ -531,7 +575,7 @@ QCoro::Task<void> GuvenlikEkrani::oturumKapat(Kayit oturum) {
     const auto cevap = co_await islem(eylem, g);
     if (!cevap || !self) co_return;
     const QString tamam = dil::ce(QStringLiteral("Oturum kapatıldı."));
-    co_await bittiYenile(tamam);
+    bittiYenile(tamam);
 }
 
 QCoro::Task<void> GuvenlikEkrani::digerleriniKapat() {
@@ -546,7 +590,7 @@ QCoro::Task<void> GuvenlikEkrani::digerleriniKapat() {
     const Kayit g = Kayit::nesne();
     const auto cevap = co_await islem(eylem, g);
     if (!cevap || !self) co_return;
-    const QString n = QString::number((*cevap)["kapatilan"].tamsayi().value_or(0));
+    const QString n = QString::number(yardimci::sayim((*cevap)["kapatilan"]));
     const QString tamam = dil::ce(QStringLiteral("{n} oturum kapatıldı."), {{QStringLiteral("n"), n}});
-    co_await bittiYenile(tamam);
+    bittiYenile(tamam);
 }

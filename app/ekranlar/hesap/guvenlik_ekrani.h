@@ -4,14 +4,16 @@
 // and their appeals, and the open sessions. Everything comes from the service at each opening
 // and nothing of it is kept on the device.
 //
-// The settings are sent back whole, so "Kaydet" waits for one successful load: a failed load
-// never sends defaults over the real settings, and a value this page does not let the user
-// change goes back as it was read. Reloads may overlap; only the latest one's answer is applied.
+// The settings are sent back whole, so "Kaydet" waits for one successful load: a failed first
+// load shows the error page with its retry, never defaults over the real settings, and a value
+// this page does not let the user change goes back as it was read. A failed reload keeps what
+// is on show. The three lists keep the row of every record still there.
 
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "core/cerceve/ekran.h"
@@ -19,10 +21,13 @@
 
 class Dugme;
 class KaydirmaSayfasi;
+class ListeSatiri;
 class QCheckBox;
 class QComboBox;
 class QVBoxLayout;
 class Rotalar;
+class SatirListesi;
+class Yazi;
 struct Baglam;
 
 namespace guvenlik_ekrani {
@@ -67,17 +72,16 @@ public:
     bool yuklendi() const { return yuklendi_; }
     bool kaydediliyor() const { return kaydediliyor_; }
 
-    QCoro::Task<void> yukle();
-
 Q_SIGNALS:
     void islemBitti();  // after each load, save or action has ended, failed or not (for tests)
 
 protected:
     void kur(QWidget* sayfa) override;
     void guncelle() override;
-    void yenidenDene() override;
 
 private:
+    // The four reads of a load, together; one failure fails them all.
+    QCoro::Task<std::tuple<Kayit, Kayit, Kayit, Kayit>> oku();
     QCoro::Task<void> ayarKaydet();
     QCoro::Task<void> engelKaldir(Kayit engel);
     QCoro::Task<void> itiraz(Kayit sikayet);
@@ -86,17 +90,18 @@ private:
     // Posts one action; a failure is shown and gives none.
     QCoro::Task<std::optional<Kayit>> islem(QString eylem, Kayit govde);
     // After an action went through: its message, then the page again.
-    QCoro::Task<void> bittiYenile(QString tamam);
+    void bittiYenile(const QString& tamam);
 
     void ayarlarGuncelle();
     void listelerGuncelle();
-    QWidget* sikayetKarti(const Kayit& s, QWidget* ebeveyn);
+    void engelDoldur(ListeSatiri* satir, const Kayit& e);
+    void oturumDoldur(ListeSatiri* satir, const Kayit& o);
+    Dugme* oturumKapatDugmesi(ListeSatiri* satir);
 
     Baglam& b_;
     guvenlik_ekrani::Ayarlar ayarlar_;
     bool yuklendi_ = false;
     bool kaydediliyor_ = false;
-    quint64 sonYukleme_ = 0;
     std::vector<Kayit> engeller_;
     std::vector<Kayit> sikayetler_;
     std::vector<Kayit> oturumlar_;
@@ -108,8 +113,11 @@ private:
     QComboBox* tarihBicimi_ = nullptr;
     QComboBox* adSirasi_ = nullptr;
     Dugme* kaydet_ = nullptr;
-    QVBoxLayout* engelListesi_ = nullptr;
-    QVBoxLayout* sikayetListesi_ = nullptr;
-    QVBoxLayout* oturumListesi_ = nullptr;
+    SatirListesi* engelListesi_ = nullptr;
+    SatirListesi* sikayetListesi_ = nullptr;
+    SatirListesi* oturumListesi_ = nullptr;
+    Yazi* engelYok_ = nullptr;
+    Yazi* sikayetYok_ = nullptr;
+    Yazi* oturumYok_ = nullptr;
     Dugme* digerleri_ = nullptr;
 };

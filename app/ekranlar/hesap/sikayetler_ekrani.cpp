@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QVariantMap>
+#include <functional>
 
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/donen_halka.h"
@@ -26,9 +27,10 @@
 #include "widgets/bilgi_kutusu.h"
 #include "widgets/bos_durum.h"
 #include "widgets/dugme.h"
-#include "widgets/duzen.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/rozet.h"
+#include "widgets/satir_listesi.h"
+#include "widgets/secmeli_parca.h"
 #include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
@@ -107,23 +109,202 @@ Rozet* kumRozet(const QString& metin, QWidget* ebeveyn) {
     return new Rozet(metin, tema::renk::kum, tema::renk::gri, 0, ebeveyn);
 }
 
+// A badge in its place, made again only when its text changes (a badge has no text setter).
+void rozetAta(SecmeliParca& yer, bool gerek, const QString& metin, const std::function<Rozet*()>& yap,
+              Qt::Alignment hiza = {}) {
+    if (auto* r = qobject_cast<Rozet*>(yer.parca()); r && r->metin() != metin) yer.ata<Rozet>(false, yap);
+    yer.ata<Rozet>(gerek, yap, hiza);
+}
+
+// A text line of the card in its place.
+Yazi* satirAta(SecmeliParca& yer, bool gerek, const QString& metin, const std::function<Yazi*()>& yap) {
+    Yazi* y = yer.ata<Yazi>(gerek, yap);
+    if (y) y->setText(metin);
+    return y;
+}
+
 }  // namespace
+
+// The card of one complaint, made once for its id and filled again at every reload; its parts
+// come and go with the record, its decide button with the filter.
+class SikayetKarti : public QFrame {
+public:
+    explicit SikayetKarti(QWidget* ebeveyn) : QFrame(ebeveyn) {
+        setObjectName(QStringLiteral("sikayetKarti"));
+        tema::turAta(this, tema::Tur::Kart);
+        auto* d = new QVBoxLayout(this);
+        d->setContentsMargins(tema::pay::satir);
+        d->setSpacing(tema::aralik::kucuk);
+        auto* ilk = new QHBoxLayout;
+        baslik_ = Yazi::paragraf({}, tema::Rol::Vurgu, this);
+        baslik_->setObjectName(QStringLiteral("baslik"));
+        ilk->addWidget(baslik_, 1);
+        durum_ = SecmeliParca(ilk);
+        d->addLayout(ilk);
+        auto* rozetler = new QHBoxLayout;
+        rozetler->setSpacing(tema::aralik::az);
+        hedef_ = SecmeliParca(rozetler);
+        platform_ = SecmeliParca(rozetler);
+        rozetler->addStretch();
+        d->addLayout(rozetler);
+        kimler_ = SecmeliParca(d);
+        aciklama_ = SecmeliParca(d);
+        kanit_ = SecmeliParca(d);
+        itiraz_ = SecmeliParca(d);
+        karar_ = SecmeliParca(d);
+        gerekce_ = SecmeliParca(d);
+        kararVer_ = SecmeliParca(d);
+    }
+    // Made by the screen, which connects it.
+    std::function<Dugme*(QWidget*)> kararVerYap;
+
+    void doldur(const Bicim* bicim, const Kayit& s, bool karar) {
+        // 1. The number, the reason and the state.
+        const QString no = s.icerir("no") && !s["no"].yok() ? s["no"].metin() : s["id"].metin();
+        baslik_->setText(QStringLiteral("#") + no + QStringLiteral(" · ") + s.alan("neden_etiket"));
+        const QString durum = s.alan("durum");
+        const QString durumYazi = yardimci::etiket(sikayet::sikayetDurumEtiket(), durum, durum);
+        rozetAta(
+            durum_, true, durumYazi,
+            [&] {
+                auto* r = kumRozet(durumYazi, this);
+                r->setObjectName(QStringLiteral("durum"));
+                return r;
+            },
+            Qt::AlignTop);
+
+        // 2. What was reported, and whether the platform's team looks at it.
+        const QString hedef = s.alan("hedef_tur");
+        const QString hedefYazi = yardimci::etiket(se::hedefTur(), hedef, hedef);
+        rozetAta(hedef_, s.icerir("hedef_tur"), hedefYazi, [&] {
+            auto* r = kumRozet(hedefYazi, this);
+            r->setObjectName(QStringLiteral("hedef"));
+            return r;
+        });
+        const QString platformYazi = dil::ce(QStringLiteral("Platform incelemesi"));
+        rozetAta(platform_, s["platform"].dogru(), platformYazi, [&] {
+            auto* r = Rozet::altin(platformYazi, tema::glif::dunya, this);
+            r->setObjectName(QStringLiteral("platform"));
+            return r;
+        });
+
+        // 3. Who and when.
+        QStringList kimler;
+        if (const QString a = s.alan("sikayet_eden"); !a.isEmpty())
+            kimler << dil::ce(QStringLiteral("Şikâyet eden: {a}"), {{QStringLiteral("a"), a}});
+        if (const QString a = s.alan("hedef_sahibi_ad"); !a.isEmpty())
+            kimler << dil::ce(QStringLiteral("İçerik sahibi: {a}"), {{QStringLiteral("a"), a}});
+        if (const QString z = s.alan("olusturma"); !z.isEmpty() && bicim)
+            kimler << yardimci::zamanOnce(*bicim, z);
+        satirAta(kimler_, !kimler.isEmpty(), kimler.join(QStringLiteral(" · ")), [this] {
+            auto* y = Yazi::paragraf({}, tema::Rol::Aciklama, this);
+            y->setObjectName(QStringLiteral("kimler"));
+            y->renkAta(tema::renk::gri);
+            return y;
+        });
+
+        // 4. The reporter's note.
+        const QString not_ = s.alan("aciklama");
+        satirAta(aciklama_, !not_.isEmpty(), QStringLiteral("“") + not_ + QStringLiteral("”"), [this] {
+            auto* y = Yazi::paragraf({}, tema::Rol::Alinti, this);
+            y->setObjectName(QStringLiteral("aciklama"));
+            return y;
+        });
+
+        // 5. The content as it stood when it was reported; its lines only ever change together.
+        const auto satirlar = se::kanitSatirlari(s["kanit"]);
+        if (auto* k = kanit_.parca(); k && (!satirlar || k->property("satirlar").toStringList() != *satirlar))
+            kanit_.ata<QFrame>(false, [] { return nullptr; });
+        kanit_.ata<QFrame>(satirlar.has_value(), [&] { return kanitKutusu(*satirlar); });
+
+        // 6. The appeal.
+        const QString itiraz = s.alan("itiraz_metin");
+        if (auto* b = itiraz_.ata<BilgiKutusu>(!itiraz.isEmpty(), [this] {
+                auto* b = new BilgiKutusu({}, tema::glif::geriAl, this);
+                b->setObjectName(QStringLiteral("itiraz"));
+                return b;
+            }))
+            b->metin()->setText(dil::ce(QStringLiteral("İtiraz: {m}"), {{QStringLiteral("m"), itiraz}}));
+
+        // 7. The decision taken.
+        const QString kararDegeri = s.alan("karar");
+        satirAta(karar_, !kararDegeri.isEmpty(),
+                 dil::ce(QStringLiteral("Karar: {k}"),
+                         {{QStringLiteral("k"),
+                           yardimci::etiket(sikayet::sikayetKararEtiket(), kararDegeri, kararDegeri)}}),
+                 [this] {
+                     auto* y = Yazi::paragraf({}, tema::Rol::Vurgu, this);
+                     y->setObjectName(QStringLiteral("karar"));
+                     return y;
+                 });
+        const QString g = s.alan("karar_gerekce");
+        satirAta(gerekce_, !kararDegeri.isEmpty() && !g.isEmpty(),
+                 dil::ce(QStringLiteral("Gerekçe: {g}"), {{QStringLiteral("g"), g}}), [this] {
+                     auto* y = Yazi::paragraf({}, tema::Rol::GovdeKucuk, this);
+                     y->setObjectName(QStringLiteral("gerekce"));
+                     y->renkAta(tema::renk::gri);
+                     return y;
+                 });
+
+        // 8. Deciding follows the filter the list was loaded for, not the complaint's own state.
+        kararVer_.ata<Dugme>(karar, [this] { return kararVerYap(this); });
+    }
+
+private:
+    QFrame* kanitKutusu(const QStringList& satirlar) {
+        auto* kutu = new QFrame(this);
+        kutu->setObjectName(QStringLiteral("kanit"));
+        kutu->setProperty("satirlar", satirlar);
+        tema::turAta(kutu, tema::Tur::Kart);
+        auto* kd = new QVBoxLayout(kutu);
+        kd->setContentsMargins(tema::pay::simetrik(tema::aralik::orta, tema::aralik::kucuk));
+        kd->setSpacing(tema::aralik::dar);
+        kd->addWidget(Yazi::paragraf(dil::ce(QStringLiteral("Kanıt (şikâyet anındaki içerik)")),
+                                     tema::Rol::EtiketKucuk, kutu));
+        for (const QString& satir : satirlar) {
+            auto* y = Yazi::paragraf(satir, tema::Rol::GovdeKucuk, kutu);
+            y->setObjectName(QStringLiteral("kanitSatiri"));
+            kd->addWidget(y);
+        }
+        return kutu;
+    }
+
+    Yazi* baslik_;
+    SecmeliParca durum_, hedef_, platform_, kimler_, aciklama_, kanit_, itiraz_, karar_, gerekce_, kararVer_;
+};
 
 SikayetlerEkrani::SikayetlerEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("sikayetlerEkrani"));
-    gorev::baslat(yukle());
+    barAta([](QWidget* e) { return new UstBar(dil::ce(QStringLiteral("Şikâyetler")), true, e); });
+    connect(this, &Ekran::yuklemeBitti, this, [this] {
+        if (kuruldu()) guncelle();
+    });
+    yukle(
+        b_,
+        [this] {
+            const std::optional<qint64> agacId = b_.durum ? b_.durum->agacId() : std::nullopt;
+            return b_.api->get(QStringLiteral("sikayet_listesi"),
+                               {{QStringLiteral("agac_id"), agacId ? QVariant(*agacId) : QVariant()},
+                                {QStringLiteral("durum"), filtre_}},
+                               this);
+        },
+        [this](const Kayit& cevap) {
+            sikayetler_ = cevap["sikayetler"].ogeler();
+            // Only the newest load is applied, and every filter change starts one.
+            listeFiltresi_ = filtre_;
+        },
+        // A failed reload keeps the last list; the empty queue is the list's own page.
+        YuklemeAyari().eskisiKalsin());
 }
 
 void SikayetlerEkrani::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    auto* bar = new UstBar(dil::ce(QStringLiteral("Şikâyetler")), true, sayfa);
     // The desktop's stand-in for pulling the list down.
-    IkonDugme* yenile =
-        bar->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, [this] { gorev::baslat(yukle()); });
-    duzen->addWidget(bar);
+    IkonDugme* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
+                                                 dil::ce(QStringLiteral("Yenile")));
+    connect(yenile, &QToolButton::clicked, this, [this] { yeniden(); });
 
     auto* ust = new QWidget(sayfa);
     auto* ud = new QVBoxLayout(ust);
@@ -156,6 +337,7 @@ void SikayetlerEkrani::kur(QWidget* sayfa) {
     ud->addWidget(secici);
     duzen->addWidget(ust);
 
+    // A reload keeps the filters on show and turns the list area alone into the spinner.
     govde_ = new QStackedWidget(sayfa);
     auto* bekle = new QWidget;
     auto* bd = new QVBoxLayout(bekle);
@@ -167,9 +349,33 @@ void SikayetlerEkrani::kur(QWidget* sayfa) {
     liste_->setObjectName(QStringLiteral("sikayetListesi"));
     liste_->duzen()->setContentsMargins(tema::aralik::genis, tema::aralik::dar, tema::aralik::genis,
                                         tema::aralik::buyuk);
-    kartlar_ = new QVBoxLayout;
-    kartlar_->setSpacing(tema::aralik::orta);
-    liste_->duzen()->addLayout(kartlar_);
+    bos_ = new QWidget(liste_->icerik());
+    auto* bosDuzen = new QVBoxLayout(bos_);
+    bosDuzen->setContentsMargins(0, 0, 0, 0);
+    bosDuzen->addSpacing(tema::aralik::bosUstu);
+    auto* bos = new BosDurum(tema::glif::kalkan, dil::ce(QStringLiteral("Kayıt yok.")), nullptr, bos_);
+    bos->setObjectName(QStringLiteral("bos"));
+    bosDuzen->addWidget(bos);
+    liste_->duzen()->addWidget(bos_);
+    kartlar_ = new SatirListesi(liste_->icerik());
+    kartlar_->layout()->setSpacing(tema::aralik::orta);
+    kartlar_->kur(
+        [this](QWidget* e) {
+            auto* kart = new SikayetKarti(e);
+            kart->kararVerYap = [this, kart](QWidget* ebeveyn) {
+                auto* ver = new Dugme(dil::ce(QStringLiteral("Karar ver")), DugmeTuru::Dolu, ebeveyn);
+                ver->setObjectName(QStringLiteral("kararVer"));
+                ver->setIcon(tema::ikon(tema::glif::tokmak, tema::renk::beyaz));
+                connect(ver, &QPushButton::clicked, this,
+                        [this, kart] { gorev::baslat(kararVer(kartlar_->kayit(kart))); });
+                return ver;
+            };
+            return kart;
+        },
+        [this](SikayetKarti* kart, const Kayit& s) {
+            kart->doldur(b_.bicim, s, listeFiltresi_ == se::kAcik || listeFiltresi_ == se::kItiraz);
+        });
+    liste_->duzen()->addWidget(kartlar_);
     liste_->duzen()->addStretch();
     govde_->addWidget(liste_);
     duzen->addWidget(govde_, 1);
@@ -177,179 +383,21 @@ void SikayetlerEkrani::kur(QWidget* sayfa) {
 
 void SikayetlerEkrani::guncelle() {
     for (Dugme* f : std::as_const(filtreler_)) f->setChecked(f->property("filtre").toString() == filtre_);
-    govde_->setCurrentIndex(yukleniyor_ ? 0 : 1);
-    listeGuncelle();
+    govde_->setCurrentIndex(yukluyor() ? 0 : 1);
+    liste_->koruyarak([this] {
+        kartlar_->doldur(sikayetler_);
+        bos_->setVisible(sikayetler_.empty());
+    });
+}
+
+void SikayetlerEkrani::yeniden() {
+    yenidenYukle();
+    if (kuruldu()) guncelle();
 }
 
 void SikayetlerEkrani::filtreSec(const QString& filtre) {
     filtre_ = filtre;
-    gorev::baslat(yukle());
-}
-
-QCoro::Task<void> SikayetlerEkrani::yukle() { co_await yukleIc(); }
-
-QCoro::Task<bool> SikayetlerEkrani::yukleIc() {
-    const quint64 no = ++sonYukleme_;
-    const QString filtre = filtre_;
-    yukleniyor_ = true;
-    if (kuruldu()) guncelle();
-    auto self = Bekci(this);
-    try {
-        if (!b_.api) throw std::runtime_error("no service client");
-        const std::optional<qint64> agacId = b_.durum ? b_.durum->agacId() : std::nullopt;
-        const Sorgu sorgu{{QStringLiteral("agac_id"), agacId ? QVariant(*agacId) : QVariant()},
-                          {QStringLiteral("durum"), filtre}};
-        const QString eylem = QStringLiteral("sikayet_listesi");
-        const Kayit cevap = co_await b_.api->get(eylem, sorgu, this);
-        if (!self) co_return false;
-        // An answer outrun by a later load is dropped.
-        if (no == sonYukleme_) {
-            sikayetler_ = cevap["sikayetler"].ogeler();
-            listeFiltresi_ = filtre;
-        }
-    } catch (const IptalEdildi&) {
-        co_return false;  // the page is going: nothing of it is touched
-    } catch (const std::exception& e) {
-        if (self && no == sonYukleme_) geri_bildirim::hataGoster(b_, this, e);
-    }
-    if (!self) co_return false;
-    if (no == sonYukleme_) {
-        yukleniyor_ = false;
-        if (kuruldu()) guncelle();
-    }
-    Q_EMIT yuklemeBitti();
-    co_return true;
-}
-
-void SikayetlerEkrani::listeGuncelle() {
-    liste_->koruyarak([this] {
-        duzen::bosalt(kartlar_);
-        if (sikayetler_.empty()) {
-            kartlar_->addSpacing(tema::aralik::bosUstu);
-            auto* bos = new BosDurum(tema::glif::kalkan, dil::ce(QStringLiteral("Kayıt yok.")));
-            bos->setObjectName(QStringLiteral("bos"));
-            kartlar_->addWidget(bos);
-            return;
-        }
-        for (const Kayit& s : sikayetler_) kartlar_->addWidget(kart(s, liste_->icerik()));
-    });
-}
-
-QWidget* SikayetlerEkrani::kart(const Kayit& s, QWidget* ebeveyn) {
-    auto* k = new QFrame(ebeveyn);
-    k->setObjectName(QStringLiteral("sikayetKarti"));
-    tema::turAta(k, tema::Tur::Kart);
-    auto* d = new QVBoxLayout(k);
-    d->setContentsMargins(tema::pay::satir);
-    d->setSpacing(tema::aralik::kucuk);
-
-    // 1. The number, the reason and the state.
-    auto* ilk = new QHBoxLayout;
-    const QString no = s.icerir("no") && !s["no"].yok() ? s["no"].metin() : s["id"].metin();
-    auto* baslik = Yazi::paragraf(QStringLiteral("#") + no + QStringLiteral(" · ") + s.alan("neden_etiket"),
-                                  tema::Rol::Vurgu, k);
-    baslik->setObjectName(QStringLiteral("baslik"));
-    ilk->addWidget(baslik, 1);
-    const QString durum = s.alan("durum");
-    auto* durumRozeti = kumRozet(yardimci::etiket(sikayet::sikayetDurumEtiket(), durum, durum), k);
-    durumRozeti->setObjectName(QStringLiteral("durum"));
-    ilk->addWidget(durumRozeti, 0, Qt::AlignTop);
-    d->addLayout(ilk);
-
-    // 2. What was reported, and whether the platform's team looks at it.
-    const QString hedef = s.alan("hedef_tur");
-    const bool platform = s["platform"].dogru();
-    if (s.icerir("hedef_tur") || platform) {
-        auto* rozetler = new QHBoxLayout;
-        rozetler->setSpacing(tema::aralik::az);
-        if (s.icerir("hedef_tur")) {
-            auto* r = kumRozet(yardimci::etiket(se::hedefTur(), hedef, hedef), k);
-            r->setObjectName(QStringLiteral("hedef"));
-            rozetler->addWidget(r);
-        }
-        if (platform) {
-            auto* r = Rozet::altin(dil::ce(QStringLiteral("Platform incelemesi")), tema::glif::dunya, k);
-            r->setObjectName(QStringLiteral("platform"));
-            rozetler->addWidget(r);
-        }
-        rozetler->addStretch();
-        d->addLayout(rozetler);
-    }
-
-    // 3. Who and when.
-    QStringList kimler;
-    if (const QString a = s.alan("sikayet_eden"); !a.isEmpty())
-        kimler << dil::ce(QStringLiteral("Şikâyet eden: {a}"), {{QStringLiteral("a"), a}});
-    if (const QString a = s.alan("hedef_sahibi_ad"); !a.isEmpty())
-        kimler << dil::ce(QStringLiteral("İçerik sahibi: {a}"), {{QStringLiteral("a"), a}});
-    if (const QString z = s.alan("olusturma"); !z.isEmpty() && b_.bicim)
-        kimler << yardimci::zamanOnce(*b_.bicim, z);
-    if (!kimler.isEmpty()) {
-        auto* y = Yazi::paragraf(kimler.join(QStringLiteral(" · ")), tema::Rol::Aciklama, k);
-        y->setObjectName(QStringLiteral("kimler"));
-        y->renkAta(tema::renk::gri);
-        d->addWidget(y);
-    }
-
-    // 4. The reporter's note.
-    if (const QString a = s.alan("aciklama"); !a.isEmpty()) {
-        auto* y = Yazi::paragraf(QStringLiteral("“") + a + QStringLiteral("”"), tema::Rol::Alinti, k);
-        y->setObjectName(QStringLiteral("aciklama"));
-        d->addWidget(y);
-    }
-
-    // 5. The content as it stood when it was reported.
-    if (const auto satirlar = se::kanitSatirlari(s["kanit"])) {
-        auto* kutu = new QFrame(k);
-        kutu->setObjectName(QStringLiteral("kanit"));
-        tema::turAta(kutu, tema::Tur::Kart);
-        auto* kd = new QVBoxLayout(kutu);
-        kd->setContentsMargins(tema::pay::simetrik(tema::aralik::orta, tema::aralik::kucuk));
-        kd->setSpacing(tema::aralik::dar);
-        kd->addWidget(Yazi::paragraf(dil::ce(QStringLiteral("Kanıt (şikâyet anındaki içerik)")),
-                                     tema::Rol::EtiketKucuk, kutu));
-        for (const QString& satir : *satirlar) {
-            auto* y = Yazi::paragraf(satir, tema::Rol::GovdeKucuk, kutu);
-            y->setObjectName(QStringLiteral("kanitSatiri"));
-            kd->addWidget(y);
-        }
-        d->addWidget(kutu);
-    }
-
-    // 6. The appeal.
-    if (const QString m = s.alan("itiraz_metin"); !m.isEmpty()) {
-        auto* itiraz = new BilgiKutusu(dil::ce(QStringLiteral("İtiraz: {m}"), {{QStringLiteral("m"), m}}),
-                                       tema::glif::geriAl, k);
-        itiraz->setObjectName(QStringLiteral("itiraz"));
-        d->addWidget(itiraz);
-    }
-
-    // 7. The decision taken.
-    if (const QString karar = s.alan("karar"); !karar.isEmpty()) {
-        auto* y = Yazi::paragraf(
-            dil::ce(QStringLiteral("Karar: {k}"),
-                    {{QStringLiteral("k"), yardimci::etiket(sikayet::sikayetKararEtiket(), karar, karar)}}),
-            tema::Rol::Vurgu, k);
-        y->setObjectName(QStringLiteral("karar"));
-        d->addWidget(y);
-        if (const QString g = s.alan("karar_gerekce"); !g.isEmpty()) {
-            auto* gy = Yazi::paragraf(dil::ce(QStringLiteral("Gerekçe: {g}"), {{QStringLiteral("g"), g}}),
-                                      tema::Rol::GovdeKucuk, k);
-            gy->setObjectName(QStringLiteral("gerekce"));
-            gy->renkAta(tema::renk::gri);
-            d->addWidget(gy);
-        }
-    }
-
-    // 8. Deciding follows the filter the list was loaded for, not the complaint's own state.
-    if (listeFiltresi_ == se::kAcik || listeFiltresi_ == se::kItiraz) {
-        auto* ver = new Dugme(dil::ce(QStringLiteral("Karar ver")), DugmeTuru::Dolu, k);
-        ver->setObjectName(QStringLiteral("kararVer"));
-        ver->setIcon(tema::ikon(tema::glif::tokmak, tema::renk::beyaz));
-        connect(ver, &QPushButton::clicked, this, [this, s] { gorev::baslat(kararVer(s)); });
-        d->addWidget(ver);
-    }
-    return k;
+    yeniden();
 }
 
 QCoro::Task<void> SikayetlerEkrani::kararVer(Kayit sikayet) {
@@ -379,7 +427,10 @@ QCoro::Task<void> SikayetlerEkrani::kararVer(Kayit sikayet) {
         co_await b_.api->post(eylem, govde);
         if (!self) co_return;
         geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Karar kaydedildi.")));
-        if (!co_await yukleIc()) co_return;
+        // The flow ends with the reload it starts.
+        connect(this, &Ekran::yuklemeBitti, this, &SikayetlerEkrani::kararBitti, Qt::SingleShotConnection);
+        yeniden();
+        co_return;
     } catch (const std::exception& e) {
         if (self) geri_bildirim::hataGoster(b_, this, e);
     }

@@ -5,7 +5,8 @@
 // decide; the More tab offers the page from role level 4.
 //
 // A filter change while a load runs starts another: only the latest load's answer is applied,
-// and the spinner stays until that one has ended.
+// and the list area's spinner stays until that one has ended. A failed first load is the error
+// page with its retry; a failed reload keeps the list. The cards are kept by complaint id.
 
 #include <QCoroTask>
 #include <QString>
@@ -22,6 +23,7 @@ class KaydirmaSayfasi;
 class QStackedWidget;
 class QVBoxLayout;
 class Rotalar;
+class SatirListesi;
 struct Baglam;
 
 namespace sikayetler_ekrani {
@@ -51,37 +53,31 @@ public:
     explicit SikayetlerEkrani(Baglam& b, QWidget* ebeveyn = nullptr);
 
     QString filtre() const { return filtre_; }
-    bool yukleniyor() const { return yukleniyor_; }
     const std::vector<Kayit>& sikayetler() const { return sikayetler_; }
 
     void filtreSec(const QString& filtre);
-    QCoro::Task<void> yukle();
 
 Q_SIGNALS:
-    void yuklemeBitti();  // after each load has ended, failed, outrun or not (for tests)
-    void kararBitti();    // after each decision flow has ended (for tests)
+    void kararBitti();  // after each decision flow has ended, its reload included (for tests)
 
 protected:
     void kur(QWidget* sayfa) override;
     void guncelle() override;
 
 private:
-    // False when the page went meanwhile (then nothing of it may be touched).
-    QCoro::Task<bool> yukleIc();
+    // The list again, with the list area's spinner until it has come.
+    void yeniden();
     QCoro::Task<void> kararVer(Kayit sikayet);
-    void listeGuncelle();
-    QWidget* kart(const Kayit& s, QWidget* ebeveyn);
 
     Baglam& b_;
     QString filtre_ = sikayetler_ekrani::kAcik;
     QString listeFiltresi_ = sikayetler_ekrani::kAcik;  // the filter the shown list was loaded for
-    bool yukleniyor_ = true;
-    quint64 sonYukleme_ = 0;
     std::vector<Kayit> sikayetler_;
 
     // Of the current build; set by kur().
     QList<Dugme*> filtreler_;
     QStackedWidget* govde_ = nullptr;
     KaydirmaSayfasi* liste_ = nullptr;
-    QVBoxLayout* kartlar_ = nullptr;
+    QWidget* bos_ = nullptr;
+    SatirListesi* kartlar_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 #include "core/cerceve/gorunum_ayar.h"
@@ -67,6 +68,8 @@ class TstGuvenlikEkrani : public QObject {
         if (!ekran) return nullptr;
         QSignalSpy bitti(ekran.data(), &GuvenlikEkrani::islemBitti);
         if (!bitti.wait(5000)) return nullptr;
+        // The rows' layouts settle in the next pass of the event loop, as before any real click.
+        QCoreApplication::processEvents();
         return ekran;
     }
     template <class T = QPushButton>
@@ -244,33 +247,65 @@ private Q_SLOTS:
         QCOMPARE(sunum->gunluk(), QStringList{"mesaj: Ayarlar kaydedildi."});
     }
 
-    // A failed first load shows the defaults and the empty lists, but "Kaydet" stays off and
-    // sends nothing: the real settings are unknown. The next good load turns it on.
-    void ilkYuklemeBasarisiz() {
-        o->servis.yanitla("ayarlar",
-                          YerelYanit::json(R"({"ok":false,"error":"x","message":"Sunucu meşgul."})"));
+    // A failed first load shows the error page with its retry, nothing of what did come and no
+    // "Kaydet" that could send defaults over the real settings; the retry sends the four reads
+    // again and shows the content, whose "Kaydet" works. An empty answer is content too.
+    void ilkYukleme_data() {
+        QTest::addColumn<QByteArray>("ayarlar");  // the first answer of `ayarlar`
+        QTest::addColumn<bool>("tekrar");         // "Tekrar dene" is pressed
+        QTest::addColumn<QString>("hal");         // the page shown at the end
+        QTest::addColumn<int>("okuma");           // reads of each action sent
+        QTest::addColumn<bool>("push");           // the switch the content shows
+        const QByteArray hata = R"({"ok":false,"error":"x","message":"Sunucu meşgul."})";
+        const QByteArray bos = R"({"ok":true,"ayarlar":{}})";
+        const QByteArray dolu = R"({"ok":true,"ayarlar":{"push_onizleme":0}})";
+        QTest::newRow("fails") << hata << false << "hata" << 1 << false;
+        QTest::newRow("fails, retried") << hata << true << "icerik" << 2 << false;
+        QTest::newRow("empty") << bos << false << "icerik" << 1 << true;
+        QTest::newRow("answers") << dolu << false << "icerik" << 1 << false;
+    }
+    void ilkYukleme() {
+        QFETCH(QByteArray, ayarlar);
+        QFETCH(bool, tekrar);
+        QFETCH(QString, hal);
+        QFETCH(int, okuma);
+        QFETCH(bool, push);
+        o->servis.birKezYanitla("ayarlar", YerelYanit::json(ayarlar));
         o->servis.yanitla("engellerim",
                           YerelYanit::json(R"({"ok":true,"engeller":[{"kullanici_id":3,"ad":"Can"}]})"));
         QVERIFY(ac());
-        QCOMPARE(ekran->hal(), Ekran::Hal::Icerik);
-        QVERIFY(bul<QCheckBox>("pushOnizleme")->isChecked());
-        QVERIFY(bul<QCheckBox>("haftalikOzet")->isChecked());
-        QVERIFY(!ekran->yuklendi());
-        QVERIFY(!bul("kaydet")->isEnabled());
-        QTest::mouseClick(bul("kaydet"), Qt::LeftButton);
-        QTest::qWait(100);
-        QVERIFY(istekler("ayarlar_kaydet").isEmpty());
-        // Nothing of the failed load is shown: not even the lists that did come.
-        QVERIFY(!bul<ListeSatiri>("engel_3"));
-        QVERIFY(metinler("engeller").contains("Engellediğiniz ya da sessize aldığınız kimse yok."));
-        QVERIFY(metinler("sikayetler").contains("Kayıt yok."));
-        QVERIFY(metinler("oturumlar").contains("Kayıt yok."));
-        QCOMPARE(sunum->gunluk(), QStringList{"mesaj hata: Sunucu meşgul."});
-
-        standart(R"({"push_onizleme":0})");
-        bitene([&] { QTest::mouseClick(ekran->findChild<QToolButton*>("yenile"), Qt::LeftButton); });
+        const bool basarisiz = ayarlar.contains("false");
+        QCOMPARE(ekran->hal(), basarisiz ? Ekran::Hal::Hata : Ekran::Hal::Icerik);
+        QCOMPARE(ekran->yuklendi(), !basarisiz);
+        if (basarisiz) {
+            // Nothing of the failed load is shown: not even the list that did come.
+            QVERIFY(!bul<ListeSatiri>("engel_3"));
+            QVERIFY(!bul("kaydet"));
+            QCOMPARE(bul<QLabel>("hataMetni")->text(), QString("Sunucu meşgul."));
+            QVERIFY(bul<QLabel>("hataMetni")->isVisible());
+            // The bar stays over the error page, with its way back.
+            const auto geri = hepsi<QWidget>("geriDugmesi");
+            QVERIFY(std::any_of(geri.begin(), geri.end(), [](QWidget* g) { return g->isVisible(); }));
+            QVERIFY(sunum->gunluk().isEmpty());
+            if (tekrar) {
+                o->servis.yanitla("ayarlar",
+                                  YerelYanit::json(R"({"ok":true,"ayarlar":{"push_onizleme":0}})"));
+                bitene([&] { tikla(bul("tekrarDene")); });
+            }
+        }
+        QCOMPARE(ekran->hal() == Ekran::Hal::Icerik ? "icerik" : "hata", hal);
+        for (const char* eylem : {"ayarlar", "engellerim", "sikayetlerim", "oturumlar"})
+            QCOMPARE(istekler(eylem).size(), okuma);
+        if (hal == u"hata") {
+            QTest::qWait(50);
+            QVERIFY(istekler("ayarlar_kaydet").isEmpty());
+            return;
+        }
+        QVERIFY(bul<ListeSatiri>("engel_3"));
         QVERIFY(bul("kaydet")->isEnabled());
-        QVERIFY(!bul<QCheckBox>("pushOnizleme")->isChecked());
+        QCOMPARE(bul<QCheckBox>("pushOnizleme")->isChecked(), push);
+        bitene([&] { tikla(bul("kaydet")); });
+        QCOMPARE(istekler("ayarlar_kaydet").size(), 1);
     }
 
     // A failed reload keeps what the last good load showed, and saving stays possible.
@@ -343,6 +378,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mesaj");
         QTest::newRow("no count") << QByteArray(R"({"ok":true})") << "mesaj: 0 oturum kapatıldı.";
         QTest::newRow("three") << QByteArray(R"({"ok":true,"kapatilan":3})") << "mesaj: 3 oturum kapatıldı.";
+        QTest::newRow("two as text") << QByteArray(R"({"ok":true,"kapatilan":"2"})")
+                                     << "mesaj: 2 oturum kapatıldı.";
+        QTest::newRow("a real number")
+            << QByteArray(R"({"ok":true,"kapatilan":4.0})") << "mesaj: 4 oturum kapatıldı.";
         QTest::newRow("refused") << QByteArray(R"({"ok":false,"message":"Yeniden deneyin."})")
                                  << "mesaj hata: Yeniden deneyin.";
     }
@@ -376,6 +415,30 @@ private Q_SLOTS:
                               "mesaj: Oturum kapatıldı."}));
         QCOMPARE(sunum->gosterilenler[1].metin, QString("Telefon cihazındaki oturum kapatılacak."));
         QCOMPARE(govdesi(istekler("oturum_kapat")[0]), *Kayit::ayristir(R"({"id":2})"));
+    }
+
+    // A reload keeps the row of a session still there, with the keyboard focus on its button
+    // and its accessible object; a session that went takes its row with it.
+    void satirlarKalir() {
+        o->servis.yanitla("oturumlar", YerelYanit::json(kOturumlar));
+        QVERIFY(ac());
+        QPointer<QWidget> satir = bul<ListeSatiri>("oturum_2");
+        QPointer<QPushButton> kapat = bul("oturumKapat");
+        QVERIFY(satir && kapat);
+        kapat->setFocus();
+        QAccessibleInterface* erisim = QAccessible::queryAccessibleInterface(kapat);
+        const QAccessible::Id kimlik = QAccessible::uniqueId(erisim);
+        bitene([&] { ekran->findChild<QToolButton*>("yenile")->click(); });
+        QCOMPARE(istekler("oturumlar").size(), 2);
+        QCOMPARE(bul<ListeSatiri>("oturum_2"), satir.data());
+        QCOMPARE(QApplication::focusWidget(), kapat.data());
+        QCOMPARE(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(kapat)), kimlik);
+        o->servis.yanitla(
+            "oturumlar",
+            YerelYanit::json(R"({"ok":true,"oturumlar":[{"id":1,"cihaz":"PC","bu_cihaz":true}]})"));
+        bitene([&] { ekran->findChild<QToolButton*>("yenile")->click(); });
+        QVERIFY(!bul<ListeSatiri>("oturum_2"));
+        QVERIFY(!bul("oturumKapat"));
     }
 
     // Blocks and mutes: any kind but "sessiz" is a block, sent back as it came, without asking.
@@ -521,9 +584,10 @@ private Q_SLOTS:
         sunum->gosterilenler.clear();
         o->servis.durdur();
         QVERIFY(ac());
-        QCOMPARE(sunum->gunluk(),
-                 QStringList{"mesaj hata: İnternet bağlantısı yok ve bu sayfa daha önce açılmamış."});
-        QVERIFY(!bul("kaydet")->isEnabled());
+        QCOMPARE(ekran->hal(), Ekran::Hal::Hata);
+        QCOMPARE(bul<QLabel>("hataMetni")->text(),
+                 QString("İnternet bağlantısı yok ve bu sayfa daha önce açılmamış."));
+        QVERIFY(!bul("kaydet"));
     }
 
     // The ways in: the More tab's entry and the notification target open this page.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUrlQuery>
+#include <algorithm>
 
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
@@ -82,7 +83,7 @@ class TstSikayetlerEkrani : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
     }
     void yuklenmeyiBekle() {
-        QTRY_VERIFY(!ekran->yukleniyor());
+        QTRY_VERIFY(!ekran->yukluyor());
         QTest::qWait(10);
     }
     QStringList listeIstekleri() const {
@@ -130,7 +131,7 @@ private Q_SLOTS:
         yuklenmeyiBekle();
         if (filtre != se::kAcik) {
             filtreBas(filtre);
-            QVERIFY(ekran->yukleniyor());
+            QVERIFY(ekran->yukluyor());
             yuklenmeyiBekle();
         }
         QStringList beklenen{QStringLiteral("5/acik")};
@@ -321,11 +322,11 @@ private Q_SLOTS:
         QVERIFY(bitti.wait());
         QCOMPARE(sunum->gunluk(), QStringList{"mesaj hata: Liste alınamadı."});
         QCOMPARE(kartlar(ekran).size(), 2);
-        QVERIFY(!ekran->yukleniyor());
+        QVERIFY(!ekran->yukluyor());
     }
 
     // Two loads at once: only the latest one's answer is applied, whichever ends first, and
-    // the spinner stays until the latest has ended.
+    // the spinner stays until the latest has ended; the outrun one ends unseen.
     void yaris_data() {
         QTest::addColumn<int>("eskiGecikme");
         QTest::addColumn<int>("yeniGecikme");
@@ -344,12 +345,19 @@ private Q_SLOTS:
         QSignalSpy bitti(ekran, &SikayetlerEkrani::yuklemeBitti);
         QTest::mouseClick(ekran->findChild<QAbstractButton*>(QStringLiteral("yenile")), Qt::LeftButton);
         filtreBas(se::kItiraz);
-        // The first to end leaves the spinner on only when it was the older load.
+        // The older answer, when it comes first, leaves the spinner on and the list as it was.
+        if (eskiGecikme < yeniGecikme) {
+            QTest::qWait(eskiGecikme + 150);
+            QCOMPARE(bitti.size(), 0);
+            QVERIFY(ekran->yukluyor());
+            QVERIFY(!ekran->findChild<QWidget*>(QStringLiteral("sikayetListesi"))->isVisible());
+        }
         QTRY_COMPARE(bitti.size(), 1);
-        QCOMPARE(ekran->yukleniyor(), yeniGecikme > eskiGecikme);
-        QTRY_COMPARE(bitti.size(), 2);
-        QTest::qWait(20);
-        QVERIFY(!ekran->yukleniyor());
+        QVERIFY(!ekran->yukluyor());
+        // The older answer, when it comes last, changes nothing.
+        QTest::qWait(std::max(eskiGecikme, yeniGecikme) - std::min(eskiGecikme, yeniGecikme) + 100);
+        QCOMPARE(bitti.size(), 1);
+        QVERIFY(!ekran->yukluyor());
         QCOMPARE(ekran->filtre(), se::kItiraz);
         QCOMPARE(ekran->sikayetler().size(), std::size_t(1));
         QCOMPARE(ekran->sikayetler().front().kimlik("id"), qint64(9));

@@ -451,6 +451,29 @@ private Q_SLOTS:
         QCOMPARE(ana->kurulumSayisi(), kurulum);
     }
 
+    // The bar's refresh button, in a window small enough to scroll (1000 × 460): scrolled down,
+    // the home tab stays where it was across the reload and the focus stays on the button.
+    void yenileDugmesiKaydirmaYerinde() {
+        QByteArray ek = R"(,"yaklasan":[)";
+        for (int i = 0; i < 4; ++i)
+            ek += QByteArray(i ? "," : "") +
+                  R"({"kisi_id":2,"ad":"Ayşe Yılmaz","tur":"dogum_gunu","yil":45,"gun":)" +
+                  QByteArray::number(i) + "}";
+        o->servis.yanitla("ozet", YerelYanit::json(ozet(12, 4, 0, ek + "]")));
+        o->gezgin->resize(1000, 460);
+        kur();
+        auto* cubuk = ana->findChild<QScrollArea*>(QStringLiteral("anaListe"))->verticalScrollBar();
+        QTRY_VERIFY(cubuk->maximum() > 286);
+        QTest::qWait(50);
+        cubuk->setValue(286);
+        auto* yenile = ana->findChild<QAbstractButton*>(QStringLiteral("yenile"));
+        QTest::mouseClick(yenile, Qt::LeftButton);
+        QTRY_COMPARE(o->servis.istekler("ozet").size(), 2);
+        QTRY_VERIFY(yenile->isEnabled());
+        QTest::qWait(100);
+        QCOMPARE(cubuk->value(), 286);
+    }
+
     // "Üye ekle" opens the person form; a saved person reloads the summary, a dismissed form
     // leaves it.
     void kisiFormuSonucu_data() {

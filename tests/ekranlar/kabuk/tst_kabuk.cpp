@@ -2,10 +2,13 @@
 // of a deletion, the phone strip, the notification badge, the tab bar's scale exemption, the
 // tabs kept alive and made from their slots, a count change that touches only the badge, and
 // the memory counter on tab changes and on resuming.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -413,6 +416,35 @@ private Q_SLOTS:
         Q_EMIT ana->sekmeIstendi(Kabuk::AnilarSekmesi);
         QCOMPARE(kabuk->sekme(), int(Kabuk::AnilarSekmesi));
         QCOMPARE(o->api->aniSayac(), sayac);
+    }
+
+    // The home tab in the shell, in a window small enough to scroll (1000 × 460): scrolled down,
+    // it stays where it was across its refresh button, the tree's reload included.
+    void anaSayfaYenileyinceKaydirmaYerinde() {
+        QByteArray gunler;
+        for (int i = 0; i < 8; ++i)
+            gunler += QByteArray(i ? "," : "") +
+                      R"({"kisi_id":2,"ad":"Ayşe Yılmaz","tur":"dogum_gunu","yil":45,"gun":)" +
+                      QByteArray::number(i) + "}";
+        o->servis.yanitla("ozet", YerelYanit::json(R"({"ok":true,"ozet":{"kisi":12,"uye":4,"yaklasan":[)" +
+                                                   gunler + "]}}"));
+        o->gezgin->resize(1000, 460);
+        kabukKur();
+        o->yukle();
+        QTRY_VERIFY(qobject_cast<AnaSayfa*>(kabuk->sekmeIcerigi(Kabuk::AnaSayfaSekmesi)));
+        auto* ana = qobject_cast<AnaSayfa*>(kabuk->sekmeIcerigi(Kabuk::AnaSayfaSekmesi));
+        QTRY_VERIFY(ana->ozet().has_value());
+        auto* cubuk = ana->findChild<QScrollArea*>(QStringLiteral("anaListe"))->verticalScrollBar();
+        QTRY_VERIFY(cubuk->maximum() >= 286);
+        QTest::qWait(50);
+        cubuk->setValue(286);
+        const auto okumalar = o->servis.istekler("ozet").size();
+        auto* yenile = ana->findChild<QAbstractButton*>(QStringLiteral("yenile"));
+        QTest::mouseClick(yenile, Qt::LeftButton);
+        QTRY_COMPARE(o->servis.istekler("ozet").size(), okumalar + 1);
+        QTRY_VERIFY(yenile->isEnabled());
+        QTest::qWait(100);
+        QCOMPARE(cubuk->value(), 286);
     }
 
     void devamEdinceSayarVeMesajlariSayar() {
