@@ -43,7 +43,7 @@ QCoro::Task<std::optional<QString>> QtDosyaSecici::sor(QFileDialog* pencere) {
     // Its window may have closed under it.
     if (korunan) {
         if (sonuc == QDialog::Accepted && !pencere->selectedFiles().isEmpty())
-            yol = pencere->selectedFiles().first();
+            yol = pencere->selectedFiles().constFirst();
         pencere->deleteLater();
     }
     co_return yol;

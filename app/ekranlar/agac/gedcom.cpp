@@ -171,7 +171,7 @@ qint64 sayim(const Kayit& deger) {
 }
 
 std::optional<QString> dosyaHatasi(const QString& dosyaAdi, qint64 boyut) {
-    if (!dosyaAdi.toLower().endsWith(QStringLiteral(".ged")))
+    if (!dosyaAdi.endsWith(QStringLiteral(".ged"), Qt::CaseInsensitive))
         return dil::ce(QStringLiteral("Lütfen .ged uzantılı bir GEDCOM dosyası seçin."));
     if (boyut > kEnBuyukBoyut) return dil::ce(QStringLiteral("GEDCOM dosyası en fazla 20 MB olabilir."));
     return std::nullopt;
