@@ -17,6 +17,7 @@
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/platform_metinleri.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
@@ -266,7 +267,7 @@ QCoro::Task<void> baslatGorevi(QPointer<QWidget> kok, Calisma* c, std::function<
 
 QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function<void()> ilkKare) {
     calisma = new Calisma;
-    const platform::Eklentiler p = platform::gercekKur(calisma);
+    const platform::Eklentiler p = platform::gercekKur(calisma, &platform_metinleri::simdiki);
     if (auto* baglantilar = qobject_cast<TekKopyaBaglantilar*>(p.baglantilar)) {
         if (!baglantilar->baslat(baslatma.argumanlar)) {
             // Another copy runs and took the link: this one leaves without a window.

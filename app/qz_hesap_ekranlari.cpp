@@ -1,5 +1,6 @@
 #include "qz_hesap_ekranlari.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -92,7 +93,8 @@ QCoro::Task<void> hazirla() {
         co_await dilYukle(kod);
         b->bitir();
     }(kod, bekleme));
-    if (!bekleme->bitti()) QTimer::singleShot(sureler.hazirlik, [bekleme] { bekleme->bitir(); });
+    if (!bekleme->bitti())
+        QTimer::singleShot(sureler.hazirlik, QCoreApplication::instance(), [bekleme] { bekleme->bitir(); });
     co_await Bekleme::bekle(bekleme);
 }
 

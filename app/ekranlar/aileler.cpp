@@ -1,5 +1,8 @@
 #include "ekranlar/aileler.h"
 
+#include <QtGlobal>
+
+#include "core/cerceve/rota.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
@@ -10,9 +13,14 @@
 namespace aileler {
 
 void kaydet(Rotalar& rotalar) {
-    for (auto* aile : {&kabuk_rotalari::kaydet, &hesap_rotalari::kaydet, &agac_rotalari::kaydet,
-                       &kisiler_rotalari::kaydet, &misafir_rotalari::kaydet, &kesfet_rotalari::kaydet})
-        aile(rotalar);
+    try {
+        for (auto* aile : {&kabuk_rotalari::kaydet, &hesap_rotalari::kaydet, &agac_rotalari::kaydet,
+                           &kisiler_rotalari::kaydet, &misafir_rotalari::kaydet, &kesfet_rotalari::kaydet})
+            aile(rotalar);
+    } catch (const RotaCakismasi& e) {
+        // A build whose routes collide must not start: one of them would never open.
+        qFatal("%s", e.what());
+    }
 }
 
 }  // namespace aileler

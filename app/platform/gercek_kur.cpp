@@ -11,18 +11,18 @@
 
 namespace platform {
 
-Eklentiler gercekKur(QObject* sahip) {
+Eklentiler gercekKur(QObject* sahip, const MetinKaynagi& metinler) {
     Eklentiler e;
     e.guvenliDepo = new AnahtarlikDepo(sahip);
     e.tercihler = new SqliteTercihler({}, sahip);
-    auto* secici = new QtDosyaSecici(sahip);
+    auto* secici = new QtDosyaSecici(metinler, sahip);
     auto* pano = new QtPano(sahip);
     auto* dosyaAcici = new SistemDosyaAcici(sahip);
     e.dosyaSecici = secici;
     e.pano = pano;
     e.dosyaAcici = dosyaAcici;
     e.urlAcici = new SistemUrlAcici(sahip);
-    e.paylasim = new PaylasimPenceresi(secici, pano, dosyaAcici, sahip);
+    e.paylasim = new PaylasimPenceresi(secici, pano, dosyaAcici, metinler, sahip);
     // Listens only once the start-up code calls TekKopyaBaglantilar::baslat with the arguments.
     e.baglantilar = new TekKopyaBaglantilar(sahip);
     e.uygulamaDurumu = new PencereDurumu(sahip);

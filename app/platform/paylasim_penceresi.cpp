@@ -16,7 +16,6 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
-#include "core/model/dil.h"
 #include "platform/ozel_dosya.h"
 #include "platform/pencere_bekle.h"
 
@@ -25,6 +24,7 @@ namespace {
 constexpr int onizlemeUzunlugu = 500;
 
 struct Parcalar {
+    PlatformMetinleri metin;
     QPointer<QDialog> pencere;
     QPointer<QLabel> durum;
     QList<QPointer<QPushButton>> dugmeler;
@@ -51,13 +51,13 @@ QCoro::Task<void> farkliKaydet(Parcalar p, DosyaSecici* secici, QStringList dosy
             const auto hedef = co_await secici->kayitYeri(ozel_dosya::temizAd(QFileInfo(dosya).fileName()));
             if (!p.pencere || !hedef) co_return;
             if (!PaylasimPenceresi::kopyala(dosya, *hedef)) {
-                hataGoster(p, dil::ce(QStringLiteral("Kaydedilemedi.")));
+                hataGoster(p, p.metin.kaydedilemedi);
                 co_return;
             }
         }
         if (p.pencere) p.pencere->accept();
     } catch (...) {
-        hataGoster(p, dil::ce(QStringLiteral("Kaydedilemedi.")));
+        hataGoster(p, p.metin.kaydedilemedi);
     }
 }
 
@@ -83,7 +83,7 @@ void varsayilanlaAc(const Parcalar& p, DosyaAcici* acici, const QStringList& dos
     if (hepsi)
         p.pencere->accept();
     else
-        hataGoster(p, dil::ce(QStringLiteral("Açılamadı.")));
+        hataGoster(p, p.metin.acilamadi);
 }
 
 QString ozet(const PaylasimIcerigi& icerik) {
@@ -99,8 +99,9 @@ QString ozet(const PaylasimIcerigi& icerik) {
 
 }  // namespace
 
-PaylasimPenceresi::PaylasimPenceresi(DosyaSecici* secici, Pano* pano, DosyaAcici* acici, QObject* ebeveyn)
-    : QObject(ebeveyn), secici_(secici), pano_(pano), acici_(acici) {}
+PaylasimPenceresi::PaylasimPenceresi(DosyaSecici* secici, Pano* pano, DosyaAcici* acici,
+                                     MetinKaynagi metinler, QObject* ebeveyn)
+    : QObject(ebeveyn), secici_(secici), pano_(pano), acici_(acici), metinler_(std::move(metinler)) {}
 
 bool PaylasimPenceresi::kopyala(const QString& kaynak, const QString& hedef) {
     QFile girdi(kaynak);
@@ -117,13 +118,13 @@ bool PaylasimPenceresi::kopyala(const QString& kaynak, const QString& hedef) {
 QCoro::Task<void> PaylasimPenceresi::paylas(PaylasimIcerigi icerik) {
     if (icerik.dosyalar.isEmpty() && icerik.metin.isEmpty()) co_return;
 
+    const PlatformMetinleri metin = metinler_();
     auto* pencere = new QDialog(QApplication::activeWindow());
     pencere->setObjectName(QStringLiteral("paylasimPenceresi"));
-    pencere->setWindowTitle(dil::ce(QStringLiteral("Paylaş")));
+    pencere->setWindowTitle(metin.paylas);
     auto* duzen = new QVBoxLayout(pencere);
 
-    auto* baslik =
-        new QLabel(icerik.konu.isEmpty() ? dil::ce(QStringLiteral("Paylaş")) : icerik.konu, pencere);
+    auto* baslik = new QLabel(icerik.konu.isEmpty() ? metin.paylas : icerik.konu, pencere);
     baslik->setTextFormat(Qt::PlainText);
     QFont kalin = baslik->font();
     kalin.setBold(true);
@@ -143,7 +144,7 @@ QCoro::Task<void> PaylasimPenceresi::paylas(PaylasimIcerigi icerik) {
     durum->hide();
     duzen->addWidget(durum);
 
-    Parcalar parcalar{pencere, durum, {}};
+    Parcalar parcalar{metin, pencere, durum, {}};
     auto* kutu = new QDialogButtonBox(pencere);
     auto dugme = [&](const char* ad, const QString& metin, QDialogButtonBox::ButtonRole rol) {
         auto* d = kutu->addButton(metin, rol);
@@ -155,14 +156,11 @@ QCoro::Task<void> PaylasimPenceresi::paylas(PaylasimIcerigi icerik) {
     QPushButton* kaydet = nullptr;
     QPushButton* ac = nullptr;
     if (!icerik.dosyalar.isEmpty()) {
-        kaydet =
-            dugme("farkliKaydet", dil::ce(QStringLiteral("Farklı kaydet…")), QDialogButtonBox::ActionRole);
-        ac = dugme("varsayilanlaAc", dil::ce(QStringLiteral("Varsayılan programla aç")),
-                   QDialogButtonBox::ActionRole);
+        kaydet = dugme("farkliKaydet", metin.farkliKaydet, QDialogButtonBox::ActionRole);
+        ac = dugme("varsayilanlaAc", metin.varsayilanlaAc, QDialogButtonBox::ActionRole);
     }
-    auto* kopya =
-        dugme("panoyaKopyala", dil::ce(QStringLiteral("Panoya kopyala")), QDialogButtonBox::ActionRole);
-    dugme("kapat", dil::ce(QStringLiteral("Kapat")), QDialogButtonBox::RejectRole);
+    auto* kopya = dugme("panoyaKopyala", metin.panoyaKopyala, QDialogButtonBox::ActionRole);
+    dugme("kapat", metin.kapat, QDialogButtonBox::RejectRole);
     connect(kutu, &QDialogButtonBox::rejected, pencere, &QDialog::reject);
     duzen->addWidget(kutu);
 

@@ -9,7 +9,8 @@
 class PaylasimPenceresi : public QObject, public Paylasim {
     Q_OBJECT
 public:
-    PaylasimPenceresi(DosyaSecici* secici, Pano* pano, DosyaAcici* acici, QObject* ebeveyn = nullptr);
+    PaylasimPenceresi(DosyaSecici* secici, Pano* pano, DosyaAcici* acici, MetinKaynagi metinler,
+                      QObject* ebeveyn = nullptr);
 
     // Completes when the dialog closes; nothing is shown when there is nothing to share.
     QCoro::Task<void> paylas(PaylasimIcerigi icerik) override;
@@ -21,4 +22,5 @@ private:
     DosyaSecici* secici_;
     Pano* pano_;
     DosyaAcici* acici_;
+    MetinKaynagi metinler_;
 };

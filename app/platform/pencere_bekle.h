@@ -3,6 +3,7 @@
 // before it finishes (its window closed under it), so this one also resumes on destruction,
 // and always from the event loop, never from inside the dialog's own signal.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
@@ -23,7 +24,7 @@ struct KapanisBekleyici {
             if (*bitti) return;
             *bitti = true;
             *sonuc_ = kod;
-            QTimer::singleShot(0, [devam] { devam.resume(); });
+            QTimer::singleShot(0, QCoreApplication::instance(), [devam] { devam.resume(); });
         };
         QObject::connect(pencere, &QDialog::finished, pencere, bitir);
         QObject::connect(pencere, &QObject::destroyed, [bitir] { bitir(QDialog::Rejected); });

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 class QImage;
@@ -118,6 +119,25 @@ Q_SIGNALS:
     void devamEtti();
 };
 
+// The words of the platform's own dialogs. The platform knows no language service: its caller
+// hands in where to read them, asked at each dialog so that they follow a change of language.
+struct PlatformMetinleri {
+    // the file chooser's titles and its image filter
+    QString dosyaSec;
+    QString resimSec;
+    QString resimler;
+    QString kaydet;
+    // the share dialog's title, buttons and failures
+    QString paylas;
+    QString farkliKaydet;
+    QString varsayilanlaAc;
+    QString panoyaKopyala;
+    QString kapat;
+    QString kaydedilemedi;
+    QString acilamadi;
+};
+using MetinKaynagi = std::function<PlatformMetinleri()>;
+
 namespace platform {
 
 struct Eklentiler {
@@ -132,7 +152,7 @@ struct Eklentiler {
     UygulamaDurumu* uygulamaDurumu = nullptr;
 };
 
-// Makes the real implementations (owned by `sahip`).
-Eklentiler gercekKur(QObject* sahip);
+// Makes the real implementations (owned by `sahip`), their dialogs worded by `metinler`.
+Eklentiler gercekKur(QObject* sahip, const MetinKaynagi& metinler);
 
 }  // namespace platform

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "core/model/dil.h"
 #include "platform/ozel_dosya.h"
 #include "platform/pencere_bekle.h"
 
@@ -19,6 +18,9 @@ QFileDialog* pencereYap(const QString& baslik) {
 }
 
 }  // namespace
+
+QtDosyaSecici::QtDosyaSecici(MetinKaynagi metinler, QObject* ebeveyn)
+    : QObject(ebeveyn), metinler_(std::move(metinler)) {}
 
 QString QtDosyaSecici::filtreMetni(const DosyaFiltresi& filtre) {
     QStringList desenler;
@@ -41,14 +43,14 @@ QCoro::Task<std::optional<QString>> QtDosyaSecici::sor(QFileDialog* pencere) {
     // Its window may have closed under it.
     if (korunan) {
         if (sonuc == QDialog::Accepted && !pencere->selectedFiles().isEmpty())
-            yol = pencere->selectedFiles().first();
+            yol = pencere->selectedFiles().constFirst();
         pencere->deleteLater();
     }
     co_return yol;
 }
 
 QCoro::Task<std::optional<QString>> QtDosyaSecici::dosyaSec(QList<DosyaFiltresi> filtreler) {
-    auto* pencere = pencereYap(dil::ce(QStringLiteral("Dosya seç")));
+    auto* pencere = pencereYap(metinler_().dosyaSec);
     pencere->setFileMode(QFileDialog::ExistingFile);
     QStringList metinler;
     for (const auto& filtre : filtreler) metinler << filtreMetni(filtre);
@@ -58,10 +60,11 @@ QCoro::Task<std::optional<QString>> QtDosyaSecici::dosyaSec(QList<DosyaFiltresi>
 }
 
 QCoro::Task<std::optional<QString>> QtDosyaSecici::resimSec() {
-    auto* pencere = pencereYap(dil::ce(QStringLiteral("Resim seç")));
+    const PlatformMetinleri metin = metinler_();
+    auto* pencere = pencereYap(metin.resimSec);
     pencere->setFileMode(QFileDialog::ExistingFile);
     pencere->setNameFilters(
-        {filtreMetni({dil::ce(QStringLiteral("Resimler")),
+        {filtreMetni({metin.resimler,
                       {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
                        QStringLiteral("gif"), QStringLiteral("webp"), QStringLiteral("bmp")}})});
     pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
@@ -85,7 +88,7 @@ QString QtDosyaSecici::kayitKlasoru(const QString& ad) {
 }
 
 QCoro::Task<std::optional<QString>> QtDosyaSecici::kayitYeri(QString onerilenAd) {
-    auto* pencere = pencereYap(dil::ce(QStringLiteral("Kaydet")));
+    auto* pencere = pencereYap(metinler_().kaydet);
     pencere->setAcceptMode(QFileDialog::AcceptSave);
     pencere->setFileMode(QFileDialog::AnyFile);
     const QString ad = ozel_dosya::temizAd(onerilenAd);

@@ -10,7 +10,7 @@ class QFileDialog;
 class QtDosyaSecici : public QObject, public DosyaSecici {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit QtDosyaSecici(MetinKaynagi metinler, QObject* ebeveyn = nullptr);
     QCoro::Task<std::optional<QString>> dosyaSec(QList<DosyaFiltresi> filtreler) override;
     QCoro::Task<std::optional<QString>> resimSec() override;
     QCoro::Task<std::optional<QString>> kayitYeri(QString onerilenAd) override;
@@ -24,4 +24,6 @@ public:
 
 private:
     static QCoro::Task<std::optional<QString>> sor(QFileDialog* pencere);
+
+    MetinKaynagi metinler_;
 };

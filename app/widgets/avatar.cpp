@@ -181,8 +181,8 @@ QPixmap AvatarResimleri::resim(qint64 kisiId, const Kayit& kisi) const {
 }
 
 void AvatarResimleri::hatalariUnut() {
-    for (auto it = girisler_.begin(); it != girisler_.end();)
-        it = it->hal == ag_gorsel::Hal::Hata ? girisler_.erase(it) : std::next(it);
+    girisler_.removeIf(
+        [](const std::pair<const qint64&, Giris&>& g) { return g.second.hal == ag_gorsel::Hal::Hata; });
 }
 
 void AvatarResimleri::sakla(qint64 kisiId, const QPixmap& resim) const {

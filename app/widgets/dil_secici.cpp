@@ -67,8 +67,8 @@ void DilSecici::suz(const QString& metin) {
     const QString suzgec = metin.trimmed().toLower();
     const auto& diller = Dil::i()->diller();
     for (int i = 0; i < liste_->count() && i < diller.size(); ++i) {
-        const bool gorunur =
-            suzgec.isEmpty() || diller[i].ad.toLower().contains(suzgec) || diller[i].kod.contains(suzgec);
+        const bool gorunur = suzgec.isEmpty() || diller[i].ad.contains(suzgec, Qt::CaseInsensitive) ||
+                             diller[i].kod.contains(suzgec);
         liste_->setRowHidden(i, !gorunur);
     }
 }

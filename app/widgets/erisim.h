@@ -54,6 +54,8 @@ private:
 // position); registered with Qt when made, all deleted together when the items change.
 class CizilenOgeler {
 public:
+    CizilenOgeler() = default;
+    Q_DISABLE_COPY_MOVE(CizilenOgeler)
     ~CizilenOgeler() { temizle(); }
     template <class Yap>
     QAccessibleInterface* al(int anahtar, Yap yap) {

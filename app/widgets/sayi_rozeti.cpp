@@ -23,7 +23,7 @@ void SayiRozeti::sayiAta(qint64 sayi) {
 bool SayiRozeti::eventFilter(QObject* o, QEvent* olay) {
     if (o == parent() && (olay->type() == QEvent::Resize || olay->type() == QEvent::LayoutDirectionChange))
         yerlestir();
-    return false;
+    return Yazi::eventFilter(o, olay);
 }
 
 void SayiRozeti::yerlestir() {

@@ -64,7 +64,7 @@ QList<int> ara(const QString& arama) {
     QList<int> bulunan;
     for (int i = 0; i < tablo.size(); ++i) {
         const Ulke& u = tablo[i];
-        if (sorgu.isEmpty() || u.ad.toLower().contains(sorgu) || u.kod.startsWith(kodSorgusu) ||
+        if (sorgu.isEmpty() || u.ad.contains(sorgu, Qt::CaseInsensitive) || u.kod.startsWith(kodSorgusu) ||
             u.iso.toLower() == sorgu)
             bulunan.append(i);
     }

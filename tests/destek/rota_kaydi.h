@@ -27,7 +27,7 @@ QString rotaMetni(const char* ad, const A& a) {
 
 template <class A, class S>
 void rotaKaydet(Rotalar& rotalar, Rota<A, S> rota, QList<AcilanRota>& acilanlar, S sonuc = S{}) {
-    rotalar.kaydet(rota, [&acilanlar, rota, sonuc](Baglam&, QWidget*, A arguman) -> QCoro::Task<S> {
+    rotalar.degistir(rota, [&acilanlar, rota, sonuc](Baglam&, QWidget*, A arguman) -> QCoro::Task<S> {
         acilanlar.append({QString::fromLatin1(rota.ad), std::any(std::move(arguman))});
         co_return sonuc;
     });
@@ -35,7 +35,7 @@ void rotaKaydet(Rotalar& rotalar, Rota<A, S> rota, QList<AcilanRota>& acilanlar,
 
 template <class A, class S>
 void rotaKaydet(Rotalar& rotalar, Rota<A, S> rota, QStringList& satirlar, S sonuc = S{}) {
-    rotalar.kaydet(rota, [&satirlar, rota, sonuc](Baglam&, QWidget*, A arguman) -> QCoro::Task<S> {
+    rotalar.degistir(rota, [&satirlar, rota, sonuc](Baglam&, QWidget*, A arguman) -> QCoro::Task<S> {
         satirlar << rotaMetni(rota.ad, arguman);
         co_return sonuc;
     });

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/cerceve/platform_metinleri.h"
 #include "core/cerceve/tema.h"
 #include "destek/resim.h"
 #include "destek/sahte_platform.h"
@@ -65,7 +66,7 @@ private Q_SLOTS:
         const QString hedef = klasor_.path() + "/kayit/secilen.ged";
         QDir().mkpath(klasor_.path() + "/kayit");
         secici_.cevaplar = {std::nullopt, hedef};
-        PaylasimPenceresi pay(&secici_, &pano_, &acici_);
+        PaylasimPenceresi pay(&secici_, &pano_, &acici_, &platform_metinleri::simdiki);
         auto gorev = pay.paylas({{kaynak}, {}, {}});
         QTRY_VERIFY(dugme("farkliKaydet"));
 
@@ -92,7 +93,7 @@ private Q_SLOTS:
     void kaydedilemezse() {
         const QString kaynak = dosya("a.txt", "x");
         secici_.cevaplar = {klasor_.path() + "/yok/olmayan/a.txt"};
-        PaylasimPenceresi pay(&secici_, &pano_, &acici_);
+        PaylasimPenceresi pay(&secici_, &pano_, &acici_, &platform_metinleri::simdiki);
         auto gorev = pay.paylas({{kaynak}, {}, {}});
         QTRY_VERIFY(dugme("farkliKaydet"));
         dugme("farkliKaydet")->click();
@@ -106,7 +107,7 @@ private Q_SLOTS:
     // Text goes to the real clipboard; there is nothing to save or open.
     void metinKopyala() {
         QtPano pano;
-        PaylasimPenceresi pay(&secici_, &pano, &acici_);
+        PaylasimPenceresi pay(&secici_, &pano, &acici_, &platform_metinleri::simdiki);
         auto gorev = pay.paylas({{}, QStringLiteral("Yılmaz ailesi — Tarnelo"), {}});
         QTRY_VERIFY(dugme("panoyaKopyala"));
         QVERIFY(!dugme("farkliKaydet"));
@@ -122,7 +123,7 @@ private Q_SLOTS:
         const QString png = klasor_.path() + "/aile-agaci.png";
         QVERIFY(resim.save(png));
         const QString ged = dosya("b.ged", "0 HEAD");
-        PaylasimPenceresi pay(&secici_, &pano_, &acici_);
+        PaylasimPenceresi pay(&secici_, &pano_, &acici_, &platform_metinleri::simdiki);
 
         auto tek = pay.paylas({{png}, QStringLiteral("başlık"), {}});
         QTRY_VERIFY(dugme("panoyaKopyala"));
@@ -141,7 +142,7 @@ private Q_SLOTS:
 
     void varsayilanlaAc() {
         const QString a = dosya("a.pdf", "%PDF");
-        PaylasimPenceresi pay(&secici_, &pano_, &acici_);
+        PaylasimPenceresi pay(&secici_, &pano_, &acici_, &platform_metinleri::simdiki);
         acici_.cevap = false;
         auto gorev = pay.paylas({{a}, {}, {}});
         QTRY_VERIFY(dugme("varsayilanlaAc"));
@@ -157,7 +158,7 @@ private Q_SLOTS:
     // The window takes the theme: the parchment behind, outlined green buttons, not the
     // platform's grey ones.
     void temali() {
-        PaylasimPenceresi pay(&secici_, &pano_, &acici_);
+        PaylasimPenceresi pay(&secici_, &pano_, &acici_, &platform_metinleri::simdiki);
         auto gorev = pay.paylas({{dosya("a.png", "x")}, QStringLiteral("Yılmaz ailesi — Tarnelo"), {}});
         QTRY_VERIFY(dugme("kapat"));
         QDialog* p = acikPencere();
@@ -214,7 +215,7 @@ private Q_SLOTS:
         const QString hedef = beklenen == u"ev" ? ev : ev + u'/' + beklenen;
         QCOMPARE(QtDosyaSecici::kayitKlasoru(ad), hedef);
 
-        QtDosyaSecici secici;
+        QtDosyaSecici secici(&platform_metinleri::simdiki);
         auto sonuc = topla(secici.kayitYeri(ad));
         QFileDialog* pencere = nullptr;
         QTRY_VERIFY([&] {
@@ -235,7 +236,7 @@ private Q_SLOTS:
     }
 
     void bosIcerik() {
-        PaylasimPenceresi pay(&secici_, &pano_, &acici_);
+        PaylasimPenceresi pay(&secici_, &pano_, &acici_, &platform_metinleri::simdiki);
         auto gorev = pay.paylas({});
         QVERIFY(gorev.isReady());
         QVERIFY(!acikPencere());
@@ -246,7 +247,7 @@ private Q_SLOTS:
         auto* ana = new QWidget;
         ana->show();
         QApplication::setActiveWindow(ana);
-        PaylasimPenceresi pay(&secici_, &pano_, &acici_);
+        PaylasimPenceresi pay(&secici_, &pano_, &acici_, &platform_metinleri::simdiki);
         auto gorev = pay.paylas({{}, QStringLiteral("x"), {}});
         QTRY_VERIFY(dugme("panoyaKopyala"));
         delete ana;

@@ -15,7 +15,6 @@
 #include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
-#include "ekranlar/hesap/hesap_rotalari.h"
 
 namespace geri_bildirim {
 
@@ -97,7 +96,7 @@ QCoro::Task<> telefonGerekli(Baglam& b, QWidget* soran) {
         dil::ce(QStringLiteral("Bu işlem için cep telefonunuzu doğrulayın. Doğrulayana kadar yalnız kendi "
                                "ağacınızda değişiklik yapabilirsiniz.")),
         dil::ce(QStringLiteral("Telefonumu doğrula")));
-    if (evet && acik) co_await rota::ac(b, hesap_rotalari::telefonDogrula, acik.data());
+    if (evet && acik) co_await rota::ac(b, geri_bildirim::telefonDogrula, acik.data());
 }
 
 QCoro::Task<bool> yenidenDogrula(Baglam& b, QWidget* soran) {

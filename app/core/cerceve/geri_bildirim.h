@@ -9,12 +9,18 @@
 #include <exception>
 #include <optional>
 
+#include "core/cerceve/rota.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 struct Baglam;
 
 namespace geri_bildirim {
+
+// The phone verification a call that needs it offers; the account family registers its screen
+// (hesap_rotalari::telefonDogrula is this route).
+inline constexpr Rota<> telefonDogrula{"telefon_dogrula"};
 
 // Through the session's presenter. `soran` is the screen that asks: a question whose screen
 // went while it was open counts as unanswered, and nothing follows from it.

@@ -4,7 +4,8 @@
 // start-up runs every family's registration from one list (ekranlar/aileler.h). Opening a
 // route is awaited and gives the page's result (an editor gives true to its opener, a picker
 // what was picked); dismissed, or not in this build, it gives Sonuc{}. A route whose screen
-// has not landed tells the user so.
+// has not landed tells the user so. A route's key is its object: registering one twice, or two
+// of one name, throws RotaCakismasi, which the start-up turns into a fatal error.
 //
 // Places one family fills inside another's screen (a tab, a strip of the home tab) are a
 // Yuva<F>: the filling family registers a maker of signature F, the host screen asks for it and
@@ -27,6 +28,7 @@
 #include <QWidget>
 #include <any>
 #include <functional>
+#include <stdexcept>
 #include <type_traits>
 
 #include "core/cerceve/baglam.h"
@@ -34,17 +36,23 @@
 // No argument, or no result.
 struct Yok {};
 
+// A route's key is its declared object, not its text: a copy keeps pointing to the object it was
+// copied from, and the text only names it in messages.
 template <class A = Yok, class S = Yok>
 struct Rota {
     using Arguman = A;
     using Sonuc = S;
+    constexpr explicit Rota(const char* ad_) : ad(ad_), kimlik(this) {}
     const char* ad;
+    const void* kimlik;
 };
 
 template <class F>
 struct Yuva {
     using Imza = F;
+    constexpr explicit Yuva(const char* ad_) : ad(ad_), kimlik(this) {}
     const char* ad;
+    const void* kimlik;
 };
 
 // A view a host screen refreshes with its own refresh (the home tab's status strip).
@@ -54,45 +62,70 @@ public:
     virtual QCoro::Task<void> yenile() = 0;
 };
 
+// A route or place registered twice, or a name two of them share (one would never open).
+class RotaCakismasi : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 class Rotalar {
 public:
     template <class A, class S>
     using Acici = std::function<QCoro::Task<S>(Baglam&, QWidget* kimden, A arguman)>;
 
-    // `acici` is any callable of the opener's signature (a lambda will do).
+    // `acici` is any callable of the opener's signature (a lambda will do). Throws
+    // RotaCakismasi when `rota` or its name is already registered.
     template <class A, class S, class F>
     void kaydet(const Rota<A, S>& rota, F&& acici) {
-        acicilar_.insert(QString::fromLatin1(rota.ad), std::any(Acici<A, S>(std::forward<F>(acici))));
+        ekle(acicilar_, rota.kimlik, rota.ad, std::any(Acici<A, S>(std::forward<F>(acici))));
     }
     template <class F, class G>
     void yuvaKaydet(const Yuva<F>& yuva, G&& yapici) {
-        yuvalar_.insert(QString::fromLatin1(yuva.ad), std::any(std::function<F>(std::forward<G>(yapici))));
+        ekle(yuvalar_, yuva.kimlik, yuva.ad, std::any(std::function<F>(std::forward<G>(yapici))));
+    }
+    // Puts `acici` in place of what is registered for `rota`, or registers it: a test's stand-in
+    // for a screen. Another route of the same name still throws.
+    template <class A, class S, class F>
+    void degistir(const Rota<A, S>& rota, F&& acici) {
+        ekle(acicilar_, rota.kimlik, rota.ad, std::any(Acici<A, S>(std::forward<F>(acici))), true);
+    }
+    template <class F, class G>
+    void yuvaDegistir(const Yuva<F>& yuva, G&& yapici) {
+        ekle(yuvalar_, yuva.kimlik, yuva.ad, std::any(std::function<F>(std::forward<G>(yapici))), true);
     }
 
-    bool var(const QString& ad) const { return acicilar_.contains(ad); }
+    // Whether a route of this name is registered (a link that names its screen by text).
+    bool var(const QString& ad) const;
     template <class A, class S>
     bool var(const Rota<A, S>& rota) const {
         return aciciIc(rota) != nullptr;
     }
 
-    // The registered opener, null when none is (or one of other types under the same name).
+    // The registered opener, null when none is.
     template <class A, class S>
     const Acici<A, S>* aciciIc(const Rota<A, S>& rota) const {
-        const auto it = acicilar_.constFind(QString::fromLatin1(rota.ad));
-        return it == acicilar_.constEnd() ? nullptr : std::any_cast<Acici<A, S>>(&*it);
+        const auto it = acicilar_.constFind(rota.kimlik);
+        return it == acicilar_.constEnd() ? nullptr : std::any_cast<Acici<A, S>>(&it->deger);
     }
     // The maker registered for `yuva`; empty when its family is not in this build.
     template <class F>
     std::function<F> yuva(const Yuva<F>& yuva) const {
-        const auto it = yuvalar_.constFind(QString::fromLatin1(yuva.ad));
+        const auto it = yuvalar_.constFind(yuva.kimlik);
         if (it == yuvalar_.constEnd()) return {};
-        const auto* f = std::any_cast<std::function<F>>(&*it);
+        const auto* f = std::any_cast<std::function<F>>(&it->deger);
         return f ? *f : std::function<F>();
     }
 
 private:
-    QHash<QString, std::any> acicilar_;
-    QHash<QString, std::any> yuvalar_;
+    struct Girdi {
+        QString ad;
+        std::any deger;
+    };
+    using Tablo = QHash<const void*, Girdi>;
+    static void ekle(Tablo& tablo, const void* kimlik, const char* ad, std::any deger, bool yerine = false);
+
+    Tablo acicilar_;
+    Tablo yuvalar_;
 };
 
 namespace rota {

@@ -51,10 +51,12 @@ QCoro::Task<Yanit> bekle(QNetworkReply* yanit, std::chrono::milliseconds sure, c
     if (sahip) {
         // A widget tells of its end before it is gone (its pointers still answer): the abort
         // waits for the event loop, so the coroutine resumes only once its owner is no more.
-        izleme = QObject::connect(sahip, &QObject::destroyed, yanit, [yanit, &iptal] {
-            iptal = true;
-            QMetaObject::invokeMethod(yanit, &QNetworkReply::abort, Qt::QueuedConnection);
-        });
+        // `iptal` lives in this coroutine's frame, which disconnects before it ends.
+        izleme = QObject::connect(
+            sahip, &QObject::destroyed, yanit, [yanit, &iptal] {  // clazy:exclude=lambda-in-connect
+                iptal = true;
+                QMetaObject::invokeMethod(yanit, &QNetworkReply::abort, Qt::QueuedConnection);
+            });
     }
     QTimer zamanlayici;
     zamanlayici.setSingleShot(true);

@@ -52,7 +52,8 @@ const QStringList& Dil::sagdanSolaKodlar() {
 
 QString Dil::anahtarHesapla(const QString& metin) {
     quint32 h = 0x811c9dc5u;
-    for (const char c : metin.toUtf8()) {
+    const QByteArray baytlar = metin.toUtf8();
+    for (const char c : baytlar) {
         h ^= quint8(c);
         h *= 16777619u;
     }

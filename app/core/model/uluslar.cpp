@@ -284,7 +284,8 @@ QString ulkeAd(const QString& kod) {
 QString bayrak(const QString& iso) {
     QString sonuc;
     // UTF-16 units rather than code points: whatever comes in, the sum stays a valid code point.
-    for (QChar c : iso.toUpper()) {
+    const QString buyuk = iso.toUpper();
+    for (QChar c : buyuk) {
         const char32_t harf = char32_t(c.unicode()) + 0x1F1A5;
         sonuc += QString::fromUcs4(&harf, 1);
     }

@@ -707,7 +707,7 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
         akrabalik = dil::ce(QStringLiteral("Siz"));
     } else if (!akrAd.isEmpty() && veri->akrTur(kisiId) != QLatin1String("yok")) {
         akrabalik = akrAd;
-        if (!aciklama.isEmpty() && !aciklama.toLower().startsWith(akrAd.toLower()))
+        if (!aciklama.isEmpty() && !aciklama.startsWith(akrAd, Qt::CaseInsensitive))
             akrabalik += QStringLiteral(" · ") + aciklama;
     }
     if (!akrabalik.isEmpty()) {

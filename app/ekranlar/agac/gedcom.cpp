@@ -151,7 +151,7 @@ QCoro::Task<void> yenidenYukleIc(Baglam& b, QPointer<QWidget> soran, qint64 id) 
 }  // namespace
 
 std::optional<QString> dosyaHatasi(const QString& dosyaAdi, qint64 boyut) {
-    if (!dosyaAdi.toLower().endsWith(QStringLiteral(".ged")))
+    if (!dosyaAdi.endsWith(QStringLiteral(".ged"), Qt::CaseInsensitive))
         return dil::ce(QStringLiteral("Lütfen .ged uzantılı bir GEDCOM dosyası seçin."));
     if (boyut > kEnBuyukBoyut) return dil::ce(QStringLiteral("GEDCOM dosyası en fazla 20 MB olabilir."));
     return std::nullopt;

@@ -321,7 +321,8 @@ void GocHaritasi::kur(QWidget* sayfa) {
     int sira = 0;
     const auto& hepsi = ressam_->hepsi();
     for (const auto& [tur, etiket] : yerler::yerTurleri()) {
-        if (std::none_of(hepsi.begin(), hepsi.end(), [&](const auto& n) { return n.tur == tur; })) continue;
+        // Captured by a name of its own: clazy's clang cannot capture a structured binding.
+        if (std::none_of(hepsi.begin(), hepsi.end(), [&t = tur](const auto& n) { return n.tur == t; })) continue;
         auto* oge = new QWidget(lejant);
         auto* od = new QHBoxLayout(oge);
         od->setContentsMargins(0, 0, 0, 0);

@@ -171,7 +171,8 @@ void YazdirEkrani::kur(QWidget* sayfa) {
             cip->setObjectName(onek + deger);
             cip->setCheckable(true);
             grup->addButton(cip);
-            connect(cip, &QPushButton::clicked, this, [this, alan, deger] { secim_.*alan = deger; });
+            // Captured by a name of its own: clazy's clang cannot capture a structured binding.
+            connect(cip, &QPushButton::clicked, this, [this, alan, deger = deger] { secim_.*alan = deger; });
             sd->addWidget(cip);
         }
         agac_sayfasi::duzen(kagitKutusu_)->addWidget(kutu);

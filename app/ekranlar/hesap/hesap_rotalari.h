@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/rota.h"
 
 // The forgotten-password screen opens with the address typed so far.
@@ -23,7 +24,8 @@ struct SikayetIstegi {
 };
 
 namespace hesap_rotalari {
-inline constexpr Rota<> telefonDogrula{"telefon_dogrula"};
+// Declared by the frame, which offers it when a call needs a verified phone.
+inline constexpr const Rota<>& telefonDogrula = geri_bildirim::telefonDogrula;
 // True: an account was made and its session stored.
 inline constexpr Rota<Yok, bool> kayit{"kayit"};
 // The address a reset was sent for; empty when none was sent.

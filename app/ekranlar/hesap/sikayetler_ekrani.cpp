@@ -330,7 +330,8 @@ void SikayetlerEkrani::kur(QWidget* sayfa) {
         auto* f = new Dugme(etiket, DugmeTuru::Cip, secici);
         f->setObjectName(QStringLiteral("filtre_") + anahtar);
         f->setProperty("filtre", anahtar);
-        connect(f, &QPushButton::clicked, this, [this, anahtar] { filtreSec(anahtar); });
+        // Captured by a name of its own: clazy's clang cannot capture a structured binding.
+        connect(f, &QPushButton::clicked, this, [this, anahtar = anahtar] { filtreSec(anahtar); });
         sd->addWidget(f, 1);
         filtreler_ << f;
     }

@@ -13,6 +13,8 @@
 #include "core/istemci/api.h"
 #include "destek/bekle.h"
 #include "destek/oturum.h"
+#include "ekranlar/agac/agac_rotalari.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
 
 namespace {
 
@@ -58,8 +60,22 @@ struct Duzenleyici {
 struct Secici {
     static inline constexpr Rota<Yok, QString> rota{"deneme_sec"};
 };
+// Another route under the editor's name: of other types, and of the same ones.
+inline constexpr Rota<QString, int> baskaTurde{"deneme_duzenle"};
+inline constexpr Rota<int, bool> ayniTurde{"deneme_duzenle"};
+inline constexpr Yuva<QWidget*(Baglam&)> seritYuvasi{"deneme_serit"};
+
+// An opener that answers at once: `n > esik`.
+template <int esik>
+QCoro::Task<bool> esikli(Baglam&, QWidget*, int n) {
+    co_return n > esik;
+}
+
+enum class Ikinci { AyniRota, BaskaTurde, AyniTurde, BaskaAd, Degistir, AyniYuva };
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Ikinci)
 
 class TstCerceve : public QObject {
     Q_OBJECT
@@ -189,6 +205,73 @@ private Q_SLOTS:
         QCOMPARE(bekle(rota::ac(o->baglam, Secici::rota, &kimden)), QString());
         QCOMPARE(o->sunum.gunluk(), QStringList{QStringLiteral("mesaj: Bu bölüm bu sürümde henüz yok.")});
         QCOMPARE(o->gezgin->derinlik(), 1);
+    }
+
+    // A route's key is its object: a second registration of it, or of another route of its
+    // name (of any types), throws and leaves the first in place; a copy opens what its original
+    // registered; only a deliberate replacement swaps the opener.
+    void rotaCakismasi_data() {
+        QTest::addColumn<Ikinci>("ikinci");
+        QTest::addColumn<bool>("atar");
+        QTest::addColumn<bool>("yeniAcici");
+        QTest::newRow("aynı rota iki kez") << Ikinci::AyniRota << true << false;
+        QTest::newRow("aynı ad, başka türler") << Ikinci::BaskaTurde << true << false;
+        QTest::newRow("aynı ad, aynı türler") << Ikinci::AyniTurde << true << false;
+        QTest::newRow("başka ad") << Ikinci::BaskaAd << false << false;
+        QTest::newRow("yerine koyma") << Ikinci::Degistir << false << true;
+        QTest::newRow("aynı yuva iki kez") << Ikinci::AyniYuva << true << false;
+    }
+    void rotaCakismasi() {
+        QFETCH(Ikinci, ikinci);
+        QFETCH(bool, atar);
+        QFETCH(bool, yeniAcici);
+        Rotalar& r = o->rotalar;
+        r.kaydet(Duzenleyici::rota, &esikli<5>);
+        r.yuvaKaydet(seritYuvasi, [](Baglam&) { return new QWidget; });
+        auto kaydet = [&] {
+            switch (ikinci) {
+                case Ikinci::AyniRota:
+                    r.kaydet(Duzenleyici::rota, &esikli<0>);
+                    break;
+                case Ikinci::BaskaTurde:
+                    r.kaydet(baskaTurde, [](Baglam&, QWidget*, QString) -> QCoro::Task<int> { co_return 1; });
+                    break;
+                case Ikinci::AyniTurde:
+                    r.kaydet(ayniTurde, &esikli<0>);
+                    break;
+                case Ikinci::BaskaAd:
+                    r.kaydet(Secici::rota,
+                             [](Baglam&, QWidget*, Yok) -> QCoro::Task<QString> { co_return {}; });
+                    break;
+                case Ikinci::Degistir:
+                    r.degistir(Duzenleyici::rota, &esikli<0>);
+                    break;
+                case Ikinci::AyniYuva:
+                    r.yuvaKaydet(seritYuvasi, [](Baglam&) { return new QWidget; });
+                    break;
+            }
+        };
+        if (atar)
+            QVERIFY_THROWS_EXCEPTION(RotaCakismasi, kaydet());
+        else
+            kaydet();
+        QWidget kimden;
+        // 3 is above the replacement's threshold only.
+        QCOMPARE(bekle(rota::ac(o->baglam, Duzenleyici::rota, &kimden, 3)), yeniAcici);
+        const Rota<int, bool> kopya = Duzenleyici::rota;
+        QCOMPARE(bekle(rota::ac(o->baglam, kopya, &kimden, 3)), yeniAcici);
+        QCOMPARE(bekle(rota::ac(o->baglam, kopya, &kimden, 9)), true);
+        // The other route of the name is not the editor's, whatever its types.
+        QVERIFY(!r.var(ayniTurde));
+        QVERIFY(o->sunum.gosterilenler.isEmpty());
+    }
+
+    // Every family registers each of its routes once (the session's registry holds them all):
+    // running a family's registration again throws, which the start-up makes a fatal error.
+    void ailelerIkiKezKaydedilemez() {
+        QVERIFY(o->rotalar.var(hesap_rotalari::guvenlik));
+        QVERIFY_THROWS_EXCEPTION(RotaCakismasi, hesap_rotalari::kaydet(o->rotalar));
+        QVERIFY_THROWS_EXCEPTION(RotaCakismasi, agac_rotalari::kaydet(o->rotalar));
     }
 
     // The poller: runs at its interval, never twice at once, pauses while its screen is hidden

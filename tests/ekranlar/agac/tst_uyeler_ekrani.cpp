@@ -127,12 +127,12 @@ private Q_SLOTS:
         o = std::make_unique<Oturum>();
         acilanlar.clear();
         rotaKaydet(o->rotalar, kisi_rotalari::profil, acilanlar);
-        o->rotalar.kaydet(sosyal_rotalari::sohbet,
-                          [this](Baglam&, QWidget*, SohbetIstegi s) -> QCoro::Task<Yok> {
-                              acilanlar << QStringLiteral("sohbet %1 %2").arg(s.kullaniciId).arg(s.ad);
-                              co_return Yok{};
-                          });
-        o->rotalar.kaydet(
+        o->rotalar.degistir(sosyal_rotalari::sohbet,
+                            [this](Baglam&, QWidget*, SohbetIstegi s) -> QCoro::Task<Yok> {
+                                acilanlar << QStringLiteral("sohbet %1 %2").arg(s.kullaniciId).arg(s.ad);
+                                co_return Yok{};
+                            });
+        o->rotalar.degistir(
             hesap_rotalari::sikayetEt, [this](Baglam&, QWidget*, SikayetIstegi s) -> QCoro::Task<bool> {
                 acilanlar << QStringLiteral("sikayet %1 %2 %3")
                                  .arg(s.hedefTur)
@@ -383,7 +383,7 @@ private Q_SLOTS:
         QCOMPARE(acilanlar, QStringList{"sikayet uye 11 -"});
         QVERIFY(eylemler().isEmpty());
         // The real sheet under that route: it rises from the bottom; dismissed, it sends nothing.
-        sikayet::kaydet(o->rotalar);
+        o->rotalar.degistir(hesap_rotalari::sikayetEt, &sikayet::sikayetEt);
         sec(QStringLiteral("Veli"), Islem::Sikayet);
         bitir();
         QCOMPARE(o->sunum.gosterilenler.size(), 1);

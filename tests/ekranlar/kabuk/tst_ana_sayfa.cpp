@@ -109,11 +109,11 @@ private Q_SLOTS:
         sahteKaydet(r, sosyal_rotalari::bildirimler);
         sahteKaydet(r, kisi_rotalari::form);
         // The inbox is a page of its own, closed by the test.
-        r.kaydet(sosyal_rotalari::mesajlar, Rotalar::Acici<Yok, Yok>([](Baglam& b, QWidget*, Yok) {
-                     auto* sayfa = new QWidget;
-                     sayfa->setObjectName(QStringLiteral("gelenKutusu"));
-                     return rota::sayfa<Yok>(b, sayfa);
-                 }));
+        r.degistir(sosyal_rotalari::mesajlar, Rotalar::Acici<Yok, Yok>([](Baglam& b, QWidget*, Yok) {
+                       auto* sayfa = new QWidget;
+                       sayfa->setObjectName(QStringLiteral("gelenKutusu"));
+                       return rota::sayfa<Yok>(b, sayfa);
+                   }));
         o->servis.yanitla("ozet", YerelYanit::json(ozet(12, 4)));
         o->servis.yanitla("ani_ozet", YerelYanit::json(aniOzet(2)));
     }

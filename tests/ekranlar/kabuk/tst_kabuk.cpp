@@ -86,11 +86,11 @@ private Q_SLOTS:
     void init() {
         gAcilanlar.clear();
         o = std::make_unique<Oturum>();
-        o->rotalar.kaydet(hesap_rotalari::telefonDogrula,
-                          Rotalar::Acici<Yok, Yok>([](Baglam&, QWidget*, Yok) -> QCoro::Task<Yok> {
-                              gAcilanlar << QStringLiteral("telefon_dogrula");
-                              co_return Yok{};
-                          }));
+        o->rotalar.degistir(hesap_rotalari::telefonDogrula,
+                            Rotalar::Acici<Yok, Yok>([](Baglam&, QWidget*, Yok) -> QCoro::Task<Yok> {
+                                gAcilanlar << QStringLiteral("telefon_dogrula");
+                                co_return Yok{};
+                            }));
     }
     void cleanup() {
         kabuk = nullptr;
