@@ -4,12 +4,18 @@
 // the same one, so tests and the program share one wiring. Nothing below the start-up looks a
 // service up any other way.
 
+#include "core/model/saat.h"
 #include "platform/platform.h"
 
 class Api;
 class Bicim;
+class Dil;
 class Durum;
 class Gezgin;
+class GorselDeposu;
+class OturumIsleri;
+class Push;
+class QzHesap;
 class Rotalar;
 class Sunum;
 
@@ -21,4 +27,10 @@ struct Baglam {
     Gezgin* gezgin = nullptr;
     platform::Eklentiler platform;
     const Rotalar* rotalar = nullptr;
+    Dil* dil = nullptr;
+    GorselDeposu* gorseller = nullptr;  // the media images; none: no image is fetched
+    Push* push = nullptr;
+    OturumIsleri* isler = nullptr;  // work that outlives its screen; null in the guest mode
+    QzHesap* qzHesap = nullptr;     // the shared account module
+    Saat saat;
 };

@@ -16,6 +16,7 @@
 #include "core/cerceve/sunum.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
@@ -306,19 +307,22 @@ QCoro::Task<std::optional<qint64>> gedcomIceAktar(Baglam& b, QWidget* soranW, QS
     const QString alan = QStringLiteral("dosya");
     Kayit cevap;
     try {
-        cevap = co_await b.api->dosyaGonder(eylem, alan, *yol, alanlar);
+        // The user's upload is the session's: closing the screen neither aborts it nor skips
+        // the reload onto the tree it made.
+        cevap = co_await oturum_isleri::calistir(
+            b, b.api->dosyaGonder(eylem, alan, *yol, alanlar, oturum_isleri::sahibi(b)));
     } catch (const std::exception& e) {
         kapat();
         if (soran) geri_bildirim::hataGoster(b, soran, e);
         co_return std::nullopt;
     }
     kapat();
-    if (!soran) co_return std::nullopt;
 
     const std::optional<qint64> id = agacKimligi(cevap["agac_id"]);
-    co_await b.sunum->diyalog(raporIcerigi(cevap["rapor"]));
+    if (soran) co_await b.sunum->diyalog(raporIcerigi(cevap["rapor"]));
     if (!id) co_return std::nullopt;
-    co_await yenidenYukleIc(b, soran, *id);
+    co_await oturum_isleri::calistir(b, yenidenYukleIc(b, soran, *id));
+    if (!soran) co_return std::nullopt;
     co_return id;
 }
 
@@ -340,7 +344,8 @@ QCoro::Task<void> gedcomDisaAktar(Baglam& b, QWidget* soranW) {
     try {
         Sorgu sorgu{{QStringLiteral("agac_id"), *agacId}};
         if (yasayanlar) sorgu.append({QStringLiteral("yasayanlar"), QStringLiteral("dahil")});
-        const QByteArray veri = co_await b.api->hamGet(sorgu);
+        // The download is the asking screen's: it ends with it.
+        const QByteArray veri = co_await b.api->hamGet(sorgu, soranW);
         if (!soran) co_return;
         const QString dosyaAdi = disaAktarmaAdi(b.durum->agac()) + QStringLiteral(".ged");
         const std::optional<QString> yol = ozel_dosya::kaydet(dosyaAdi, veri, kKlasor);

@@ -223,7 +223,7 @@ QWidget* UyelerEkrani::uyeSatiri(const Kayit& uye, QWidget* ebeveyn) {
     satir->setObjectName(QStringLiteral("uyeSatiri"));
     Kayit rozetKisi = Kayit::nesne();
     rozetKisi.ata("ad", basAd);
-    satir->ondeAta(new Avatar(*b_.bicim, rozetKisi, kAvatarBoyut));
+    satir->ondeAta(new Avatar(*b_.bicim, b_.gorseller, rozetKisi, kAvatarBoyut));
     if (uye.bayrak("engelli")) {
         Rozet* engelli = Rozet::kirmizi(dil::ce(QStringLiteral("Engellendi")));
         engelli->setObjectName(QStringLiteral("engellendi"));
@@ -292,7 +292,7 @@ QCoro::Task<void> UyelerEkrani::yukle() {
             const QString davetEylem = QStringLiteral("davet_listesi");
             const Kayit davetCevap = co_await b_.api->get(davetEylem, sorgu, this);
             if (!self) co_return;
-            const QDateTime simdi = yardimci::simdi();
+            const QDateTime simdi = b_.saat.simdi();
             for (const Kayit& dv : davetCevap["davetler"].ogeler())
                 if (bekliyor(dv, simdi)) davetler.push_back(dv);
         }

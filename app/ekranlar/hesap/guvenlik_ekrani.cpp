@@ -289,7 +289,7 @@ void GuvenlikEkrani::listelerGuncelle() {
             QString alt =
                 sessiz ? dil::ce(QStringLiteral("Sessize alındı")) : dil::ce(QStringLiteral("Engellendi"));
             if (!olusturma.isEmpty())
-                alt += QStringLiteral(" · ") + yardimci::zamanOnce(*b_.bicim, olusturma);
+                alt += QStringLiteral(" · ") + yardimci::zamanOnce(*b_.bicim, olusturma, b_.saat.simdi());
             auto* satir = new ListeSatiri(e.alan("ad"), alt);
             satir->setObjectName(QStringLiteral("engel_%1").arg(e.kimlik("kullanici_id")));
             satir->basilabilirAta(false);
@@ -318,7 +318,7 @@ void GuvenlikEkrani::listelerGuncelle() {
             const QString zaman = o.alan("son_kullanim");
             QString alt = dil::ce(
                 QStringLiteral("Son kullanım: {z}"),
-                {{QStringLiteral("z"), zaman.isEmpty() ? QString() : yardimci::zamanOnce(*b_.bicim, zaman)}});
+                {{QStringLiteral("z"), zaman.isEmpty() ? QString() : yardimci::zamanOnce(*b_.bicim, zaman, b_.saat.simdi())}});
             if (const QString ip = o.alan("ip"); !ip.isEmpty()) alt += QStringLiteral(" · ") + ip;
             auto* satir = new ListeSatiri(o.alan("cihaz"), alt);
             satir->setObjectName(QStringLiteral("oturum_%1").arg(o.alan("id")));
@@ -364,7 +364,7 @@ QWidget* GuvenlikEkrani::sikayetKarti(const Kayit& s, QWidget* ebeveyn) {
     d->addLayout(ust);
 
     if (const QString zaman = s.alan("olusturma"); !zaman.isEmpty()) {
-        auto* z = new Yazi(yardimci::zamanOnce(*b_.bicim, zaman), tema::Rol::Dipnot, kart);
+        auto* z = new Yazi(yardimci::zamanOnce(*b_.bicim, zaman, b_.saat.simdi()), tema::Rol::Dipnot, kart);
         z->setObjectName(QStringLiteral("zaman"));
         z->renkAta(tema::renk::gri);
         d->addWidget(z);

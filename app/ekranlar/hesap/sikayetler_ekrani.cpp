@@ -15,6 +15,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
 #include "core/model/dil.h"
@@ -288,7 +289,7 @@ QWidget* SikayetlerEkrani::kart(const Kayit& s, QWidget* ebeveyn) {
     if (const QString a = s.alan("hedef_sahibi_ad"); !a.isEmpty())
         kimler << dil::ce(QStringLiteral("İçerik sahibi: {a}"), {{QStringLiteral("a"), a}});
     if (const QString z = s.alan("olusturma"); !z.isEmpty() && b_.bicim)
-        kimler << yardimci::zamanOnce(*b_.bicim, z);
+        kimler << yardimci::zamanOnce(*b_.bicim, z, b_.saat.simdi());
     if (!kimler.isEmpty()) {
         auto* y = satirYazi(kimler.join(QStringLiteral(" · ")), tema::Rol::Aciklama, k);
         y->setObjectName(QStringLiteral("kimler"));
@@ -381,7 +382,8 @@ QCoro::Task<void> SikayetlerEkrani::kararVer(Kayit sikayet) {
         govde.ata("karar", secim.value(QStringLiteral("karar")).toString());
         govde.ata("gerekce", gerekce);
         const QString eylem = QStringLiteral("sikayet_karar");
-        co_await b_.api->post(eylem, govde);
+        // The decision is the session's: it is recorded even if the screen closes meanwhile.
+        co_await oturum_isleri::yaz(b_, eylem, govde);
         if (!self) co_return;
         geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Karar kaydedildi.")));
         if (!co_await yukleIc()) co_return;

@@ -75,7 +75,6 @@ class TstBagliAgaclar : public QObject {
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
     void init() {
-        Dil::i()->sifirla();
         acilanlar.clear();
         o = std::make_unique<Oturum>();
         o->servis.yanitla("bagli_agaclar", YerelYanit::json(kBaglantilar));
@@ -84,7 +83,6 @@ private Q_SLOTS:
     }
     void cleanup() {
         o.reset();
-        Dil::i()->sifirla();
         gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 
@@ -279,7 +277,7 @@ private Q_SLOTS:
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        if (dil != u"tr") bekle(o->dil.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
         const QString ek = QStringLiteral("_%1_%2").arg(dil).arg(olcek);
         auto* k = kart();

@@ -52,7 +52,6 @@ class TstGocHaritasi : public QObject {
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
     void init() {
-        Dil::i()->sifirla();
         GocHaritasi::dunyayiUnut();
         GocHaritasi::dunyaSuresi = std::chrono::milliseconds(40000);
         o = std::make_unique<Oturum>();

@@ -288,7 +288,7 @@ private Q_SLOTS:
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        const QString ek = sayfa_oturumu::resimHazirla(dil, olcek);
+        const QString ek = sayfa_oturumu::resimHazirla(*o, dil, olcek);
         QVERIFY(ac());
         QVERIFY(!resimKaydet(o->gezgin.get(), "soy_pdf_giris_" + ek).isEmpty());
         Gezgin::kapat(ekran);

@@ -118,12 +118,10 @@ class TstUyelerEkrani : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         tema::uygula(*qApp);
-        yardimci::saatKur([] { return kSimdi; });
     }
-    void cleanupTestCase() { yardimci::saatKur({}); }
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<Oturum>();
+        o->baglam.saat = Saat([] { return kSimdi; });
         acilanlar.clear();
         rotaKaydet(o->rotalar, kisi_rotalari::profil, acilanlar);
         o->rotalar.kaydet(sosyal_rotalari::sohbet,
@@ -143,7 +141,6 @@ private Q_SLOTS:
     void cleanup() {
         bitti.reset();
         o.reset();
-        Dil::i()->sifirla();
         gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 
@@ -521,7 +518,7 @@ private Q_SLOTS:
     // For a look by eye, in both languages and text scales.
     void gorunum_data() { dilOlcekSatirlari(); }
     void gorunum() {
-        dilOlcekUygula();
+        dilOlcekUygula(o->dil);
         ac(3,
            davetListesi(
                R"({"id":1,"rol":"katkici","son_kullanma":"2099-01-01 10:00:00"},)"
