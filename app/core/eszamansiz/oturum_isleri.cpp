@@ -1,5 +1,7 @@
 #include "core/eszamansiz/oturum_isleri.h"
 
+#include <QPointer>
+
 #include "core/istemci/api.h"
 #include "core/model/durum.h"
 
@@ -27,14 +29,15 @@ QCoro::Task<Kayit> yaz(Baglam& b, QString action, Kayit govde) {
 }
 
 QCoro::Task<Kayit> yazVeYenile(Baglam& b, QString action, Kayit govde, std::function<void(const Kayit&)> yazildi) {
-    // Takes nothing of the screen: the context outlives it.
-    QCoro::Task<Kayit> is = [](Baglam& b, QString action, Kayit govde,
-                 std::function<void(const Kayit&)> yazildi) -> QCoro::Task<Kayit> {
-        Kayit cevap = co_await b.api->post(action, govde, sahibi(b));
+    // Takes nothing of the screen, nor the context itself: the session may end while it waits,
+    // and what it uses is watched across each wait.
+    QCoro::Task<Kayit> is = [](QPointer<Api> api, QPointer<Durum> durum, const QObject* sahip, QString action,
+                               Kayit govde, std::function<void(const Kayit&)> yazildi) -> QCoro::Task<Kayit> {
+        Kayit cevap = co_await api->post(action, govde, sahip);
         if (yazildi) yazildi(cevap);
-        if (b.durum) co_await b.durum->yenile();
+        if (durum) co_await durum->yenile();
         co_return cevap;
-    }(b, std::move(action), std::move(govde), std::move(yazildi));
+    }(b.api, b.durum, sahibi(b), std::move(action), std::move(govde), std::move(yazildi));
     return calistir(b, std::move(is));
 }
 

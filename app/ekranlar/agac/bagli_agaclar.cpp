@@ -364,13 +364,17 @@ QCoro::Task<void> BagliAtalarEkrani::aktar() {
     govde.ata("numaralar", numaralar);
     try {
         // The session's work: the import and the reload after it go on if the screen closes.
-        Baglam& b = b_;
-        co_await oturum_isleri::yazVeYenile(b_, QStringLiteral("bagli_aktar"), govde, [&b, self](const Kayit& cevap) {
+        // Made before the await: a temporary inside an awaited expression is not safe with this
+        // compiler.
+        Baglam* b = &b_;
+        const std::function<void(const Kayit&)> yazildi = [b, self](const Kayit& cevap) {
             if (!self) return;
-            geri_bildirim::mesaj(b, dil::ce(QStringLiteral("{n} ata eklendi, {m} kişi zaten ağacınızdaydı."),
-                                            {{QStringLiteral("n"), cevap["eklenen"].metin(QStringLiteral("0"))},
-                                             {QStringLiteral("m"), cevap["eslesen"].metin(QStringLiteral("0"))}}));
-        });
+            geri_bildirim::mesaj(*b, dil::ce(QStringLiteral("{n} ata eklendi, {m} kişi zaten ağacınızdaydı."),
+                                             {{QStringLiteral("n"), cevap["eklenen"].metin(QStringLiteral("0"))},
+                                              {QStringLiteral("m"), cevap["eslesen"].metin(QStringLiteral("0"))}}));
+        };
+        const QString eylem = QStringLiteral("bagli_aktar");
+        co_await oturum_isleri::yazVeYenile(b_, eylem, govde, yazildi);
         if (!self) co_return;
         mesgul_ = false;
         Gezgin::kapat(this);

@@ -144,13 +144,18 @@ std::optional<qint64> agacKimligi(const Kayit& deger) {
 
 // The reload after a new tree: the load's own failure lands in Durum's error.
 QCoro::Task<void> yenidenYukleIc(Baglam& b, QPointer<QWidget> soran, qint64 id) {
+    // Runs on when `soran` has closed, so the session may end meanwhile: the state is watched,
+    // and the context is touched only while `soran` stands.
+    QPointer<Durum> durum(b.durum);
+    if (!durum) co_return;
     try {
-        co_await b.durum->hepsiniYukle();
-        if (const std::optional<QString> hata = b.durum->hata()) {
+        co_await durum->hepsiniYukle();
+        if (!durum) co_return;
+        if (const std::optional<QString> hata = durum->hata()) {
             if (soran) geri_bildirim::mesaj(b, *hata, true);
             co_return;
         }
-        co_await b.durum->agacSec(id);
+        co_await durum->agacSec(id);
     } catch (const std::exception& e) {
         if (soran) geri_bildirim::hataGoster(b, soran, e);
     }

@@ -532,24 +532,26 @@ namespace {
 
 // The reload owed after a new tree: the state read anew, then the new tree selected. False when
 // the state could not be read (its error is the state's); a failed selection throws.
-QCoro::Task<bool> yeniAgaciYukle(Baglam& b, qint64 id) {
-    co_await b.durum->hepsiniYukle();
-    if (b.durum->hata()) co_return false;
-    co_await b.durum->agacSec(id);
+QCoro::Task<bool> yeniAgaciYukle(QPointer<Durum> durum, qint64 id) {
+    if (!durum) co_return false;
+    co_await durum->hepsiniYukle();
+    // The session may have ended meanwhile.
+    if (!durum || durum->hata()) co_return false;
+    co_await durum->agacSec(id);
     co_return true;
 }
 
 // The session's part of making a tree: the write, then the reload owed after it, whether or
 // not the screen is still open. `yazildi` hears the write's answer first. Without the new
 // tree's id the state is still read again: the tree may have been made.
-QCoro::Task<bool> agacYap(Baglam& b, Kayit govde, std::function<void(const Kayit&)> yazildi) {
-    const Kayit cevap =
-        co_await b.api->post(QStringLiteral("agac_olustur"), std::move(govde), oturum_isleri::sahibi(b));
+QCoro::Task<bool> agacYap(QPointer<Api> api, QPointer<Durum> durum, const QObject* sahip, Kayit govde,
+                          std::function<void(const Kayit&)> yazildi) {
+    const Kayit cevap = co_await api->post(QStringLiteral("agac_olustur"), std::move(govde), sahip);
     yazildi(cevap);
-    if (!b.durum) co_return false;
+    if (!durum) co_return false;
     const std::optional<qint64> id = cevap["agac_id"].tamsayi();
-    if (id && *id > 0) co_return co_await yeniAgaciYukle(b, *id);
-    co_await b.durum->hepsiniYukle();
+    if (id && *id > 0) co_return co_await yeniAgaciYukle(durum, *id);
+    co_await durum->hepsiniYukle();
     co_return false;
 }
 
@@ -579,21 +581,24 @@ QCoro::Task<void> YeniAgacEkrani::olustur() {
         govde.ata("cinsiyet", cinsiyet_);
         try {
             // The session's work: the tree is made and the shell reloaded onto it even if the
-            // screen closes meanwhile.
-            Baglam& b = b_;
-            yuklendi = co_await oturum_isleri::calistir(b_, agacYap(b_, std::move(govde), [self, &b](const Kayit& c) {
+            // screen closes meanwhile. What it is handed is made before the await: a temporary
+            // inside an awaited expression is not safe with this compiler.
+            Baglam* b = &b_;
+            const std::function<void(const Kayit&)> yazildi = [self, b](const Kayit& c) {
                 if (!self) return;
                 // The tree exists from here on, whatever the reload after it does.
                 self->olusturuldu_ = true;
                 const std::optional<qint64> id = c["agac_id"].tamsayi();
                 if (!id || *id <= 0) {
                     geri_bildirim::hataGoster(
-                        b, self.get(), ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu."))));
+                        *b, self.get(), ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu."))));
                     return;
                 }
                 self->yeniAgac_ = *id;
-                geri_bildirim::mesaj(b, dil::ce(QStringLiteral("Ağaç oluşturuldu. Şimdi ailenizi ekleyin.")));
-            }));
+                geri_bildirim::mesaj(*b, dil::ce(QStringLiteral("Ağaç oluşturuldu. Şimdi ailenizi ekleyin.")));
+            };
+            QCoro::Task<bool> is = agacYap(b_.api, b_.durum, oturum_isleri::sahibi(b_), std::move(govde), yazildi);
+            yuklendi = co_await oturum_isleri::calistir(b_, std::move(is));
         } catch (const std::exception& e) {
             if (self) geri_bildirim::hataGoster(b_, this, e);
             // A failed selection of the tree that was made counts as its reload done.
@@ -616,7 +621,8 @@ QCoro::Task<void> YeniAgacEkrani::yenidenYukle() {
     {
         MesgulTutucu mesgul(this, mesgul_, [this] { formGuncelle(); });
         try {
-            oldu = co_await yeniAgaciYukle(b_, yeniAgac_);
+            const QPointer<Durum> durum(b_.durum);
+            oldu = co_await yeniAgaciYukle(durum, yeniAgac_);
             if (!self) co_return;
         } catch (const std::exception& e) {
             if (!self) co_return;

@@ -208,15 +208,17 @@ QCoro::Task<void> ayril(Baglam& b, QWidget* soranW) {
         govde.ata("katkilar", katkilar);
         // The session's work: once the service has let the user go, the sign-out follows even if
         // the screen has closed meanwhile; only the message needs it open.
-        co_await oturum_isleri::calistir(b, [](Baglam& b, Kayit govde, QPointer<QWidget> soran) -> QCoro::Task<> {
+        QCoro::Task<> is = [](Baglam& b, Kayit govde, QPointer<QWidget> soran) -> QCoro::Task<> {
             QPointer<Gezgin> gezgin(b.gezgin);
             const QString eylem = QStringLiteral("tarnelo_hesabimi_kapat");
+            // Answered, the session still stands (its end aborts the post): the context is whole.
             co_await b.api->post(eylem, govde, oturum_isleri::sahibi(b));
             if (soran) geri_bildirim::mesaj(b, dil::ce(QStringLiteral("Tarnelo'den ayrıldınız.")));
             co_await oturum_kapat::cik(b);
             // Only the sign-in screen remains.
             if (gezgin) gezgin->ilkineDon();
-        }(b, std::move(govde), soran));
+        }(b, std::move(govde), soran);
+        co_await oturum_isleri::calistir(b, std::move(is));
     } catch (const std::exception& e) {
         if (soran) geri_bildirim::hataGoster(b, soran, e);
     }

@@ -194,6 +194,7 @@ private Q_SLOTS:
         QTest::qWait(1);  // the layout follows the new sizes
         QVERIFY(cikis->width() >= cikis->sizeHint().width());
         resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_hata_cikis_en_1.3"));
+        bekle(o->dil.sec(QStringLiteral("tr")));
         o->sunum.cevaplar << true;  // the confirmation the More tab asks too
         cikis->setFocus();
         QTest::keyClick(cikis, Qt::Key_Space);
