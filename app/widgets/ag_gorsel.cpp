@@ -147,8 +147,8 @@ void ciz(QPainter& p, const QRectF& alan, Hal hal, const QImage& resim, Qt::Aspe
 
 }  // namespace ag_gorsel
 
-AgGorsel::AgGorsel(GorselDeposu* gorseller, QString yol, Qt::AspectRatioMode sigdir, int genislik, int yukseklik,
-                   QWidget* ebeveyn)
+AgGorsel::AgGorsel(GorselDeposu* gorseller, QString yol, Qt::AspectRatioMode sigdir, int genislik,
+                   int yukseklik, QWidget* ebeveyn)
     : QWidget(ebeveyn), yol_(std::move(yol)), sigdir_(sigdir), boyut_(genislik, yukseklik) {
     setObjectName(QStringLiteral("agGorsel"));
     if (genislik > 0) setFixedWidth(genislik);

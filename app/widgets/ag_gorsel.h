@@ -77,8 +77,9 @@ public:
     // `sigdir`: cover is Qt::KeepAspectRatioByExpanding, contain Qt::KeepAspectRatio, fill
     // Qt::IgnoreAspectRatio. A size of 0 leaves that side to the layout. Without a store the
     // image cannot be had (the broken-image outline).
-    AgGorsel(GorselDeposu* gorseller, QString yol, Qt::AspectRatioMode sigdir = Qt::KeepAspectRatioByExpanding, int genislik = 0,
-             int yukseklik = 0, QWidget* ebeveyn = nullptr);
+    AgGorsel(GorselDeposu* gorseller, QString yol,
+             Qt::AspectRatioMode sigdir = Qt::KeepAspectRatioByExpanding, int genislik = 0, int yukseklik = 0,
+             QWidget* ebeveyn = nullptr);
 
     QString yol() const { return yol_; }
     ag_gorsel::Hal hal() const { return hal_; }

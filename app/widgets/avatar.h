@@ -20,7 +20,8 @@ public:
     // `boyut` is half the side; `kisi` may be none (shows "?"). Its accessible name is the
     // person's name in the session's name order. The photo comes from `gorseller` (none: the
     // initials).
-    Avatar(const Bicim& bicim, GorselDeposu* gorseller, const Kayit& kisi, qreal boyut, bool kare = false, QWidget* ebeveyn = nullptr);
+    Avatar(const Bicim& bicim, GorselDeposu* gorseller, const Kayit& kisi, qreal boyut, bool kare = false,
+           QWidget* ebeveyn = nullptr);
 
     // The photo path the view asks for: the large photo above 40 (the small one when it has
     // none), the small one otherwise; empty for none.

@@ -32,8 +32,8 @@ private:
 };
 
 namespace dil_secici {
-// Shows the picker of the session's language service as a sheet of its presenter, 80 % of `soran`'s window high; the
-// chosen language is applied and its pack awaited (also when it is the current one). Closed
+// Shows the picker of the session's language service as a sheet of its presenter, 80 % of `soran`'s window
+// high; the chosen language is applied and its pack awaited (also when it is the current one). Closed
 // otherwise, or when `soran` goes meanwhile, it changes nothing.
 QCoro::Task<void> dilSec(Baglam& b, QWidget* soran);
 }  // namespace dil_secici

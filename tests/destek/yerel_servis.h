@@ -107,7 +107,7 @@ private:
     std::function<std::optional<YerelYanit>(const YerelIstek&)> isleyici_;
     YerelYanit varsayilan_;
     QList<YerelIstek> istekler_;
-    QHash<QTcpSocket*, int> bekleyen_;  // requests not yet answered, per connection
+    QHash<QTcpSocket*, int> bekleyen_;                      // requests not yet answered, per connection
     QHash<QString, QList<std::function<void()>>> tutulan_;  // per held action, its answers
     int yanitlanmadanKapanan_ = 0;
 };

@@ -98,9 +98,7 @@ class TstKlavyeErisimi : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
-    void cleanup() {
-        gorunum_ayar::yaziOlcekAyarla(1.0);
-    }
+    void cleanup() { gorunum_ayar::yaziOlcekAyarla(1.0); }
 
     // What each kind of button offers an assistive tool, and that its action is one click:
     // the chip's toggle used to flip the check without the click its screen listens to.

@@ -295,12 +295,13 @@ private Q_SLOTS:
         pano.setAutoFillBackground(true);
         auto* duzen = new QHBoxLayout(&pano);
         auto* canli = new Avatar(*o->bicim, gorseller.get(), kisi(R"({"ad":"Ayşe","foto":"/f/a.png"})"), 30);
-        auto* vefat =
-            new Avatar(*o->bicim, gorseller.get(), kisi(R"({"ad":"Ali","foto":"/f/a.png","vefat_durum":"vefat"})"), 30);
-        auto* bas =
-            new Avatar(*o->bicim, gorseller.get(), kisi(R"({"ad":"ismail","soyad":"yılmaz","vefat_durum":"vefat"})"), 30);
+        auto* vefat = new Avatar(*o->bicim, gorseller.get(),
+                                 kisi(R"({"ad":"Ali","foto":"/f/a.png","vefat_durum":"vefat"})"), 30);
+        auto* bas = new Avatar(*o->bicim, gorseller.get(),
+                               kisi(R"({"ad":"ismail","soyad":"yılmaz","vefat_durum":"vefat"})"), 30);
         auto* kimse = new Avatar(*o->bicim, gorseller.get(), Kayit(), 30, true);
-        auto* kirik = new Avatar(*o->bicim, gorseller.get(), kisi(R"({"ad":"Can","foto":"/f/yok.png"})"), 30, true);
+        auto* kirik =
+            new Avatar(*o->bicim, gorseller.get(), kisi(R"({"ad":"Can","foto":"/f/yok.png"})"), 30, true);
         for (auto* a : {canli, vefat, bas, kimse, kirik}) duzen->addWidget(a);
         pano.resize(400, 100);
         pano.show();
@@ -341,11 +342,12 @@ private Q_SLOTS:
         const QString disari = baska->koken() + QStringLiteral("/x.png");
         QWidget pano;
         auto* duzen = new QHBoxLayout(&pano);
-        auto* a1 = new AgGorsel(gorseller.get(), QStringLiteral("/m/a.png"), Qt::KeepAspectRatioByExpanding, 80, 60);
+        auto* a1 =
+            new AgGorsel(gorseller.get(), QStringLiteral("/m/a.png"), Qt::KeepAspectRatioByExpanding, 80, 60);
         auto* a2 = new AgGorsel(gorseller.get(), QStringLiteral("/m/a.png"), Qt::KeepAspectRatio, 80, 60);
         auto* d = new AgGorsel(gorseller.get(), disari, Qt::KeepAspectRatioByExpanding, 80, 60);
-        auto* yukleniyor =
-            new AgGorsel(gorseller.get(), QStringLiteral("/m/yavas.png"), Qt::KeepAspectRatioByExpanding, 80, 60);
+        auto* yukleniyor = new AgGorsel(gorseller.get(), QStringLiteral("/m/yavas.png"),
+                                        Qt::KeepAspectRatioByExpanding, 80, 60);
         YerelYanit yavas;
         yavas.cevapsiz = true;
         o->servis.yanitla("", yavas, QStringLiteral("/m/yavas.png"));

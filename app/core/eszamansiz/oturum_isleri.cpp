@@ -28,7 +28,8 @@ QCoro::Task<Kayit> yaz(Baglam& b, QString action, Kayit govde) {
     return calistir(b, b.api->post(std::move(action), std::move(govde), sahibi(b)));
 }
 
-QCoro::Task<Kayit> yazVeYenile(Baglam& b, QString action, Kayit govde, std::function<void(const Kayit&)> yazildi) {
+QCoro::Task<Kayit> yazVeYenile(Baglam& b, QString action, Kayit govde,
+                               std::function<void(const Kayit&)> yazildi) {
     // Takes nothing of the screen, nor the context itself: the session may end while it waits,
     // and what it uses is watched across each wait.
     QCoro::Task<Kayit> is = [](QPointer<Api> api, QPointer<Durum> durum, const QObject* sahip, QString action,

@@ -65,8 +65,8 @@ private:
     };
 
     template <class T>
-    static QCoro::Task<> yurut(QPointer<OturumIsleri> isler, QCoro::Task<T> is, std::shared_ptr<Sonuc<T>> sonuc,
-                               std::shared_ptr<Bekleme> bitis) {
+    static QCoro::Task<> yurut(QPointer<OturumIsleri> isler, QCoro::Task<T> is,
+                               std::shared_ptr<Sonuc<T>> sonuc, std::shared_ptr<Bekleme> bitis) {
         try {
             if constexpr (std::is_void_v<T>) {
                 co_await std::move(is);

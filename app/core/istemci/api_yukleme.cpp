@@ -153,8 +153,9 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, const QObje
     auto surmeli = [&] {
         if ((sahipli && !sahibi) || (self && kimlik != oturum_)) throw IptalEdildi();
         if (!self)
-            throw ApiHata(QStringLiteral("baglanti"),
-                          dil::ce(QStringLiteral("Yükleme kesildi. Bağlantınızı kontrol edip tekrar deneyin.")));
+            throw ApiHata(
+                QStringLiteral("baglanti"),
+                dil::ce(QStringLiteral("Yükleme kesildi. Bağlantınızı kontrol edip tekrar deneyin.")));
     };
     const Kayit oturum = co_await post(QStringLiteral("yukleme_basla"), baslat, sahip);
     const QString id = oturum["id"].metinMi() ? oturum["id"].metin() : QString();

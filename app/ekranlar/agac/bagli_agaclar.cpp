@@ -369,9 +369,10 @@ QCoro::Task<void> BagliAtalarEkrani::aktar() {
         Baglam* b = &b_;
         const std::function<void(const Kayit&)> yazildi = [b, self](const Kayit& cevap) {
             if (!self) return;
-            geri_bildirim::mesaj(*b, dil::ce(QStringLiteral("{n} ata eklendi, {m} kişi zaten ağacınızdaydı."),
-                                             {{QStringLiteral("n"), cevap["eklenen"].metin(QStringLiteral("0"))},
-                                              {QStringLiteral("m"), cevap["eslesen"].metin(QStringLiteral("0"))}}));
+            geri_bildirim::mesaj(
+                *b, dil::ce(QStringLiteral("{n} ata eklendi, {m} kişi zaten ağacınızdaydı."),
+                            {{QStringLiteral("n"), cevap["eklenen"].metin(QStringLiteral("0"))},
+                             {QStringLiteral("m"), cevap["eslesen"].metin(QStringLiteral("0"))}}));
         };
         const QString eylem = QStringLiteral("bagli_aktar");
         co_await oturum_isleri::yazVeYenile(b_, eylem, govde, yazildi);

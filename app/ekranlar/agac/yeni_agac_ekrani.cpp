@@ -591,13 +591,16 @@ QCoro::Task<void> YeniAgacEkrani::olustur() {
                 const std::optional<qint64> id = c["agac_id"].tamsayi();
                 if (!id || *id <= 0) {
                     geri_bildirim::hataGoster(
-                        *b, self.get(), ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu."))));
+                        *b, self.get(),
+                        ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu."))));
                     return;
                 }
                 self->yeniAgac_ = *id;
-                geri_bildirim::mesaj(*b, dil::ce(QStringLiteral("Ağaç oluşturuldu. Şimdi ailenizi ekleyin.")));
+                geri_bildirim::mesaj(*b,
+                                     dil::ce(QStringLiteral("Ağaç oluşturuldu. Şimdi ailenizi ekleyin.")));
             };
-            QCoro::Task<bool> is = agacYap(b_.api, b_.durum, oturum_isleri::sahibi(b_), std::move(govde), yazildi);
+            QCoro::Task<bool> is =
+                agacYap(b_.api, b_.durum, oturum_isleri::sahibi(b_), std::move(govde), yazildi);
             yuklendi = co_await oturum_isleri::calistir(b_, std::move(is));
         } catch (const std::exception& e) {
             if (self) geri_bildirim::hataGoster(b_, this, e);

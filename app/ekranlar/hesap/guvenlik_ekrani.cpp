@@ -318,7 +318,8 @@ void GuvenlikEkrani::listelerGuncelle() {
             const QString zaman = o.alan("son_kullanim");
             QString alt = dil::ce(
                 QStringLiteral("Son kullanım: {z}"),
-                {{QStringLiteral("z"), zaman.isEmpty() ? QString() : yardimci::zamanOnce(*b_.bicim, zaman, b_.saat.simdi())}});
+                {{QStringLiteral("z"),
+                  zaman.isEmpty() ? QString() : yardimci::zamanOnce(*b_.bicim, zaman, b_.saat.simdi())}});
             if (const QString ip = o.alan("ip"); !ip.isEmpty()) alt += QStringLiteral(" · ") + ip;
             auto* satir = new ListeSatiri(o.alan("cihaz"), alt);
             satir->setObjectName(QStringLiteral("oturum_%1").arg(o.alan("id")));

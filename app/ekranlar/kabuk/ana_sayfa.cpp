@@ -588,7 +588,8 @@ void AnaSayfa::degisiklikleriDoldur() {
         const Kayit& k = hepsi[i];
         auto* satir = new ListeSatiri(
             k.alan("ozet"),
-            yardimci::birlestir({k.alan("kullanici"), yardimci::zamanOnce(*b_.bicim, k.alan("zaman"), b_.saat.simdi())}),
+            yardimci::birlestir(
+                {k.alan("kullanici"), yardimci::zamanOnce(*b_.bicim, k.alan("zaman"), b_.saat.simdi())}),
             kutu);
         satir->setObjectName(QStringLiteral("degisiklik_%1").arg(i));
         satir->layout()->setContentsMargins(0, 2, 0, 2);

@@ -55,7 +55,8 @@ public:
 
     // `bicim` writes the names (it outlives the model: the session's).
     // The rows' photos come from `gorseller` (none: initials only).
-    explicit KisiListesiModeli(const Bicim& bicim, GorselDeposu* gorseller = nullptr, QObject* ebeveyn = nullptr);
+    explicit KisiListesiModeli(const Bicim& bicim, GorselDeposu* gorseller = nullptr,
+                               QObject* ebeveyn = nullptr);
 
     // Takes the tree. The keys are made again only when the tree or the name order differs
     // from the last call, and the rows chosen again by the filter and search held; the same

@@ -106,7 +106,8 @@ private Q_SLOTS:
         QVERIFY(o->servis.istekler("oku").isEmpty());
         if (nasil != u"iptal") return;
         // A fresh owner: work started after the abort runs as ever.
-        QCOMPARE(bekle(isler->calistir(yazVeOku(o->api.get(), isler->sahip(), &sonrasi))).kimlik("n"), qint64(3));
+        QCOMPARE(bekle(isler->calistir(yazVeOku(o->api.get(), isler->sahip(), &sonrasi))).kimlik("n"),
+                 qint64(3));
         QVERIFY(sonrasi);
     }
 };

@@ -24,9 +24,7 @@ class ApiTesti : public QObject {
     std::unique_ptr<IstemciDuzeni> o;
 
 private Q_SLOTS:
-    void init() {
-        o = std::make_unique<IstemciDuzeni>();
-    }
+    void init() { o = std::make_unique<IstemciDuzeni>(); }
     void cleanup() { o.reset(); }
 
     void sorguVeOnbellekAnahtari_data() {

@@ -122,8 +122,8 @@ private Q_SLOTS:
             parcaBoyut < 0 ? QByteArray::number(-parcaBoyut) + ".0" : QByteArray::number(parcaBoyut);
         o->servis.yanitla("yukleme_basla", baslangic(R"("u+1&x=y")", boyutMetni));
         QList<double> gelen;
-        const Kayit medya =
-            bekle(o->api->medyaYukle(12, dosya("ses kaydı.m4a", icerik), &sahip, [&](double d) { gelen << d; }));
+        const Kayit medya = bekle(
+            o->api->medyaYukle(12, dosya("ses kaydı.m4a", icerik), &sahip, [&](double d) { gelen << d; }));
 
         QCOMPARE(medya.kimlik("id"), 7);
         QCOMPARE(medya.alan("kucuk"), QStringLiteral("/m/7k.jpg"));
@@ -323,7 +323,8 @@ private Q_SLOTS:
         YerelYanit yavas = YerelYanit::json(R"({"ok":true})");
         yavas.cevapsiz = true;
         o->servis.birKezYanitla("gedcom_ice_aktar", yavas);
-        const auto h = hatasi(o->api->dosyaGonder("gedcom_ice_aktar", "dosya", dosya("a.ged", "x"), {}, &sahip));
+        const auto h =
+            hatasi(o->api->dosyaGonder("gedcom_ice_aktar", "dosya", dosya("a.ged", "x"), {}, &sahip));
         QVERIFY(h);
         QCOMPARE(h->kod, QStringLiteral("baglanti"));
     }

@@ -116,9 +116,7 @@ class TstUyelerEkrani : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        tema::uygula(*qApp);
-    }
+    void initTestCase() { tema::uygula(*qApp); }
     void init() {
         o = std::make_unique<Oturum>();
         o->baglam.saat = Saat([] { return kSimdi; });

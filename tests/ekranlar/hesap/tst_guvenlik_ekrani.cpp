@@ -326,7 +326,8 @@ private Q_SLOTS:
         QFETCH(int, kapat);
         QFETCH(bool, digerleri);
         QFETCH(QString, ikinciAlt);
-        o->baglam.saat = Saat([] { return QDateTime::fromString("2026-12-26 06:00:00", "yyyy-MM-dd HH:mm:ss"); });
+        o->baglam.saat =
+            Saat([] { return QDateTime::fromString("2026-12-26 06:00:00", "yyyy-MM-dd HH:mm:ss"); });
         o->servis.yanitla("oturumlar", YerelYanit::json(cevap));
         QVERIFY(ac());
         QCOMPARE(hepsi("oturumKapat").size(), kapat);
@@ -393,7 +394,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, engel);
         QFETCH(QString, alt);
         QFETCH(char32_t, simge);
-        o->baglam.saat = Saat([] { return QDateTime::fromString("2026-12-26 06:00:00", "yyyy-MM-dd HH:mm:ss"); });
+        o->baglam.saat =
+            Saat([] { return QDateTime::fromString("2026-12-26 06:00:00", "yyyy-MM-dd HH:mm:ss"); });
         o->servis.yanitla("engellerim", YerelYanit::json(R"({"ok":true,"engeller":[)" + engel + "]}"));
         QVERIFY(ac());
         auto* satir = bul<ListeSatiri>("engel_3");

@@ -491,9 +491,7 @@ private Q_SLOTS:
     void sigmayanMetinler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        auto geri = qScopeGuard([] {
-            gorunum_ayar::yaziOlcekAyarla(1.0);
-        });
+        auto geri = qScopeGuard([] { gorunum_ayar::yaziOlcekAyarla(1.0); });
         if (dil != u"tr") bekle(o->dil.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
         const QString uzun = QStringLiteral(
