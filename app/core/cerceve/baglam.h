@@ -15,7 +15,6 @@ class Gezgin;
 class GorselDeposu;
 class OturumIsleri;
 class Push;
-class QzHesap;
 class Rotalar;
 class Sunum;
 
@@ -31,6 +30,5 @@ struct Baglam {
     GorselDeposu* gorseller = nullptr;  // the media images; none: no image is fetched
     Push* push = nullptr;
     OturumIsleri* isler = nullptr;  // work that outlives its screen; null in the guest mode
-    QzHesap* qzHesap = nullptr;     // the shared account module
     Saat saat;
 };
