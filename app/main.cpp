@@ -22,6 +22,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
 #include "core/istemci/baglanti_kurallari.h"
@@ -63,9 +64,13 @@ QWidget* duzSayfa() {
 // The services that live for the whole run, and the session context over them.
 struct Calisma : QObject {
     QNetworkAccessManager* ag = nullptr;
+    Dil* dil = nullptr;
     Api* api = nullptr;
     Bicim* bicim = nullptr;
     Durum* durum = nullptr;
+    GorselDeposu* gorseller = nullptr;
+    OturumIsleri* isler = nullptr;
+    Push push;
     GercekSunum sunum;
     Rotalar rotalar;
     Baglam baglam;
@@ -92,7 +97,7 @@ TarneloUygulama::TarneloUygulama(Baglam& b, QWidget* ebeveyn)
     duzen->addWidget(gezgin_);
     setFocusProxy(gezgin_);
 
-    connect(Dil::i(), &Dil::degisti, this, &TarneloUygulama::dilDegisti);
+    if (b_.dil) connect(b_.dil, &Dil::degisti, this, &TarneloUygulama::dilDegisti);
     if (b_.bicim) connect(b_.bicim, &Bicim::degisti, this, [] { Ekran::hepsiniYenidenKur(); });
     if (b_.durum) {
         gorunum_ayar::yaziOlcekAyarla(b_.durum->yaziOlcek());
@@ -108,23 +113,27 @@ TarneloUygulama::TarneloUygulama(Baglam& b, QWidget* ebeveyn)
             self->kur();
         };
     }
-    Push::i().onTap = [self = QPointer<TarneloUygulama>(this)](const QString& hedef) {
-        if (self) yonlendir::hedefeGit(self->b_, self, hedef);
-    };
-    Push::i().onMesaj = [self = QPointer<TarneloUygulama>(this)](const QString& baslik,
-                                                                 const QString& govde) {
-        if (!self) return;
-        if (self->b_.durum) gorev::baslat(self->b_.durum->bildirimSay());
-        geri_bildirim::mesaj(self->b_, govde.isEmpty() ? baslik : baslik + u'\n' + govde);
-    };
+    if (b_.push) {
+        b_.push->onTap = [self = QPointer<TarneloUygulama>(this)](const QString& hedef) {
+            if (self) yonlendir::hedefeGit(self->b_, self, hedef);
+        };
+        b_.push->onMesaj = [self = QPointer<TarneloUygulama>(this)](const QString& baslik,
+                                                                    const QString& govde) {
+            if (!self) return;
+            if (self->b_.durum) gorev::baslat(self->b_.durum->bildirimSay());
+            geri_bildirim::mesaj(self->b_, govde.isEmpty() ? baslik : baslik + u'\n' + govde);
+        };
+    }
     dilDegisti();
     kur();
 }
 
 TarneloUygulama::~TarneloUygulama() {
     if (b_.api) b_.api->onYetkisiz = nullptr;
-    Push::i().onTap = nullptr;
-    Push::i().onMesaj = nullptr;
+    if (b_.push) {
+        b_.push->onTap = nullptr;
+        b_.push->onMesaj = nullptr;
+    }
     if (b_.gezgin == gezgin_) b_.gezgin = nullptr;
     if (qtCevirisi_) QCoreApplication::removeTranslator(qtCevirisi_);
 }
@@ -166,7 +175,7 @@ QCoro::Task<void> TarneloUygulama::girisSonrasi() {
     auto self = Bekci(this);
     if (b_.durum) co_await b_.durum->hepsiniYukle();
     if (!self) co_return;
-    gorev::baslat(Push::i().kaydet(b_.api));
+    if (b_.push) gorev::baslat(b_.push->kaydet(b_.api));
     if (bekleyenDavet_) {
         const QString token = std::exchange(bekleyenDavet_, std::nullopt).value_or(QString());
         rota::git(b_, agac_rotalari::davet, this, token);
@@ -215,9 +224,10 @@ QCoro::Task<void> TarneloUygulama::googleTamamla(QString kod) {
 }
 
 void TarneloUygulama::dilDegisti() {
-    const QString kod = Dil::i()->kod();
-    gorunum_ayar::yonAyarla(Dil::i()->rtl() ? Qt::RightToLeft : Qt::LeftToRight);
-    setLayoutDirection(Dil::i()->rtl() ? Qt::RightToLeft : Qt::LeftToRight);
+    const QString kod = dil::kodu(b_.dil);
+    const Qt::LayoutDirection yon = b_.dil && b_.dil->rtl() ? Qt::RightToLeft : Qt::LeftToRight;
+    gorunum_ayar::yonAyarla(yon);
+    setLayoutDirection(yon);
 
     // Qt's own texts (standard buttons, pickers) follow the language where Qt has them.
     const QString klasor = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -245,13 +255,13 @@ void TarneloUygulama::dilDegisti() {
 namespace {
 QCoro::Task<void> baslatGorevi(QPointer<QWidget> kok, Calisma* c, std::function<void()> ilkKare) {
     co_await c->api->yukle();
-    co_await Dil::i()->baslat();
+    co_await c->dil->baslat();
     qz_hesap::uygulama = QStringLiteral("tarnelo");
-    qz_hesap::dil = [] { return Dil::i()->kod(); };
+    qz_hesap::dil = [dil = QPointer<Dil>(c->dil)] { return dil::kodu(dil); };
     qz_hesap::baglan(c->api->koken(), c->api->ag());
     gorev::baslat(qz_hesap::hazirla());
     co_await c->durum->baslat();
-    gorev::baslat(Push::i().baslat());
+    gorev::baslat(c->push.baslat());
     if (!kok) co_return;
     aileler::kaydet(c->rotalar);
     auto* uygulama = new TarneloUygulama(c->baglam, kok);
@@ -278,13 +288,23 @@ QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function
     if (auto* uyg = qobject_cast<QApplication*>(QCoreApplication::instance())) tema::uygula(*uyg);
 
     calisma->ag = new QNetworkAccessManager(calisma);
+    // The language service answers every dil::ce of the run, installed on the application.
+    calisma->dil = new Dil(calisma);
+    calisma->dil->baglan(QStringLiteral(TARNELO_ORIGIN), calisma->ag, p.tercihler);
+    QCoreApplication::installTranslator(calisma->dil);
     calisma->api = new Api(QStringLiteral(TARNELO_ORIGIN), calisma->ag, p.guvenliDepo, p.tercihler, calisma);
-    Dil::i()->baglan(QStringLiteral(TARNELO_ORIGIN), calisma->ag, p.tercihler);
+    calisma->api->dilAyarla(calisma->dil);
     calisma->bicim = new Bicim(calisma);
     calisma->durum = new Durum(calisma->api, p.tercihler, calisma->bicim, calisma);
-    GorselDeposu::i().apiAyarla(calisma->api);
+    calisma->gorseller = new GorselDeposu({}, calisma);
+    calisma->gorseller->apiAyarla(calisma->api);
+    calisma->isler = new OturumIsleri(calisma->api, calisma);
     auto& b = calisma->baglam;
     b.api = calisma->api;
+    b.dil = calisma->dil;
+    b.gorseller = calisma->gorseller;
+    b.push = &calisma->push;
+    b.isler = calisma->isler;
     b.durum = calisma->durum;
     b.bicim = calisma->bicim;
     b.sunum = &calisma->sunum;
@@ -305,7 +325,10 @@ QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function
 
 void kapat() {
     if (calisma) {
-        // Users before what they use: the state, then the client, then the network under it.
+        // Users before what they use: the session's work and the state, then the client, then
+        // the network under it.
+        delete calisma->isler;
+        delete calisma->gorseller;
         delete calisma->durum;
         delete calisma->api;
         delete calisma->ag;

@@ -35,6 +35,7 @@ class TstKok : public QObject {
     std::unique_ptr<IstemciDuzeni> o;
     std::unique_ptr<KayitliSunum> sunucu;
     Rotalar rotalar;
+    Push push;
     Baglam b;
     QStringList acilanDavetler;
     // What had happened by the time the invitation opened: the requests sent, and whether the
@@ -51,6 +52,8 @@ class TstKok : public QObject {
         b.bicim = o->bicim.get();
         b.sunum = sunucu.get();
         b.rotalar = &rotalar;
+        b.dil = &o->dil;
+        b.push = &push;
         auto kok = std::make_unique<TarneloUygulama>(b);
         kok->resize(800, 600);
         kok->show();
@@ -97,7 +100,6 @@ private Q_SLOTS:
     void cleanup() {
         o.reset();
         sunucu.reset();
-        Dil::i()->sifirla();
     }
 
     // Stored settings that had to be reset at this start: the user is told once, in red.
@@ -174,7 +176,7 @@ private Q_SLOTS:
         QFETCH(QString, kod);
         QFETCH(QString, ay);
         auto kok = kokKur(false);
-        bekle(Dil::i()->sec(kod));
+        bekle(o->dil.sec(kod));
         QCOMPARE(QLocale().monthName(1), ay);
     }
 
@@ -276,14 +278,14 @@ private Q_SLOTS:
     // is gone, a tap does nothing.
     void bildirimDokunusu() {
         auto kok = kokKur(true);
-        QVERIFY(Push::i().onTap);
-        Push::i().onTap(QStringLiteral("kisi/12"));
+        QVERIFY(push.onTap);
+        push.onTap(QStringLiteral("kisi/12"));
         QTRY_COMPARE(acilanKisiler, QList<qint64>{12});
-        Push::i().onTap(QStringLiteral("bilinmeyen/3"));
+        push.onTap(QStringLiteral("bilinmeyen/3"));
         QTest::qWait(0);
         QCOMPARE(acilanKisiler.size(), 1);
         kok.reset();
-        QVERIFY(!Push::i().onTap);
+        QVERIFY(!push.onTap);
     }
 
     // A 401 to a read of a pushed screen: that screen stays, the root turns to sign-in.

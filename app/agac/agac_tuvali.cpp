@@ -112,10 +112,10 @@ QAccessibleInterface* erisimFabrikasi(const QString& sinif, QObject* nesne) {
 
 // ---- The view ------------------------------------------------------------------------------
 
-AgacTuvali::AgacTuvali(QWidget* ebeveyn)
+AgacTuvali::AgacTuvali(GorselDeposu* gorseller, QWidget* ebeveyn)
     // Sharp up to twice the card's size: beyond that the zoom is rarely held long.
     : QWidget(ebeveyn),
-      resimler_(new AvatarResimleri(agac_boyaci::avatarCap / 2, 2 * devicePixelRatioF(), this)) {
+      resimler_(new AvatarResimleri(gorseller, agac_boyaci::avatarCap / 2, 2 * devicePixelRatioF(), this)) {
     static const bool kurulu = (QAccessible::installFactory(erisimFabrikasi), true);
     Q_UNUSED(kurulu);
     setObjectName(QStringLiteral("agacTuvali"));

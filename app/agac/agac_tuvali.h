@@ -26,6 +26,7 @@
 #include "widgets/erisim.h"
 
 class AvatarResimleri;
+class GorselDeposu;
 class QAccessibleInterface;
 
 class AgacTuvali : public QWidget {
@@ -35,7 +36,8 @@ public:
     static constexpr double enCokOlcek = 2.5;
     static constexpr double kenarPay = 400;
 
-    explicit AgacTuvali(QWidget* ebeveyn = nullptr);
+    // The cards' photos come from `gorseller` (none: initials only).
+    explicit AgacTuvali(GorselDeposu* gorseller = nullptr, QWidget* ebeveyn = nullptr);
     ~AgacTuvali() override;
 
     // The scene shown; the view keeps its transformation.

@@ -18,7 +18,6 @@
 #include "core/istemci/api.h"
 
 namespace {
-GorselDeposu* kurulu = nullptr;
 
 // The disk cache is keyed by the media path as the service sends it, made into an address of
 // our own scheme so that any path is a valid key.
@@ -61,17 +60,7 @@ void GorselDeposu::temizle() {
     klasorHazirla(disk_->cacheDirectory());
 }
 
-GorselDeposu::~GorselDeposu() {
-    if (kurulu == this) kurulu = nullptr;
-}
-
-GorselDeposu& GorselDeposu::i() {
-    if (kurulu) return *kurulu;
-    static GorselDeposu* kendi = new GorselDeposu;  // for the run: the cache is shared by every view
-    return *kendi;
-}
-
-void GorselDeposu::kur(GorselDeposu* d) { kurulu = d; }
+GorselDeposu::~GorselDeposu() = default;
 
 void GorselDeposu::apiAyarla(Api* api) {
     if (api_) disconnect(api_, &Api::oturumKapandi, this, &GorselDeposu::temizle);
@@ -158,17 +147,22 @@ void ciz(QPainter& p, const QRectF& alan, Hal hal, const QImage& resim, Qt::Aspe
 
 }  // namespace ag_gorsel
 
-AgGorsel::AgGorsel(QString yol, Qt::AspectRatioMode sigdir, int genislik, int yukseklik, QWidget* ebeveyn)
+AgGorsel::AgGorsel(GorselDeposu* gorseller, QString yol, Qt::AspectRatioMode sigdir, int genislik,
+                   int yukseklik, QWidget* ebeveyn)
     : QWidget(ebeveyn), yol_(std::move(yol)), sigdir_(sigdir), boyut_(genislik, yukseklik) {
     setObjectName(QStringLiteral("agGorsel"));
     if (genislik > 0) setFixedWidth(genislik);
     if (yukseklik > 0) setFixedHeight(yukseklik);
-    GorselDeposu::i().iste(yol_, this, [this](const QImage& resim) {
+    auto geldi = [this](const QImage& resim) {
         resim_ = resim;
         hal_ = resim.isNull() ? ag_gorsel::Hal::Hata : ag_gorsel::Hal::Hazir;
         update();
         Q_EMIT halDegisti(hal_);
-    });
+    };
+    if (gorseller)
+        gorseller->iste(yol_, this, geldi);
+    else
+        geldi(QImage());
 }
 
 QSize AgGorsel::sizeHint() const {

@@ -1,7 +1,8 @@
 #pragma once
-// Images of the service's media. One store for the run fetches each media path once, keeps it
-// in a disk cache under the path as the service sends it (not the full address), and hands it
-// to every view that asks; AgGorsel is the view that shows one.
+// Images of the service's media. One store for the run (the session context's `gorseller`)
+// fetches each media path once, keeps it in a disk cache under the path as the service sends it
+// (not the full address), and hands it to every view that asks; AgGorsel is the view that
+// shows one.
 
 #include <QCache>
 #include <QHash>
@@ -24,11 +25,6 @@ public:
     // `dizin`: the disk cache's folder (the user's cache folder when empty).
     explicit GorselDeposu(const QString& dizin = {}, QObject* ebeveyn = nullptr);
     ~GorselDeposu() override;
-
-    // The store in use: the one installed, else one made on first use for the run.
-    static GorselDeposu& i();
-    // Installs `d` (not owned); null goes back to the run's own.
-    static void kur(GorselDeposu* d);
 
     // The image of `yol` if it is at hand (memory or disk), without fetching.
     std::optional<QImage> hazir(const QString& yol);
@@ -79,9 +75,11 @@ class AgGorsel : public QWidget {
     Q_OBJECT
 public:
     // `sigdir`: cover is Qt::KeepAspectRatioByExpanding, contain Qt::KeepAspectRatio, fill
-    // Qt::IgnoreAspectRatio. A size of 0 leaves that side to the layout.
-    AgGorsel(QString yol, Qt::AspectRatioMode sigdir = Qt::KeepAspectRatioByExpanding, int genislik = 0,
-             int yukseklik = 0, QWidget* ebeveyn = nullptr);
+    // Qt::IgnoreAspectRatio. A size of 0 leaves that side to the layout. Without a store the
+    // image cannot be had (the broken-image outline).
+    AgGorsel(GorselDeposu* gorseller, QString yol,
+             Qt::AspectRatioMode sigdir = Qt::KeepAspectRatioByExpanding, int genislik = 0, int yukseklik = 0,
+             QWidget* ebeveyn = nullptr);
 
     QString yol() const { return yol_; }
     ag_gorsel::Hal hal() const { return hal_; }

@@ -17,7 +17,8 @@ QString dolu(const Kayit& kisi, std::string_view anahtar) {
 }
 }  // namespace
 
-Avatar::Avatar(const Bicim& bicim, const Kayit& kisi, qreal boyut, bool kare, QWidget* ebeveyn)
+Avatar::Avatar(const Bicim& bicim, GorselDeposu* gorseller, const Kayit& kisi, qreal boyut, bool kare,
+               QWidget* ebeveyn)
     : QWidget(ebeveyn),
       boyut_(boyut),
       kare_(kare),
@@ -34,7 +35,11 @@ Avatar::Avatar(const Bicim& bicim, const Kayit& kisi, qreal boyut, bool kare, QW
     golge->setOffset(0, 0);
     setGraphicsEffect(golge);
     if (yol_.isEmpty()) return;
-    GorselDeposu::i().iste(yol_, this, [this](const QImage& resim) {
+    if (!gorseller) {
+        hal_ = ag_gorsel::Hal::Hata;
+        return;
+    }
+    gorseller->iste(yol_, this, [this](const QImage& resim) {
         resim_ = resim.isNull() || !vefat_ ? resim : sepya(resim);
         hal_ = resim.isNull() ? ag_gorsel::Hal::Hata : ag_gorsel::Hal::Hazir;
         update();
@@ -141,15 +146,16 @@ namespace {
 bool vefatMi(const Kayit& kisi) { return kisi["vefat_durum"].metin() == u"vefat"; }
 }  // namespace
 
-AvatarResimleri::AvatarResimleri(qreal boyut, qreal carpan, QObject* ebeveyn)
+AvatarResimleri::AvatarResimleri(GorselDeposu* gorseller, qreal boyut, qreal carpan, QObject* ebeveyn)
     : QObject(ebeveyn),
+      gorseller_(gorseller),
       boyut_(boyut),
       kenar_(qMax(1, int(std::ceil(2 * (boyut - Avatar::kKenarlik) * qMax<qreal>(1, carpan))))),
       resimler_(64 * 1024) {}
 
 void AvatarResimleri::iste(qint64 kisiId, const Kayit& kisi) {
     const QString yol = Avatar::fotoYolu(kisi, boyut_);
-    if (yol.isEmpty()) return;
+    if (yol.isEmpty() || !gorseller_) return;
     const bool vefat = vefatMi(kisi);
     const auto it = girisler_.constFind(kisiId);
     if (it != girisler_.constEnd() && it->yol == yol && it->vefat == vefat) return;
@@ -157,7 +163,7 @@ void AvatarResimleri::iste(qint64 kisiId, const Kayit& kisi) {
     resimler_.remove(kisiId);
     // A photo at hand answers at once: the caller draws it in the same paint, no repaint needed.
     auto simdi = std::make_shared<bool>(true);
-    GorselDeposu::i().iste(yol, this, [this, kisiId, yol, vefat, simdi](const QImage& resim) {
+    gorseller_->iste(yol, this, [this, kisiId, yol, vefat, simdi](const QImage& resim) {
         const auto g = girisler_.find(kisiId);
         if (g == girisler_.end() || g->yol != yol || g->vefat != vefat) return;  // the record moved on
         g->hal = resim.isNull() ? ag_gorsel::Hal::Hata : ag_gorsel::Hal::Hazir;
@@ -173,7 +179,7 @@ QPixmap AvatarResimleri::resim(qint64 kisiId, const Kayit& kisi) const {
     if (g->vefat != vefatMi(kisi) || g->yol != Avatar::fotoYolu(kisi, boyut_)) return {};
     if (const QPixmap* p = resimler_.object(kisiId)) return *p;
     // Pushed out of memory: made again from the store's memory or disk, never from the network.
-    const auto r = GorselDeposu::i().hazir(g->yol);
+    const auto r = gorseller_ ? gorseller_->hazir(g->yol) : std::nullopt;
     if (!r || r->isNull()) return {};
     const QPixmap hazir = hazirla(*r, g->vefat);
     sakla(kisiId, hazir);

@@ -18,8 +18,10 @@ class Avatar : public QWidget {
     Q_OBJECT
 public:
     // `boyut` is half the side; `kisi` may be none (shows "?"). Its accessible name is the
-    // person's name in the session's name order.
-    Avatar(const Bicim& bicim, const Kayit& kisi, qreal boyut, bool kare = false, QWidget* ebeveyn = nullptr);
+    // person's name in the session's name order. The photo comes from `gorseller` (none: the
+    // initials).
+    Avatar(const Bicim& bicim, GorselDeposu* gorseller, const Kayit& kisi, qreal boyut, bool kare = false,
+           QWidget* ebeveyn = nullptr);
 
     // The photo path the view asks for: the large photo above 40 (the small one when it has
     // none), the small one otherwise; empty for none.
@@ -66,8 +68,8 @@ class AvatarResimleri : public QObject {
     Q_OBJECT
 public:
     // `boyut` is half the side; `carpan` the largest scale the pixmap is drawn at (zoom and
-    // device pixel ratio), so it stays sharp there.
-    explicit AvatarResimleri(qreal boyut, qreal carpan = 1, QObject* ebeveyn = nullptr);
+    // device pixel ratio), so it stays sharp there. Photos come from `gorseller` (none: never).
+    AvatarResimleri(GorselDeposu* gorseller, qreal boyut, qreal carpan = 1, QObject* ebeveyn = nullptr);
 
     // Asks for the person's photo unless it is at hand, on its way, or already failed for this
     // path and look.
@@ -94,6 +96,7 @@ private:
     QPixmap hazirla(const QImage& resim, bool vefat) const;
     void sakla(qint64 kisiId, const QPixmap& resim) const;
 
+    QPointer<GorselDeposu> gorseller_;
     qreal boyut_;
     int kenar_;  // side of the pixmap in device pixels
     QHash<qint64, Giris> girisler_;

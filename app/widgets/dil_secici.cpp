@@ -19,7 +19,7 @@ constexpr char32_t kDilGlifi = 0xe894;   // language
 constexpr char32_t kOnayGlifi = 0xe5ca;  // check
 }  // namespace
 
-DilSecici::DilSecici(QWidget* ebeveyn) : QWidget(ebeveyn) {
+DilSecici::DilSecici(const Dil& dil, QWidget* ebeveyn) : QWidget(ebeveyn), dil_(dil) {
     auto* duzen = new QVBoxLayout(this);
     arama_ = new QLineEdit(this);
     arama_->setObjectName(QStringLiteral("dilArama"));
@@ -40,8 +40,8 @@ DilSecici::DilSecici(QWidget* ebeveyn) : QWidget(ebeveyn) {
 
 void DilSecici::kurIc() {
     liste_->clear();
-    const QString gecerli = Dil::i()->kod();
-    for (const DilBilgisi& d : Dil::i()->diller()) {
+    const QString gecerli = dil_.kod();
+    for (const DilBilgisi& d : dil_.diller()) {
         auto* oge = new QListWidgetItem(liste_);
         oge->setData(Qt::UserRole, d.kod);
         oge->setData(Qt::AccessibleTextRole, d.ad);
@@ -65,7 +65,7 @@ void DilSecici::kurIc() {
 
 void DilSecici::suz(const QString& metin) {
     const QString suzgec = metin.trimmed().toLower();
-    const auto& diller = Dil::i()->diller();
+    const auto& diller = dil_.diller();
     for (int i = 0; i < liste_->count() && i < diller.size(); ++i) {
         const bool gorunur = suzgec.isEmpty() || diller[i].ad.contains(suzgec, Qt::CaseInsensitive) ||
                              diller[i].kod.contains(suzgec);
@@ -77,8 +77,9 @@ namespace dil_secici {
 
 QCoro::Task<void> dilSec(Baglam& b, QWidget* soran) {
     QPointer<QWidget> acik(soran);
-    if (!b.sunum || !acik) co_return;
-    auto* icerik = new DilSecici;
+    if (!b.sunum || !b.dil || !acik) co_return;
+    QPointer<Dil> dil(b.dil);
+    auto* icerik = new DilSecici(*dil);
     icerik->setObjectName(QStringLiteral("dilSecimi"));
     icerik->setFixedHeight(acik->window()->height() * 8 / 10);
     QObject::connect(icerik, &DilSecici::secildi, icerik,
@@ -87,8 +88,8 @@ QCoro::Task<void> dilSec(Baglam& b, QWidget* soran) {
     QObject::connect(acik.data(), &QObject::destroyed, icerik, [icerik] { Gezgin::kapat(icerik); });
     const QVariant secim = co_await b.sunum->altPanel(icerik);
     const QString kod = secim.typeId() == QMetaType::QString ? secim.toString() : QString();
-    if (!acik || kod.isEmpty()) co_return;
-    co_await Dil::i()->sec(kod);
+    if (!acik || !dil || kod.isEmpty()) co_return;
+    co_await dil->sec(kod);
 }
 
 }  // namespace dil_secici
@@ -96,7 +97,7 @@ QCoro::Task<void> dilSec(Baglam& b, QWidget* soran) {
 DilDugmesi::DilDugmesi(Baglam& b, QWidget* ebeveyn)
     : IkonDugme(kDilGlifi, dil::ce(QStringLiteral("Dil")), ebeveyn), b_(b) {
     setObjectName(QStringLiteral("dilDugmesi"));
-    connect(Dil::i(), &Dil::degisti, this, &DilDugmesi::metinleriKur);
+    if (b_.dil) connect(b_.dil, &Dil::degisti, this, &DilDugmesi::metinleriKur);
     connect(this, &QToolButton::clicked, this, [this] {
         [](Baglam& b, QPointer<DilDugmesi> dugme) -> QCoro::Task<void> {
             try {

@@ -7,16 +7,17 @@
 
 #include "widgets/dugme.h"
 
+class Dil;
 class QLineEdit;
 class QListWidget;
 struct Baglam;
 
 // The picker's content, a plain widget so that a sheet can host it: a search field above the
-// offered languages, the current one checked.
+// offered languages of `dil`, the current one checked.
 class DilSecici : public QWidget {
     Q_OBJECT
 public:
-    explicit DilSecici(QWidget* ebeveyn = nullptr);
+    explicit DilSecici(const Dil& dil, QWidget* ebeveyn = nullptr);
 
 Q_SIGNALS:
     void secildi(const QString& kod);
@@ -25,13 +26,14 @@ private:
     void kurIc();
     void suz(const QString& metin);
 
+    const Dil& dil_;
     QLineEdit* arama_;
     QListWidget* liste_;
 };
 
 namespace dil_secici {
-// Shows the picker as a sheet of the session's presenter, 80 % of `soran`'s window high; the
-// chosen language is applied and its pack awaited (also when it is the current one). Closed
+// Shows the picker of the session's language service as a sheet of its presenter, 80 % of `soran`'s window
+// high; the chosen language is applied and its pack awaited (also when it is the current one). Closed
 // otherwise, or when `soran` goes meanwhile, it changes nothing.
 QCoro::Task<void> dilSec(Baglam& b, QWidget* soran);
 }  // namespace dil_secici

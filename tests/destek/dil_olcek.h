@@ -1,6 +1,7 @@
 #pragma once
 // The languages and text scales a screen is drawn in for a look by eye: a `_data` table of
-// them, and the setting of the current row. Tests reset both in their cleanup.
+// them, and the setting of the current row in a language service. Tests reset the scale in
+// their cleanup; the language goes with the service.
 
 #include <QString>
 #include <QTest>
@@ -17,9 +18,9 @@ inline void dilOlcekSatirlari() {
             QTest::addRow("%s_%s", dil, olcek == 1.0 ? "1_0" : "1_3") << QString::fromLatin1(dil) << olcek;
 }
 
-inline void dilOlcekUygula() {
+inline void dilOlcekUygula(Dil& hizmet) {
     QFETCH(QString, dil);
     QFETCH(double, olcek);
-    if (dil != u"tr") bekle(Dil::i()->sec(dil));
+    if (dil != u"tr") bekle(hizmet.sec(dil));
     gorunum_ayar::yaziOlcekAyarla(olcek);
 }

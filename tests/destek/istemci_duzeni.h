@@ -1,8 +1,10 @@
 #pragma once
 // A client talking to the local service: the service, the network manager, in-memory secure
-// storage and preferences, the client over them and the shared state over the client. Nothing
-// is scripted and no plug-in or presenter is installed; make one per test case (init) and drop
-// it in cleanup. Screen tests that want a signed-in user take Oturum (oturum.h), built on this.
+// storage and preferences, a language service (Turkish, installed on the application as the
+// start-up installs the program's), the client over them and the shared state over the client.
+// Nothing is scripted and no plug-in or presenter is installed; make one per test case (init)
+// and drop it in cleanup. Screen tests that want a signed-in user take Oturum (oturum.h), built
+// on this.
 
 #include <QNetworkAccessManager>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "core/model/bicim.h"
 #include "core/model/durum.h"
 #include "destek/bellek_depolar.h"
+#include "destek/kurulu_dil.h"
 #include "destek/yerel_servis.h"
 
 struct IstemciDuzeni {
@@ -20,7 +23,12 @@ struct IstemciDuzeni {
     QNetworkAccessManager ag;
     BellekGuvenliDepo depo;
     BellekTercihler tercihler;
+    KuruluDil dil;  // downloads no pack: tests that want one connect it
     std::unique_ptr<Api> api = std::make_unique<Api>(servis.koken(), &ag, &depo, &tercihler);
     std::unique_ptr<Bicim> bicim = std::make_unique<Bicim>();
     std::unique_ptr<Durum> durum = std::make_unique<Durum>(api.get(), &tercihler, bicim.get());
+
+    IstemciDuzeni() { api->dilAyarla(&dil); }
+    IstemciDuzeni(const IstemciDuzeni&) = delete;
+    IstemciDuzeni& operator=(const IstemciDuzeni&) = delete;
 };

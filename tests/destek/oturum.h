@@ -11,6 +11,8 @@
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/katman.h"
 #include "core/cerceve/rota.h"
+#include "core/eszamansiz/oturum_isleri.h"
+#include "core/istemci/push.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"
@@ -23,6 +25,8 @@ struct Oturum : IstemciDuzeni {
     SahtePlatform platform;
     KayitliSunum sunum;
     Rotalar rotalar;
+    Push push;
+    OturumIsleri isler{api.get()};
     std::unique_ptr<Gezgin> gezgin;  // last but one, so its screens go before the state they show
     // The session context the program builds, over all of the above, every family registered.
     Baglam baglam;
@@ -53,6 +57,9 @@ struct Oturum : IstemciDuzeni {
         baglam.platform = platform.eklentiler(&depo, &tercihler);
         baglam.rotalar = &rotalar;
         baglam.dunyaDeposu = &dunyaDeposu;
+        baglam.dil = &dil;
+        baglam.push = &push;
+        baglam.isler = &isler;
     }
 
     void agacYanitla(const QByteArray& agac) {

@@ -14,7 +14,6 @@ namespace sayfa_oturumu {
 
 // Turkish, the loaded session shown at 480 × 900.
 inline std::unique_ptr<Oturum> ac() {
-    Dil::i()->sifirla();
     auto o = std::make_unique<Oturum>();
     o->yukle();
     o->gezgin->kokIcerikAyarla(new QWidget);
@@ -49,9 +48,9 @@ inline void resimSatirlari() {
     QTest::newRow("en 1.3") << QStringLiteral("en") << 1.3;
 }
 
-// The language and scale of a row, set; the suffix of its pictures' names.
-inline QString resimHazirla(const QString& dil, double olcek) {
-    if (dil != u"tr") bekle(Dil::i()->sec(dil));
+// The language (of `o`'s service) and scale of a row, set; the suffix of its pictures' names.
+inline QString resimHazirla(Oturum& o, const QString& dil, double olcek) {
+    if (dil != u"tr") bekle(o.dil.sec(dil));
     gorunum_ayar::yaziOlcekAyarla(olcek);
     return dil + u'_' + QString::number(olcek);
 }

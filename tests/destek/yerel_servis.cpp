@@ -87,6 +87,14 @@ void YerelServis::isleyiciKoy(std::function<std::optional<YerelYanit>(const Yere
     isleyici_ = std::move(isleyici);
 }
 
+void YerelServis::tut(const QString& eylem, const QString& yol) { tutulan_.insert(anahtar(yol, eylem), {}); }
+
+int YerelServis::birak(const QString& eylem, const QString& yol) {
+    const QList<std::function<void()>> gonderiler = tutulan_.take(anahtar(yol, eylem));
+    for (const auto& gonder : gonderiler) gonder();
+    return int(gonderiler.size());
+}
+
 QList<YerelIstek> YerelServis::istekler(const QString& eylem) const {
     QList<YerelIstek> sonuc;
     for (const auto& i : istekler_) {
@@ -179,13 +187,18 @@ bool YerelServis::handleRequest(const QHttpServerRequest& istek, QTcpSocket* sok
         else
             yaz(s, yanit);
     };
-    if (yanit.cevapsiz || yanit.gecikmeMs > 0) {
+    const auto tutulan = tutulan_.find(anahtar(kayit.yol, kayit.eylem()));
+    if (yanit.cevapsiz || yanit.gecikmeMs > 0 || tutulan != tutulan_.end()) {
         if (bekleyen_[soket]++ == 0) {
             connect(soket, &QTcpSocket::disconnected, this, [this, soket] {
                 if (bekleyen_.value(soket) > 0) ++yanitlanmadanKapanan_;
                 bekleyen_.remove(soket);
             });
         }
+    }
+    if (tutulan != tutulan_.end()) {
+        tutulan->append(gonder);
+        return true;
     }
     if (yanit.cevapsiz) return true;
     if (yanit.gecikmeMs > 0)

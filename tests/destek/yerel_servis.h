@@ -70,6 +70,12 @@ public:
     void isleyiciKoy(std::function<std::optional<YerelYanit>(const YerelIstek&)> isleyici);
     // For whatever nothing else answers; initially {"ok":true}.
     void varsayilanYanit(const YerelYanit& yanit) { varsayilan_ = yanit; }
+    // Requests of `eylem` on `yol` wait for their answer until birak: a test acts while one is
+    // under way, then lets it go.
+    void tut(const QString& eylem, const QString& yol = kYol);
+    // Sends the held answers of `eylem` (those the client still waits for) and holds no more;
+    // gives how many requests were held.
+    int birak(const QString& eylem, const QString& yol = kYol);
 
     const QList<YerelIstek>& istekler() const { return istekler_; }
     QList<YerelIstek> istekler(const QString& eylem) const;
@@ -101,6 +107,7 @@ private:
     std::function<std::optional<YerelYanit>(const YerelIstek&)> isleyici_;
     YerelYanit varsayilan_;
     QList<YerelIstek> istekler_;
-    QHash<QTcpSocket*, int> bekleyen_;  // requests not yet answered, per connection
+    QHash<QTcpSocket*, int> bekleyen_;                      // requests not yet answered, per connection
+    QHash<QString, QList<std::function<void()>>> tutulan_;  // per held action, its answers
     int yanitlanmadanKapanan_ = 0;
 };

@@ -136,7 +136,6 @@ private Q_SLOTS:
     }
     void cleanup() {
         o.reset();
-        Dil::i()->sifirla();
         gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 
@@ -333,7 +332,7 @@ private Q_SLOTS:
     void agacOdakResmi() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        if (dil != u"tr") bekle(o->dil.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
         auto ekran = agacAc();
         QVERIFY(ekran);

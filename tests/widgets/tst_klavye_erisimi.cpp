@@ -17,6 +17,7 @@
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
 #include "destek/bekle.h"
+#include "destek/kurulu_dil.h"
 #include "destek/resim.h"
 #include "widgets/alt_sekme_cubugu.h"
 #include "widgets/dokunulur.h"
@@ -97,10 +98,7 @@ class TstKlavyeErisimi : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
-    void cleanup() {
-        gorunum_ayar::yaziOlcekAyarla(1.0);
-        Dil::i()->sifirla();
-    }
+    void cleanup() { gorunum_ayar::yaziOlcekAyarla(1.0); }
 
     // What each kind of button offers an assistive tool, and that its action is one click:
     // the chip's toggle used to flip the check without the click its screen listens to.
@@ -206,7 +204,8 @@ private Q_SLOTS:
     void odakResmi() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        KuruluDil hizmet;
+        if (dil != u"tr") bekle(hizmet.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
         const QStringList turler{"dolu", "tehlike", "cizgili", "metin", "cip",
                                  "ikon", "satir",   "kutucuk", "sekme"};

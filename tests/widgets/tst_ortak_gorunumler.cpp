@@ -71,17 +71,14 @@ private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
 
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<IstemciDuzeni>();
         baska = std::make_unique<YerelServis>();
         bekle(o->api->tokenAyarla(QStringLiteral("gizli")));
         dizin = std::make_unique<QTemporaryDir>();
         gorseller = std::make_unique<GorselDeposu>(dizin->path());
         gorseller->apiAyarla(o->api.get());
-        GorselDeposu::kur(gorseller.get());
     }
     void cleanup() {
-        GorselDeposu::kur(nullptr);
         gorseller.reset();
         o.reset();
         baska.reset();
@@ -225,7 +222,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, kart);
         QFETCH(QString, baslik);
         QFETCH(QStringList, satirlar);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        if (dil != u"tr") bekle(o->dil.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
         auto geri = qScopeGuard([] { gorunum_ayar::yaziOlcekAyarla(1.0); });
         auto* karar = new QPushButton(QStringLiteral("Evet, aynı kişi"));
@@ -297,13 +294,14 @@ private Q_SLOTS:
         QWidget pano;
         pano.setAutoFillBackground(true);
         auto* duzen = new QHBoxLayout(&pano);
-        auto* canli = new Avatar(*o->bicim, kisi(R"({"ad":"Ayşe","foto":"/f/a.png"})"), 30);
-        auto* vefat =
-            new Avatar(*o->bicim, kisi(R"({"ad":"Ali","foto":"/f/a.png","vefat_durum":"vefat"})"), 30);
-        auto* bas =
-            new Avatar(*o->bicim, kisi(R"({"ad":"ismail","soyad":"yılmaz","vefat_durum":"vefat"})"), 30);
-        auto* kimse = new Avatar(*o->bicim, Kayit(), 30, true);
-        auto* kirik = new Avatar(*o->bicim, kisi(R"({"ad":"Can","foto":"/f/yok.png"})"), 30, true);
+        auto* canli = new Avatar(*o->bicim, gorseller.get(), kisi(R"({"ad":"Ayşe","foto":"/f/a.png"})"), 30);
+        auto* vefat = new Avatar(*o->bicim, gorseller.get(),
+                                 kisi(R"({"ad":"Ali","foto":"/f/a.png","vefat_durum":"vefat"})"), 30);
+        auto* bas = new Avatar(*o->bicim, gorseller.get(),
+                               kisi(R"({"ad":"ismail","soyad":"yılmaz","vefat_durum":"vefat"})"), 30);
+        auto* kimse = new Avatar(*o->bicim, gorseller.get(), Kayit(), 30, true);
+        auto* kirik =
+            new Avatar(*o->bicim, gorseller.get(), kisi(R"({"ad":"Can","foto":"/f/yok.png"})"), 30, true);
         for (auto* a : {canli, vefat, bas, kimse, kirik}) duzen->addWidget(a);
         pano.resize(400, 100);
         pano.show();
@@ -344,11 +342,12 @@ private Q_SLOTS:
         const QString disari = baska->koken() + QStringLiteral("/x.png");
         QWidget pano;
         auto* duzen = new QHBoxLayout(&pano);
-        auto* a1 = new AgGorsel(QStringLiteral("/m/a.png"), Qt::KeepAspectRatioByExpanding, 80, 60);
-        auto* a2 = new AgGorsel(QStringLiteral("/m/a.png"), Qt::KeepAspectRatio, 80, 60);
-        auto* d = new AgGorsel(disari, Qt::KeepAspectRatioByExpanding, 80, 60);
-        auto* yukleniyor =
-            new AgGorsel(QStringLiteral("/m/yavas.png"), Qt::KeepAspectRatioByExpanding, 80, 60);
+        auto* a1 =
+            new AgGorsel(gorseller.get(), QStringLiteral("/m/a.png"), Qt::KeepAspectRatioByExpanding, 80, 60);
+        auto* a2 = new AgGorsel(gorseller.get(), QStringLiteral("/m/a.png"), Qt::KeepAspectRatio, 80, 60);
+        auto* d = new AgGorsel(gorseller.get(), disari, Qt::KeepAspectRatioByExpanding, 80, 60);
+        auto* yukleniyor = new AgGorsel(gorseller.get(), QStringLiteral("/m/yavas.png"),
+                                        Qt::KeepAspectRatioByExpanding, 80, 60);
         YerelYanit yavas;
         yavas.cevapsiz = true;
         o->servis.yanitla("", yavas, QStringLiteral("/m/yavas.png"));
@@ -376,7 +375,7 @@ private Q_SLOTS:
 
         // Later views are served from the disk cache, keyed by the path as sent.
         gorseller->bellegiBosalt();
-        AgGorsel sonra(QStringLiteral("/m/a.png"));
+        AgGorsel sonra(gorseller.get(), QStringLiteral("/m/a.png"));
         QCOMPARE(sonra.hal(), ag_gorsel::Hal::Hazir);
         QCOMPARE(gorseller->istekSayisi(), 3);
         QVERIFY(gorseller->disk()->metaData(QUrl(QStringLiteral("tn-gorsel:%2Fm%2Fa.png"))).isValid());
@@ -421,11 +420,11 @@ private Q_SLOTS:
             y.basliklar = {{"Content-Type", "text/html"}};
             o->servis.yanitla("", y, yol);
         }
-        AgGorsel g(yol, Qt::KeepAspectRatioByExpanding, 60, 60);
+        AgGorsel g(gorseller.get(), yol, Qt::KeepAspectRatioByExpanding, 60, 60);
         QTRY_COMPARE(g.hal(), ag_gorsel::Hal::Hata);
         QCOMPARE(o->servis.istekler().size(), durum ? 1 : 0);
         // A failure is not remembered: the next view asks again.
-        AgGorsel ikinci(yol, Qt::KeepAspectRatioByExpanding, 60, 60);
+        AgGorsel ikinci(gorseller.get(), yol, Qt::KeepAspectRatioByExpanding, 60, 60);
         QTRY_COMPARE(ikinci.hal(), ag_gorsel::Hal::Hata);
         QCOMPARE(o->servis.istekler().size(), durum ? 2 : 0);
     }
@@ -433,7 +432,7 @@ private Q_SLOTS:
     void oturumsuzBasliksiz() {
         bekle(o->api->tokenAyarla(std::nullopt));
         o->servis.yanitla("", resimYaniti(Qt::green), QStringLiteral("/m/b.png"));
-        AgGorsel g(QStringLiteral("/m/b.png"));
+        AgGorsel g(gorseller.get(), QStringLiteral("/m/b.png"));
         QTRY_COMPARE(g.hal(), ag_gorsel::Hal::Hazir);
         QVERIFY(!o->servis.istekler()[0].baslikVar("Authorization"));
     }

@@ -4,13 +4,18 @@
 // the same one, so tests and the program share one wiring. Nothing below the start-up looks a
 // service up any other way.
 
+#include "core/model/saat.h"
 #include "platform/platform.h"
 
 class Api;
 class Bicim;
+class Dil;
 class Durum;
 class DunyaDeposu;
 class Gezgin;
+class GorselDeposu;
+class OturumIsleri;
+class Push;
 class Rotalar;
 class Sunum;
 
@@ -23,4 +28,9 @@ struct Baglam {
     platform::Eklentiler platform;
     const Rotalar* rotalar = nullptr;
     DunyaDeposu* dunyaDeposu = nullptr;  // the migration maps' world outline
+    Dil* dil = nullptr;
+    GorselDeposu* gorseller = nullptr;  // the media images; none: no image is fetched
+    Push* push = nullptr;
+    OturumIsleri* isler = nullptr;  // work that outlives its screen; null in the guest mode
+    Saat saat;
 };

@@ -14,7 +14,7 @@ namespace oturum_kapat {
 QCoro::Task<void> cik(Baglam& b) {
     QPointer<Api> api(b.api);
     QPointer<Durum> durum(b.durum);
-    if (api) co_await api->cikis(Push::i().pushToken);
+    if (api) co_await api->cikis(b.push ? b.push->pushToken : std::nullopt);
     if (api && api->onbellekSilinemedi())
         geri_bildirim::mesaj(b, geri_bildirim::onbellekSilinemediMetni(), true);
     // The root view goes back to sign-in and takes the asking screen with it.

@@ -147,7 +147,7 @@ QUrl Api::ucNokta(const QString& sorgu) const {
 
 std::optional<QString> Api::baslikIc(QNetworkRequest& istek) const {
     istek.setRawHeader("Accept", "application/json");
-    istek.setRawHeader("X-TN-Dil", Dil::i()->kod().toUtf8());
+    istek.setRawHeader("X-TN-Dil", dil::kodu(dil_).toUtf8());
     // No automatic cookies, and no redirect is followed: a redirect would carry the token
     // wherever the answer points.
     istek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);

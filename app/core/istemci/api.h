@@ -20,6 +20,7 @@
 #include "core/istemci/ag_yaniti.h"
 #include "core/istemci/api_hata.h"
 #include "core/istemci/kayit.h"
+#include "core/model/dil.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -57,9 +58,12 @@ public:
 
     // Reads the stored session token; any failure of the store means signed out.
     QCoro::Task<void> yukle();
-    // A call given a `sahip` (the screen that started it) belongs to it: when the owner goes, the
-    // reply is aborted, nothing is cached and the call ends with IptalEdildi. Work that must
-    // outlive a screen is started without one, by an object that outlives the screen.
+    // The language service whose code every request names (X-TN-Dil); Turkish without one.
+    // It outlives this object.
+    void dilAyarla(const Dil* dil) { dil_ = dil; }
+    // A call given a `sahip` belongs to it: when the owner goes, the reply is aborted, nothing is
+    // cached and the call ends with IptalEdildi. A screen's reads and previews are the screen's;
+    // work that must outlive a screen is the session's (OturumIsleri::sahip()).
     QCoro::Task<Kayit> post(QString action, Kayit govde = Kayit::nesne(), const QObject* sahip = nullptr);
     // `okuyucu` reads the answer (a fresh or a cached one) and throws when it cannot; a fresh
     // answer is kept for offline use only once it has read it. An answer at least arkaPlanGovde
@@ -130,17 +134,20 @@ public:
     // A file is a local path (picked or generated); its name is the path's last part. A file
     // that cannot be read raises DosyaHatasi before anything is sent.
 
+    // Each takes its owner (`sahip`, as post and get do): its going aborts the transfer, which
+    // ends with IptalEdildi.
+
     // One file part under `alanAdi` and the text fields, as multipart to `action`.
-    QCoro::Task<Kayit> dosyaGonder(QString action, QString alanAdi, QString dosyaYolu,
-                                   FormAlanlari alanlar = {});
+    QCoro::Task<Kayit> dosyaGonder(QString action, QString alanAdi, QString dosyaYolu, FormAlanlari alanlar,
+                                   const QObject* sahip);
     // A person's photo (`foto_yukle`).
-    QCoro::Task<Kayit> fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu);
+    QCoro::Task<Kayit> fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu, const QObject* sahip);
     // A memory's media file in the service's chunks, one chunk in memory at a time; `ilerleme`
     // gets the share sent (0..1] after each accepted chunk. Returns the stored `medya` record.
-    QCoro::Task<Kayit> medyaYukle(qint64 agacId, QString dosyaYolu,
+    QCoro::Task<Kayit> medyaYukle(qint64 agacId, QString dosyaYolu, const QObject* sahip,
                                   std::function<void(double)> ilerleme = {});
     // The raw bytes of a GEDCOM export (`gedcom_disa_aktar` with `sorgu`).
-    QCoro::Task<QByteArray> hamGet(Sorgu sorgu = {});
+    QCoro::Task<QByteArray> hamGet(Sorgu sorgu, const QObject* sahip);
 
     // The full address of a media path: the origin before a path starting with "/", an address
     // starting with "http" as it is; empty (no image) for anything else.
@@ -208,6 +215,7 @@ private:
     QNetworkRequest istekIc(const QString& sorgu) const;
 
     QString koken_;
+    QPointer<const Dil> dil_;
     QNetworkAccessManager* ag_;
     GuvenliDepo* depo_;
     Tercihler* tercihler_;
@@ -229,8 +237,8 @@ private:
     // Uploads (api_yukleme.cpp). Both multipart uploads: `sure` runs until the answer starts;
     // `baglantiHatasi` is the text shown when no answer came.
     QCoro::Task<Kayit> cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu,
-                                        FormAlanlari alanlar, std::chrono::milliseconds sure,
-                                        QString baglantiHatasi);
+                                        FormAlanlari alanlar, const QObject* sahip,
+                                        std::chrono::milliseconds sure, QString baglantiHatasi);
 
     // Sign-in (api_giris.cpp).
     static inline const QString kCihazAdi = QStringLiteral("windows");  // what the service expects

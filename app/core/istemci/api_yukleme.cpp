@@ -102,37 +102,41 @@ QNetworkRequest Api::medyaIstegi(const QString& yol) const {
     return istek;
 }
 
-QCoro::Task<Kayit> Api::dosyaGonder(QString action, QString alanAdi, QString dosyaYolu,
-                                    FormAlanlari alanlar) {
+QCoro::Task<Kayit> Api::dosyaGonder(QString action, QString alanAdi, QString dosyaYolu, FormAlanlari alanlar,
+                                    const QObject* sahip) {
     return cokParcaliGonder(std::move(action), std::move(alanAdi), std::move(dosyaYolu), std::move(alanlar),
-                            yuklemeSureleri.dosya,
+                            sahip, yuklemeSureleri.dosya,
                             dil::ce(QStringLiteral("Dosya yüklenemedi: bağlantı sorunu.")));
 }
 
-QCoro::Task<Kayit> Api::fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu) {
+QCoro::Task<Kayit> Api::fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu, const QObject* sahip) {
     FormAlanlari alanlar = {{QStringLiteral("agac_id"), QString::number(agacId)},
                             {QStringLiteral("kisi_id"), QString::number(kisiId)}};
     return cokParcaliGonder(QStringLiteral("foto_yukle"), QStringLiteral("foto"), std::move(dosyaYolu),
-                            std::move(alanlar), yuklemeSureleri.foto,
+                            std::move(alanlar), sahip, yuklemeSureleri.foto,
                             dil::ce(QStringLiteral("Fotoğraf yüklenemedi: bağlantı sorunu.")));
 }
 
 QCoro::Task<Kayit> Api::cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu,
-                                         FormAlanlari alanlar, std::chrono::milliseconds sure,
-                                         QString baglantiHatasi) {
+                                         FormAlanlari alanlar, const QObject* sahip,
+                                         std::chrono::milliseconds sure, QString baglantiHatasi) {
     const QByteArray icerik = dosyaOku(dosyaYolu);
+    const quint64 oturum = oturum_;
+    QPointer<Api> self(this);
     QNetworkRequest istek(ucNokta(sorguMetni(action, {})));
     const auto token = baslikIc(istek);
     QHttpMultiPart* govde = cokParcali(alanlar, alanAdi, QFileInfo(dosyaYolu).fileName(), icerik);
     QNetworkReply* yanit = izle(ag_->post(istek, govde));
     govde->setParent(yanit);
     baslayanaKadar(yanit, sure);
-    const ag_yaniti::Yanit sonuc = co_await ag_yaniti::bekle(yanit, kSinirsiz);
-    if (!sonuc.geldi) throw ApiHata(QStringLiteral("baglanti"), baglantiHatasi);
+    const ag_yaniti::Yanit sonuc = co_await ag_yaniti::bekle(yanit, kSinirsiz, sahip);
+    if (sonuc.iptal || (self && oturum != oturum_)) throw IptalEdildi();
+    if (!self || !sonuc.geldi) throw ApiHata(QStringLiteral("baglanti"), baglantiHatasi);
     co_return kontrolIc(sonuc, token);
 }
 
-QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, std::function<void(double)> ilerleme) {
+QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, const QObject* sahip,
+                                   std::function<void(double)> ilerleme) {
     QFile dosya(dosyaYolu);
     if (!dosya.open(QIODevice::ReadOnly)) throw DosyaHatasi(dosyaYolu, dosya.errorString());
     const qint64 boyut = dosya.size();
@@ -141,7 +145,19 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, std::functi
     baslat.ata("agac_id", agacId);
     baslat.ata("ad", QFileInfo(dosyaYolu).fileName());
     baslat.ata("boyut", boyut);
-    const Kayit oturum = co_await post(QStringLiteral("yukleme_basla"), baslat);
+    // The owner may go during a pause between chunks, when no reply watches it.
+    const bool sahipli = sahip != nullptr;
+    const QPointer<const QObject> sahibi(sahip);
+    QPointer<Api> self(this);
+    const quint64 kimlik = oturum_;
+    auto surmeli = [&] {
+        if ((sahipli && !sahibi) || (self && kimlik != oturum_)) throw IptalEdildi();
+        if (!self)
+            throw ApiHata(
+                QStringLiteral("baglanti"),
+                dil::ce(QStringLiteral("Yükleme kesildi. Bağlantınızı kontrol edip tekrar deneyin.")));
+    };
+    const Kayit oturum = co_await post(QStringLiteral("yukleme_basla"), baslat, sahip);
     const QString id = oturum["id"].metinMi() ? oturum["id"].metin() : QString();
     const std::optional<double> parcaSayi = oturum["parca_boyut"].sayi();
     // Without an id the chunks would go nowhere, and a chunk size of zero or less would never
@@ -164,11 +180,14 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, std::functi
                                                                  {QStringLiteral("id"), id},
                                                                  {QStringLiteral("sira"), sira}}));
         for (int deneme = 0;; ++deneme) {
+            surmeli();
             QNetworkRequest istek(adres);
             const auto token = baslikIc(istek);
             istek.setRawHeader("Content-Type", "application/octet-stream");
             const ag_yaniti::Yanit sonuc =
-                co_await ag_yaniti::bekle(izle(ag_->post(istek, parca)), yuklemeSureleri.parca);
+                co_await ag_yaniti::bekle(izle(ag_->post(istek, parca)), yuklemeSureleri.parca, sahip);
+            if (sonuc.iptal) throw IptalEdildi();
+            surmeli();
             if (sonuc.geldi) {
                 kontrolIc(sonuc, token);  // a refused chunk ends the upload at once
                 break;
@@ -180,6 +199,7 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, std::functi
             }
             co_await duraklat(yuklemeSureleri.yenidenDeneme);
         }
+        surmeli();
         if (ilerleme) ilerleme(double(son) / double(boyut));
         ++sira;
         konum += parcaBoyut;
@@ -188,20 +208,23 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, std::functi
     Kayit bitir = Kayit::nesne();
     bitir.ata("agac_id", agacId);
     bitir.ata("id", id);
-    const Kayit cevap = co_await post(QStringLiteral("yukleme_bitir"), bitir);
+    const Kayit cevap = co_await post(QStringLiteral("yukleme_bitir"), bitir, sahip);
     co_return cevap["medya"].kopya();
 }
 
-QCoro::Task<QByteArray> Api::hamGet(Sorgu sorgu) {
+QCoro::Task<QByteArray> Api::hamGet(Sorgu sorgu, const QObject* sahip) {
     QNetworkRequest istek(ucNokta(sorguMetni(QStringLiteral("gedcom_disa_aktar"), sorgu)));
     const auto token = baslikIc(istek);
     QNetworkReply* yanit = izle(ag_->get(istek));
     auto tur = std::make_shared<QByteArray>();
     QObject::connect(yanit, &QNetworkReply::metaDataChanged, yanit,
                      [yanit, tur] { *tur = yanit->rawHeader("Content-Type"); });
+    const quint64 oturum = oturum_;
+    QPointer<Api> self(this);
     const ag_yaniti::Yanit sonuc =
-        co_await ag_yaniti::bekle(yanit, yuklemeSureleri.ham, nullptr, ag_yaniti::kBuyukSinir);
-    if (!sonuc.geldi) {
+        co_await ag_yaniti::bekle(yanit, yuklemeSureleri.ham, sahip, ag_yaniti::kBuyukSinir);
+    if (sonuc.iptal || (self && oturum != oturum_)) throw IptalEdildi();
+    if (!self || !sonuc.geldi) {
         throw ApiHata(QStringLiteral("baglanti"),
                       dil::ce(QStringLiteral("Sunucuya ulaşılamadı. İnternet bağlantınızı kontrol edin.")));
     }

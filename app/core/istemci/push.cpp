@@ -2,11 +2,6 @@
 
 #include "core/istemci/api.h"
 
-Push& Push::i() {
-    static Push tek;
-    return tek;
-}
-
 QCoro::Task<void> Push::baslat() { co_return; }
 
 QCoro::Task<void> Push::kaydet(Api* api) {

@@ -1,7 +1,7 @@
 #pragma once
 // Push messaging. The desktop build has no push service: `hazir` never becomes true, so no
 // device is registered and no message arrives. The calls keep their places for a platform
-// that has one.
+// that has one. One per run, made by the start-up and handed on in the session context.
 
 #include <QCoroTask>
 #include <QString>
@@ -12,8 +12,6 @@ class Api;
 
 class Push {
 public:
-    static Push& i();
-
     bool hazir = false;
     std::optional<QString> pushToken;
     std::function<void(const QString& hedef)> onTap;

@@ -1,5 +1,6 @@
 #include "core/model/dil.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -12,16 +13,17 @@
 
 namespace dil {
 
-QString ce(const QString& turkce, const Degerler& degerler) { return Dil::i()->cevir(turkce, degerler); }
+QString ce(const QString& turkce, const Degerler& degerler) {
+    QString sonuc = QCoreApplication::translate(kBaglam, turkce.toUtf8().constData());
+    for (const auto& [ad, deger] : degerler) sonuc.replace(u'{' + ad + u'}', deger);
+    return sonuc;
+}
+
+QString kodu(const Dil* hizmet) { return hizmet ? hizmet->kod() : QStringLiteral("tr"); }
 
 }  // namespace dil
 
-Dil::Dil() : diller_(yerlesikDiller()) {}
-
-Dil* Dil::i() {
-    static Dil* ornek = new Dil;  // lives for the whole run
-    return ornek;
-}
+Dil::Dil(QObject* ebeveyn) : QTranslator(ebeveyn), diller_(yerlesikDiller()) {}
 
 QList<DilBilgisi> Dil::yerlesikDiller() {
     return {{QStringLiteral("tr"), QStringLiteral("Türkçe"), false},
@@ -33,13 +35,6 @@ void Dil::baglan(QString koken, QNetworkAccessManager* ag, Tercihler* tercihler)
     koken_ = std::move(koken);
     ag_ = ag;
     tercihler_ = tercihler;
-}
-
-void Dil::sifirla() {
-    kod_ = QStringLiteral("tr");
-    rtl_ = false;
-    metinler_.clear();
-    diller_ = yerlesikDiller();
 }
 
 const QStringList& Dil::sagdanSolaKodlar() {
@@ -60,18 +55,26 @@ QString Dil::anahtarHesapla(const QString& metin) {
     return QStringLiteral("tn.%1").arg(h, 8, 16, QLatin1Char('0'));
 }
 
-QString Dil::anahtar(const QString& metin) {
+QString Dil::anahtar(const QString& metin) const {
     auto it = anahtarlar_.constFind(metin);
     if (it != anahtarlar_.constEnd()) return *it;
     return *anahtarlar_.insert(metin, anahtarHesapla(metin));
 }
 
-QString Dil::cevir(const QString& metin, const dil::Degerler& degerler) {
-    QString sonuc = metin;
-    if (kod_ != u"tr") {
-        auto it = metinler_.constFind(anahtar(metin));
-        if (it != metinler_.constEnd() && !it->isEmpty()) sonuc = *it;
-    }
+std::optional<QString> Dil::bul(const QString& metin) const {
+    if (kod_ == u"tr") return std::nullopt;
+    auto it = metinler_.constFind(anahtar(metin));
+    if (it == metinler_.constEnd() || it->isEmpty()) return std::nullopt;
+    return *it;
+}
+
+QString Dil::translate(const char* baglam, const char* kaynak, const char*, int) const {
+    if (!baglam || !kaynak || qstrcmp(baglam, dil::kBaglam) != 0) return {};
+    return bul(QString::fromUtf8(kaynak)).value_or(QString());
+}
+
+QString Dil::cevir(const QString& metin, const dil::Degerler& degerler) const {
+    QString sonuc = bul(metin).value_or(metin);
     for (const auto& [ad, deger] : degerler) sonuc.replace(u'{' + ad + u'}', deger);
     return sonuc;
 }

@@ -9,11 +9,6 @@ namespace yardimci {
 
 namespace {
 
-Saat& saatYeri() {
-    static Saat saat;
-    return saat;
-}
-
 // The integer written in `parca`, or `yoksa` when it is no number.
 int sayiOku(const QString& parca, int yoksa) {
     bool tamam = false;
@@ -44,13 +39,6 @@ QString ilkKarakter(const QString& s) {
 }
 
 }  // namespace
-
-void saatKur(Saat saat) { saatYeri() = std::move(saat); }
-
-QDateTime simdi() {
-    const Saat& saat = saatYeri();
-    return saat ? saat() : QDateTime::currentDateTime();
-}
 
 QStringList aylar() {
     return {dil::ce(QStringLiteral("Ocak")),   dil::ce(QStringLiteral("Şubat")),
@@ -106,7 +94,7 @@ QString tarihGirdi(const QString& tarih, const QString& hassasiyet) {
     return yil;
 }
 
-QString zamanOnce(const Bicim& bicim, const QString& zaman) {
+QString zamanOnce(const Bicim& bicim, const QString& zaman, const QDateTime& simdi) {
     if (zaman.isNull()) return {};
     QString metin = zaman;
     const qsizetype bosluk = metin.indexOf(u' ');
@@ -114,7 +102,7 @@ QString zamanOnce(const Bicim& bicim, const QString& zaman) {
     const QDateTime an = QDateTime::fromString(metin, Qt::ISODateWithMs);
     if (!an.isValid()) return zaman;
 
-    const qint64 s = an.secsTo(simdi());
+    const qint64 s = an.secsTo(simdi);
     auto kac = [](qint64 n) { return dil::Degerler{{QStringLiteral("n"), QString::number(n)}}; };
     if (s < 60) return dil::ce(QStringLiteral("az önce"));
     if (s < 3600) return dil::ce(QStringLiteral("{n} dk önce"), kac(s / 60));
@@ -123,10 +111,10 @@ QString zamanOnce(const Bicim& bicim, const QString& zaman) {
     return tarihYaz(bicim, zaman.left(10), QStringLiteral("tam"));
 }
 
-std::optional<int> yas(const Kayit& kisi) {
+std::optional<int> yas(const Kayit& kisi, const QDate& bugun) {
     const auto dogum = gunOku(kisi["dogum_tarih"]);
     if (!dogum) return std::nullopt;
-    std::optional<QDate> son = simdi().date();
+    std::optional<QDate> son = bugun;
     if (kisi.alan("vefat_durum") == u"vefat") son = gunOku(kisi["vefat_tarih"]);
     if (!son || !son->isValid()) return std::nullopt;
 

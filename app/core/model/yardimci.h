@@ -4,7 +4,7 @@
 // Display formats: dates, ages, life spans and names are written here and nowhere else, so
 // the whole application writes them alike and follows the user's preferences (Bicim). They
 // are pure functions of their arguments, Bicim, the current language and, for ages and
-// relative times, the clock (replaceable in tests with saatKur).
+// relative times, the moment they are given (the session's clock, Baglam::saat).
 
 #include <QDateTime>
 #include <QList>
@@ -20,13 +20,6 @@ class Bicim;
 
 namespace yardimci {
 
-// ---- Clock -------------------------------------------------------------------------------
-
-// "Now" for ages and relative times. An empty function restores the local clock.
-using Saat = std::function<QDateTime()>;
-void saatKur(Saat saat);
-QDateTime simdi();
-
 // ---- Dates -------------------------------------------------------------------------------
 // A stored date is "YYYY-MM-DD" (a null or short text is no date). The precision word says
 // how much of it is known: "tam" (default), "yaklasik", "once", "sonra", "ay", "yil".
@@ -37,8 +30,8 @@ QString tarihYaz(const Bicim& bicim, const QString& tarih, const QString& hassas
 QString tarihGirdi(const QString& tarih, const QString& hassasiyet = {});
 // How long ago a timestamp ("YYYY-MM-DD HH:MM:SS", "T" and a zone accepted) was: "az önce",
 // "{n} dk önce", "{n} saat önce", "{n} gün önce", then the full date. An unreadable text
-// comes back unchanged.
-QString zamanOnce(const Bicim& bicim, const QString& zaman);
+// comes back unchanged. `simdi` is the moment it is measured from.
+QString zamanOnce(const Bicim& bicim, const QString& zaman, const QDateTime& simdi);
 // The twelve month names, January first, in the current language.
 QStringList aylar();
 
@@ -46,8 +39,8 @@ QStringList aylar();
 // Person records as the service sends them (ad, soyad, dogum_tarih, dogum_hassasiyet,
 // vefat_durum, vefat_tarih); a none record is allowed where noted.
 
-// Whole years from birth to today, or to death for the deceased; none when unknown.
-std::optional<int> yas(const Kayit& kisi);
+// Whole years from birth to `bugun`, or to death for the deceased; none when unknown.
+std::optional<int> yas(const Kayit& kisi, const QDate& bugun);
 // "1920 – 1995", "~1920 – ?", "? – 1995", "1950 –" for the living, "" without a birth date.
 QString yillar(const Kayit& kisi);
 // Given name and surname in the user's order, trimmed; "" for none.

@@ -204,7 +204,7 @@ private:
 }  // namespace
 
 AgacEkrani::AgacEkrani(Baglam& b, bool misafirModu, QWidget* ebeveyn)
-    : Ekran(ebeveyn), b_(b), misafirModu_(misafirModu), tuval_(kalici(new AgacTuvali)) {
+    : Ekran(ebeveyn), b_(b), misafirModu_(misafirModu), tuval_(kalici(new AgacTuvali(b.gorseller))) {
     setObjectName(QStringLiteral("agacEkrani"));
     // The tree, its record (the role, the default root) and its data: all it shows of the state.
     connect(b_.durum, &Durum::agacDegisti, this, [this] {
@@ -693,7 +693,7 @@ void AgacEkrani::ozetGoster(qint64 kisiId) {
     d->setSpacing(0);
 
     auto* satir = new QHBoxLayout;
-    auto* avatar = new Avatar(*b_.bicim, kisi, 30, false, sayfa);
+    auto* avatar = new Avatar(*b_.bicim, b_.gorseller, kisi, 30, false, sayfa);
     avatar->setObjectName(QStringLiteral("ozetAvatar"));
     satir->addWidget(avatar, 0, Qt::AlignTop);
     satir->addSpacing(tema::aralik::olagan);

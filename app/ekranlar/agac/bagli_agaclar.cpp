@@ -13,6 +13,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
 #include "core/istemci/kayit.h"
@@ -402,13 +403,19 @@ QCoro::Task<void> BagliAtalarEkrani::aktar() {
     govde.ata("eslesme_id", eslesmeId_);
     govde.ata("numaralar", numaralar);
     try {
-        const Kayit cevap = co_await b_.api->post(QStringLiteral("bagli_aktar"), govde, this);
-        if (!self) co_return;
-        geri_bildirim::mesaj(b_,
-                             dil::ce(QStringLiteral("{n} ata eklendi, {m} kişi zaten ağacınızdaydı."),
-                                     {{QStringLiteral("n"), cevap["eklenen"].metin(QStringLiteral("0"))},
-                                      {QStringLiteral("m"), cevap["eslesen"].metin(QStringLiteral("0"))}}));
-        co_await b_.durum->yenile();
+        // The session's work: the import and the reload after it go on if the screen closes.
+        // Made before the await: a temporary inside an awaited expression is not safe with this
+        // compiler.
+        Baglam* b = &b_;
+        const std::function<void(const Kayit&)> yazildi = [b, self](const Kayit& cevap) {
+            if (!self) return;
+            geri_bildirim::mesaj(
+                *b, dil::ce(QStringLiteral("{n} ata eklendi, {m} kişi zaten ağacınızdaydı."),
+                            {{QStringLiteral("n"), cevap["eklenen"].metin(QStringLiteral("0"))},
+                             {QStringLiteral("m"), cevap["eslesen"].metin(QStringLiteral("0"))}}));
+        };
+        const QString eylem = QStringLiteral("bagli_aktar");
+        co_await oturum_isleri::yazVeYenile(b_, eylem, govde, yazildi);
         if (!self) co_return;
         mesgul_ = false;
         Gezgin::kapat(this);

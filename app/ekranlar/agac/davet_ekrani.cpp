@@ -103,7 +103,7 @@ void DavetEkrani::kur(QWidget* sayfa) {
         auto* satir = new QHBoxLayout(icerik);
         satir->setContentsMargins(0, 0, 0, 0);
         satir->setSpacing(tema::aralik::olagan);
-        satir->addWidget(new Avatar(*b_.bicim, kisi, kAvatar, false, icerik), 0, Qt::AlignTop);
+        satir->addWidget(new Avatar(*b_.bicim, b_.gorseller, kisi, kAvatar, false, icerik), 0, Qt::AlignTop);
         auto* metinler = new QVBoxLayout;
         metinler->setSpacing(tema::aralik::kil);
         auto* ad = new Yazi(yardimci::adSoyad(*b_.bicim, kisi), tema::Rol::SatirBasligi, icerik);

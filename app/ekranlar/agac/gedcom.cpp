@@ -16,6 +16,7 @@
 #include "core/cerceve/sunum.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
@@ -136,13 +137,18 @@ std::optional<qint64> agacKimligi(const Kayit& deger) {
 
 // The reload after a new tree: the load's own failure lands in Durum's error.
 QCoro::Task<void> yenidenYukleIc(Baglam& b, QPointer<QWidget> soran, qint64 id) {
+    // Runs on when `soran` has closed, so the session may end meanwhile: the state is watched,
+    // and the context is touched only while `soran` stands.
+    QPointer<Durum> durum(b.durum);
+    if (!durum) co_return;
     try {
-        co_await b.durum->hepsiniYukle();
-        if (const std::optional<QString> hata = b.durum->hata()) {
+        co_await durum->hepsiniYukle();
+        if (!durum) co_return;
+        if (const std::optional<QString> hata = durum->hata()) {
             if (soran) geri_bildirim::mesaj(b, *hata, true);
             co_return;
         }
-        co_await b.durum->agacSec(id);
+        co_await durum->agacSec(id);
     } catch (const std::exception& e) {
         if (soran) geri_bildirim::hataGoster(b, soran, e);
     }
@@ -288,19 +294,22 @@ QCoro::Task<std::optional<qint64>> gedcomIceAktar(Baglam& b, QWidget* soranW, QS
     const QString alan = QStringLiteral("dosya");
     Kayit cevap;
     try {
-        cevap = co_await b.api->dosyaGonder(eylem, alan, *yol, alanlar);
+        // The user's upload is the session's: closing the screen neither aborts it nor skips
+        // the reload onto the tree it made.
+        cevap = co_await oturum_isleri::calistir(
+            b, b.api->dosyaGonder(eylem, alan, *yol, alanlar, oturum_isleri::sahibi(b)));
     } catch (const std::exception& e) {
         kapat();
         if (soran) geri_bildirim::hataGoster(b, soran, e);
         co_return std::nullopt;
     }
     kapat();
-    if (!soran) co_return std::nullopt;
 
     const std::optional<qint64> id = agacKimligi(cevap["agac_id"]);
-    co_await b.sunum->diyalog(raporIcerigi(cevap["rapor"]));
+    if (soran) co_await b.sunum->diyalog(raporIcerigi(cevap["rapor"]));
     if (!id) co_return std::nullopt;
-    co_await yenidenYukleIc(b, soran, *id);
+    co_await oturum_isleri::calistir(b, yenidenYukleIc(b, soran, *id));
+    if (!soran) co_return std::nullopt;
     co_return id;
 }
 
@@ -322,7 +331,8 @@ QCoro::Task<void> gedcomDisaAktar(Baglam& b, QWidget* soranW) {
     try {
         Sorgu sorgu{{QStringLiteral("agac_id"), *agacId}};
         if (yasayanlar) sorgu.append({QStringLiteral("yasayanlar"), QStringLiteral("dahil")});
-        const QByteArray veri = co_await b.api->hamGet(sorgu);
+        // The download is the asking screen's: it ends with it.
+        const QByteArray veri = co_await b.api->hamGet(sorgu, soranW);
         if (!soran) co_return;
         const QString dosyaAdi = disaAktarmaAdi(b.durum->agac()) + QStringLiteral(".ged");
         const std::optional<QString> yol = ozel_dosya::kaydet(dosyaAdi, veri, kKlasor);

@@ -35,7 +35,9 @@ qint64 etiketToplami(const Kayit& etiketler);
 QWidget* raporIcerigi(const Kayit& rapor);
 
 // Picks, checks and uploads a file; `ad` names the new tree (blank: the service uses the
-// file's name). The new tree's id, none when no tree was made or `soran` closed meanwhile.
+// file's name). The upload and the reload onto the new tree are the session's work, done if
+// `soran` closes meanwhile; the report needs it open. The new tree's id, none when no tree was
+// made or `soran` closed meanwhile.
 QCoro::Task<std::optional<qint64>> gedcomIceAktar(Baglam& b, QWidget* soran, QString ad);
 // Exports the selected tree and shares the file.
 QCoro::Task<void> gedcomDisaAktar(Baglam& b, QWidget* soran);

@@ -12,6 +12,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
@@ -200,7 +201,8 @@ QCoro::Task<void> SoyPdfEkrani::sec() {
     const QString alan = QStringLiteral("pdf");
     std::exception_ptr hata;
     try {
-        Kayit cevap = co_await b_.api->dosyaGonder(eylem, alan, *yol, alanlar);
+        // The preview is the screen's: leaving it drops the upload.
+        Kayit cevap = co_await b_.api->dosyaGonder(eylem, alan, *yol, alanlar, this);
         if (!self) co_return;
         onizleme_ = std::move(cevap);
         atlanan_.temizle();
@@ -227,9 +229,8 @@ QCoro::Task<void> SoyPdfEkrani::uygula() {
     const QString eylem = QStringLiteral("soy_pdf_uygula");
     std::exception_ptr hata;
     try {
-        const Kayit cevap = co_await b_.api->post(eylem, govde, this);
-        if (!self) co_return;
-        co_await b_.durum->yenile();
+        // The session's work: the tree gains the people and reloads even if the screen closes.
+        const Kayit cevap = co_await oturum_isleri::yazVeYenile(b_, eylem, govde);
         if (!self) co_return;
         geri_bildirim::mesaj(
             b_, dil::ce(QStringLiteral("{e} kişi eklendi, {s} kişi eşleşti, {b} aile bağı kuruldu."),

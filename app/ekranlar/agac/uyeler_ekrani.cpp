@@ -134,7 +134,7 @@ QCoro::Task<UyelerEkrani::Okunan> UyelerEkrani::oku() {
     o.uyeler = uyeCevap["uyeler"].ogeler();
     if (davetli && self) {
         const Kayit davetCevap = co_await b_.api->get(QStringLiteral("davet_listesi"), sorgu, this);
-        const QDateTime simdi = yardimci::simdi();
+        const QDateTime simdi = b_.saat.simdi();
         for (const Kayit& dv : davetCevap["davetler"].ogeler())
             if (bekliyor(dv, simdi)) o.davetler.push_back(dv);
     }
@@ -245,7 +245,7 @@ void UyelerEkrani::uyeyiDoldur(ListeSatiri* satir, const Kayit& uye) {
     if (!satir->onde() || satir->onde()->property("ad").toString() != basAd) {
         Kayit rozetKisi = Kayit::nesne();
         rozetKisi.ata("ad", basAd);
-        auto* avatar = new Avatar(*b_.bicim, rozetKisi, kAvatarBoyut);
+        auto* avatar = new Avatar(*b_.bicim, b_.gorseller, rozetKisi, kAvatarBoyut);
         avatar->setProperty("ad", basAd);
         satir->ondeAta(avatar);
     }

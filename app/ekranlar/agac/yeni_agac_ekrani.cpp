@@ -17,6 +17,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
@@ -520,6 +521,35 @@ QCoro::Task<bool> YeniAgacEkrani::yineDeOlustur() {
     co_return self&& cevap.typeId() == QMetaType::Bool&& cevap.toBool();
 }
 
+namespace {
+
+// The reload owed after a new tree: the state read anew, then the new tree selected. False when
+// the state could not be read (its error is the state's); a failed selection throws.
+QCoro::Task<bool> yeniAgaciYukle(QPointer<Durum> durum, qint64 id) {
+    if (!durum) co_return false;
+    co_await durum->hepsiniYukle();
+    // The session may have ended meanwhile.
+    if (!durum || durum->hata()) co_return false;
+    co_await durum->agacSec(id);
+    co_return true;
+}
+
+// The session's part of making a tree: the write, then the reload owed after it, whether or
+// not the screen is still open. `yazildi` hears the write's answer first. Without the new
+// tree's id the state is still read again: the tree may have been made.
+QCoro::Task<bool> agacYap(QPointer<Api> api, QPointer<Durum> durum, const QObject* sahip, Kayit govde,
+                          std::function<void(const Kayit&)> yazildi) {
+    const Kayit cevap = co_await api->post(QStringLiteral("agac_olustur"), std::move(govde), sahip);
+    yazildi(cevap);
+    if (!durum) co_return false;
+    const std::optional<qint64> id = cevap["agac_id"].tamsayi();
+    if (id && *id > 0) co_return co_await yeniAgaciYukle(durum, *id);
+    co_await durum->hepsiniYukle();
+    co_return false;
+}
+
+}  // namespace
+
 QCoro::Task<void> YeniAgacEkrani::olustur() {
     if (mesgul_ || olusturuldu_ || !b_.api || !b_.sunum) co_return;
     auto self = Bekci(this);
@@ -535,40 +565,49 @@ QCoro::Task<void> YeniAgacEkrani::olustur() {
         Q_EMIT islemBitti();
         co_return;
     }
+    bool yuklendi = false;
     {
         MesgulTutucu mesgul(this, mesgul_, [this] { formGuncelle(); });
         Kayit govde = Kayit::nesne();
         govde.ata("ad", ad);
         govde.ata("aciklama", aciklama_->text().trimmed());
         govde.ata("cinsiyet", cinsiyet_);
-        const QString eylem = QStringLiteral("agac_olustur");
         try {
-            const Kayit cevap = co_await b_.api->post(eylem, govde, this);
-            if (!self) co_return;
-            // The tree exists from here on, whatever the reload after it does.
-            olusturuldu_ = true;
-            const std::optional<qint64> id = cevap["agac_id"].tamsayi();
-            if (!id || *id <= 0)
-                throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu.")));
-            yeniAgac_ = *id;
+            // The session's work: the tree is made and the shell reloaded onto it even if the
+            // screen closes meanwhile. What it is handed is made before the await: a temporary
+            // inside an awaited expression is not safe with this compiler.
+            Baglam* b = &b_;
+            const std::function<void(const Kayit&)> yazildi = [self, b](const Kayit& c) {
+                if (!self) return;
+                // The tree exists from here on, whatever the reload after it does.
+                self->olusturuldu_ = true;
+                const std::optional<qint64> id = c["agac_id"].tamsayi();
+                if (!id || *id <= 0) {
+                    geri_bildirim::hataGoster(
+                        *b, self.get(),
+                        ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("Bir hata oluştu."))));
+                    return;
+                }
+                self->yeniAgac_ = *id;
+                geri_bildirim::mesaj(*b,
+                                     dil::ce(QStringLiteral("Ağaç oluşturuldu. Şimdi ailenizi ekleyin.")));
+            };
+            QCoro::Task<bool> is =
+                agacYap(b_.api, b_.durum, oturum_isleri::sahibi(b_), std::move(govde), yazildi);
+            yuklendi = co_await oturum_isleri::calistir(b_, std::move(is));
         } catch (const std::exception& e) {
             if (self) geri_bildirim::hataGoster(b_, this, e);
+            // A failed selection of the tree that was made counts as its reload done.
+            yuklendi = self && yeniAgac_ != 0 && !b_.durum->hata();
         }
     }
     if (!self) co_return;
     if (yeniAgac_ == 0) {
         formGuncelle();
-        // Answered ok without the tree's id: the tree may still have been made, so the state is
-        // read again and the shell shows what the service has.
-        if (olusturuldu_ && b_.durum) {
-            co_await b_.durum->hepsiniYukle();
-            if (!self) co_return;
-        }
         Q_EMIT islemBitti();
         co_return;
     }
-    geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Ağaç oluşturuldu. Şimdi ailenizi ekleyin.")));
-    co_await yenidenYukle();
+    yuklendiBitir(yuklendi);
 }
 
 QCoro::Task<void> YeniAgacEkrani::yenidenYukle() {
@@ -577,20 +616,21 @@ QCoro::Task<void> YeniAgacEkrani::yenidenYukle() {
     bool oldu = false;
     {
         MesgulTutucu mesgul(this, mesgul_, [this] { formGuncelle(); });
-        co_await b_.durum->hepsiniYukle();
-        if (!self) co_return;
-        oldu = !b_.durum->hata();
-        if (oldu) {
-            try {
-                co_await b_.durum->agacSec(yeniAgac_);
-                if (!self) co_return;
-            } catch (const std::exception& e) {
-                if (!self) co_return;
-                geri_bildirim::hataGoster(b_, this, e);
-            }
+        try {
+            const QPointer<Durum> durum(b_.durum);
+            oldu = co_await yeniAgaciYukle(durum, yeniAgac_);
+            if (!self) co_return;
+        } catch (const std::exception& e) {
+            if (!self) co_return;
+            geri_bildirim::hataGoster(b_, this, e);
+            oldu = true;
         }
-        yuklemeHatasi_ = !oldu;
     }
+    yuklendiBitir(oldu);
+}
+
+void YeniAgacEkrani::yuklendiBitir(bool oldu) {
+    yuklemeHatasi_ = !oldu;
     if (oldu) yeniAgac_ = 0;
     formGuncelle();
     Q_EMIT islemBitti();

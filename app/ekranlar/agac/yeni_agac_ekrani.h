@@ -65,6 +65,8 @@ private:
     QCoro::Task<void> olustur();
     QCoro::Task<bool> yineDeOlustur();
     QCoro::Task<void> yenidenYukle();
+    // After the reload owed for a new tree: `oldu` when the state was read.
+    void yuklendiBitir(bool oldu);
     QCoro::Task<void> gedcomAktar();
 
     Baglam& b_;

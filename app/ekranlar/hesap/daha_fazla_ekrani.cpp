@@ -459,9 +459,10 @@ void DahaFazlaEkrani::guncelle() {
     sayacGuncelle();
     olcekGuncelle();
     if (auto* dil = qobject_cast<ListeSatiri*>(satirlar_.value(QStringLiteral("dil")))) {
-        QString ad = Dil::i()->kod();
-        for (const DilBilgisi& d : Dil::i()->diller())
-            if (d.kod == Dil::i()->kod()) ad = d.ad;
+        QString ad = dil::kodu(b_.dil);
+        if (b_.dil)
+            for (const DilBilgisi& d : b_.dil->diller())
+                if (d.kod == ad) ad = d.ad;
         dil->altBaslikAta(ad);
     }
 }

@@ -77,7 +77,7 @@ QWidget* GirisEkrani::telefonGirdisi() {
     // A fresh field starts empty, and clears the number held from the last one with it.
     telefonAlani_ = kalici(new TelefonGirdi(
         *b_.sunum, telefon_, [this](const QString& numara) { telefon_ = numara; },
-        [this] { telefonGonder(); }, telefon_girdi::Baslangic{Dil::i()->kod()}));
+        [this] { telefonGonder(); }, telefon_girdi::Baslangic{dil::kodu(b_.dil)}));
     telefonAlani_->setObjectName(QStringLiteral("telefonAlani"));
     return telefonAlani_;
 }

@@ -136,7 +136,7 @@ public:
     // Made by the list's maker, which connects it; null when the complaint cannot be appealed.
     std::function<Dugme*(QWidget*)> itirazYap;
 
-    void doldur(const Bicim& bicim, const Kayit& s) {
+    void doldur(const Bicim& bicim, const QDateTime& simdi, const Kayit& s) {
         setObjectName(QStringLiteral("sikayet_%1").arg(s.alan("id")));
         const QString no = s.icerir("no") && !s["no"].yok() ? s.alan("no") : s.alan("id");
         baslik_->setText(u'#' + no + QStringLiteral(" · ") + s.alan("neden_etiket"));
@@ -155,7 +155,7 @@ public:
                 y->renkAta(tema::renk::gri);
                 return y;
             }))
-            z->setText(yardimci::zamanOnce(bicim, zaman));
+            z->setText(yardimci::zamanOnce(bicim, zaman, simdi));
         const QString karar = s.alan("karar");
         if (auto* k = karar_.ata<Yazi>(!karar.isEmpty(), [this] {
                 auto* y = new Yazi({}, tema::Rol::VurguKucuk, this);
@@ -376,7 +376,7 @@ void GuvenlikEkrani::kur(QWidget* sayfa) {
             };
             return kart;
         },
-        [this](SikayetKarti* kart, const Kayit& s) { kart->doldur(*b_.bicim, s); });
+        [this](SikayetKarti* kart, const Kayit& s) { kart->doldur(*b_.bicim, b_.saat.simdi(), s); });
 
     QWidget* oturumlar = liste(oturumListesi_, oturumYok_, dil::ce(QStringLiteral("Kayıt yok.")));
     oturumListesi_->layout()->setSpacing(tema::aralik::dar);
@@ -438,7 +438,8 @@ void GuvenlikEkrani::engelDoldur(ListeSatiri* satir, const Kayit& e) {
     const bool sessiz = e.alan("tur") == u"sessiz";
     const QString olusturma = e.alan("olusturma");
     QString alt = sessiz ? dil::ce(QStringLiteral("Sessize alındı")) : dil::ce(QStringLiteral("Engellendi"));
-    if (!olusturma.isEmpty()) alt += QStringLiteral(" · ") + yardimci::zamanOnce(*b_.bicim, olusturma);
+    if (!olusturma.isEmpty())
+        alt += QStringLiteral(" · ") + yardimci::zamanOnce(*b_.bicim, olusturma, b_.saat.simdi());
     satir->setObjectName(QStringLiteral("engel_%1").arg(e.kimlik("kullanici_id")));
     satir->baslikAta(e.alan("ad"));
     satir->altBaslikAta(alt);
@@ -451,7 +452,8 @@ void GuvenlikEkrani::oturumDoldur(ListeSatiri* satir, const Kayit& o) {
     const QString zaman = o.alan("son_kullanim");
     QString alt =
         dil::ce(QStringLiteral("Son kullanım: {z}"),
-                {{QStringLiteral("z"), zaman.isEmpty() ? QString() : yardimci::zamanOnce(*b_.bicim, zaman)}});
+                {{QStringLiteral("z"),
+                  zaman.isEmpty() ? QString() : yardimci::zamanOnce(*b_.bicim, zaman, b_.saat.simdi())}});
     if (const QString ip = o.alan("ip"); !ip.isEmpty()) alt += QStringLiteral(" · ") + ip;
     satir->setObjectName(QStringLiteral("oturum_%1").arg(o.alan("id")));
     satir->baslikAta(o.alan("cihaz"));

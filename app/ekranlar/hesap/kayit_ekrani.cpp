@@ -201,7 +201,7 @@ void KayitEkrani::telefonGirdisiYerlestir() {
         // A fresh field starts empty, and clears the number held from the last one with it.
         telefonAlani_ = kalici(new TelefonGirdi(
             *b_.sunum, telefon_, [this](const QString& numara) { telefon_ = numara; }, {},
-            telefon_girdi::Baslangic{Dil::i()->kod()}));
+            telefon_girdi::Baslangic{dil::kodu(b_.dil)}));
         telefonAlani_->setObjectName(QStringLiteral("telefonAlani"));
     }
     if (telefonYeri_->indexOf(telefonAlani_) < 0) telefonYeri_->addWidget(telefonAlani_);

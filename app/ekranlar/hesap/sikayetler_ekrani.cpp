@@ -17,6 +17,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
 #include "core/model/dil.h"
@@ -158,7 +159,7 @@ public:
     // Made by the screen, which connects it.
     std::function<Dugme*(QWidget*)> kararVerYap;
 
-    void doldur(const Bicim* bicim, const Kayit& s, bool karar) {
+    void doldur(const Bicim* bicim, const QDateTime& simdi, const Kayit& s, bool karar) {
         // 1. The number, the reason and the state.
         const QString no = s.icerir("no") && !s["no"].yok() ? s["no"].metin() : s["id"].metin();
         baslik_->setText(QStringLiteral("#") + no + QStringLiteral(" · ") + s.alan("neden_etiket"));
@@ -195,7 +196,7 @@ public:
         if (const QString a = s.alan("hedef_sahibi_ad"); !a.isEmpty())
             kimler << dil::ce(QStringLiteral("İçerik sahibi: {a}"), {{QStringLiteral("a"), a}});
         if (const QString z = s.alan("olusturma"); !z.isEmpty() && bicim)
-            kimler << yardimci::zamanOnce(*bicim, z);
+            kimler << yardimci::zamanOnce(*bicim, z, simdi);
         satirAta(kimler_, !kimler.isEmpty(), kimler.join(QStringLiteral(" · ")), [this] {
             auto* y = Yazi::paragraf({}, tema::Rol::Aciklama, this);
             y->setObjectName(QStringLiteral("kimler"));
@@ -374,7 +375,8 @@ void SikayetlerEkrani::kur(QWidget* sayfa) {
             return kart;
         },
         [this](SikayetKarti* kart, const Kayit& s) {
-            kart->doldur(b_.bicim, s, listeFiltresi_ == se::kAcik || listeFiltresi_ == se::kItiraz);
+            kart->doldur(b_.bicim, b_.saat.simdi(), s,
+                         listeFiltresi_ == se::kAcik || listeFiltresi_ == se::kItiraz);
         });
     liste_->duzen()->addWidget(kartlar_);
     liste_->duzen()->addStretch();
@@ -425,7 +427,8 @@ QCoro::Task<void> SikayetlerEkrani::kararVer(Kayit sikayet) {
         govde.ata("karar", secim.value(QStringLiteral("karar")).toString());
         govde.ata("gerekce", gerekce);
         const QString eylem = QStringLiteral("sikayet_karar");
-        co_await b_.api->post(eylem, govde);
+        // The decision is the session's: it is recorded even if the screen closes meanwhile.
+        co_await oturum_isleri::yaz(b_, eylem, govde);
         if (!self) co_return;
         geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Karar kaydedildi.")));
         // The flow ends with the reload it starts.

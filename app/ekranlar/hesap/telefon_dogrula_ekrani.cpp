@@ -40,7 +40,7 @@ TelefonDogrulaEkrani::TelefonDogrulaEkrani(Baglam& b, QWidget* ebeveyn)
     // Made once: the number stays in the field for the screen's whole life.
     telefonAlani_ = kalici(new TelefonGirdi(
         *b_.sunum, telefon_, [this](const QString& numara) { telefon_ = numara; },
-        [this] { gorev::baslat(kodIste(kSms)); }, telefon_girdi::Baslangic{Dil::i()->kod()}));
+        [this] { gorev::baslat(kodIste(kSms)); }, telefon_girdi::Baslangic{dil::kodu(b_.dil)}));
     telefonAlani_->setObjectName(QStringLiteral("telefonAlani"));
     kod_ = kalici(new TnGirdi(QString()));
     kod_->setObjectName(QStringLiteral("kod"));

@@ -23,6 +23,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
 #include "core/istemci/kayit_json.h"
@@ -106,7 +107,7 @@ QCoro::Task<void> verilerimiIndir(Baglam& b, QWidget* soranW) {
     bool paylasildi = false;
     std::optional<QString> yol;
     try {
-        yol = ozel_dosya::kaydet(dosyaAdi(yardimci::simdi().date()), json, kKlasor);
+        yol = ozel_dosya::kaydet(dosyaAdi(b.saat.simdi().date()), json, kKlasor);
         if (yol && b.platform.paylasim) {
             PaylasimIcerigi icerik;
             icerik.dosyalar = {*yol};
@@ -195,17 +196,22 @@ QCoro::Task<void> ayril(Baglam& b, QWidget* soranW) {
     if (!soran) co_return;
     const QString katkilar = secim.toString();
     if (katkilar != kBirak && katkilar != kSil) co_return;
-    QPointer<Gezgin> gezgin(b.gezgin);
     try {
         Kayit govde = Kayit::nesne();
         govde.ata("katkilar", katkilar);
-        const QString eylem = QStringLiteral("tarnelo_hesabimi_kapat");
-        co_await b.api->post(eylem, govde);
-        if (!soran) co_return;
-        geri_bildirim::mesaj(b, dil::ce(QStringLiteral("Tarnelo'den ayrıldınız.")));
-        co_await oturum_kapat::cik(b);
-        // Only the sign-in screen remains.
-        if (gezgin) gezgin->ilkineDon();
+        // The session's work: once the service has let the user go, the sign-out follows even if
+        // the screen has closed meanwhile; only the message needs it open.
+        QCoro::Task<> is = [](Baglam& b, Kayit govde, QPointer<QWidget> soran) -> QCoro::Task<> {
+            QPointer<Gezgin> gezgin(b.gezgin);
+            const QString eylem = QStringLiteral("tarnelo_hesabimi_kapat");
+            // Answered, the session still stands (its end aborts the post): the context is whole.
+            co_await b.api->post(eylem, govde, oturum_isleri::sahibi(b));
+            if (soran) geri_bildirim::mesaj(b, dil::ce(QStringLiteral("Tarnelo'den ayrıldınız.")));
+            co_await oturum_kapat::cik(b);
+            // Only the sign-in screen remains.
+            if (gezgin) gezgin->ilkineDon();
+        }(b, std::move(govde), soran);
+        co_await oturum_isleri::calistir(b, std::move(is));
     } catch (const std::exception& e) {
         if (soran) geri_bildirim::hataGoster(b, soran, e);
     }

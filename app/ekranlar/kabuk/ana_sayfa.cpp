@@ -569,7 +569,7 @@ void AnaSayfa::ozelGunleriDoldur() {
         satir->baslik()->rolAta(tema::Rol::Vurgu);
         satir->altBaslik()->setObjectName(QStringLiteral("gunTur"));
         const Kayit kisi = veri && veri->kisiVar(kisiId) ? veri->kisiById(kisiId) : Kayit();
-        satir->ondeAta(new Avatar(*b_.bicim, kisi, 18, false));
+        satir->ondeAta(new Avatar(*b_.bicim, b_.gorseller, kisi, 18, false));
         auto* kalanYazi = new Yazi(kalan, tema::Rol::VurguKucuk);
         kalanYazi->setObjectName(QStringLiteral("gunKalan"));
         satir->sondaAta(kalanYazi);
@@ -589,7 +589,8 @@ void AnaSayfa::degisiklikleriDoldur() {
         const Kayit& k = hepsi[i];
         auto* satir = new ListeSatiri(
             k.alan("ozet"),
-            yardimci::birlestir({k.alan("kullanici"), yardimci::zamanOnce(*b_.bicim, k.alan("zaman"))}),
+            yardimci::birlestir(
+                {k.alan("kullanici"), yardimci::zamanOnce(*b_.bicim, k.alan("zaman"), b_.saat.simdi())}),
             kutu);
         satir->setObjectName(QStringLiteral("degisiklik_%1").arg(i));
         satir->sikAta(tema::aralik::kil);

@@ -131,7 +131,7 @@ Kabuk::Kabuk(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), b_(b), kapilar_(ne
     connect(durum, &Durum::agacDegisti, this, &Kabuk::seritleriGuncelle);
     connect(durum, &Durum::sayaclarDegisti, this, &Kabuk::rozetGuncelle);
     if (b_.api) connect(b_.api, &Api::cevrimdisiDegisti, this, &Kabuk::seritleriGuncelle);
-    connect(Dil::i(), &Dil::degisti, this, &Kabuk::etiketleriGuncelle);
+    if (b_.dil) connect(b_.dil, &Dil::degisti, this, &Kabuk::etiketleriGuncelle);
     if (b_.bicim) connect(b_.bicim, &Bicim::degisti, this, &Kabuk::seritleriGuncelle);
     // On the desktop, the window coming back to the front counts as the application resuming.
     if (UygulamaDurumu* ud = b_.platform.uygulamaDurumu)

@@ -90,10 +90,11 @@ int filtreSirasi(const QString& anahtar) {
 }
 }  // namespace
 
-KisiListesiModeli::KisiListesiModeli(const Bicim& bicim, QObject* ebeveyn)
+KisiListesiModeli::KisiListesiModeli(const Bicim& bicim, GorselDeposu* gorseller, QObject* ebeveyn)
     : QAbstractListModel(ebeveyn),
       bicim_(&bicim),
-      resimler_(new AvatarResimleri(kisi_satiri::kAvatarBoyut, qApp ? qApp->devicePixelRatio() : 1.0, this)) {
+      resimler_(new AvatarResimleri(gorseller, kisi_satiri::kAvatarBoyut,
+                                    qApp ? qApp->devicePixelRatio() : 1.0, this)) {
     connect(resimler_, &AvatarResimleri::geldi, this, &KisiListesiModeli::fotoGeldi);
 }
 

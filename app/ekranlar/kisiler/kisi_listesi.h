@@ -18,6 +18,7 @@
 
 class AvatarResimleri;
 class Bicim;
+class GorselDeposu;
 
 namespace kisi_listesi {
 
@@ -53,7 +54,9 @@ public:
     };
 
     // `bicim` writes the names (it outlives the model: the session's).
-    explicit KisiListesiModeli(const Bicim& bicim, QObject* ebeveyn = nullptr);
+    // The rows' photos come from `gorseller` (none: initials only).
+    explicit KisiListesiModeli(const Bicim& bicim, GorselDeposu* gorseller = nullptr,
+                               QObject* ebeveyn = nullptr);
 
     // Takes the tree. The keys are made again only when the tree or the name order differs
     // from the last call, and the rows chosen again by the filter and search held; the same

@@ -69,7 +69,10 @@ protected:
 }  // namespace
 
 KisilerEkrani::KisilerEkrani(Baglam& b, QString filtre, QWidget* ebeveyn)
-    : Ekran(ebeveyn), b_(b), ilkFiltre_(std::move(filtre)), model_(new KisiListesiModeli(*b.bicim, this)) {
+    : Ekran(ebeveyn),
+      b_(b),
+      ilkFiltre_(std::move(filtre)),
+      model_(new KisiListesiModeli(*b.bicim, b.gorseller, this)) {
     setObjectName(QStringLiteral("kisilerEkrani"));
     aramaGirdi_ = kalici(new QLineEdit);
     aramaGirdi_->setObjectName(QStringLiteral("aramaGirdi"));

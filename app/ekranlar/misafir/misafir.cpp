@@ -26,11 +26,12 @@ MisafirOturumu::MisafirOturumu(const Baglam& acan, QObject* ebeveyn)
     : QObject(ebeveyn), durum_(new Durum(nullptr, nullptr, &bicim_, this)) {
     baglam_ = acan;
     baglam_.api = nullptr;
+    baglam_.isler = nullptr;  // nothing is sent, so nothing outlives a guest screen
     baglam_.durum = durum_;
     baglam_.bicim = &bicim_;
     veriKur();
     // The sample is translated as it is built; the screens update from the refilled state.
-    connect(Dil::i(), &Dil::degisti, this, &MisafirOturumu::veriKur);
+    if (baglam_.dil) connect(baglam_.dil, &Dil::degisti, this, &MisafirOturumu::veriKur);
 }
 
 // The state goes before the formats it reads.

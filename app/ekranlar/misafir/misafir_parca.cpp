@@ -28,7 +28,7 @@ UstBar* ustBar(Baglam& b, const QString& baslik, QWidget* ebeveyn, bool geri, bo
 }
 
 QWidget* avatar(Baglam& b, const Kayit& kisi, qreal boyut, QWidget* ebeveyn) {
-    return new Avatar(*b.bicim, kisi, boyut, false, ebeveyn);
+    return new Avatar(*b.bicim, b.gorseller, kisi, boyut, false, ebeveyn);
 }
 
 QBrush caprazGecis(const QColor& bas, const QColor& son) {

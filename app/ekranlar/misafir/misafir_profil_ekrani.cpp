@@ -276,7 +276,7 @@ void MisafirProfilEkrani::guncelle() {
     akrabalik_->setVisible(!akrabalik.isEmpty());
 
     QString yasMetni;
-    if (const auto yas = yardimci::yas(kisi)) {
+    if (const auto yas = yardimci::yas(kisi, b_.saat.simdi().date())) {
         const dil::Degerler n{{QStringLiteral("n"), QString::number(*yas)}};
         yasMetni = kisi.alan("vefat_durum") == QLatin1String("vefat")
                        ? dil::ce(QStringLiteral("{n} yaşında vefat etti"), n)

@@ -53,7 +53,6 @@ private Q_SLOTS:
     }
 
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<IstemciDuzeni>();
         telefonAcildi = 0;
     }

@@ -24,10 +24,7 @@ class ApiTesti : public QObject {
     std::unique_ptr<IstemciDuzeni> o;
 
 private Q_SLOTS:
-    void init() {
-        Dil::i()->sifirla();
-        o = std::make_unique<IstemciDuzeni>();
-    }
+    void init() { o = std::make_unique<IstemciDuzeni>(); }
     void cleanup() { o.reset(); }
 
     void sorguVeOnbellekAnahtari_data() {
@@ -398,7 +395,7 @@ private Q_SLOTS:
         Kayit govde = Kayit::nesne();
         govde.ata("z", 1).ata("a", "ğ");
         bekle(o->api->post("kisi_guncelle", govde));
-        bekle(Dil::i()->sec("en"));
+        bekle(o->dil.sec("en"));
         bekle(o->api->get("me"));
         bekle(o->api->tokenAyarla(std::nullopt));
         bekle(o->api->get("me"));

@@ -64,7 +64,6 @@ private Q_SLOTS:
     void initTestCase() { oncekiIsleyici = qInstallMessageHandler(kaydet); }
 
     void init() {
-        Dil::i()->sifirla();
         gunluk().clear();
         o = std::make_unique<IstemciDuzeni>();
         yetkisiz = 0;

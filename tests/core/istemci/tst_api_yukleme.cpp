@@ -30,6 +30,7 @@ class ApiYuklemeTesti : public QObject {
 
     std::unique_ptr<IstemciDuzeni> o;
     std::unique_ptr<QTemporaryDir> dizin;
+    QObject sahip;  // the owner of the calls that are not about owners
 
     QString dosya(const QString& ad, const QByteArray& icerik) {
         const QString yol = dizin->filePath(ad);
@@ -47,7 +48,6 @@ class ApiYuklemeTesti : public QObject {
 
 private Q_SLOTS:
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<IstemciDuzeni>();
         o->api->yuklemeSureleri.yenidenDeneme = std::chrono::milliseconds(50);
         dizin = std::make_unique<QTemporaryDir>();
@@ -57,6 +57,44 @@ private Q_SLOTS:
             YerelYanit::json(R"({"ok":true,"medya":{"id":7,"tur":"foto","kucuk":"/m/7k.jpg"}})"));
     }
     void cleanup() { o.reset(); }
+
+    // Every file call belongs to its owner: the owner going while the service still holds
+    // the answer aborts the transfer, and the call ends quietly (IptalEdildi), not as an error.
+    void sahibiGidinceKesilir_data() {
+        QTest::addColumn<QString>("cagri");
+        for (const char* c : {"dosyaGonder", "fotoYukle", "medyaYukle", "hamGet"}) QTest::newRow(c) << c;
+    }
+    void sahibiGidinceKesilir() {
+        QFETCH(QString, cagri);
+        YerelYanit tutulan;
+        tutulan.cevapsiz = true;
+        o->servis.varsayilanYanit(tutulan);
+        const QString yol = dosya("a.ged", "0 HEAD\n");
+        auto* gidecek = new QObject;
+        const Sorgu sorgu{{"agac_id", 9}};
+        auto cagir = [&]() -> QCoro::Task<void> {
+            if (cagri == u"dosyaGonder")
+                co_await o->api->dosyaGonder("gedcom_ice_aktar", "dosya", yol, {}, gidecek);
+            else if (cagri == u"fotoYukle")
+                co_await o->api->fotoYukle(1, 2, yol, gidecek);
+            else if (cagri == u"medyaYukle")
+                co_await o->api->medyaYukle(1, yol, gidecek);
+            else
+                co_await o->api->hamGet(sorgu, gidecek);
+        };
+        auto gorev = cagir();
+        QTRY_COMPARE(o->servis.istekler().size(), 1);
+        delete gidecek;
+        bool iptal = false;
+        try {
+            bekle(std::move(gorev));
+        } catch (const IptalEdildi&) {
+            iptal = true;
+        }
+        QVERIFY(iptal);
+        QTRY_COMPARE(o->servis.yanitlanmadanKapanan(), 1);
+        QCOMPARE(o->servis.istekler().size(), 1);
+    }
 
     void parcaSirasi_data() {
         QTest::addColumn<QByteArray>("icerik");
@@ -84,8 +122,8 @@ private Q_SLOTS:
             parcaBoyut < 0 ? QByteArray::number(-parcaBoyut) + ".0" : QByteArray::number(parcaBoyut);
         o->servis.yanitla("yukleme_basla", baslangic(R"("u+1&x=y")", boyutMetni));
         QList<double> gelen;
-        const Kayit medya =
-            bekle(o->api->medyaYukle(12, dosya("ses kaydı.m4a", icerik), [&](double d) { gelen << d; }));
+        const Kayit medya = bekle(
+            o->api->medyaYukle(12, dosya("ses kaydı.m4a", icerik), &sahip, [&](double d) { gelen << d; }));
 
         QCOMPARE(medya.kimlik("id"), 7);
         QCOMPARE(medya.alan("kucuk"), QStringLiteral("/m/7k.jpg"));
@@ -146,7 +184,7 @@ private Q_SLOTS:
             return y;
         });
         QList<double> gelen;
-        auto gorev = o->api->medyaYukle(1, dosya("v.mp4", "abcdefgh"), [&](double d) { gelen << d; });
+        auto gorev = o->api->medyaYukle(1, dosya("v.mp4", "abcdefgh"), &sahip, [&](double d) { gelen << d; });
         // Each new attempt comes after the pause; none follows the third.
         const QStringList denemeler{"parca 0", "parca 1",      "duraklama 60",
                                     "parca 1", "duraklama 60", "parca 1"};
@@ -180,7 +218,7 @@ private Q_SLOTS:
         o->servis.yanitla("yukleme_basla", baslangic(R"("y1")", "4"));
         o->servis.yanitla("yukleme_parca",
                           YerelYanit::json(R"({"ok":false,"error":"x","message":"Dosya çok büyük."})"));
-        const auto h = hatasi(o->api->medyaYukle(1, dosya("a", "abcdefgh")));
+        const auto h = hatasi(o->api->medyaYukle(1, dosya("a", "abcdefgh"), &sahip));
         QVERIFY(h);
         QCOMPARE(h->kod, QStringLiteral("x"));
         QCOMPARE(h->mesaj, QStringLiteral("Dosya çok büyük."));
@@ -200,7 +238,7 @@ private Q_SLOTS:
     void gecersizOturum() {
         QFETCH(QByteArray, cevap);
         o->servis.yanitla("yukleme_basla", YerelYanit::json(cevap));
-        const auto h = hatasi(o->api->medyaYukle(1, dosya("a", "abcdefgh")));
+        const auto h = hatasi(o->api->medyaYukle(1, dosya("a", "abcdefgh"), &sahip));
         QVERIFY(h);
         QCOMPARE(h->kod, QStringLiteral("hata"));
         QCOMPARE(eylemler(), QStringList{"yukleme_basla"});
@@ -208,13 +246,13 @@ private Q_SLOTS:
 
     void okunamayanDosya() {
         try {
-            bekle(o->api->medyaYukle(1, dizin->filePath("yok.jpg")));
+            bekle(o->api->medyaYukle(1, dizin->filePath("yok.jpg"), &sahip));
             QFAIL("no error");
         } catch (const DosyaHatasi& h) {
             QCOMPARE(h.yol, dizin->filePath("yok.jpg"));
         }
         try {
-            bekle(o->api->dosyaGonder("gedcom_ice_aktar", "dosya", dizin->filePath("yok.ged")));
+            bekle(o->api->dosyaGonder("gedcom_ice_aktar", "dosya", dizin->filePath("yok.ged"), {}, &sahip));
             QFAIL("no error");
         } catch (const DosyaHatasi&) {
         }
@@ -225,7 +263,7 @@ private Q_SLOTS:
         o->servis.yanitla("gedcom_ice_aktar", YerelYanit::json(R"({"ok":true,"eklenen":3})"));
         const Kayit cevap =
             bekle(o->api->dosyaGonder("gedcom_ice_aktar", "dosya", dosya("aile \"x\".ged", "0 HEAD\n"),
-                                      {{"agac_id", "5"}, {"kip", "birlestir"}}));
+                                      {{"agac_id", "5"}, {"kip", "birlestir"}}, &sahip));
         QCOMPARE(cevap.kimlik("eklenen"), 3);
         const YerelIstek i = o->servis.istekler().first();
         QCOMPARE(i.sorgu, QStringLiteral("action=gedcom_ice_aktar"));
@@ -241,7 +279,7 @@ private Q_SLOTS:
 
     void fotoYukleme() {
         o->servis.yanitla("foto_yukle", YerelYanit::json(R"({"ok":true,"foto":"/f/1.jpg"})"));
-        const Kayit cevap = bekle(o->api->fotoYukle(5, 77, dosya("yuz.jpg", "JPEG")));
+        const Kayit cevap = bekle(o->api->fotoYukle(5, 77, dosya("yuz.jpg", "JPEG"), &sahip));
         QCOMPARE(cevap.alan("foto"), QStringLiteral("/f/1.jpg"));
         const YerelIstek i = o->servis.istekler().first();
         QVERIFY(i.govde.contains("name=\"agac_id\"\r\n\r\n5\r\n"));
@@ -272,8 +310,8 @@ private Q_SLOTS:
         y.kopar = kopar;
         o->servis.varsayilanYanit(y);
         const QString yol = dosya("a.jpg", "x");
-        const auto h = foto ? hatasi(o->api->fotoYukle(1, 2, yol))
-                            : hatasi(o->api->dosyaGonder("soy_pdf_onizle", "pdf", yol));
+        const auto h = foto ? hatasi(o->api->fotoYukle(1, 2, yol, &sahip))
+                            : hatasi(o->api->dosyaGonder("soy_pdf_onizle", "pdf", yol, {}, &sahip));
         QVERIFY(h);
         QCOMPARE(h->kod, kod);
         QCOMPARE(h->mesaj, mesaj);
@@ -285,7 +323,8 @@ private Q_SLOTS:
         YerelYanit yavas = YerelYanit::json(R"({"ok":true})");
         yavas.cevapsiz = true;
         o->servis.birKezYanitla("gedcom_ice_aktar", yavas);
-        const auto h = hatasi(o->api->dosyaGonder("gedcom_ice_aktar", "dosya", dosya("a.ged", "x")));
+        const auto h =
+            hatasi(o->api->dosyaGonder("gedcom_ice_aktar", "dosya", dosya("a.ged", "x"), {}, &sahip));
         QVERIFY(h);
         QCOMPARE(h->kod, QStringLiteral("baglanti"));
     }
@@ -325,7 +364,7 @@ private Q_SLOTS:
         y.govde = govde;
         y.basliklar = tur.isEmpty() ? BaslikListesi{} : BaslikListesi{{"Content-Type", tur}};
         o->servis.yanitla("gedcom_disa_aktar", y);
-        auto gorev = o->api->hamGet({{"agac_id", 9}, {"bos", ""}});
+        auto gorev = o->api->hamGet({{"agac_id", 9}, {"bos", ""}}, &sahip);
         if (hataKodu.isEmpty()) {
             QCOMPARE(bekle(std::move(gorev)), govde);
         } else {
@@ -342,7 +381,7 @@ private Q_SLOTS:
 
     void hamIndirmeBaglantisiz() {
         o->servis.durdur();
-        const auto h = hatasi(o->api->hamGet({{"agac_id", 9}}));
+        const auto h = hatasi(o->api->hamGet({{"agac_id", 9}}, &sahip));
         QVERIFY(h);
         QCOMPARE(h->kod, QStringLiteral("baglanti"));
         QCOMPARE(h->mesaj, QStringLiteral("Sunucuya ulaşılamadı. İnternet bağlantınızı kontrol edin."));
@@ -353,7 +392,7 @@ private Q_SLOTS:
         bool cikti = false;
         o->api->onYetkisiz = [&] { cikti = true; };
         o->servis.yanitla("gedcom_disa_aktar", YerelYanit::json(R"({"ok":false,"error":"oturum"})", 401));
-        QVERIFY(hatasi(o->api->hamGet()));
+        QVERIFY(hatasi(o->api->hamGet({}, &sahip)));
         QVERIFY(cikti);
         QVERIFY(!o->api->tokenVar());
     }

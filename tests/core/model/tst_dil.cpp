@@ -43,16 +43,16 @@ class DilTesti : public QObject {
     Q_OBJECT
 
     std::unique_ptr<IstemciDuzeni> o;
-    Dil* d = Dil::i();
+    Dil* d = nullptr;  // the fixture's, installed on the application
 
 private Q_SLOTS:
     void init() {
         o = std::make_unique<IstemciDuzeni>();
-        d->sifirla();
+        d = &o->dil;
         d->baglan(o->servis.koken(), &o->ag, &o->tercihler);
     }
     void cleanup() {
-        d->baglan(QString(), nullptr, nullptr);
+        d = nullptr;
         o.reset();
     }
 
@@ -196,12 +196,14 @@ private Q_SLOTS:
         QCOMPARE(d->diller()[1], (DilBilgisi{"ar", "العربية", true}));
         QVERIFY(o->tercihler.metin("tn_dil_liste"));
 
-        // The next start applies the cached pack without waiting for the service.
+        // The next start (a service of its own) applies the cached pack without waiting for
+        // the service.
         o->servis.durdur();
-        d->sifirla();
-        bekle(d->baslat(QLocale("en_GB")));
-        QCOMPARE(d->kod(), QString("ar"));
-        QVERIFY(d->rtl());  // the list's flag until a pack says otherwise
+        KuruluDil sonraki;
+        sonraki.baglan(o->servis.koken(), &o->ag, &o->tercihler);
+        bekle(sonraki.baslat(QLocale("en_GB")));
+        QCOMPARE(sonraki.kod(), QString("ar"));
+        QVERIFY(sonraki.rtl());  // the list's flag until a pack says otherwise
         QCOMPARE(dil::ce("Dil"), QString("لغة"));
     }
 
@@ -260,6 +262,7 @@ private Q_SLOTS:
         GercekPencere gp;
         Gezgin& pencere = gp.gezgin;
         Baglam& b = gp.baglam;
+        b.dil = d;
         auto secim = dil_secici::dilSec(b, pencere.kokIcerik());
         QWidget* sayfa = acikSecici(pencere);
         QVERIFY(sayfa);
@@ -293,6 +296,7 @@ private Q_SLOTS:
         GercekPencere gp;
         Gezgin& pencere = gp.gezgin;
         Baglam& b = gp.baglam;
+        b.dil = d;
         auto secim = dil_secici::dilSec(b, pencere.kokIcerik());
         QVERIFY(acikSecici(pencere));
         QTest::keyClick(acikSecici(pencere), Qt::Key_Escape);
@@ -306,6 +310,7 @@ private Q_SLOTS:
         GercekPencere gp;
         Gezgin& pencere = gp.gezgin;
         Baglam& b = gp.baglam;
+        b.dil = d;
         auto* soran = new QWidget(pencere.kokIcerik());
         auto secim = dil_secici::dilSec(b, soran);
         QVERIFY(acikSecici(pencere));
@@ -319,6 +324,7 @@ private Q_SLOTS:
         GercekPencere gp;
         Gezgin& pencere = gp.gezgin;
         Baglam& b = gp.baglam;
+        b.dil = d;
         auto* dugmeSahibi = new QWidget;
         pencere.kokIcerikAyarla(dugmeSahibi);
         DilDugmesi& dugme = *new DilDugmesi(b, dugmeSahibi);

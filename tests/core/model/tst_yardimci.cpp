@@ -31,7 +31,6 @@ class TstYardimci : public QObject {
 private Q_SLOTS:
     void cleanup() {
         formatlar().uygula(Kayit());
-        yardimci::saatKur({});
         QLocale::setDefault(QLocale::c());
     }
 
@@ -202,25 +201,23 @@ private Q_SLOTS:
         QFETCH(QString, beklenen);
         bicimKur(bicim);
         const QDateTime simdi(QDate(2024, 6, 15), QTime(12, 0, 0));
-        yardimci::saatKur([simdi] { return simdi; });
         const QDateTime an = simdi.addSecs(-saniyeOnce);
-        QCOMPARE(yardimci::zamanOnce(formatlar(), an.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+        QCOMPARE(yardimci::zamanOnce(formatlar(), an.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), simdi),
                  beklenen);
-        QCOMPARE(yardimci::zamanOnce(formatlar(), an.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))),
+        QCOMPARE(yardimci::zamanOnce(formatlar(), an.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")), simdi),
                  beklenen);
     }
 
     void zamanOnceOzel() {
         const QDateTime simdi(QDate(2024, 6, 15), QTime(12, 0, 0));
-        yardimci::saatKur([simdi] { return simdi; });
         // A zone suffix is honoured whatever the local zone is.
         const QString utc = simdi.toUTC().addSecs(-125).toString(Qt::ISODate);
         QVERIFY(utc.endsWith(u'Z'));
-        QCOMPARE(yardimci::zamanOnce(formatlar(), utc), QStringLiteral("2 dk önce"));
-        QCOMPARE(yardimci::zamanOnce(formatlar(), QStringLiteral("abc")), QStringLiteral("abc"));
-        QCOMPARE(yardimci::zamanOnce(formatlar(), QStringLiteral("2024-13-40 10:00:00")),
+        QCOMPARE(yardimci::zamanOnce(formatlar(), utc, simdi), QStringLiteral("2 dk önce"));
+        QCOMPARE(yardimci::zamanOnce(formatlar(), QStringLiteral("abc"), simdi), QStringLiteral("abc"));
+        QCOMPARE(yardimci::zamanOnce(formatlar(), QStringLiteral("2024-13-40 10:00:00"), simdi),
                  QStringLiteral("2024-13-40 10:00:00"));
-        QCOMPARE(yardimci::zamanOnce(formatlar(), QString()), QString());
+        QCOMPARE(yardimci::zamanOnce(formatlar(), QString(), simdi), QString());
     }
 
     void yas_data() {
@@ -261,8 +258,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, kisi);
         QFETCH(QDate, bugun);
         QFETCH(int, beklenen);
-        yardimci::saatKur([bugun] { return QDateTime(bugun, QTime(9, 0)); });
-        const auto sonuc = yardimci::yas(json(kisi.constData()));
+        const auto sonuc = yardimci::yas(json(kisi.constData()), bugun);
         QCOMPARE(sonuc.value_or(-1), beklenen);
     }
 

@@ -8,6 +8,7 @@
 #include "core/model/dil.h"
 #include "core/model/yerler.h"
 #include "destek/bekle.h"
+#include "destek/kurulu_dil.h"
 
 namespace {
 Kayit json(const char* metin) {
@@ -22,8 +23,6 @@ const QString kDe = QString::fromUcs4(U"\U0001F1E9\U0001F1EA");
 class TstYerler : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { Dil::i()->sifirla(); }
-
     void yerAdi_data() {
         QTest::addColumn<QString>("yer");
         QTest::addColumn<QString>("beklenen");
@@ -117,7 +116,8 @@ private Q_SLOTS:
     void yerTurleri() {
         QFETCH(QString, dil);
         QFETCH(QStringList, etiketler);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        KuruluDil hizmet;
+        if (dil != u"tr") bekle(hizmet.sec(dil));
         QStringList anahtarlar, verilen;
         for (const auto& [anahtar, etiket] : yerler::yerTurleri()) {
             anahtarlar << anahtar;

@@ -221,7 +221,6 @@ private Q_SLOTS:
     void cleanup() {
         ekran.reset();
         o.reset();
-        Dil::i()->sifirla();
         gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 
@@ -316,7 +315,7 @@ private Q_SLOTS:
     // what goes on; drawn for a look in both languages and text scales.
     void bekleyenResim_data() { dilOlcekSatirlari(); }
     void bekleyenResim() {
-        dilOlcekUygula();
+        dilOlcekUygula(o->dil);
         ac();
         QTRY_VERIFY(!ekran->duzenBekleniyor());
         const auto onceki = ekran->sonDuzen();

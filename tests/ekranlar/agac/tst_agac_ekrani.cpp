@@ -118,7 +118,6 @@ private Q_SLOTS:
     void cleanup() {
         ekran.reset();
         o.reset();
-        Dil::i()->sifirla();
     }
 
     void sigdir_data() {
@@ -449,7 +448,7 @@ private Q_SLOTS:
         QFETCH(QString, dil);
         QFETCH(QString, agacAdi);
         QFETCH(QStringList, kilitler);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        if (dil != u"tr") bekle(o->dil.sec(dil));
         ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(),
            {1000, 700}, true);
         QCOMPARE(bul<QLabel>("agacBaslik")->text(), agacAdi);
@@ -501,7 +500,7 @@ private Q_SLOTS:
         QFETCH(QString, dil);
         QFETCH(double, olcek);
         QFETCH(bool, kesik);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        if (dil != u"tr") bekle(o->dil.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
         const auto olcekGeri = qScopeGuard([] { gorunum_ayar::yaziOlcekAyarla(1.0); });
         Gezgin& gezgin = *o->gezgin;
@@ -593,7 +592,7 @@ private Q_SLOTS:
         QFETCH(QString, baslik);
         QFETCH(QString, ad);
         QFETCH(QString, hapIpucu);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        if (dil != u"tr") bekle(o->dil.sec(dil));
         ac(std::make_shared<const AgacVeri>(misafir_veri::misafirHam()), misafir_veri::misafirAgac(),
            {1280, 760}, true);
         QTRY_VERIFY(ekran->tuval()->donusum() != QTransform());

@@ -83,7 +83,6 @@ class TstAileYolculugu : public QObject {
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
     void init() {
-        Dil::i()->sifirla();
         acilanlar.clear();
         o = std::make_unique<Oturum>();
         rotaKaydet(o->rotalar, kisi_rotalari::profil, acilanlar);
@@ -94,7 +93,6 @@ private Q_SLOTS:
     }
     void cleanup() {
         o.reset();
-        Dil::i()->sifirla();
         gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 
@@ -275,7 +273,7 @@ private Q_SLOTS:
         QFETCH(QString, dil);
         QFETCH(double, olcek);
         o->servis.yanitla(QString(), YerelYanit::json(sentetik_harita::dunya(250, 1500, 100000)), kDunyaYolu);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        if (dil != u"tr") bekle(o->dil.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
         o->gezgin->resize(420, 1500);
         auto* e = ac();

@@ -72,7 +72,6 @@ class TstBagliAgaclar : public QObject {
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
     void init() {
-        Dil::i()->sifirla();
         acilanlar.clear();
         o = std::make_unique<Oturum>();
         o->servis.yanitla("bagli_agaclar", YerelYanit::json(kBaglantilar));
@@ -81,7 +80,6 @@ private Q_SLOTS:
     }
     void cleanup() {
         o.reset();
-        Dil::i()->sifirla();
         gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 
@@ -246,6 +244,25 @@ private Q_SLOTS:
                  QStringLiteral("2 ata eklendi, 1 kişi zaten ağacınızdaydı."));
     }
 
+    // The import is the session's work: the screen gone while the service holds the answer,
+    // the answer let go, the tree is reloaded all the same and nothing is shown.
+    void kapanincaDaYenilenir() {
+        o->servis.yanitla("bagli_aktar", YerelYanit::json(R"({"ok":true,"eklenen":2,"eslesen":1})"));
+        o->servis.tut("bagli_aktar");
+        QPointer<BagliAtalarEkrani> e = ekran();
+        QTRY_VERIFY(yuklendi(e));
+        const int veriOnce = int(o->servis.istekler("veri").size());
+        e->findChild<QPushButton*>(QStringLiteral("aktar"))->click();
+        QTRY_COMPARE(o->servis.istekler("bagli_aktar").size(), 1);
+        o->gezgin->kokIcerikAyarla(new QWidget);
+        QTRY_VERIFY(!e);
+        QCOMPARE(o->servis.birak("bagli_aktar"), 1);
+        QTRY_COMPARE(int(o->servis.istekler("veri").size()), veriOnce + 1);
+        QTRY_COMPARE(o->isler.suren(), 0);
+        QCOMPARE(o->servis.yanitlanmadanKapanan(), 0);
+        QVERIFY(o->sunum.gosterilenler.isEmpty());
+    }
+
     // Without the right to import: no import section and every box disabled, still showing
     // the preselection; unchecking every row disables the button.
     void aktarilamaz() {
@@ -277,7 +294,7 @@ private Q_SLOTS:
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        if (dil != u"tr") bekle(o->dil.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
         const QString ek = QStringLiteral("_%1_%2").arg(dil).arg(olcek);
         auto* k = kart();

@@ -74,7 +74,6 @@ class TstDavetEkrani : public QObject {
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<Oturum>();
         o->yukle();
         o->servis.kayitlariSil();
@@ -84,7 +83,6 @@ private Q_SLOTS:
     void cleanup() {
         bitti.reset();
         o.reset();
-        Dil::i()->sifirla();
         gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 
@@ -333,7 +331,7 @@ private Q_SLOTS:
     // For a look by eye, in both languages and text scales.
     void gorunum_data() { dilOlcekSatirlari(); }
     void gorunum() {
-        dilOlcekUygula();
+        dilOlcekUygula(o->dil);
         ac(kProfilli);
         QFETCH(QString, dil);
         QFETCH(double, olcek);

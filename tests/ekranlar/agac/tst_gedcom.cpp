@@ -99,7 +99,6 @@ private Q_SLOTS:
         tema::uygula(*qApp);
     }
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<Oturum>();
         sunum = std::make_unique<GorenSunum>();
         o->baglam.sunum = sunum.get();
@@ -424,7 +423,7 @@ private Q_SLOTS:
     // The two dialogs drawn for a look, in both languages and both scales.
     void gorunum_data() { dilOlcekSatirlari(); }
     void gorunum() {
-        dilOlcekUygula();
+        dilOlcekUygula(o->dil);
         GercekPencere p(QSize(420, 760));
         const Kayit r = *Kayit::ayristir(
             R"({"kisi":"12","aile":3,"dosya":"aile.ged","anlasilamayan_tarih":2,"kirik_baglanti":1,)"
@@ -474,7 +473,6 @@ private Q_SLOTS:
         o->gezgin->katmanlar().first()->kapat();
         QTRY_COMPARE(o->gezgin->katmanlar().size(), 0);
         o->baglam.sunum = sunum.get();
-        Dil::i()->sifirla();
         gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 };

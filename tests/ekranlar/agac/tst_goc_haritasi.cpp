@@ -53,7 +53,6 @@ class TstGocHaritasi : public QObject {
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<Oturum>();
         o->servis.yanitla(QString(), YerelYanit::json(kDunya), kDunyaYolu);
         o->servis.yanitla("harita_noktalari", YerelYanit::json(kNoktalar));
@@ -108,7 +107,7 @@ private Q_SLOTS:
             return QString();
         };
         QCOMPARE(yilYazisi(), QStringLiteral("Yıla kadar göster 1955"));
-        bekle(Dil::i()->sec(QStringLiteral("en")));
+        bekle(o->dil.sec(QStringLiteral("en")));
         Ekran::hepsiniYenidenKur();
         QTRY_VERIFY(!yilYazisi().isEmpty());
         QVERIFY(yilYazisi() != QStringLiteral("Yıla kadar göster 1955"));
@@ -117,7 +116,6 @@ private Q_SLOTS:
         QCOMPARE(tuval->yakinlik(), 3.0);
         QCOMPARE(h->kaydirici()->value(), 1955);
         QCOMPARE(h->tuval()->accessibleName(), dil::ce(QStringLiteral("Göç haritası")));
-        Dil::i()->sifirla();
     }
 
     void basarisizliklar_data() {

@@ -156,6 +156,7 @@ class TstKisiFotolari : public QObject {
         b.bicim = &bicim;
         b.sunum = &sunum;
         b.rotalar = &rotalar;
+        b.gorseller = gorseller.get();
         return b;
     }
     std::shared_ptr<const AgacVeri> veri;
@@ -173,7 +174,7 @@ class TstKisiFotolari : public QObject {
     }
     // The whole fixture on a bare canvas, canvas and screen coordinates the same.
     std::unique_ptr<AgacTuvali> tuvalAc() {
-        auto tuval = std::make_unique<AgacTuvali>();
+        auto tuval = std::make_unique<AgacTuvali>(gorseller.get());
         tuval->resize(760, 340);
         tuval->sahneAyarla(std::make_shared<AgacSahnesi>(
             std::make_shared<const Duzen>(duzenHesapla(*veri, 1, 4)), veri, bicim));
@@ -191,7 +192,6 @@ private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
 
     void init() {
-        Dil::i()->sifirla();
         servis = std::make_unique<YerelServis>();
         baska = std::make_unique<YerelServis>();
         ag = std::make_unique<QNetworkAccessManager>();
@@ -200,14 +200,12 @@ private Q_SLOTS:
         dizin = std::make_unique<QTemporaryDir>();
         gorseller = std::make_unique<GorselDeposu>(dizin->path());
         gorseller->apiAyarla(api.get());
-        GorselDeposu::kur(gorseller.get());
         veri = std::make_shared<const AgacVeri>(aile(baska->koken() + QStringLiteral("/dis.png")));
         durum = std::make_unique<Durum>(nullptr, &tercihler, &bicim);
         durum->yerelAgacKur(agacKaydi(), veri);
     }
     void cleanup() {
         durum.reset();
-        GorselDeposu::kur(nullptr);
         gorseller.reset();
         api.reset();
         ag.reset();

@@ -255,6 +255,27 @@ private Q_SLOTS:
         QVERIFY(!sonuc);
     }
 
+    // The apply is the session's work: the screen closed while the service still holds the
+    // answer, the answer then let go, the tree is reloaded all the same; nothing is shown for
+    // the screen that is gone.
+    void kapanincaDaYenilenir() {
+        onizle();
+        o->servis.yanitla("soy_pdf_uygula",
+                          YerelYanit::json(R"({"ok":true,"eklenen":2,"eslesen":1,"bag":3})"));
+        o->servis.tut("soy_pdf_uygula");
+        const int veriOnce = int(o->servis.istekler("veri").size());
+        tikla("agacaEkle");
+        QTRY_COMPARE(o->servis.istekler("soy_pdf_uygula").size(), 1);
+        QCOMPARE(o->isler.suren(), 1);
+        o->gezgin->pop();
+        QTRY_VERIFY(!ekran);
+        QCOMPARE(o->servis.birak("soy_pdf_uygula"), 1);
+        QTRY_COMPARE(int(o->servis.istekler("veri").size()), veriOnce + 1);
+        QTRY_COMPARE(o->isler.suren(), 0);
+        QCOMPARE(o->servis.yanitlanmadanKapanan(), 0);
+        QCOMPARE(o->sunum.gunluk(), QStringList());
+    }
+
     void bosOnizleme() {
         onizle(R"({"ok":true,"yeni":0,"onay":"x","kisiler":[]})");
         QCOMPARE(bul<QLabel>("ozet")->text().left(13), QString("0 kişi bulund"));
@@ -288,7 +309,7 @@ private Q_SLOTS:
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        const QString ek = sayfa_oturumu::resimHazirla(dil, olcek);
+        const QString ek = sayfa_oturumu::resimHazirla(*o, dil, olcek);
         QVERIFY(ac());
         QVERIFY(!resimKaydet(o->gezgin.get(), "soy_pdf_giris_" + ek).isEmpty());
         Gezgin::kapat(ekran);

@@ -344,7 +344,7 @@ private Q_SLOTS:
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        const QString ek = sayfa_oturumu::resimHazirla(dil, olcek);
+        const QString ek = sayfa_oturumu::resimHazirla(*o, dil, olcek);
         o->servis.yanitla("soyadi_sayfasi", YerelYanit::json(kTam));
         QVERIFY(ac(QStringLiteral("Kaya")));
         bitsin();

@@ -117,14 +117,10 @@ class TstUyelerEkrani : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        tema::uygula(*qApp);
-        yardimci::saatKur([] { return kSimdi; });
-    }
-    void cleanupTestCase() { yardimci::saatKur({}); }
+    void initTestCase() { tema::uygula(*qApp); }
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<Oturum>();
+        o->baglam.saat = Saat([] { return kSimdi; });
         acilanlar.clear();
         rotaKaydet(o->rotalar, kisi_rotalari::profil, acilanlar);
         o->rotalar.degistir(sosyal_rotalari::sohbet,
@@ -144,7 +140,6 @@ private Q_SLOTS:
     void cleanup() {
         bitti.reset();
         o.reset();
-        Dil::i()->sifirla();
         gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 
@@ -618,7 +613,7 @@ private Q_SLOTS:
     // For a look by eye, in both languages and text scales.
     void gorunum_data() { dilOlcekSatirlari(); }
     void gorunum() {
-        dilOlcekUygula();
+        dilOlcekUygula(o->dil);
         ac(3,
            davetListesi(
                R"({"id":1,"rol":"katkici","son_kullanma":"2099-01-01 10:00:00"},)"

@@ -296,7 +296,7 @@ private Q_SLOTS:
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        const QString ek = sayfa_oturumu::resimHazirla(dil, olcek);
+        const QString ek = sayfa_oturumu::resimHazirla(*o, dil, olcek);
         QVERIFY(ac());
         QVERIFY(!resimKaydet(o->gezgin.get(), "yazdir_poster_" + ek).isEmpty());
         yap(QStringLiteral("tur_yelpaze"));

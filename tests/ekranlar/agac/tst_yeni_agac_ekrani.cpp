@@ -107,7 +107,6 @@ class TstYeniAgacEkrani : public QObject {
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<Oturum>();
         o->yukle();
         o->servis.kayitlariSil();
@@ -115,7 +114,6 @@ private Q_SLOTS:
     void cleanup() {
         bitti.reset();
         o.reset();
-        Dil::i()->sifirla();
         gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 
@@ -547,7 +545,7 @@ private Q_SLOTS:
     // Drawn for a look: both forms, with candidates, in both languages and both scales.
     void gorunum_data() { dilOlcekSatirlari(); }
     void gorunum() {
-        dilOlcekUygula();
+        dilOlcekUygula(o->dil);
         const QString ek = QTest::currentDataTag();
         ac(true);
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("yeni_agac_ilk_") + ek).isEmpty());

@@ -90,14 +90,12 @@ private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
     void init() {
         gAcilanlar.clear();
-        Dil::i()->sifirla();
         o = std::make_unique<Oturum>();
         sahteAcicilar(o->rotalar);
     }
     void cleanup() {
         ekran = nullptr;
         o.reset();
-        Dil::i()->sifirla();
         gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 
@@ -215,7 +213,7 @@ private Q_SLOTS:
         const QFont f = bul<QLabel>("baslik_aile")->font();
         QCOMPARE(f.weight(), QFont::Bold);
         QVERIFY(qAbs(f.letterSpacing() - 0.6) < 0.01);
-        bekle(Dil::i()->sec("en"));
+        bekle(o->dil.sec("en"));
         Ekran::hepsiniYenidenKur();
         QCOMPARE(bul<QLabel>("baslik_aile")->text(), dil::ce("Aile").toUpper());
     }
@@ -288,7 +286,7 @@ private Q_SLOTS:
             YerelYanit::json(R"({"ok":true,"kullanici":{"id":4,"ad":"Ali","telefon":{"onayli":)" +
                              QByteArray(onayli ? "true" : "false") + R"(,"maske":"+90 5** *** ** 12"}}})"));
         kur();
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        if (dil != u"tr") bekle(o->dil.sec(dil));
         Ekran::hepsiniYenidenKur();
         QCOMPARE(altMetin(bul("telefon")), dil::ce(telefonAlt));
         QCOMPARE(altMetin(bul("dil")), dilAlt);

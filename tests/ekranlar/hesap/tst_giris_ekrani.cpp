@@ -151,7 +151,6 @@ private Q_SLOTS:
         Katman::yukselmeSuresiMs = 0;
     }
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<IstemciDuzeni>();
         sunucu = std::make_unique<KayitliSunum>();
         girisSayisi = 0;

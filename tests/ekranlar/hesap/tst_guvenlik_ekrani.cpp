@@ -117,7 +117,6 @@ private Q_SLOTS:
         Gezgin::mesajSuresiMs = 60000;
     }
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<Oturum>();
         sunum = std::make_unique<CanliSunum>(o->gezgin.get());
         o->baglam.sunum = sunum.get();
@@ -362,10 +361,10 @@ private Q_SLOTS:
         QFETCH(int, kapat);
         QFETCH(bool, digerleri);
         QFETCH(QString, ikinciAlt);
-        yardimci::saatKur([] { return QDateTime::fromString("2026-12-26 06:00:00", "yyyy-MM-dd HH:mm:ss"); });
+        o->baglam.saat =
+            Saat([] { return QDateTime::fromString("2026-12-26 06:00:00", "yyyy-MM-dd HH:mm:ss"); });
         o->servis.yanitla("oturumlar", YerelYanit::json(cevap));
         QVERIFY(ac());
-        yardimci::saatKur({});
         QCOMPARE(hepsi("oturumKapat").size(), kapat);
         QCOMPARE(bul("digerleriniKapat")->isVisible(), digerleri);
         if (auto* satir = bul<ListeSatiri>("oturum_1"); satir && !kapat)
@@ -458,10 +457,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, engel);
         QFETCH(QString, alt);
         QFETCH(char32_t, simge);
-        yardimci::saatKur([] { return QDateTime::fromString("2026-12-26 06:00:00", "yyyy-MM-dd HH:mm:ss"); });
+        o->baglam.saat =
+            Saat([] { return QDateTime::fromString("2026-12-26 06:00:00", "yyyy-MM-dd HH:mm:ss"); });
         o->servis.yanitla("engellerim", YerelYanit::json(R"({"ok":true,"engeller":[)" + engel + "]}"));
         QVERIFY(ac());
-        yardimci::saatKur({});
         auto* satir = bul<ListeSatiri>("engel_3");
         QVERIFY(satir);
         QCOMPARE(satir->baslik()->text(), QString("Can"));
@@ -642,7 +641,7 @@ private Q_SLOTS:
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        if (dil != u"tr") bekle(o->dil.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
         o->servis.yanitla("oturumlar", YerelYanit::json(kOturumlar));
         o->servis.yanitla(

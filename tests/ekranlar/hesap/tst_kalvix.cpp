@@ -47,7 +47,6 @@ private Q_SLOTS:
         QVERIFY(onbellek_.isValid());
         qputenv("XDG_CACHE_HOME", QFile::encodeName(onbellek_.path()));
         tema::uygula(*qApp);
-        Dil::i()->sifirla();
     }
     void init() {
         platform_ = std::make_unique<SahtePlatform>();

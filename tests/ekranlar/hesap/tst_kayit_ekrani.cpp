@@ -83,7 +83,6 @@ private Q_SLOTS:
         Gezgin::mesajSuresiMs = 60000;
     }
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<Oturum>();
         sunum = MetinliSunum();
         o->baglam.sunum = &sunum;
@@ -481,7 +480,7 @@ private Q_SLOTS:
         yaz("adSoyad", "Ali Veli");
         yaz("numaraAlani", "5551112233");
         const int kurulum = ekran->kurulumSayisi();
-        bekle(Dil::i()->sec(QStringLiteral("en")));
+        bekle(o->dil.sec(QStringLiteral("en")));
         Ekran::hepsiniYenidenKur();
         QCOMPARE(ekran->kurulumSayisi(), kurulum + 1);
         QCOMPARE(bul<QLineEdit>("numaraAlani")->text(), QString("5551112233"));
@@ -493,7 +492,7 @@ private Q_SLOTS:
         bul<QCheckBox>("epostaEkle")->click();
         yaz("kod", "12");
         yaz("eposta", "a@b.c");
-        bekle(Dil::i()->sec(QStringLiteral("tr")));
+        bekle(o->dil.sec(QStringLiteral("tr")));
         Ekran::hepsiniYenidenKur();
         QCOMPARE(*ekran->kodGiden(), kA);
         QVERIFY(bul<QWidget>("kalvixKutusu")->isVisible());
@@ -632,7 +631,7 @@ private Q_SLOTS:
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        if (dil != u"tr") bekle(o->dil.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
         QVERIFY(ac());
         const QString ek = dil + u'_' + QString::number(olcek);

@@ -76,7 +76,6 @@ private Q_SLOTS:
         Gezgin::mesajSuresiMs = 60000;
     }
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<Oturum>();
         sunum = std::make_unique<CanliSunum>(o->gezgin.get());
         o->baglam.sunum = sunum.get();
@@ -165,7 +164,7 @@ private Q_SLOTS:
 
     // The labels follow the language at each call; a value without a label stands as it is.
     void etiketlerDileUyar() {
-        bekle(Dil::i()->sec(QStringLiteral("en")));
+        bekle(o->dil.sec(QStringLiteral("en")));
         QCOMPARE(yardimci::etiket(sikayet::sikayetDurumEtiket(), QStringLiteral("acik")),
                  QString("Under review"));
         QCOMPARE(
@@ -360,7 +359,7 @@ private Q_SLOTS:
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        if (dil != u"tr") bekle(o->dil.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
         QVERIFY(ac(QStringLiteral("kisi"), 1));
         sec(QStringLiteral("konum"));

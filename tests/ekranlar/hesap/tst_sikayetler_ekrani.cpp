@@ -101,16 +101,14 @@ class TstSikayetlerEkrani : public QObject {
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
     void init() {
-        Dil::i()->sifirla();
-        if (QTest::currentTestFunction() == QByteArrayView("gorsel")) dilOlcekUygula();
         o = std::make_unique<Oturum>();
+        if (QTest::currentTestFunction() == QByteArrayView("gorsel")) dilOlcekUygula(o->dil);
         kuyruk = {};
     }
     void cleanup() {
         ekran = nullptr;
         o.reset();
         sunum.reset();
-        Dil::i()->sifirla();
         gorunum_ayar::yaziOlcekAyarla(1.0);
     }
 

@@ -96,7 +96,6 @@ private Q_SLOTS:
         Gezgin::mesajSuresiMs = 60000;
     }
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<Oturum>();
         sunum = MetinliSunum();
         o->baglam.sunum = &sunum;
@@ -430,7 +429,7 @@ private Q_SLOTS:
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        if (dil != u"tr") bekle(o->dil.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
         QVERIFY(ac(R"({"onayli":true,"maske":"+90 5** *** ** 12"})"));
         const QString ek = dil + u'_' + QString::number(olcek);

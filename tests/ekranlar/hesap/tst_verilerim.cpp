@@ -100,11 +100,10 @@ private Q_SLOTS:
         tema::uygula(*qApp);
     }
     void init() {
-        Dil::i()->sifirla();
-        yardimci::saatKur([] { return QDateTime(QDate(2025, 3, 1), QTime(9, 30)); });
-        // The pictures are drawn in their language and scale from the start.
-        if (QTest::currentTestFunction() == QByteArrayView("gorsel")) dilOlcekUygula();
         o = std::make_unique<Oturum>();
+        o->baglam.saat = Saat([] { return QDateTime(QDate(2025, 3, 1), QTime(9, 30)); });
+        // The pictures are drawn in their language and scale from the start.
+        if (QTest::currentTestFunction() == QByteArrayView("gorsel")) dilOlcekUygula(o->dil);
         sunum = std::make_unique<CanliSunum>();
         paylasim = std::make_unique<BakanPaylasim>();
         kur();
@@ -115,8 +114,6 @@ private Q_SLOTS:
         o.reset();
         sunum.reset();
         paylasim.reset();
-        yardimci::saatKur({});
-        Dil::i()->sifirla();
         gorunum_ayar::yaziOlcekAyarla(1.0);
         QFile::remove(ozel_dosya::klasor() + u'/' + verilerim::kKlasor);
     }

@@ -514,11 +514,8 @@ private Q_SLOTS:
     void sigmayanMetinler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        auto geri = qScopeGuard([] {
-            gorunum_ayar::yaziOlcekAyarla(1.0);
-            Dil::i()->sifirla();
-        });
-        if (dil != u"tr") bekle(Dil::i()->sec(dil));
+        auto geri = qScopeGuard([] { gorunum_ayar::yaziOlcekAyarla(1.0); });
+        if (dil != u"tr") bekle(o->dil.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
         const QString uzun = QStringLiteral(
             "Ayşe Yılmaz'ın doğum tarihi, doğum yeri, mesleği ve iki fotoğrafı güncellendi; eşiyle "

@@ -189,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(cikis->focusPolicy() & Qt::TabFocus);
         resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_hata_cikis_tr_1.0"));
         // In English and at the largest text scale, the same page and the same way out.
-        bekle(Dil::i()->sec(QStringLiteral("en")));
+        bekle(o->dil.sec(QStringLiteral("en")));
         gorunum_ayar::yaziOlcekAyarla(1.3);
         QCOMPARE(cikis->text(), dil::ce(QStringLiteral("Çıkış yap")));
         QVERIFY(cikis->text() != QStringLiteral("Çıkış yap"));
@@ -197,7 +197,7 @@ private Q_SLOTS:
         QTest::qWait(1);  // the layout follows the new sizes
         QVERIFY(cikis->width() >= cikis->sizeHint().width());
         resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_hata_cikis_en_1.3"));
-        Dil::i()->sifirla();
+        bekle(o->dil.sec(QStringLiteral("tr")));
         o->sunum.cevaplar << true;  // the confirmation the More tab asks too
         cikis->setFocus();
         QTest::keyClick(cikis, Qt::Key_Space);

@@ -136,13 +136,13 @@ private Q_SLOTS:
     void initTestCase() {
         tema::uygula(*qApp);
         Katman::yukselmeSuresiMs = 0;
-        yardimci::saatKur([] { return QDateTime(QDate(2025, 1, 1), QTime(12, 0)); });
-        // The program rebuilds every screen on a language change, connected before any guest
-        // mode opens, so before the guest state is translated anew.
-        connect(Dil::i(), &Dil::degisti, this, [] { Ekran::hepsiniYenidenKur(); });
     }
     void init() {
         o = std::make_unique<Oturum>();
+        o->baglam.saat = Saat([] { return QDateTime(QDate(2025, 1, 1), QTime(12, 0)); });
+        // The program rebuilds every screen on a language change, connected before any guest
+        // mode opens, so before the guest state is translated anew.
+        connect(&o->dil, &Dil::degisti, this, [] { Ekran::hepsiniYenidenKur(); });
         g = o->gezgin.get();
         gercekSunum.gezginAyarla(g);
         o->baglam.sunum = &gercekSunum;
@@ -163,7 +163,6 @@ private Q_SLOTS:
         // Nothing of a guest mode outlives its screens.
         QVERIFY(!oturum);
     }
-    void cleanupTestCase() { yardimci::saatKur({}); }
 
     // Three profiles deep, then the lock of one of their actions.
     void kilitUcKatDerinde_data() {
@@ -563,7 +562,7 @@ private Q_SLOTS:
         QCOMPARE(metinOf(p, "akrabalikSatiri"), QStringLiteral("Dede · Babanın babası"));
         const int kurulum = kisiler->kurulumSayisi(), profilKurulum = p->kurulumSayisi();
 
-        bekle(Dil::i()->sec(QStringLiteral("en")));
+        bekle(o->dil.sec(QStringLiteral("en")));
         QCoreApplication::processEvents();
         // Built again for the language only; the translated sample is filled in place.
         QCOMPARE(kisiler->kurulumSayisi(), kurulum + 1);
@@ -581,7 +580,7 @@ private Q_SLOTS:
         QCOMPARE(e->durum()->veri()->akrAciklama(5), QString());
         resimKaydet(g, QStringLiteral("misafir_profil_1_en"));
 
-        bekle(Dil::i()->sec(QStringLiteral("tr")));
+        bekle(o->dil.sec(QStringLiteral("tr")));
         QCoreApplication::processEvents();
         QCOMPARE(metinOf(kisiler, "kisiSayisi"), QStringLiteral("15 kişi · 4 kuşak"));
     }

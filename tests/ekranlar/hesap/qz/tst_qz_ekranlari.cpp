@@ -165,7 +165,6 @@ private Q_SLOTS:
         QVERIFY(Kayit::ayristir(ingilizce()).has_value());
     }
     void init() {
-        Dil::i()->sifirla();
         o = std::make_unique<Oturum>();
         dilKodu = QStringLiteral("tr");
         qzHesapKur(o->servis.koken(), &o->ag, [this] { return dilKodu; });
