@@ -322,7 +322,8 @@ void GocHaritasi::kur(QWidget* sayfa) {
     const auto& hepsi = ressam_->hepsi();
     for (const auto& [tur, etiket] : yerler::yerTurleri()) {
         // Captured by a name of its own: clazy's clang cannot capture a structured binding.
-        if (std::none_of(hepsi.begin(), hepsi.end(), [&t = tur](const auto& n) { return n.tur == t; })) continue;
+        if (std::none_of(hepsi.begin(), hepsi.end(), [&t = tur](const auto& n) { return n.tur == t; }))
+            continue;
         auto* oge = new QWidget(lejant);
         auto* od = new QHBoxLayout(oge);
         od->setContentsMargins(0, 0, 0, 0);
