@@ -9,8 +9,8 @@
 #include <exception>
 #include <memory>
 
-#include "core/eszamansiz/bekleme.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/soz.h"
 #include "core/istemci/ag_yaniti.h"
 #include "core/istemci/baglanti_kurallari.h"
 
@@ -88,14 +88,16 @@ QCoro::Task<void> hazirla() {
     }
     if (sonDil_ == kod && (kod == u"tr" || onbellek_.contains(kod))) co_return;
     // The load belongs to nobody: cut short here, it still selects its catalogue later.
-    auto bekleme = Bekleme::yeni();
-    gorev::baslat([](QString kod, std::shared_ptr<Bekleme> b) -> QCoro::Task<void> {
+    auto hazir = std::make_shared<QPromise<void>>();
+    hazir->start();
+    const QFuture<void> gelecek = hazir->future();
+    gorev::baslat([](QString kod, std::shared_ptr<QPromise<void>> h) -> QCoro::Task<void> {
         co_await dilYukle(kod);
-        b->bitir();
-    }(kod, bekleme));
-    if (!bekleme->bitti())
-        QTimer::singleShot(sureler.hazirlik, QCoreApplication::instance(), [bekleme] { bekleme->bitir(); });
-    co_await Bekleme::bekle(bekleme);
+        h->finish();
+    }(kod, hazir));
+    if (!gelecek.isFinished())
+        QTimer::singleShot(sureler.hazirlik, QCoreApplication::instance(), [hazir] { hazir->finish(); });
+    co_await soz::bekle(gelecek);
 }
 
 QCoro::Task<void> dilYukle(QString kod) {

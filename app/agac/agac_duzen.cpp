@@ -215,15 +215,11 @@ private:
         return sira;
     }
 
-    // Every store lands in a slot no earlier card touched: loaded a few cards ahead, the
-    // slots arrive together instead of one cache miss after another.
     void konumlariKur() {
         const auto& kartlar = duzen_.kartlar;
         KimlikTablosu& t = duzen_.konumlar;
         t = KimlikTablosu(kartlar.size());
-        constexpr size_t ileri = 16;
         for (size_t i = 0; i < kartlar.size(); ++i) {
-            if (i + ileri < kartlar.size()) t.onceGetir(kartlar[i + ileri].kisiId);
             const DugumKonum& k = kartlar[i];
             // A reference card stands for the person only where no full card does.
             if (k.ref)

@@ -14,7 +14,7 @@
 #include "core/cerceve/mesaj_cubugu.h"
 #include "core/cerceve/odak_sirasi.h"
 #include "core/cerceve/tema.h"
-#include "core/eszamansiz/bekleme.h"
+#include "core/eszamansiz/soz.h"
 #include "core/model/dil.h"
 
 namespace {
@@ -62,11 +62,9 @@ void Gezgin::geriGit() {
 }
 
 Gezgin::~Gezgin() {
-    // Openers resume from the event loop, after this navigator is gone, each with null.
-    for (auto& s : sayfalar_) {
-        s.widget->disconnect(this);
-        s.bekleme->bitir();
-    }
+    // Openers resume from the event loop, after this navigator is gone, each with null: the
+    // pages' promises go unkept.
+    for (auto& s : sayfalar_) s.widget->disconnect(this);
     sayfalar_.clear();
     for (auto* k : katmanlar()) k->disconnect(this);
 }
@@ -89,23 +87,24 @@ QWidget* Gezgin::kokIcerik() const { return kok_; }
 
 QWidget* Gezgin::ust() const { return sayfalar_.empty() ? kok_.data() : sayfalar_.back().widget; }
 
-std::shared_ptr<Bekleme> Gezgin::ekle_(QWidget* sayfa) {
-    auto bekleme = Bekleme::yeni();
+QFuture<QVariant> Gezgin::ekle_(QWidget* sayfa) {
+    auto sonucSozu = soz::yeni();
+    auto gelecek = sonucSozu.future();
     if (!sayfa) {
-        bekleme->bitir();
-        return bekleme;
+        soz::ver(sonucSozu);
+        return gelecek;
     }
-    sayfalar_.push_back({sayfa, bekleme});
+    sayfalar_.push_back({sayfa, std::move(sonucSozu)});
     yigin_->addWidget(sayfa);
     connect(sayfa, &QObject::destroyed, this, [this, sayfa] { sayfaGitti(sayfa); });
     gorunum_ayar::olcekUygula(sayfa);
-    return bekleme;
+    return gelecek;
 }
 
 QCoro::Task<QVariant> Gezgin::push(QWidget* sayfa) {
-    auto bekleme = ekle_(sayfa);
+    auto gelecek = ekle_(sayfa);
     guncelleIc();
-    return Bekleme::bekle(std::move(bekleme));
+    return soz::bekle(std::move(gelecek));
 }
 
 void Gezgin::pop(const QVariant& sonuc) {
@@ -116,10 +115,10 @@ void Gezgin::pop(const QVariant& sonuc) {
 
 QCoro::Task<QVariant> Gezgin::replace(QWidget* sayfa) {
     // The new page goes in first, so the stack never shows what lies beneath for a moment.
-    auto bekleme = ekle_(sayfa);
+    auto gelecek = ekle_(sayfa);
     if (sayfa && sayfalar_.size() >= 2) cikar(sayfalar_.size() - 2, {});
     guncelleIc();
-    return Bekleme::bekle(std::move(bekleme));
+    return soz::bekle(std::move(gelecek));
 }
 
 void Gezgin::ilkineDon() {
@@ -128,7 +127,7 @@ void Gezgin::ilkineDon() {
 }
 
 void Gezgin::cikar(std::size_t sira, const QVariant& sonuc) {
-    Sayfa s = sayfalar_[sira];
+    Sayfa s = std::move(sayfalar_[sira]);
     sayfalar_.erase(sayfalar_.begin() + std::ptrdiff_t(sira));
     s.widget->disconnect(this);
     for (auto* k : katmanlar())
@@ -136,16 +135,15 @@ void Gezgin::cikar(std::size_t sira, const QVariant& sonuc) {
     yigin_->removeWidget(s.widget);
     s.widget->hide();
     s.widget->deleteLater();
-    s.bekleme->bitir(sonuc);
+    soz::ver(s.sonucSozu, sonuc);
 }
 
 void Gezgin::sayfaGitti(QWidget* sayfa) {
     auto it = std::find_if(sayfalar_.begin(), sayfalar_.end(),
                            [sayfa](const Sayfa& s) { return s.widget == sayfa; });
     if (it == sayfalar_.end()) return;
-    auto bekleme = it->bekleme;
+    // Its promise goes unkept with it: the opener gets null.
     sayfalar_.erase(it);
-    bekleme->bitir();
     guncelleIc();
 }
 
@@ -191,26 +189,23 @@ QList<Katman*> Gezgin::katmanlar() const {
     return sonuc;
 }
 
-Katman* Gezgin::katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecenek secenek,
-                         std::shared_ptr<Bekleme> bekleme) {
-    auto* katman = new Katman(tur, icerik, secenek, std::move(bekleme), ust(), this);
+QFuture<QVariant> Gezgin::katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecenek secenek) {
+    auto sonucSozu = soz::yeni();
+    auto gelecek = sonucSozu.future();
+    auto* katman = new Katman(tur, icerik, secenek, std::move(sonucSozu), ust(), this);
     gorunum_ayar::olcekUygula(katman);
     katman->setGeometry(rect());
     katman->show();
     guncelleIc();
-    return katman;
+    return gelecek;
 }
 
 QCoro::Task<QVariant> Gezgin::diyalog(QWidget* icerik, KatmanSecenek secenek) {
-    auto bekleme = Bekleme::yeni();
-    katmanAc(Katman::Tur::Diyalog, icerik, secenek, bekleme);
-    return Bekleme::bekle(std::move(bekleme));
+    return soz::bekle(katmanAc(Katman::Tur::Diyalog, icerik, secenek));
 }
 
 QCoro::Task<QVariant> Gezgin::altPanel(QWidget* icerik, KatmanSecenek secenek) {
-    auto bekleme = Bekleme::yeni();
-    katmanAc(Katman::Tur::AltPanel, icerik, secenek, bekleme);
-    return Bekleme::bekle(std::move(bekleme));
+    return soz::bekle(katmanAc(Katman::Tur::AltPanel, icerik, secenek));
 }
 
 bool Gezgin::kapat(QWidget* icindeki, const QVariant& sonuc) {

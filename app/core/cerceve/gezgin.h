@@ -7,17 +7,17 @@
 // first, replaced, deleted, the navigator destroyed).
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QKeySequence>
 #include <QPointer>
+#include <QPromise>
 #include <QVariant>
 #include <QWidget>
-#include <memory>
 #include <vector>
 
 #include "core/cerceve/katman.h"
 #include "core/cerceve/mesaj_cubugu.h"
 
-class Bekleme;
 class QStackedWidget;
 class QToolButton;
 
@@ -82,14 +82,13 @@ protected:
 private:
     struct Sayfa {
         QWidget* widget;
-        std::shared_ptr<Bekleme> bekleme;
+        QPromise<QVariant> sonucSozu;
     };
 
-    std::shared_ptr<Bekleme> ekle_(QWidget* sayfa);
+    QFuture<QVariant> ekle_(QWidget* sayfa);
     void cikar(std::size_t sira, const QVariant& sonuc);
     void sayfaGitti(QWidget* sayfa);
-    Katman* katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecenek secenek,
-                     std::shared_ptr<Bekleme> bekleme);
+    QFuture<QVariant> katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecenek secenek);
     void guncelleIc();
     void mesajYerlestir();
 

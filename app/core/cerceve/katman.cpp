@@ -10,7 +10,7 @@
 #include <QVariantAnimation>
 
 #include "core/cerceve/odak_sirasi.h"
-#include "core/eszamansiz/bekleme.h"
+#include "core/eszamansiz/soz.h"
 
 namespace {
 constexpr int kDiyalogEnAz = 320;
@@ -19,12 +19,12 @@ constexpr int kPanelEnFazla = 720;
 constexpr int kKenar = 24;
 }  // namespace
 
-Katman::Katman(Tur tur, QWidget* icerik, KatmanSecenek secenek, std::shared_ptr<Bekleme> bekleme,
+Katman::Katman(Tur tur, QWidget* icerik, KatmanSecenek secenek, QPromise<QVariant> sonucSozu,
                QWidget* sahipSayfa, QWidget* ebeveyn)
     : QWidget(ebeveyn),
       tur_(tur),
       secenek_(secenek),
-      bekleme_(std::move(bekleme)),
+      sonucSozu_(std::move(sonucSozu)),
       sahip_(sahipSayfa),
       oncekiOdak_(QApplication::focusWidget()),
       icerik_(icerik) {
@@ -67,8 +67,8 @@ Katman::~Katman() {
         icerik_->disconnect(this);
         icerik_->removeEventFilter(this);
     }
-    // Destroyed with the navigator or its page: the opener still resumes, with no result.
-    if (bekleme_) bekleme_->bitir();
+    // Destroyed with the navigator or its page: the promise goes unkept, and the opener
+    // resumes with no result.
 }
 
 void Katman::kapat(const QVariant& sonuc) {
@@ -78,9 +78,10 @@ void Katman::kapat(const QVariant& sonuc) {
     hide();
     if (oncekiOdak_ && oncekiOdak_->isVisible()) oncekiOdak_->setFocus();
     deleteLater();
-    auto bekleme = std::exchange(bekleme_, nullptr);
+    // Taken out first: a listener of kapandi may delete the layer.
+    QPromise<QVariant> verilecek = std::move(sonucSozu_);
     Q_EMIT kapandi();
-    if (bekleme) bekleme->bitir(sonuc);
+    soz::ver(verilecek, sonuc);
 }
 
 void Katman::paintEvent(QPaintEvent*) {

@@ -4,11 +4,10 @@
 // result: the value given to kapat, or null when it was dismissed.
 
 #include <QPointer>
+#include <QPromise>
 #include <QVariant>
 #include <QWidget>
-#include <memory>
 
-class Bekleme;
 class QFrame;
 class QVariantAnimation;
 
@@ -22,9 +21,9 @@ class Katman : public QWidget {
 public:
     enum class Tur { Diyalog, AltPanel };
 
-    // Takes `icerik` as its own; it is deleted when the layer closes.
-    Katman(Tur tur, QWidget* icerik, KatmanSecenek secenek, std::shared_ptr<Bekleme> bekleme,
-           QWidget* sahipSayfa, QWidget* ebeveyn);
+    // Takes `icerik` as its own; it is deleted when the layer closes. `sonucSozu` gets the result.
+    Katman(Tur tur, QWidget* icerik, KatmanSecenek secenek, QPromise<QVariant> sonucSozu, QWidget* sahipSayfa,
+           QWidget* ebeveyn);
     ~Katman() override;
 
     // Closes the layer with `sonuc`; later calls change nothing.
@@ -58,7 +57,7 @@ private:
 
     Tur tur_;
     KatmanSecenek secenek_;
-    std::shared_ptr<Bekleme> bekleme_;
+    QPromise<QVariant> sonucSozu_;
     QPointer<QWidget> sahip_;
     QPointer<QWidget> oncekiOdak_;
     QPointer<QWidget> icerik_;

@@ -27,7 +27,7 @@
 #include <utility>
 
 #include "core/cerceve/baglam.h"
-#include "core/eszamansiz/bekleme.h"
+#include "core/eszamansiz/soz.h"
 #include "core/istemci/kayit.h"
 
 class Api;
@@ -66,7 +66,7 @@ private:
 
     template <class T>
     static QCoro::Task<> yurut(QPointer<OturumIsleri> isler, QCoro::Task<T> is,
-                               std::shared_ptr<Sonuc<T>> sonuc, std::shared_ptr<Bekleme> bitis) {
+                               std::shared_ptr<Sonuc<T>> sonuc, std::shared_ptr<QPromise<void>> bitis) {
         try {
             if constexpr (std::is_void_v<T>) {
                 co_await std::move(is);
@@ -78,7 +78,7 @@ private:
             sonuc->hata = std::current_exception();
         }
         if (isler) isler->isBitti();
-        bitis->bitir();
+        bitis->finish();
     }
 
     void isBitti();
@@ -90,10 +90,12 @@ private:
 template <class T>
 QCoro::Task<T> OturumIsleri::calistir(QCoro::Task<T> is) {
     auto sonuc = std::make_shared<Sonuc<T>>();
-    auto bitis = Bekleme::yeni();
+    auto bitis = std::make_shared<QPromise<void>>();
+    bitis->start();
+    const QFuture<void> bitti = bitis->future();
     ++suren_;
-    yurut(QPointer<OturumIsleri>(this), std::move(is), sonuc, bitis);
-    co_await Bekleme::bekle(bitis);
+    yurut(QPointer<OturumIsleri>(this), std::move(is), sonuc, std::move(bitis));
+    co_await soz::bekle(bitti);
     if (sonuc->hata) std::rethrow_exception(sonuc->hata);
     if constexpr (!std::is_void_v<T>) co_return std::move(*sonuc->deger);
 }

@@ -13,8 +13,8 @@
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
-#include "core/eszamansiz/bekleme.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/soz.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
@@ -42,15 +42,6 @@ TnGirdi* girdi(const char* ad) {
     return g;
 }
 
-// Ends the screen's account request for whoever waits on it, however the request ends.
-struct SurecBitir {
-    explicit SurecBitir(std::shared_ptr<Bekleme> b) : bekleme(std::move(b)) {}
-    ~SurecBitir() { bekleme->bitir(); }
-    SurecBitir(const SurecBitir&) = delete;
-    SurecBitir& operator=(const SurecBitir&) = delete;
-    std::shared_ptr<Bekleme> bekleme;
-};
-
 }  // namespace
 
 void kaydet(Rotalar& rotalar) {
@@ -62,7 +53,7 @@ void kaydet(Rotalar& rotalar) {
         if (co_await rota::sayfa<bool>(b, ekran)) co_return true;
         // Closed another way: an account request still on its way may yet store the session,
         // and one that did means the user is signed in.
-        if (surec->hesap) co_await Bekleme::bekle(surec->hesap);
+        co_await soz::bekle(surec->hesap);
         co_return api && api->tokenVar();
     });
 }
@@ -301,8 +292,11 @@ QCoro::Task<void> KayitEkrani::kayitOl() {
     MesgulTutucu mesgul(this, mesgul_, [this] {
         if (kuruldu()) dugmelerGuncelle();
     });
-    const kayit_ekrani::SurecBitir surec(Bekleme::yeni());
-    surec_->hesap = surec.bekleme;
+    // Ends the request for whoever waits on it, however it ends: a promise gone unkept ends
+    // its future.
+    QPromise<void> hesap;
+    hesap.start();
+    surec_->hesap = hesap.future();
     std::exception_ptr hata;
     try {
         const bool aktivasyon = co_await b_.api->kayitOl(ad, eposta, kod, sifre, numara);

@@ -6,6 +6,7 @@
 // change-number); a change of stage, channel or switch only shows and hides what is built.
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -13,7 +14,6 @@
 
 #include "core/cerceve/ekran.h"
 
-class Bekleme;
 class KalvixKutusu;
 class QAction;
 class QCheckBox;
@@ -27,9 +27,9 @@ class KayitEkrani : public Ekran {
     Q_OBJECT
 public:
     // What outlives the screen: the account request still on its way when it closed, so that
-    // its opener can wait for the session it may yet store.
+    // its opener can wait for the session it may yet store (a finished future when none was sent).
     struct Surec {
-        std::shared_ptr<Bekleme> hesap;
+        QFuture<void> hesap = QtFuture::makeReadyFuture();
     };
 
     explicit KayitEkrani(Baglam& b, QWidget* ebeveyn = nullptr);

@@ -4,12 +4,15 @@
 #include <QCoroTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "core/cerceve/gezgin.h"
@@ -50,6 +53,31 @@ public:
     }
 };
 
+// The run of sondaAcanlarSurer in a process of its own: the navigator goes with a page and a
+// dialog open and one page's result given, and the program ends without another turn of the
+// event loop. Each opener writes the result it got.
+constexpr char kSondaOrtami[] = "TST_GEZGIN_SONDA";
+
+QCoro::Task<> sonucuYaz(QCoro::Task<QVariant> is, const char* ad) {
+    const QVariant sonuc = co_await std::move(is);
+    std::printf("%s=%s\n", ad, qPrintable(sonuc.toString()));
+    std::fflush(stdout);
+}
+
+int sondaKalanlar() {
+    int argc = 1;
+    char ad[] = "tst_gezgin";
+    char* argv[] = {ad, nullptr};
+    QApplication uygulama(argc, argv);
+    auto* g = new Gezgin;
+    sonucuYaz(g->push(sayfa(QStringLiteral("a"))), "a");
+    sonucuYaz(g->push(sayfa(QStringLiteral("b"))), "b");
+    g->pop(5);
+    sonucuYaz(g->diyalog(new QLabel(QStringLiteral("diyalog"))), "diyalog");
+    delete g;
+    return 0;
+}
+
 }  // namespace
 
 class TstGezgin : public QObject {
@@ -58,6 +86,12 @@ class TstGezgin : public QObject {
     std::unique_ptr<Gezgin> g_;
 
     QWidget* pencere() { return g_.get(); }
+
+public:
+    // Before the test's application exists: the run of sondaAcanlarSurer does only its own.
+    static void initMain() {
+        if (qEnvironmentVariableIsSet(kSondaOrtami)) std::exit(sondaKalanlar());
+    }
 
 private slots:
     void init() {
@@ -178,6 +212,37 @@ private slots:
         // With nothing pushed a replace pushes.
         (void)topla(g_->replace(sayfa("c")));
         QCOMPARE(g_->derinlik(), 2);
+    }
+
+    // A result given before anyone awaits it is kept for the one who does.
+    void sonucBeklenmedenVerilir() {
+        auto bos = topla(g_->push(nullptr));
+        QVERIFY(bos->geldi());
+        QCOMPARE(bos->deger, QVariant());
+        QCOMPARE(g_->derinlik(), 1);
+
+        auto gorev = g_->push(sayfa("a"));
+        g_->pop(3);
+        QTest::qWait(10);
+        auto sonuc = topla(std::move(gorev));
+        QVERIFY(sonuc->geldi());
+        QCOMPARE(sonuc->deger, QVariant(3));
+    }
+
+    // Openers still waiting when the program ends resume then, once each, with what they were
+    // given (no coroutine left suspended, nothing leaked under the sanitizers).
+    void sondaAcanlarSurer() {
+        QProcess surec;
+        auto ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QString::fromLatin1(kSondaOrtami), QStringLiteral("1"));
+        ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QGuiApplication::platformName());
+        surec.setProcessEnvironment(ortam);
+        surec.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(surec.waitForFinished(60000));
+        const QByteArray hata = surec.readAllStandardError();
+        QVERIFY2(surec.exitStatus() == QProcess::NormalExit && surec.exitCode() == 0, hata.constData());
+        QCOMPARE(QString::fromUtf8(surec.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+                 QStringList({"b=5", "a=", "diyalog="}));
     }
 
     void kokDegisirkenSayfalarKalir() {

@@ -97,7 +97,9 @@ private Q_SLOTS:
         for (int j = 1; j <= sayi; ++j) tablo.ata(qint64(quint64(j) * tersCarpan), quint32(j));
         QCOMPARE(tablo.size(), size_t(sayi));
         for (int j = 1; j <= sayi; j += 997) QCOMPARE(tablo.bul(qint64(quint64(j) * tersCarpan)), quint32(j));
-        QVERIFY2(tablo.enUzunArama() < 200, QByteArray::number(qulonglong(tablo.enUzunArama())));
+        // 20,000 ids over 2,048 places (the map's groups of 15 slots at its load): about 10 each.
+        const size_t enCok = tablo.enKalabalikYer(2048);
+        QVERIFY2(enCok < 200, QByteArray::number(qulonglong(enCok)));
     }
     // Equal as maps: the same ids to the same positions, whatever the table's size or the
     // order the ids came in.
