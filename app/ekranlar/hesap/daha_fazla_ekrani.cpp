@@ -37,6 +37,7 @@
 #include "widgets/erisim.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
+#include "widgets/satir_listesi.h"
 #include "widgets/sayi_rozeti.h"
 #include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
@@ -358,7 +359,6 @@ DahaFazlaEkrani::DahaFazlaEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), 
 
 void DahaFazlaEkrani::kur(QWidget* sayfa) {
     satirlar_.clear();
-    agacSatirlari_.clear();
     olcekler_.clear();
     rozet_ = nullptr;
 
@@ -410,11 +410,10 @@ void DahaFazlaEkrani::kur(QWidget* sayfa) {
                 break;
             }
             case Tur::Agaclar: {
-                agacKutusu_ = new QWidget(liste);
-                agacDuzeni_ = new QVBoxLayout(agacKutusu_);
-                agacDuzeni_->setContentsMargins(0, 0, 0, 0);
-                agacDuzeni_->setSpacing(0);
-                satir = agacKutusu_;
+                agacListesi_ = new SatirListesi(liste);
+                agacListesi_->kur([this](QWidget* e) { return agacSatiriYap(e); },
+                                  [this](ListeSatiri* s, const Kayit& a) { agacDoldur(s, a); });
+                satir = agacListesi_;
                 break;
             }
             case Tur::YaziBoyutu:
@@ -490,11 +489,9 @@ void DahaFazlaEkrani::kullaniciGuncelle() {
 void DahaFazlaEkrani::agacGuncelle() {
     profil_->altBaslikAta(
         yardimci::birlestir({b_.durum->agac().alan("ad"), b_.durum->agac().alan("rol_etiket")}));
-    for (const Kayit& a : b_.durum->agaclar()) {
-        const qint64 id = a.kimlik("id");
-        ListeSatiri* s = agacSatirlari_.value(id);
-        if (!s) continue;
-        const bool secili = b_.durum->agacId() == id;
+    for (int i = 0; i < agacListesi_->sayi(); ++i) {
+        auto* s = static_cast<ListeSatiri*>(agacListesi_->satir(i));
+        const bool secili = b_.durum->agacId() == agacListesi_->kayit(s).kimlik("id");
         s->setProperty("secili", secili);
         if (auto* ikon = qobject_cast<Simge*>(s->onde()))
             ikon->glifAta(secili ? tema::glif::secili : tema::glif::secilmemis,
@@ -504,31 +501,19 @@ void DahaFazlaEkrani::agacGuncelle() {
 }
 
 void DahaFazlaEkrani::agaclarGuncelle() {
-    // The rows of trees still listed stay (with their focus); the others go later, since a
-    // press on one may be what changed the list.
-    auto eski = std::exchange(agacSatirlari_, {});
-    while (QLayoutItem* o = agacDuzeni_->takeAt(0)) delete o;
-    for (const Kayit& a : b_.durum->agaclar()) {
-        const qint64 id = a.kimlik("id");
-        ListeSatiri* s = eski.take(id);
-        if (!s) s = agacSatiri(a);
-        s->baslikAta(a.alan("ad"));
-        const QString n = QString::number(a.kimlik("kisi_sayisi"));
-        const QString rol = a.alan("rol_etiket");
-        // Without a role there is nothing to put after the separator.
-        s->altBaslikAta(rol.isEmpty() ? dil::ce(QStringLiteral("{n} kişi"), {{QStringLiteral("n"), n}})
-                                      : dil::ce(QStringLiteral("{n} kişi · {rol}"),
-                                                {{QStringLiteral("n"), n}, {QStringLiteral("rol"), rol}}));
-        agacDuzeni_->addWidget(s);
-        s->show();
-        agacSatirlari_.insert(id, s);
-    }
-    for (const auto& s : std::as_const(eski)) {
-        if (!s) continue;
-        s->hide();
-        s->deleteLater();
-    }
+    agacListesi_->doldur(b_.durum->agaclar());
     agacGuncelle();
+}
+
+void DahaFazlaEkrani::agacDoldur(ListeSatiri* s, const Kayit& a) {
+    s->setObjectName(QStringLiteral("agac_%1").arg(a.kimlik("id")));
+    s->baslikAta(a.alan("ad"));
+    const QString n = QString::number(a.kimlik("kisi_sayisi"));
+    const QString rol = a.alan("rol_etiket");
+    // Without a role there is nothing to put after the separator.
+    s->altBaslikAta(rol.isEmpty() ? dil::ce(QStringLiteral("{n} kişi"), {{QStringLiteral("n"), n}})
+                                  : dil::ce(QStringLiteral("{n} kişi · {rol}"),
+                                            {{QStringLiteral("n"), n}, {QStringLiteral("rol"), rol}}));
 }
 
 void DahaFazlaEkrani::sayacGuncelle() {
@@ -546,11 +531,11 @@ void DahaFazlaEkrani::gorunurlukGuncelle() {
             if (QWidget* s = satirlar_.value(QLatin1String(g.anahtar))) s->setVisible(g.gorunur(*b_.durum));
 }
 
-ListeSatiri* DahaFazlaEkrani::agacSatiri(const Kayit& agac) {
-    const qint64 id = agac.kimlik("id");
-    auto* s = menuSatiri(QStringLiteral("agac_%1").arg(id), tema::glif::secilmemis, tema::renk::gri, {}, {},
-                         agacKutusu_);
-    connect(s, &Dokunulur::tiklandi, this, [this, id] { gorev::baslat(agacSecIc(id)); });
+ListeSatiri* DahaFazlaEkrani::agacSatiriYap(QWidget* ebeveyn) {
+    auto* s = menuSatiri({}, tema::glif::secilmemis, tema::renk::gri, {}, {}, ebeveyn);
+    // A press may change the list itself: the row's tree is read when it fires.
+    connect(s, &Dokunulur::tiklandi, this,
+            [this, s] { gorev::baslat(agacSecIc(agacListesi_->kayit(s).kimlik("id"))); });
     return s;
 }
 

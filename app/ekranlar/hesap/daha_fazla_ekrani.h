@@ -8,7 +8,6 @@
 #include <QCoroTask>
 #include <QHash>
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +18,7 @@ class Durum;
 class Kayit;
 class ListeSatiri;
 class QAbstractButton;
-class QVBoxLayout;
+class SatirListesi;
 class SayiRozeti;
 
 namespace daha_fazla {
@@ -63,18 +62,17 @@ private:
     void sayacGuncelle();
     void olcekGuncelle();
     void gorunurlukGuncelle();
-    ListeSatiri* agacSatiri(const Kayit& agac);
+    ListeSatiri* agacSatiriYap(QWidget* ebeveyn);
+    void agacDoldur(ListeSatiri* satir, const Kayit& agac);
     QWidget* yaziBoyutuIc(QWidget* ebeveyn);
     QCoro::Task<void> agacSecIc(qint64 id);
 
     Baglam& b_;
 
     // Of the current build; set by kur().
-    QHash<QString, QWidget*> satirlar_;  // the table's rows by key
-    ListeSatiri* profil_ = nullptr;      // the user's name, the selected tree under it
-    QWidget* agacKutusu_ = nullptr;
-    QVBoxLayout* agacDuzeni_ = nullptr;
-    QHash<qint64, QPointer<ListeSatiri>> agacSatirlari_;
+    QHash<QString, QWidget*> satirlar_;    // the table's rows by key
+    ListeSatiri* profil_ = nullptr;        // the user's name, the selected tree under it
+    SatirListesi* agacListesi_ = nullptr;  // one row per tree, kept by the tree's id
     SayiRozeti* rozet_ = nullptr;
     QList<QAbstractButton*> olcekler_;
 };

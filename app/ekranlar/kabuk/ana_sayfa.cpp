@@ -30,10 +30,11 @@
 #include "widgets/bolum.h"
 #include "widgets/dokunulur.h"
 #include "widgets/dugme.h"
-#include "widgets/duzen.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
+#include "widgets/satir_listesi.h"
 #include "widgets/sayi_rozeti.h"
+#include "widgets/secmeli_parca.h"
 #include "widgets/tn_logo.h"
 #include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
@@ -56,14 +57,6 @@ QVBoxLayout* kutu(QWidget* ebeveyn, int aralik, QWidget** kutuWidget = nullptr) 
     d->setSpacing(aralik);
     if (kutuWidget) *kutuWidget = w;
     return d;
-}
-
-// Lays an item out in a section that is already on screen: shown now, not on the layout's next
-// turn, and at the live text scale.
-void yerlestir(QBoxLayout* duzen, QWidget* w) {
-    duzen->addWidget(w);
-    w->show();
-    gorunum_ayar::olcekUygula(w);
 }
 
 qint64 sayi(const Kayit& k, std::string_view anahtar) { return k.kimlik(anahtar); }
@@ -190,7 +183,7 @@ void AnaSayfa::kur(QWidget* sayfa) {
 
     // 4. The user's own record waits for their approval (its prompt is laid out when it does).
     QWidget* profil = nullptr;
-    profilKutusu_ = kutu(liste, 0, &profil);
+    profilIstemi_ = SecmeliParca(kutu(liste, 0, &profil));
     profilKisi_.reset();
     ld->addWidget(profil);
 
@@ -211,17 +204,36 @@ void AnaSayfa::kur(QWidget* sayfa) {
     auto* od = kutu(liste, 0, &ozetIcerik_);
     od->addWidget(karolarIc(ozetIcerik_));
     od->addSpacing(tema::aralik::rahat);
-    QWidget* gorevler = nullptr;
-    gorevKutusu_ = kutu(ozetIcerik_, 0, &gorevler);
-    od->addWidget(gorevler);
+    gorevListesi_ = new SatirListesi(ozetIcerik_);
+    gorevListesi_->layout()->setSpacing(tema::aralik::orta);
+    gorevListesi_->layout()->setContentsMargins(0, 0, 0, tema::aralik::orta);
+    gorevListesi_->anahtarAta([](const Kayit& g) { return g.alan("anahtar"); });
+    gorevListesi_->kur(
+        [this](QWidget* e) {
+            auto* istem = istem_({}, false, {}, e);
+            connect(istem, &Dokunulur::tiklandi, this, [this, istem] {
+                // The prompt's task, read when it fires: a reload may have moved it.
+                if (const auto eylem = gorevEylemleri_.value(gorevListesi_->kayit(istem).alan("anahtar")))
+                    eylem();
+            });
+            return istem;
+        },
+        [](Dokunulur* istem, const Kayit& g) { istemDoldur(istem, g.alan("metin")); });
+    od->addWidget(gorevListesi_);
 
     QWidget* anilar = nullptr;
-    anilarKutusu_ = kutu(ozetIcerik_, 0, &anilar);
+    QVBoxLayout* anilarKutusu = kutu(ozetIcerik_, 0, &anilar);
     anilarSeridi_ = new KaydirmaSayfasi(anilar, KaydirmaSayfasi::Yon::Yatay);
     anilarSeridi_->setObjectName(QStringLiteral("anilarSeridi"));
     anilarSeridi_->setFixedHeight(130 + 12);
-    anilarSeridi_->duzen()->setSpacing(tema::aralik::orta);
-    anilarKutusu_->addWidget(anilarSeridi_);
+    anilarKutusu->addWidget(anilarSeridi_);
+    aniListesi_ = new SatirListesi(anilarSeridi_->icerik(), Qt::Horizontal);
+    aniListesi_->layout()->setSpacing(tema::aralik::orta);
+    aniListesi_->kur([this](QWidget* e) { return aniKartiYap(e); },
+                     [this](AniKarti* kart, const Kayit& ani) { aniKartiDoldur(kart, ani); });
+    anilarSeridi_->duzen()->addWidget(aniListesi_);
+    anilarSeridi_->duzen()->addStretch();
+    anilarBos_ = SecmeliParca(anilarKutusu);
     auto* tumu = new Dugme(dil::ce(QStringLiteral("Tümü")), DugmeTuru::Metin);
     tumu->setObjectName(QStringLiteral("tumAnilar"));
     connect(tumu, &QPushButton::clicked, this, [this] { Q_EMIT sekmeIstendi(3); });
@@ -231,14 +243,32 @@ void AnaSayfa::kur(QWidget* sayfa) {
     od->addSpacing(tema::aralik::olagan);
 
     QWidget* gunler = nullptr;
-    ozelGunKutusu_ = kutu(ozetIcerik_, tema::aralik::az, &gunler);
+    QVBoxLayout* ozelGunKutusu = kutu(ozetIcerik_, 0, &gunler);
+    ozelGunListesi_ = new SatirListesi(gunler);
+    ozelGunListesi_->layout()->setSpacing(tema::aralik::az);
+    // A person may have both days in the window.
+    ozelGunListesi_->anahtarAta([](const Kayit& g) -> QString {
+        return QString::number(g.kimlik("kisi_id")) + u' ' + g.alan("tur");
+    });
+    ozelGunListesi_->kur([this](QWidget* e) { return ozelGunSatiriYap(e); },
+                         [this](ListeSatiri* s, const Kayit& g) { ozelGunDoldur(s, g); });
+    ozelGunKutusu->addWidget(ozelGunListesi_);
+    ozelGunBos_ = SecmeliParca(ozelGunKutusu);
     bolum = new Bolum(dil::ce(QStringLiteral("Yaklaşan özel günler")), gunler, nullptr, ozetIcerik_);
     bolum->setObjectName(QStringLiteral("bolum_ozel_gunler"));
     od->addWidget(bolum);
     od->addSpacing(tema::aralik::olagan);
 
     QWidget* degisiklikler = nullptr;
-    degisiklikKutusu_ = kutu(ozetIcerik_, tema::aralik::kucuk, &degisiklikler);
+    degisiklikListesi_ = new SatirListesi(ozetIcerik_);
+    degisiklikListesi_->layout()->setSpacing(tema::aralik::kucuk);
+    degisiklikListesi_->anahtarAta([](const Kayit& k) -> QString {
+        return k.alan("varlik") + u' ' + QString::number(k.kimlik("varlik_id")) + u' ' + k.alan("zaman") +
+               u' ' + k.alan("ozet");
+    });
+    degisiklikListesi_->kur([this](QWidget* e) { return degisiklikSatiriYap(e); },
+                            [this](ListeSatiri* s, const Kayit& k) { degisiklikDoldur(s, k); });
+    degisiklikler = degisiklikListesi_;
     bolum = new Bolum(dil::ce(QStringLiteral("Son değişiklikler")), degisiklikler, nullptr, ozetIcerik_);
     bolum->setObjectName(QStringLiteral("bolum_son_degisiklikler"));
     od->addWidget(bolum);
@@ -311,18 +341,22 @@ void AnaSayfa::agacGuncelle() {
         ben && veri->kisiVar(*ben)) {
         if (veri->kisiById(*ben).alan("onay_durum") != u"onaylandi") bekleyen = ben;
     }
-    if (bekleyen == profilKisi_) return;
     profilKisi_ = bekleyen;
-    duzen::bosalt(profilKutusu_);
-    if (!bekleyen) return;
-    auto* istem =
-        istem_(dil::ce(QStringLiteral("Profiliniz onay bekliyor — bilgilerinizi kontrol edip onaylayın.")),
-               true, QStringLiteral("profilIstemi"), profilKutusu_->parentWidget());
-    const qint64 ben = *bekleyen;
-    connect(istem, &Dokunulur::tiklandi, this,
-            [this, ben] { rota::git(b_, kisi_rotalari::profil, this, ben); });
-    yerlestir(profilKutusu_, istem);
-    profilKutusu_->addSpacing(tema::aralik::orta);
+    profilIstemi_.ata<QWidget>(bekleyen.has_value(), [this] {
+        // The prompt with the room under it, as one part.
+        auto* yer = new QWidget;
+        auto* d = new QVBoxLayout(yer);
+        d->setContentsMargins(0, 0, 0, tema::aralik::orta);
+        auto* istem = istem_(
+            dil::ce(QStringLiteral("Profiliniz onay bekliyor — bilgilerinizi kontrol edip onaylayın.")), true,
+            QStringLiteral("profilIstemi"), yer);
+        connect(istem, &Dokunulur::tiklandi, this, [this] {
+            if (profilKisi_) rota::git(b_, kisi_rotalari::profil, this, *profilKisi_);
+        });
+        d->addWidget(istem);
+        gorunum_ayar::olcekUygula(yer);
+        return yer;
+    });
 }
 
 void AnaSayfa::ozetGuncelle() {
@@ -342,19 +376,24 @@ void AnaSayfa::ozetGuncelle() {
 Dokunulur* AnaSayfa::istem_(const QString& metin, bool amber, const QString& ad, QWidget* ebeveyn) {
     auto* istem = new Dokunulur(ebeveyn);
     istem->setObjectName(ad);
-    istem->setAccessibleName(metin);
     tema::turAta(istem, amber ? tema::Tur::UyariIstem : tema::Tur::Istem);
     const QColor renk = amber ? tema::renk::amber : tema::renk::yesil;
     auto* d = new QHBoxLayout(istem);
     d->setContentsMargins(tema::aralik::rahat, tema::aralik::olagan, tema::aralik::orta,
                           tema::aralik::olagan);
-    auto* l = new Yazi(metin, tema::Rol::Vurgu, istem);
+    auto* l = new Yazi({}, tema::Rol::Vurgu, istem);
     l->setObjectName(QStringLiteral("istemMetni"));
     l->renkAta(renk);
     l->setWordWrap(true);
     d->addWidget(l, 1);
     d->addWidget(new IleriSimgesi(20, renk, istem));
+    istemDoldur(istem, metin);
     return istem;
+}
+
+void AnaSayfa::istemDoldur(Dokunulur* istem, const QString& metin) {
+    istem->setAccessibleName(metin);
+    istem->findChild<Yazi*>(QStringLiteral("istemMetni"))->setText(metin);
 }
 
 QWidget* AnaSayfa::karolarIc(QWidget* ebeveyn) {
@@ -437,6 +476,7 @@ void AnaSayfa::gorevleriDoldur() {
     auto n = [](qint64 x) { return dil::Degerler{{QStringLiteral("n"), QString::number(x)}}; };
     auto git = [this](Rota<> r) { return [this, r] { rota::git(b_, r, this); }; };
     struct Gorev {
+        const char* anahtar;
         bool kosul;
         QString metin;
         std::function<void()> eylem;
@@ -445,169 +485,214 @@ void AnaSayfa::gorevleriDoldur() {
     const qint64 duzeltme = sayi(o, "duzeltme_bekleyen");
     const qint64 soru = sayi(aniOzet_, "acik_soru");
     const QList<Gorev> gorevler = {
-        {etiket > 0, dil::ce(QStringLiteral("{n} anıda etiketlendiniz — onayınız bekleniyor"), n(etiket)),
+        {"etiket", etiket > 0,
+         dil::ce(QStringLiteral("{n} anıda etiketlendiniz — onayınız bekleniyor"), n(etiket)),
          git(ani_rotalari::etiketlerim)},
-        {duzeltme > 0, dil::ce(QStringLiteral("{n} düzeltme talebi karar bekliyor"), n(duzeltme)),
+        {"duzeltme", duzeltme > 0, dil::ce(QStringLiteral("{n} düzeltme talebi karar bekliyor"), n(duzeltme)),
          git(kisi_rotalari::onaylar)},
-        {soru > 0, dil::ce(QStringLiteral("{n} soru aile büyüklerinin cevabını bekliyor"), n(soru)),
+        {"soru", soru > 0, dil::ce(QStringLiteral("{n} soru aile büyüklerinin cevabını bekliyor"), n(soru)),
          git(sosyal_rotalari::sorular)},
-        {sayi(o, "kisi") < 3, dil::ce(QStringLiteral("Anne, baba ve eşinizi ekleyerek başlayın")),
+        {"baslangic", sayi(o, "kisi") < 3,
+         dil::ce(QStringLiteral("Anne, baba ve eşinizi ekleyerek başlayın")),
          [this] { Q_EMIT sekmeIstendi(1); }},
-        {b_.durum->rolSv() >= 3 && sayi(o, "uye") < 2,
+        {"davet", b_.durum->rolSv() >= 3 && sayi(o, "uye") < 2,
          dil::ce(QStringLiteral("Akrabalarınızı davet edin — her kişi kendi bilgisini onaylasın")),
          git(agac_rotalari::uyeler)},
     };
-    duzen::bosalt(gorevKutusu_);
-    int sira = 0;
+    gorevEylemleri_.clear();
+    std::vector<Kayit> gosterilen;
     for (const Gorev& g : gorevler) {
         if (!g.kosul) continue;
-        auto* istem =
-            istem_(g.metin, false, QStringLiteral("gorev_%1").arg(sira++), gorevKutusu_->parentWidget());
-        connect(istem, &Dokunulur::tiklandi, this, g.eylem);
-        yerlestir(gorevKutusu_, istem);
-        gorevKutusu_->addSpacing(tema::aralik::orta);
+        Kayit k = Kayit::nesne();
+        k.ata("anahtar", g.anahtar);
+        k.ata("metin", g.metin);
+        gosterilen.push_back(std::move(k));
+        gorevEylemleri_.insert(QLatin1String(g.anahtar), g.eylem);
     }
+    gorevListesi_->doldur(gosterilen);
+    adlariAta(gorevListesi_, QStringLiteral("gorev_%1"));
+    gorevListesi_->setVisible(gorevListesi_->sayi() > 0);
 }
 
 void AnaSayfa::anilariDoldur() {
     const std::vector<Kayit> anilar = aniOzet_["son_anilar"].ogeler();
-    // The strip stays; its cards, and the note of an empty one, are laid out again.
-    duzen::bosalt(anilarSeridi_->duzen());
-    while (anilarKutusu_->count() > 1) {
-        QLayoutItem* o = anilarKutusu_->takeAt(1);
-        if (QWidget* w = o->widget()) duzen::birak(w);
-        delete o;
-    }
+    aniListesi_->doldur(anilar);
     anilarSeridi_->setVisible(!anilar.empty());
-    if (anilar.empty()) {
+    anilarBos_.ata<Yazi>(anilar.empty(), [this] {
         auto* bos = new Yazi(dil::ce(QStringLiteral("Henüz anı yok. Anılar sekmesinden ilk anıyı ekleyin.")),
-                             tema::Rol::Govde, anilarKutusu_->parentWidget());
+                             tema::Rol::Govde);
         bos->setObjectName(QStringLiteral("anilarBos"));
         bos->renkAta(tema::renk::gri);
         bos->setWordWrap(true);
-        yerlestir(anilarKutusu_, bos);
-        return;
-    }
-    QWidget* serit = anilarSeridi_->icerik();
-    for (const Kayit& ani : anilar) {
-        auto* kart = new Dokunulur(serit);
-        kart->setObjectName(QStringLiteral("ani_%1").arg(ani.kimlik("id")));
-        kart->setFixedWidth(130);
-        kart->setAccessibleName(ani.alan("baslik"));
-        auto* kd = new QVBoxLayout(kart);
-        kd->setContentsMargins(0, 0, 0, 0);
-        kd->setSpacing(tema::aralik::dar);
-        const Kayit medya = ani["medya"];
-        QWidget* resim = nullptr;
-        if (medya.boyut() > 0 && medyaKucuk_) resim = medyaKucuk_(b_, medya[0]);
-        if (!resim) {
-            // Sand in the picture's place; a memory without any media shows a book on it.
-            QLabel* zemin =
-                medya.boyut() == 0 ? new Simge(tema::glif::kitap, 28, tema::renk::yesil) : new QLabel;
-            zemin->setObjectName(QStringLiteral("aniZemin"));
-            tema::turAta(zemin, tema::Tur::ResimYeri);
-            resim = zemin;
-        }
-        resim->setParent(kart);
-        resim->setFixedSize(130, 88);
-        kd->addWidget(resim);
-        auto* baslik = new Yazi({}, tema::Rol::VurguKucuk, kart);
+        gorunum_ayar::olcekUygula(bos);
+        return bos;
+    });
+}
+
+// A memory's card: its picture (made again only when the memory's media changed), title and year.
+class AnaSayfa::AniKarti : public Dokunulur {
+public:
+    explicit AniKarti(QWidget* ebeveyn) : Dokunulur(ebeveyn), duzen(new QVBoxLayout(this)) {
+        setFixedWidth(130);
+        duzen->setContentsMargins(0, 0, 0, 0);
+        duzen->setSpacing(tema::aralik::dar);
+        resimYeri = SecmeliParca(duzen);
+        baslik = new Yazi({}, tema::Rol::VurguKucuk, this);
         baslik->setObjectName(QStringLiteral("aniBaslik"));
         baslik->kisaltAta();
-        baslik->setText(ani.alan("baslik"));
-        kd->addWidget(baslik);
-        const QString tarih = ani.alan("tarih");
-        if (!tarih.isEmpty()) {
-            auto* yil = new Yazi(tarih.left(4), tema::Rol::Dipnot, kart);
-            yil->setObjectName(QStringLiteral("aniYil"));
-            yil->renkAta(tema::renk::gri);
-            kd->addWidget(yil);
-        }
-        kd->addStretch();
-        const qint64 id = ani.kimlik("id");
-        connect(kart, &Dokunulur::tiklandi, this,
-                [this, id] { rota::git(b_, ani_rotalari::detay, this, id); });
-        yerlestir(anilarSeridi_->duzen(), kart);
+        duzen->addWidget(baslik);
+        yil = SecmeliParca(duzen);
+        duzen->addStretch();
     }
-    anilarSeridi_->duzen()->addStretch();
+
+    QVBoxLayout* duzen;
+    SecmeliParca resimYeri;
+    Yazi* baslik;
+    SecmeliParca yil;
+    std::optional<QByteArray> medya;  // what the picture shows
+};
+
+AnaSayfa::AniKarti* AnaSayfa::aniKartiYap(QWidget* ebeveyn) {
+    auto* kart = new AniKarti(ebeveyn);
+    connect(kart, &Dokunulur::tiklandi, this, [this, kart] {
+        rota::git(b_, ani_rotalari::detay, this, aniListesi_->kayit(kart).kimlik("id"));
+    });
+    gorunum_ayar::olcekUygula(kart);
+    return kart;
+}
+
+void AnaSayfa::aniKartiDoldur(AniKarti* kart, const Kayit& ani) {
+    kart->setObjectName(QStringLiteral("ani_%1").arg(ani.kimlik("id")));
+    kart->setAccessibleName(ani.alan("baslik"));
+    const Kayit medya = ani["medya"];
+    const QByteArray imza = medya.boyut() > 0 ? medya[0].yaz() : QByteArray();
+    if (kart->medya != imza) {
+        kart->resimYeri.ata<QWidget>(false, [] { return nullptr; });
+        kart->resimYeri.ata<QWidget>(true, [&]() -> QWidget* {
+            QWidget* resim = nullptr;
+            if (medya.boyut() > 0 && medyaKucuk_) resim = medyaKucuk_(b_, medya[0]);
+            if (!resim) {
+                // Sand in the picture's place; a memory without any media shows a book on it.
+                QLabel* zemin =
+                    medya.boyut() == 0 ? new Simge(tema::glif::kitap, 28, tema::renk::yesil) : new QLabel;
+                zemin->setObjectName(QStringLiteral("aniZemin"));
+                tema::turAta(zemin, tema::Tur::ResimYeri);
+                resim = zemin;
+            }
+            resim->setParent(kart);
+            resim->setFixedSize(130, 88);
+            return resim;
+        });
+        kart->medya = imza;
+    }
+    kart->baslik->setText(ani.alan("baslik"));
+    const QString tarih = ani.alan("tarih");
+    if (auto* yil = kart->yil.ata<Yazi>(!tarih.isEmpty(), [kart] {
+            auto* y = new Yazi({}, tema::Rol::Dipnot, kart);
+            y->setObjectName(QStringLiteral("aniYil"));
+            y->renkAta(tema::renk::gri);
+            gorunum_ayar::olcekUygula(y);
+            return y;
+        }))
+        yil->setText(tarih.left(4));
 }
 
 void AnaSayfa::ozelGunleriDoldur() {
     if (!ozet_) return;
     const std::vector<Kayit> gunler = (*ozet_)["yaklasan"].ogeler();
-    QWidget* kutu = ozelGunKutusu_->parentWidget();
-    duzen::bosalt(ozelGunKutusu_);
-    if (gunler.empty()) {
-        auto* bos =
-            new Yazi(dil::ce(QStringLiteral("Önümüzdeki 30 günde özel gün yok.")), tema::Rol::Govde, kutu);
+    ozelGunListesi_->doldur(gunler);
+    adlariAta(ozelGunListesi_, QStringLiteral("ozelGun_%1"));
+    ozelGunBos_.ata<Yazi>(gunler.empty(), [] {
+        auto* bos = new Yazi(dil::ce(QStringLiteral("Önümüzdeki 30 günde özel gün yok.")), tema::Rol::Govde);
         bos->setObjectName(QStringLiteral("ozelGunBos"));
         bos->renkAta(tema::renk::gri);
         bos->setWordWrap(true);
-        yerlestir(ozelGunKutusu_, bos);
-        return;
-    }
+        gorunum_ayar::olcekUygula(bos);
+        return bos;
+    });
+}
+
+ListeSatiri* AnaSayfa::ozelGunSatiriYap(QWidget* ebeveyn) {
+    auto* satir = new ListeSatiri({}, {}, ebeveyn);
+    // Inside a section card, which keeps its own margins.
+    satir->sikAta();
+    satir->layout()->setSpacing(tema::aralik::orta);
+    satir->baslik()->setObjectName(QStringLiteral("gunAd"));
+    satir->baslik()->rolAta(tema::Rol::Vurgu);
+    satir->altBaslik()->setObjectName(QStringLiteral("gunTur"));
+    auto* kalan = new Yazi({}, tema::Rol::VurguKucuk);
+    kalan->setObjectName(QStringLiteral("gunKalan"));
+    satir->sondaAta(kalan);
+    connect(satir, &Dokunulur::tiklandi, this, [this, satir] {
+        rota::git(b_, kisi_rotalari::profil, this, ozelGunListesi_->kayit(satir).kimlik("kisi_id"));
+    });
+    gorunum_ayar::olcekUygula(satir);
+    return satir;
+}
+
+void AnaSayfa::ozelGunDoldur(ListeSatiri* satir, const Kayit& g) {
+    const qint64 kisiId = g.kimlik("kisi_id");
+    const QString yil = g.alan("yil");
+    const QString tur =
+        g.alan("tur") == u"dogum_gunu"
+            ? dil::ce(QStringLiteral("🎂 {n}. doğum günü"), {{QStringLiteral("n"), yil}})
+            : dil::ce(QStringLiteral("🕯 {n}. vefat yıl dönümü"), {{QStringLiteral("n"), yil}});
+    const qint64 gun = g.kimlik("gun");
+    satir->baslikAta(g.alan("ad"));
+    satir->altBaslikAta(tur);
+    satir->setAccessibleName(g.alan("ad") + u' ' + tur);
+    static_cast<Yazi*>(satir->sonda())
+        ->setText(gun == 0
+                      ? dil::ce(QStringLiteral("Bugün"))
+                      : dil::ce(QStringLiteral("{n} gün"), {{QStringLiteral("n"), QString::number(gun)}}));
+    // The picture is made again only when the person it shows changed.
     const auto veri = b_.durum->veri();
-    int sira = 0;
-    for (const Kayit& g : gunler) {
-        const qint64 kisiId = g.kimlik("kisi_id");
-        const QString yil = g.alan("yil");
-        const QString tur =
-            g.alan("tur") == u"dogum_gunu"
-                ? dil::ce(QStringLiteral("🎂 {n}. doğum günü"), {{QStringLiteral("n"), yil}})
-                : dil::ce(QStringLiteral("🕯 {n}. vefat yıl dönümü"), {{QStringLiteral("n"), yil}});
-        const qint64 gun = g.kimlik("gun");
-        const QString kalan =
-            gun == 0 ? dil::ce(QStringLiteral("Bugün"))
-                     : dil::ce(QStringLiteral("{n} gün"), {{QStringLiteral("n"), QString::number(gun)}});
-        auto* satir = new ListeSatiri(g.alan("ad"), tur, kutu);
-        satir->setObjectName(QStringLiteral("ozelGun_%1").arg(sira++));
-        satir->setAccessibleName(g.alan("ad") + u' ' + tur);
-        // Inside a section card, which keeps its own margins.
-        satir->sikAta();
-        satir->layout()->setSpacing(tema::aralik::orta);
-        satir->baslik()->setObjectName(QStringLiteral("gunAd"));
-        satir->baslik()->rolAta(tema::Rol::Vurgu);
-        satir->altBaslik()->setObjectName(QStringLiteral("gunTur"));
-        const Kayit kisi = veri && veri->kisiVar(kisiId) ? veri->kisiById(kisiId) : Kayit();
-        satir->ondeAta(new Avatar(*b_.bicim, b_.gorseller, kisi, 18, false));
-        auto* kalanYazi = new Yazi(kalan, tema::Rol::VurguKucuk);
-        kalanYazi->setObjectName(QStringLiteral("gunKalan"));
-        satir->sondaAta(kalanYazi);
-        connect(satir, &Dokunulur::tiklandi, this,
-                [this, kisiId] { rota::git(b_, kisi_rotalari::profil, this, kisiId); });
-        yerlestir(ozelGunKutusu_, satir);
+    const Kayit kisi = veri && veri->kisiVar(kisiId) ? veri->kisiById(kisiId) : Kayit();
+    const QByteArray imza = kisi.yaz();
+    if (!satir->onde() || satir->onde()->property("kisi").toByteArray() != imza) {
+        auto* avatar = new Avatar(*b_.bicim, b_.gorseller, kisi, 18, false);
+        avatar->setProperty("kisi", imza);
+        satir->ondeAta(avatar);
+        // Now, not on the layout's next turn: the row may be on show already.
+        avatar->show();
     }
 }
 
 void AnaSayfa::degisiklikleriDoldur() {
     if (!ozet_) return;
-    const std::vector<Kayit> hepsi = (*ozet_)["son_degisiklikler"].ogeler();
-    QWidget* kutu = degisiklikKutusu_->parentWidget();
-    duzen::bosalt(degisiklikKutusu_);
+    std::vector<Kayit> ilkler = (*ozet_)["son_degisiklikler"].ogeler();
+    if (ilkler.size() > 3) ilkler.resize(3);
+    degisiklikListesi_->doldur(ilkler);
+    adlariAta(degisiklikListesi_, QStringLiteral("degisiklik_%1"));
+}
+
+ListeSatiri* AnaSayfa::degisiklikSatiriYap(QWidget* ebeveyn) {
+    auto* satir = new ListeSatiri({}, {}, ebeveyn);
+    satir->sikAta(tema::aralik::kil);
+    Yazi* ozet = satir->baslik();
+    ozet->setObjectName(QStringLiteral("degisiklikOzet"));
+    ozet->rolAta(tema::Rol::GovdeKucuk);
+    ozet->kisaltAta(2);
+    satir->altBaslik()->setObjectName(QStringLiteral("degisiklikKim"));
+    satir->altBaslik()->rolAta(tema::Rol::Dipnot);
+    satir->altBaslik()->renkAta(tema::renk::gri);
+    // Pressable only while the row's person is in the tree (degisiklikDoldur).
+    connect(satir, &Dokunulur::tiklandi, this, [this, satir] {
+        rota::git(b_, kisi_rotalari::profil, this, degisiklikListesi_->kayit(satir).kimlik("varlik_id"));
+    });
+    gorunum_ayar::olcekUygula(satir);
+    return satir;
+}
+
+void AnaSayfa::degisiklikDoldur(ListeSatiri* satir, const Kayit& k) {
+    satir->baslikAta(k.alan("ozet"));
+    satir->altBaslikAta(yardimci::birlestir(
+        {k.alan("kullanici"), yardimci::zamanOnce(*b_.bicim, k.alan("zaman"), b_.saat.simdi())}));
+    // Only a person still in the tree has a profile to open.
     const auto veri = b_.durum->veri();
-    for (std::size_t i = 0; i < std::min<std::size_t>(3, hepsi.size()); ++i) {
-        const Kayit& k = hepsi[i];
-        auto* satir = new ListeSatiri(
-            k.alan("ozet"),
-            yardimci::birlestir(
-                {k.alan("kullanici"), yardimci::zamanOnce(*b_.bicim, k.alan("zaman"), b_.saat.simdi())}),
-            kutu);
-        satir->setObjectName(QStringLiteral("degisiklik_%1").arg(i));
-        satir->sikAta(tema::aralik::kil);
-        Yazi* ozet = satir->baslik();
-        ozet->setObjectName(QStringLiteral("degisiklikOzet"));
-        ozet->rolAta(tema::Rol::GovdeKucuk);
-        ozet->kisaltAta(2);
-        satir->altBaslik()->setObjectName(QStringLiteral("degisiklikKim"));
-        satir->altBaslik()->rolAta(tema::Rol::Dipnot);
-        satir->altBaslik()->renkAta(tema::renk::gri);
-        // Only a person still in the tree has a profile to open.
-        const qint64 id = k.kimlik("varlik_id");
-        const bool acilir = k.alan("varlik") == u"kisi" && veri && veri->kisiVar(id);
-        satir->basilabilirAta(acilir);
-        if (acilir)
-            connect(satir, &Dokunulur::tiklandi, this,
-                    [this, id] { rota::git(b_, kisi_rotalari::profil, this, id); });
-        yerlestir(degisiklikKutusu_, satir);
-    }
+    satir->basilabilirAta(k.alan("varlik") == u"kisi" && veri && veri->kisiVar(k.kimlik("varlik_id")));
+}
+
+void AnaSayfa::adlariAta(SatirListesi* liste, const QString& kalip) {
+    for (int i = 0; i < liste->sayi(); ++i) liste->satir(i)->setObjectName(kalip.arg(i));
 }

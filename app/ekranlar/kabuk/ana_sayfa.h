@@ -5,16 +5,19 @@
 // Built once; counts, the tree and the summaries each update their own part in place.
 
 #include <QCoroTask>
+#include <QHash>
 #include <functional>
 #include <optional>
 
 #include "core/cerceve/ekran.h"
 #include "core/istemci/kayit.h"
+#include "widgets/secmeli_parca.h"
 
 class Dokunulur;
 class IkonDugme;
 class KaydirmaSayfasi;
-class QVBoxLayout;
+class ListeSatiri;
+class SatirListesi;
 class SayiRozeti;
 class Yazi;
 class YuzenDugme;
@@ -62,6 +65,17 @@ private:
     QWidget* ustBar(QWidget* ebeveyn);
     QWidget* karolarIc(QWidget* ebeveyn);
     Dokunulur* istem_(const QString& metin, bool amber, const QString& ad, QWidget* ebeveyn);
+    static void istemDoldur(Dokunulur* istem, const QString& metin);
+    // The section lists keep the row of each record that stays (its focus with it).
+    class AniKarti;
+    AniKarti* aniKartiYap(QWidget* ebeveyn);
+    void aniKartiDoldur(AniKarti* kart, const Kayit& ani);
+    ListeSatiri* ozelGunSatiriYap(QWidget* ebeveyn);
+    void ozelGunDoldur(ListeSatiri* satir, const Kayit& gun);
+    ListeSatiri* degisiklikSatiriYap(QWidget* ebeveyn);
+    void degisiklikDoldur(ListeSatiri* satir, const Kayit& degisiklik);
+    // Names the rows of `liste` by their place (`kalip` with the index), as the tests find them.
+    static void adlariAta(SatirListesi* liste, const QString& kalip);
 
     Baglam& b_;
     std::optional<Kayit> ozet_;
@@ -78,14 +92,17 @@ private:
     SayiRozeti* bildirimRozeti_ = nullptr;
     KaydirmaSayfasi* kaydirma_ = nullptr;
     Yazi* agacAdi_ = nullptr;
-    QVBoxLayout* profilKutusu_ = nullptr;
+    SecmeliParca profilIstemi_;
     QWidget* ozetYukleniyor_ = nullptr;
     QWidget* ozetIcerik_ = nullptr;
     QList<Dokunulur*> karoListesi_;
-    QVBoxLayout* gorevKutusu_ = nullptr;
-    QVBoxLayout* anilarKutusu_ = nullptr;
+    SatirListesi* gorevListesi_ = nullptr;
+    QHash<QString, std::function<void()>> gorevEylemleri_;  // by the prompt's key
     KaydirmaSayfasi* anilarSeridi_ = nullptr;
-    QVBoxLayout* ozelGunKutusu_ = nullptr;
-    QVBoxLayout* degisiklikKutusu_ = nullptr;
+    SatirListesi* aniListesi_ = nullptr;
+    SecmeliParca anilarBos_;
+    SatirListesi* ozelGunListesi_ = nullptr;
+    SecmeliParca ozelGunBos_;
+    SatirListesi* degisiklikListesi_ = nullptr;
     YuzenDugme* uyeEkle_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "ekranlar/kabuk/kabuk_seritleri.h"
 
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "core/cerceve/tema.h"
 #include "core/model/bicim.h"
@@ -10,6 +9,7 @@
 #include "core/model/yardimci.h"
 #include "widgets/dokunulur.h"
 #include "widgets/dugme.h"
+#include "widgets/secmeli_parca.h"
 #include "widgets/yazi.h"
 
 namespace kabuk_seritleri {
@@ -47,75 +47,95 @@ using kabuk_seritleri::Tur;
 
 namespace {
 constexpr char32_t kKaliciSil = 0xe92b;  // delete_forever
+
+Tur turu(const Kayit& k) { return Tur(k.kimlik("tur")); }
 }  // namespace
 
-KabukSeritleri::KabukSeritleri(QWidget* ebeveyn) : QWidget(ebeveyn), duzen_(new QVBoxLayout(this)) {
-    duzen_->setContentsMargins(0, 0, 0, 0);
-    duzen_->setSpacing(0);
+// One strip; a kind's strip stays that kind, so its first fill sets what the kind decides.
+class KabukSeritleri::SeritSatiri : public Dokunulur {
+public:
+    explicit SeritSatiri(QWidget* ebeveyn) : Dokunulur(ebeveyn) {
+        auto* satir = new QHBoxLayout(this);
+        satir->setContentsMargins(tema::pay::simetrik(tema::aralik::rahat, tema::aralik::kucuk));
+        satir->setSpacing(tema::aralik::kucuk);
+        simge = new Simge(0, 16, tema::renk::amber, this);
+        satir->addWidget(simge);
+        metin = new Yazi(QString(), tema::Rol::VurguKucuk, this);
+        metin->setObjectName(QStringLiteral("seritMetni"));
+        metin->setWordWrap(true);
+        satir->addWidget(metin, 1);
+        iptal = SecmeliParca(satir);
+        simdi = SecmeliParca(satir);
+    }
+
+    Simge* simge;
+    Yazi* metin;
+    SecmeliParca iptal;  // the deletion strip's, for the tree's owner
+    SecmeliParca simdi;  // the phone strip's "Şimdi doğrula"
+};
+
+KabukSeritleri::KabukSeritleri(QWidget* ebeveyn) : SatirListesi(ebeveyn) {
+    anahtarAta([](const Kayit& k) { return QString::number(k.kimlik("tur")); });
+    kur([this](QWidget* e) { return seritYap(e); },
+        [this](SeritSatiri* serit, const Kayit& s) { seritDoldur(serit, s); });
 }
 
 bool KabukSeritleri::goster(const QList<Serit>& seritler, bool mesgul) {
     if (gosterilen_ && seritler == *gosterilen_ && mesgul == mesgul_) return false;
     gosterilen_ = seritler;
     mesgul_ = mesgul;
-    while (QLayoutItem* o = duzen_->takeAt(0)) {
-        if (QWidget* w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete o;
-    }
+    std::vector<Kayit> kayitlar;
     for (const Serit& s : seritler) {
-        QWidget* w = seritYap(s, mesgul);
-        duzen_->addWidget(w);
-        w->show();  // now, not on the layout's next turn
+        Kayit k = Kayit::nesne();
+        k.ata("tur", int(s.tur));
+        k.ata("metin", s.metin);
+        k.ata("iptal", s.iptalVar);
+        kayitlar.push_back(std::move(k));
     }
+    doldur(kayitlar);
     setVisible(!seritler.isEmpty());
     return true;
 }
 
-QWidget* KabukSeritleri::seritYap(const Serit& s, bool mesgul) {
-    QFrame* serit = nullptr;
-    if (s.tur == Tur::Telefon) {
-        auto* d = new Dokunulur(this);
-        d->setAccessibleName(s.metin);
-        connect(d, &Dokunulur::tiklandi, this, &KabukSeritleri::telefonDogrulaIstendi);
-        serit = d;
-    } else {
-        serit = new QFrame(this);
-    }
-    const QLatin1String ad = s.tur == Tur::Cevrimdisi ? QLatin1String("serit_cevrimdisi")
-                             : s.tur == Tur::Silme    ? QLatin1String("serit_silme")
-                                                      : QLatin1String("serit_telefon");
-    serit->setObjectName(ad);
-    tema::turAta(serit, s.tur == Tur::Silme ? tema::Tur::HataSeridi : tema::Tur::UyariSeridi);
-
-    auto* satir = new QHBoxLayout(serit);
-    satir->setContentsMargins(tema::pay::simetrik(tema::aralik::rahat, tema::aralik::kucuk));
-    satir->setSpacing(tema::aralik::kucuk);
-    const QColor renk = s.tur == Tur::Silme ? tema::renk::kirmizi : tema::renk::amber;
-    const char32_t glif = s.tur == Tur::Cevrimdisi ? tema::glif::bulutYok
-                          : s.tur == Tur::Silme    ? kKaliciSil
-                                                   : tema::glif::telefonKilit;
-    satir->addWidget(new Simge(glif, 16, renk, serit));
-    auto* metin =
-        new Yazi(s.metin, s.tur == Tur::Cevrimdisi ? tema::Rol::Aciklama : tema::Rol::VurguKucuk, serit);
-    metin->setObjectName(QStringLiteral("seritMetni"));
-    metin->renkAta(renk);
-    metin->setWordWrap(true);
-    satir->addWidget(metin, 1);
-    if (s.tur == Tur::Silme && s.iptalVar) {
-        auto* iptal = new Dugme(dil::ce(QStringLiteral("Silmeyi iptal et")), DugmeTuru::Metin, serit);
-        iptal->setObjectName(QStringLiteral("silmeyiIptalEt"));
-        iptal->setEnabled(!mesgul);
-        connect(iptal, &QPushButton::clicked, this, &KabukSeritleri::silmeIptalIstendi);
-        satir->addWidget(iptal);
-    }
-    if (s.tur == Tur::Telefon) {
-        auto* simdi = new Yazi(dil::ce(QStringLiteral("Şimdi doğrula")), tema::Rol::VurguKucuk, serit);
-        simdi->setObjectName(QStringLiteral("simdiDogrula"));
-        simdi->renkAta(tema::renk::yesil);
-        satir->addWidget(simdi);
-    }
+KabukSeritleri::SeritSatiri* KabukSeritleri::seritYap(QWidget* ebeveyn) {
+    auto* serit = new SeritSatiri(ebeveyn);
+    connect(serit, &Dokunulur::tiklandi, this, &KabukSeritleri::telefonDogrulaIstendi);
     return serit;
+}
+
+void KabukSeritleri::seritDoldur(SeritSatiri* serit, const Kayit& s) {
+    const Tur tur = turu(s);
+    const QString metin = s.alan("metin");
+    if (serit->objectName().isEmpty()) {
+        serit->setObjectName(tur == Tur::Cevrimdisi ? QLatin1String("serit_cevrimdisi")
+                             : tur == Tur::Silme    ? QLatin1String("serit_silme")
+                                                    : QLatin1String("serit_telefon"));
+        tema::turAta(serit, tur == Tur::Silme ? tema::Tur::HataSeridi : tema::Tur::UyariSeridi);
+        serit->basilabilirAta(tur == Tur::Telefon);
+        const QColor renk = tur == Tur::Silme ? tema::renk::kirmizi : tema::renk::amber;
+        serit->simge->glifAta(tur == Tur::Cevrimdisi ? tema::glif::bulutYok
+                              : tur == Tur::Silme    ? kKaliciSil
+                                                     : tema::glif::telefonKilit,
+                              renk);
+        serit->metin->rolAta(tur == Tur::Cevrimdisi ? tema::Rol::Aciklama : tema::Rol::VurguKucuk);
+        serit->metin->renkAta(renk);
+    }
+    serit->metin->setText(metin);
+    if (tur == Tur::Telefon) serit->setAccessibleName(metin);
+    if (auto* iptal = serit->iptal.ata<Dugme>(tur == Tur::Silme && s.bayrak("iptal"), [&] {
+            auto* d = new Dugme(QString(), DugmeTuru::Metin, serit);
+            d->setObjectName(QStringLiteral("silmeyiIptalEt"));
+            connect(d, &QPushButton::clicked, this, &KabukSeritleri::silmeIptalIstendi);
+            return d;
+        })) {
+        iptal->setText(dil::ce(QStringLiteral("Silmeyi iptal et")));
+        iptal->setEnabled(!mesgul_);
+    }
+    if (auto* simdi = serit->simdi.ata<Yazi>(tur == Tur::Telefon, [&] {
+            auto* y = new Yazi(QString(), tema::Rol::VurguKucuk, serit);
+            y->setObjectName(QStringLiteral("simdiDogrula"));
+            y->renkAta(tema::renk::yesil);
+            return y;
+        }))
+        simdi->setText(dil::ce(QStringLiteral("Şimdi doğrula")));
 }

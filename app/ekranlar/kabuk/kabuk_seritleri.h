@@ -1,15 +1,16 @@
 #pragma once
 // The strips above the shell's tabs: what is to be shown (a list of entries worked out from the
-// shared state and the offline flag) and one view that lays the entries out.
+// shared state and the offline flag) and one view that lays the entries out, keeping the strip of
+// each kind that stays (its focus and accessible object with it).
 
 #include <QList>
 #include <QString>
-#include <QWidget>
 #include <optional>
+
+#include "widgets/satir_listesi.h"
 
 class Bicim;
 class Durum;
-class QVBoxLayout;
 
 namespace kabuk_seritleri {
 
@@ -32,7 +33,7 @@ QList<Serit> seritler(const Durum& durum, const Bicim& bicim, bool cevrimdisi);
 
 }  // namespace kabuk_seritleri
 
-class KabukSeritleri : public QWidget {
+class KabukSeritleri : public SatirListesi {
     Q_OBJECT
 public:
     explicit KabukSeritleri(QWidget* ebeveyn = nullptr);
@@ -46,9 +47,10 @@ Q_SIGNALS:
     void telefonDogrulaIstendi();
 
 private:
-    QWidget* seritYap(const kabuk_seritleri::Serit& s, bool mesgul);
+    class SeritSatiri;
+    SeritSatiri* seritYap(QWidget* ebeveyn);
+    void seritDoldur(SeritSatiri* serit, const Kayit& s);
 
-    QVBoxLayout* duzen_;
     std::optional<QList<kabuk_seritleri::Serit>> gosterilen_;  // none before the first
     bool mesgul_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -242,6 +243,27 @@ private Q_SLOTS:
         } else {
             QTRY_COMPARE(o->sunum.gunluk(), QStringList{"mesaj hata: Ağaç bulunamadı."});
         }
+    }
+
+    // A new tree list keeps the row (and the focus) of a tree still listed, in its new place;
+    // the row of a tree that went is gone.
+    void agacSatiriKalir() {
+        kur();
+        QPointer<QWidget> satir = bul("agac_7");
+        QVERIFY(satir);
+        satir->setFocus();
+        QTRY_VERIFY(satir->hasFocus());
+        const auto liste = [this](const QByteArray& agaclar) {
+            o->servis.yanitla("agac_listesi", YerelYanit::json(R"({"ok":true,"agaclar":[)" + agaclar + "]}"));
+            bekle(o->durum->hepsiniYukle());
+        };
+        liste(R"({"id":7,"ad":"Kaya","kisi_sayisi":4},{"id":5,"ad":"Yılmaz","kisi_sayisi":12})");
+        QCOMPARE(bul("agac_7"), satir.data());
+        QVERIFY(satir->hasFocus());
+        QCOMPARE(altMetin(satir), QStringLiteral("4 kişi"));
+        QTRY_VERIFY(satir->y() < bul("agac_5")->y());
+        liste(R"({"id":5,"ad":"Yılmaz","kisi_sayisi":12})");
+        QTRY_VERIFY(!satir);
     }
 
     // "Büyük" is stored as 1.15 and, through the root's link, every screen's text grows.

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -410,6 +411,61 @@ private Q_SLOTS:
         QCOMPARE(cubuk->value(), konum);
         QCOMPARE(ana->kurulumSayisi(), kurulum);
         QCOMPARE(ana->findChild<QWidget*>(QStringLiteral("ozelGun_19")), satir);
+    }
+
+    // A refresh keeps the row of every record still there: the same widget, with the focus,
+    // though it moved up; the row of a record that went is gone.
+    void satirlarKalir_data() {
+        QTest::addColumn<QList<QByteArray>>("ozetler");
+        QTest::addColumn<QList<QByteArray>>("aniOzetleri");
+        QTest::addColumn<QString>("once");
+        QTest::addColumn<QString>("sonra");
+        const QByteArray gun2 = R"({"kisi_id":2,"ad":"Ayşe","tur":"dogum_gunu","yil":45,"gun":0})";
+        const QByteArray gun99 = R"({"kisi_id":99,"ad":"Hasan","tur":"vefat","yil":10,"gun":1})";
+        const auto gunler = [](const QByteArray& g) { return ozet(12, 4, 0, R"(,"yaklasan":[)" + g + "]"); };
+        QTest::newRow("special days")
+            << QList<QByteArray>{gunler(gun2 + ',' + gun99), gunler(gun99), gunler(gun2)}
+            << QList<QByteArray>(3, aniOzet(2)) << "ozelGun_1"
+            << "ozelGun_0";
+        const QByteArray a = R"({"ozet":"A","zaman":"2020-01-01","varlik":"kisi","varlik_id":2})";
+        const QByteArray b = R"({"ozet":"B","zaman":"2020-01-02","varlik":"kisi","varlik_id":2})";
+        const auto degisiklikler = [](const QByteArray& d) {
+            return ozet(12, 4, 0, R"(,"son_degisiklikler":[)" + d + "]");
+        };
+        QTest::newRow("changes") << QList<QByteArray>{degisiklikler(a + ',' + b), degisiklikler(b),
+                                                      degisiklikler(a)}
+                                 << QList<QByteArray>(3, aniOzet(2)) << "degisiklik_1"
+                                 << "degisiklik_0";
+        QTest::newRow("memories") << QList<QByteArray>(3, ozet(12, 4))
+                                  << QList<QByteArray>{aniOzet(2), aniOzet(3), aniOzet(1)} << "ani_2"
+                                  << "ani_2";
+        QTest::newRow("prompts") << QList<QByteArray>(3, ozet(12, 4))
+                                 << QList<QByteArray>{aniOzet(2, 1, 1), aniOzet(2, 0, 1), aniOzet(2, 1, 0)}
+                                 << "gorev_1"
+                                 << "gorev_0";
+    }
+    void satirlarKalir() {
+        QFETCH(QList<QByteArray>, ozetler);
+        QFETCH(QList<QByteArray>, aniOzetleri);
+        QFETCH(QString, once);
+        QFETCH(QString, sonra);
+        const auto yenile = [&](int i) {
+            o->servis.yanitla("ozet", YerelYanit::json(ozetler[i]));
+            o->servis.yanitla("ani_ozet", YerelYanit::json(aniOzetleri[i]));
+            bekle(ana->yenile());
+        };
+        o->servis.yanitla("ozet", YerelYanit::json(ozetler[0]));
+        o->servis.yanitla("ani_ozet", YerelYanit::json(aniOzetleri[0]));
+        kur();
+        QPointer<QWidget> satir = ana->findChild<QWidget*>(once);
+        QVERIFY(satir);
+        satir->setFocus();
+        QTRY_VERIFY(satir->hasFocus());
+        yenile(1);
+        QCOMPARE(ana->findChild<QWidget*>(sonra), satir.data());
+        QVERIFY(satir->hasFocus());
+        yenile(2);
+        QTRY_VERIFY(!satir);
     }
 
     // The refresh (F5) lays the sections out again inside their own containers: scrolled to

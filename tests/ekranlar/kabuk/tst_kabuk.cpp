@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -343,6 +344,27 @@ private Q_SLOTS:
         o->durum->telefonGuncelle(*Kayit::ayristir(R"({"numara":"+905551112233","onayli":true})"));
         QCOMPARE(seritler(kabuk), QStringList());
         QCOMPARE(o->servis.istekler().size(), istekSayisi);
+    }
+
+    // A strip that stays is kept, with its focus, when another comes before it; it goes when
+    // what it asks is done.
+    void seritKalir() {
+        o->servis.yanitla("me", YerelYanit::json(R"({"ok":true,"kullanici":{"id":4}})"));
+        kabukKur();
+        o->yukle();
+        QPointer<QWidget> telefon = seritBul(kabuk, QStringLiteral("serit_telefon"));
+        QVERIFY(telefon);
+        telefon->setFocus();
+        QTRY_VERIFY(telefon->hasFocus());
+        o->agacYanitla(
+            R"({"id":5,"ad":"Yılmaz","rol":"sahip","rol_seviye":3,"silme_planlanan":"2025-03-05"})");
+        bekle(o->durum->agacYukle());
+        QCOMPARE(seritler(kabuk).size(), 2);
+        QCOMPARE(seritBul(kabuk, QStringLiteral("serit_telefon")), telefon.data());
+        QVERIFY(telefon->hasFocus());
+        o->durum->telefonGuncelle(*Kayit::ayristir(R"({"numara":"+905551112233","onayli":true})"));
+        QTRY_VERIFY(!telefon);
+        QCOMPARE(seritler(kabuk), QStringList{"serit_silme|Bu ağaç 5 Mart 2025 tarihinde silinecek.|iptal"});
     }
 
     void bildirimRozeti_data() {
