@@ -14,6 +14,11 @@ namespace dil {
 
 QString ce(const QString& turkce, const Degerler& degerler) { return Dil::i()->cevir(turkce, degerler); }
 
+QString buyukHarf(const QString& metin, const QString& dilKodu) {
+    // QString::toUpper knows no language: it would give "I" for a Turkish "i".
+    return QLocale(QString(dilKodu).replace(u'-', u'_')).toUpper(metin);
+}
+
 }  // namespace dil
 
 Dil::Dil() : diller_(yerlesikDiller()) {}

@@ -25,6 +25,10 @@ using Degerler = QList<std::pair<QString, QString>>;
 // The Turkish text `turkce` in the current language, its {placeholders} filled in order.
 QString ce(const QString& turkce, const Degerler& degerler = {});
 
+// `metin` in capitals by the rules of the language `dilKodu` ("tr": "i" → "İ"), whatever the
+// system's locale is; every capitalised user text goes through it.
+QString buyukHarf(const QString& metin, const QString& dilKodu);
+
 // Marks a Turkish text that is written in one place and shown through dil::ce in another (a
 // table of labels, a default handed on): it gives the text back as it is, and the check that
 // en.json is complete reads it like a text written inside dil::ce.

@@ -329,8 +329,7 @@ QStringList girisler(const Durum& durum) {
 }
 
 QString baslikMetni(const QString& turkce) {
-    // QString::toUpper follows the Unicode default mapping, never a locale's: "i" → "I".
-    return dil::ce(turkce).toUpper();
+    return dil::buyukHarf(dil::ce(turkce), Dil::i()->kod());
 }
 
 QString surumSatiri(const QString& uygulamaSurumu) {

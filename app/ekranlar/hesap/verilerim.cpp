@@ -169,7 +169,7 @@ QCoro::Task<void> jsonGoster(Baglam& b, QString json) {
 QWidget* ayrilIcerigi() {
     auto* icerik = new QWidget;
     QVBoxLayout* d = diyalog_govdesi::kur(
-        icerik, QStringLiteral("ayrilDiyalogu"), dil::ce(QStringLiteral("Tarnelo'den ayrıl")),
+        icerik, QStringLiteral("ayrilDiyalogu"), dil::ce(QStringLiteral("Tarnelo'dan ayrıl")),
         dil::ce(
             QStringLiteral("Tüm ağaçlardan çıkarsınız; profiliniz aile kaydı olarak kalır ama hesabınızdan "
                            "ayrılır. Dorvandi hesabınız silinmez.")));
@@ -209,7 +209,7 @@ QCoro::Task<void> ayril(Baglam& b, QWidget* soranW) {
         const QString eylem = QStringLiteral("tarnelo_hesabimi_kapat");
         co_await b.api->post(eylem, govde);
         if (!soran) co_return;
-        geri_bildirim::mesaj(b, dil::ce(QStringLiteral("Tarnelo'den ayrıldınız.")));
+        geri_bildirim::mesaj(b, dil::ce(QStringLiteral("Tarnelo'dan ayrıldınız.")));
         co_await oturum_kapat::cik(b);
         // Only the sign-in screen remains.
         if (gezgin) gezgin->ilkineDon();
@@ -282,7 +282,7 @@ VerilerimBolumu::VerilerimBolumu(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn)
     vd->setSpacing(10);
     vd->addWidget(verilerim::griMetin(
         dil::ce(QStringLiteral(
-            "Tarnelo'ndeki hesabınıza ait bilgilerin bir kopyasını JSON dosyası olarak alın.")),
+            "Tarnelo'daki hesabınıza ait bilgilerin bir kopyasını JSON dosyası olarak alın.")),
         veri));
     auto* satir = new QHBoxLayout;
     satir->setSpacing(8);
@@ -313,7 +313,7 @@ VerilerimBolumu::VerilerimBolumu(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn)
         dil::ce(QStringLiteral("Tüm ağaçlardan çıkarsınız; profiliniz aile kaydı olarak kalır "
                                "ama hesabınızdan ayrılır. Dorvandi hesabınız silinmez.")),
         kart));
-    auto* ayril = new Dugme(dil::ce(QStringLiteral("Tarnelo'den ayrıl")), DugmeTuru::Cizgili, kart);
+    auto* ayril = new Dugme(dil::ce(QStringLiteral("Tarnelo'dan ayrıl")), DugmeTuru::Cizgili, kart);
     ayril->setObjectName(QStringLiteral("ayril"));
     ayril->setIcon(tema::ikon(tema::glif::cikis, tema::renk::kirmizi));
     connect(ayril, &QPushButton::clicked, this, [this] {
