@@ -83,6 +83,7 @@ private:
     struct Sayfa {
         QWidget* widget;
         std::shared_ptr<Bekleme> bekleme;
+        QPointer<QWidget> acan;  // the control that had the focus when the page opened
     };
 
     std::shared_ptr<Bekleme> ekle_(QWidget* sayfa);
@@ -91,10 +92,14 @@ private:
     Katman* katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecenek secenek,
                      std::shared_ptr<Bekleme> bekleme);
     void guncelleIc();
+    void odakKaybolduysa();
     void mesajYerlestir();
 
     QStackedWidget* yigin_ = nullptr;
     QPointer<QWidget> kok_;
     std::vector<Sayfa> sayfalar_;
     QPointer<MesajCubugu> mesaj_;
+    // Where the focus goes back once the pages taken off the stack are gone: the control
+    // that opened the lowest of them.
+    QPointer<QWidget> donusOdagi_;
 };
