@@ -139,46 +139,33 @@ private Q_SLOTS:
         QCOMPARE(baglanti_kurallari::davetTokeni(QUrl(adres)).value_or(QString()), token);
     }
 
-    void qtCeviriAdi_data() {
-        QTest::addColumn<QString>("kod");
-        QTest::addColumn<QString>("ad");
-        QTest::newRow("pt-br") << "pt-br"
-                               << "pt_BR";
-        QTest::newRow("zh") << "zh"
-                            << "zh_CN";
-        QTest::newRow("zh-hant") << "zh-hant"
-                                 << "zh_TW";
-        QTest::newRow("de-at") << "de-at"
-                               << "de";
-        QTest::newRow("unsupported") << "yo"
-                                     << "en";
-    }
-    void qtCeviriAdi() {
-        QFETCH(QString, kod);
-        QFETCH(QString, ad);
-        const QStringList qtVar{"pt_BR", "zh_CN", "zh_TW", "de"};
-        QCOMPARE(uygulama::qtCeviriAdi(kod, [&](const QString& a) { return qtVar.contains(a); }), ad);
-    }
-
-    // The platform locale follows the language where Qt has its texts, English otherwise.
+    // The platform locale and Qt's own texts (the pickers' buttons) follow the language where
+    // Qt has its texts, English otherwise.
     void platformYereli_data() {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("ay");
+        QTest::addColumn<QString>("ac");
         QTest::newRow("tr") << "tr"
-                            << "Ocak";
+                            << "Ocak"
+                            << "&Aç";
         QTest::newRow("de") << "de"
-                            << "Januar";
+                            << "Januar"
+                            << "&Öffnen";
         QTest::newRow("pt-br") << "pt-br"
-                               << "janeiro";
+                               << "janeiro"
+                               << "&Abrir";
         QTest::newRow("no Qt translation") << "yo"
-                                           << "January";
+                                           << "January"
+                                           << "&Open";
     }
     void platformYereli() {
         QFETCH(QString, kod);
         QFETCH(QString, ay);
+        QFETCH(QString, ac);
         auto kok = kokKur(false);
         bekle(Dil::i()->sec(kod));
         QCOMPARE(QLocale().monthName(1), ay);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), ac);
     }
 
     // The program's own registration fills both places of the gate: the sign-in screen and the

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #include "core/model/dil.h"
 #include "platform/ozel_dosya.h"
@@ -12,9 +16,60 @@
 
 namespace {
 
+// The kind of each entry in the detail view. Qt's Turkish translation lacks these words, which
+// left "Folder" among Turkish ones. The model asks from its own thread, so the texts are read
+// once, here.
+class TurSaglayici : public QFileIconProvider {
+public:
+    TurSaglayici()
+        : klasor_(dil::ce(QStringLiteral("Klasör"))),
+          kisayol_(dil::ce(QStringLiteral("Kısayol"))),
+          dosya_(dil::ce(QStringLiteral("Dosya"))),
+          uzantili_(dil::ce(QStringLiteral("{uzanti} dosyası"), {{QStringLiteral("uzanti"), QStringLiteral("%1")}})) {}
+    QString type(const QFileInfo& bilgi) const override {
+        if (bilgi.isDir()) return klasor_;
+        if (bilgi.isSymLink()) return kisayol_;
+        const QString uzanti = bilgi.suffix();
+        return uzanti.isEmpty() ? dosya_ : uzantili_.arg(uzanti);
+    }
+
+private:
+    const QString klasor_, kisayol_, dosya_, uzantili_;
+};
+
+// What the dialog needs beside itself: the kinds above (made after the dialog's model, so
+// gone after it) and the detail view's columns, sized once the dialog has built them: every
+// column but the name as wide as its header and what it shows, the name taking the rest, so
+// the date is never cut.
+class PencereDuzeni : public QObject {
+public:
+    explicit PencereDuzeni(QFileDialog* pencere) : QObject(pencere) {
+        pencere->setIconProvider(&saglayici_);
+        pencere->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::Show)
+            if (auto* gorunum = nesne->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+                QHeaderView* baslik = gorunum->header();
+                baslik->setStretchLastSection(false);
+                baslik->setSectionResizeMode(0, QHeaderView::Stretch);
+                for (int i = 1; i < baslik->count(); ++i)
+                    baslik->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+            }
+        return QObject::eventFilter(nesne, olay);
+    }
+
+private:
+    TurSaglayici saglayici_;
+};
+
 QFileDialog* pencereYap(const QString& baslik) {
     auto* pencere = new QFileDialog(QApplication::activeWindow(), baslik);
     pencere->setObjectName(QStringLiteral("dosyaSecici"));
+    pencere->setViewMode(QFileDialog::Detail);
+    new PencereDuzeni(pencere);
     return pencere;
 }
 
@@ -53,7 +108,7 @@ QCoro::Task<std::optional<QString>> QtDosyaSecici::dosyaSec(QList<DosyaFiltresi>
     QStringList metinler;
     for (const auto& filtre : filtreler) metinler << filtreMetni(filtre);
     if (!metinler.isEmpty()) pencere->setNameFilters(metinler);
-    pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    pencere->setDirectory(acmaKlasoru());
     co_return co_await sor(pencere);
 }
 
@@ -64,8 +119,14 @@ QCoro::Task<std::optional<QString>> QtDosyaSecici::resimSec() {
         {filtreMetni({dil::ce(QStringLiteral("Resimler")),
                       {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
                        QStringLiteral("gif"), QStringLiteral("webp"), QStringLiteral("bmp")}})});
-    pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    pencere->setDirectory(acmaKlasoru());
     co_return co_await sor(pencere);
+}
+
+QString QtDosyaSecici::acmaKlasoru() {
+    // A folder that is named but not there would leave the dialog at the file-system root.
+    const QString indirilenler = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return !indirilenler.isEmpty() && QFileInfo(indirilenler).isDir() ? indirilenler : QDir::homePath();
 }
 
 QString QtDosyaSecici::kayitKlasoru(const QString& ad) {
