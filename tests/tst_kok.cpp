@@ -124,9 +124,12 @@ private Q_SLOTS:
         QTest::newRow("davet wins over t") << "x://y?davet=" + hex48a + "&t=" + hex48b << hex48a;
         QTest::newRow("t alone") << "tarnelo://davet?t=" + hex48b << hex48b;
         QTest::newRow("47 digits") << "x://y?davet=" + hex48a.left(47) << "";
-        QTest::newRow("47 digits and an encoded line feed") << "x://y?davet=" + hex48a.left(47) + "%0A" << "";
-        QTest::newRow("47 digits and an encoded line feed in t") << "x://y?t=" + hex48a.left(47) + "%0A" << "";
-        QTest::newRow("49 digits") << "x://y?davet=" + hex48a + "0" << "";
+        QTest::newRow("47 digits and an encoded line feed") << "x://y?davet=" + hex48a.left(47) + "%0A"
+                                                            << "";
+        QTest::newRow("47 digits and an encoded line feed in t") << "x://y?t=" + hex48a.left(47) + "%0A"
+                                                                 << "";
+        QTest::newRow("49 digits") << "x://y?davet=" + hex48a + "0"
+                                   << "";
         QTest::newRow("malformed davet is not replaced by t")
             << "x://y?davet=" + hex48a.left(47) + "&t=" + hex48b << "";
         QTest::newRow("upper case") << "x://y?davet=" + hex48a.toUpper() << "";

@@ -25,7 +25,8 @@ public:
         : klasor_(dil::ce(QStringLiteral("Klasör"))),
           kisayol_(dil::ce(QStringLiteral("Kısayol"))),
           dosya_(dil::ce(QStringLiteral("Dosya"))),
-          uzantili_(dil::ce(QStringLiteral("{uzanti} dosyası"), {{QStringLiteral("uzanti"), QStringLiteral("%1")}})) {}
+          uzantili_(dil::ce(QStringLiteral("{uzanti} dosyası"),
+                            {{QStringLiteral("uzanti"), QStringLiteral("%1")}})) {}
     QString type(const QFileInfo& bilgi) const override {
         if (bilgi.isDir()) return klasor_;
         if (bilgi.isSymLink()) return kisayol_;

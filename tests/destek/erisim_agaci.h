@@ -17,11 +17,12 @@ inline QStringList gizliAmaGosterilen(QWidget* kok) {
         if (!a || derinlik > 100) return;
         if (QObject* n = a->object(); n && n->isWidgetType()) widget = static_cast<QWidget*>(n);
         const QAccessible::State st = a->state();
-        if (!st.invisible && !st.offscreen && widget && widget->window() == kok->window() && !widget->isVisible())
+        if (!st.invisible && !st.offscreen && widget && widget->window() == kok->window() &&
+            !widget->isVisible())
             bulunan << QStringLiteral("%1 '%2' in %3/%4")
                            .arg(int(a->role()))
-                           .arg(a->text(QAccessible::Name), QString::fromLatin1(widget->metaObject()->className()),
-                                widget->objectName());
+                           .arg(a->text(QAccessible::Name),
+                                QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
         for (int i = 0; i < a->childCount(); ++i) kendi(kendi, a->child(i), widget, derinlik + 1);
     };
     yuru(yuru, QAccessible::queryAccessibleInterface(kok), kok, 0);

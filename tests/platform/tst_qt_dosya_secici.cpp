@@ -1,11 +1,11 @@
 // The file pickers as a Turkish user meets them: where choosing a file starts, Qt's own words
 // in the chosen language (installed when it is chosen, gone again for English), the kinds of
 // the entries in Turkish, and a date column that is not cut.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScopeGuard>

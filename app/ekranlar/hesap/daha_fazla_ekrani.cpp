@@ -328,9 +328,7 @@ QStringList girisler(const Durum& durum) {
     return g;
 }
 
-QString baslikMetni(const QString& turkce) {
-    return dil::buyukHarf(dil::ce(turkce), Dil::i()->kod());
-}
+QString baslikMetni(const QString& turkce) { return dil::buyukHarf(dil::ce(turkce), Dil::i()->kod()); }
 
 QString surumSatiri(const QString& uygulamaSurumu) {
     const QString v = uygulamaSurumu.section(u'+', 0, 0);

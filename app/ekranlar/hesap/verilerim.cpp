@@ -281,8 +281,8 @@ VerilerimBolumu::VerilerimBolumu(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn)
     vd->setContentsMargins(0, 0, 0, 0);
     vd->setSpacing(10);
     vd->addWidget(verilerim::griMetin(
-        dil::ce(QStringLiteral(
-            "Tarnelo'daki hesabınıza ait bilgilerin bir kopyasını JSON dosyası olarak alın.")),
+        dil::ce(
+            QStringLiteral("Tarnelo'daki hesabınıza ait bilgilerin bir kopyasını JSON dosyası olarak alın.")),
         veri));
     auto* satir = new QHBoxLayout;
     satir->setSpacing(8);

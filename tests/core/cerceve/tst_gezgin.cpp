@@ -350,16 +350,26 @@ private slots:
     void odakAcanaDoner_data() {
         QTest::addColumn<QString>("yol");
         QTest::addColumn<QString>("beklenen");  // the object name of the control focused at the end
-        QTest::newRow("pop") << "pop" << "acan";
-        QTest::newRow("Esc") << "esc" << "acan";
-        QTest::newRow("back button") << "geri" << "acan";
-        QTest::newRow("replaced, then popped") << "replace" << "acan";
-        QTest::newRow("two deep, pop to first") << "ilkineDon" << "acan";
-        QTest::newRow("two deep, pop one") << "ic" << "aGirdi";
-        QTest::newRow("page deleted") << "sil" << "acan";
-        QTest::newRow("opener gone: the page's first stop") << "acanGitti" << "ilk";
-        QTest::newRow("sheet") << "altPanel" << "acan";
-        QTest::newRow("dialog whose opener went: the page's first stop") << "diyalogAcanGitti" << "ilk";
+        QTest::newRow("pop") << "pop"
+                             << "acan";
+        QTest::newRow("Esc") << "esc"
+                             << "acan";
+        QTest::newRow("back button") << "geri"
+                                     << "acan";
+        QTest::newRow("replaced, then popped") << "replace"
+                                               << "acan";
+        QTest::newRow("two deep, pop to first") << "ilkineDon"
+                                                << "acan";
+        QTest::newRow("two deep, pop one") << "ic"
+                                           << "aGirdi";
+        QTest::newRow("page deleted") << "sil"
+                                      << "acan";
+        QTest::newRow("opener gone: the page's first stop") << "acanGitti"
+                                                            << "ilk";
+        QTest::newRow("sheet") << "altPanel"
+                               << "acan";
+        QTest::newRow("dialog whose opener went: the page's first stop") << "diyalogAcanGitti"
+                                                                         << "ilk";
     }
     void odakAcanaDoner() {
         QFETCH(QString, yol);

@@ -336,21 +336,24 @@ private Q_SLOTS:
         QTest::newRow("empty name") << "tr" << QByteArray(R"({"ad":"","soyad":"yılmaz"})") << "?Y";
         QTest::newRow("missing name") << "tr" << QByteArray(R"({"soyad":"kaya"})") << "?K";
         QTest::newRow("Turkish: dotted i alone") << "tr" << QByteArray(R"({"ad":"ismail"})") << "İ";
-        QTest::newRow("Turkish: dotless and dotted") << "tr" << QByteArray(R"({"ad":"ılgaz","soyad":"işık"})")
-                                                     << "Iİ";
+        QTest::newRow("Turkish: dotless and dotted")
+            << "tr" << QByteArray(R"({"ad":"ılgaz","soyad":"işık"})") << "Iİ";
         QTest::newRow("English: dotted i alone") << "en" << QByteArray(R"({"ad":"ismail"})") << "I";
-        QTest::newRow("English: dotless and dotted") << "en" << QByteArray(R"({"ad":"ılgaz","soyad":"işık"})")
-                                                     << "II";
-        QTest::newRow("capital dotted I stays") << "en" << QByteArray(R"({"ad":"İpek","soyad":"şen"})") << "İŞ";
+        QTest::newRow("English: dotless and dotted")
+            << "en" << QByteArray(R"({"ad":"ılgaz","soyad":"işık"})") << "II";
+        QTest::newRow("capital dotted I stays")
+            << "en" << QByteArray(R"({"ad":"İpek","soyad":"şen"})") << "İŞ";
         QTest::newRow("Turkish letters") << "tr" << QByteArray(R"({"ad":"çağla","soyad":"öz"})") << "ÇÖ";
-        QTest::newRow("surrogate pair kept whole") << "tr" << QByteArray(R"({"ad":"𝒜li","soyad":"x"})") << "𝒜X";
+        QTest::newRow("surrogate pair kept whole")
+            << "tr" << QByteArray(R"({"ad":"𝒜li","soyad":"x"})") << "𝒜X";
     }
     void bas() {
         QFETCH(QString, dil);
         QFETCH(QByteArray, kisi);
         QFETCH(QString, beklenen);
         // The system's locale is the other one, so that only the interface language can decide.
-        QLocale::setDefault(dil == u"tr" ? QLocale(QLocale::English) : QLocale(QLocale::Turkish, QLocale::Turkey));
+        QLocale::setDefault(dil == u"tr" ? QLocale(QLocale::English)
+                                         : QLocale(QLocale::Turkish, QLocale::Turkey));
         auto geriAl = qScopeGuard([] {
             QLocale::setDefault(QLocale::system());
             Dil::i()->sifirla();

@@ -15,7 +15,8 @@
 
 namespace {
 QString ad(QWidget* w) {
-    return w ? QString::fromLatin1(w->metaObject()->className()) + u'/' + w->objectName() : QStringLiteral("<none>");
+    return w ? QString::fromLatin1(w->metaObject()->className()) + u'/' + w->objectName()
+             : QStringLiteral("<none>");
 }
 }  // namespace
 
@@ -85,13 +86,20 @@ private Q_SLOTS:
     void odakAciciyaDoner_data() {
         QTest::addColumn<QString>("acan");     // the More tab's row, or a button of the security page
         QTest::addColumn<QString>("kapatan");  // a button of the dialog; empty: Esc
-        QTest::newRow("invitation link, Esc") << "davetBaglantisi" << "";
-        QTest::newRow("invitation link, Vazgeç") << "davetBaglantisi" << "vazgec";
-        QTest::newRow("GEDCOM export, Esc") << "gedcom" << "";
-        QTest::newRow("GEDCOM export, Vazgeç") << "gedcom" << "vazgec";
-        QTest::newRow("security page, Esc") << "guvenlik" << "";
-        QTest::newRow("delete account, Esc") << "hesapSil" << "";
-        QTest::newRow("delete account, Vazgeç") << "hesapSil" << "vazgec";
+        QTest::newRow("invitation link, Esc") << "davetBaglantisi"
+                                              << "";
+        QTest::newRow("invitation link, Vazgeç") << "davetBaglantisi"
+                                                 << "vazgec";
+        QTest::newRow("GEDCOM export, Esc") << "gedcom"
+                                            << "";
+        QTest::newRow("GEDCOM export, Vazgeç") << "gedcom"
+                                               << "vazgec";
+        QTest::newRow("security page, Esc") << "guvenlik"
+                                            << "";
+        QTest::newRow("delete account, Esc") << "hesapSil"
+                                             << "";
+        QTest::newRow("delete account, Vazgeç") << "hesapSil"
+                                                << "vazgec";
     }
     void odakAciciyaDoner() {
         QFETCH(QString, acan);
@@ -142,7 +150,8 @@ private Q_SLOTS:
         // What covers them is what is read: the page on top, its title and buttons.
         const QStringList gosterilen = erisim_agaci::gosterilenAdlar(o->gezgin.get());
         QVERIFY(!gosterilen.join(u'|').contains(u"Ayşe Yılmaz"));
-        QVERIFY2(gosterilen.contains(QStringLiteral("Dorvandi hesabımı sil")), qPrintable(gosterilen.join(u'|')));
+        QVERIFY2(gosterilen.contains(QStringLiteral("Dorvandi hesabımı sil")),
+                 qPrintable(gosterilen.join(u'|')));
         // Back on the shell, the tab shown is read again.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_COMPARE(o->gezgin->derinlik(), 1);
