@@ -322,7 +322,7 @@ private Q_SLOTS:
         QCOMPARE(c.pixelColor(30, 1), QColor(Qt::white));  // the border
         QCOMPARE(c.pixelColor(4, 4).alpha(), 0);           // outside the circle
         QCOMPARE(k.pixelColor(4, 4).alpha(), 255);         // inside the rounded square's corner
-        QCOMPARE(bas->basHarfler(), QStringLiteral("IY"));
+        QCOMPARE(bas->basHarfler(), QStringLiteral("İY"));  // capitals of the Turkish interface
         QCOMPARE(kimse->basHarfler(), QStringLiteral("?"));
         // The initials of the deceased stay green on sand.
         bool yesil = false;
