@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QTranslator>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -36,6 +34,7 @@
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "ekranlar/yonlendir.h"
 #include "platform/platform.h"
+#include "platform/qt_ceviri.h"
 #include "platform/tek_kopya_baglantilar.h"
 #include "qz_auto_update.h"
 #include "qz_hesap_ekranlari.h"
@@ -77,17 +76,6 @@ struct Calisma : QObject {
 };
 QPointer<Calisma> calisma;
 }  // namespace
-
-QString qtCeviriAdi(const QString& dilKodu, const std::function<bool(const QString&)>& varMi) {
-    const QString kod = dilKodu.toLower();
-    if (kod == QStringLiteral("zh-hant")) return QStringLiteral("zh_TW");
-    const QString dil = kod.section(u'-', 0, 0);
-    // Qt names these translations by their country form only.
-    QString ad = dil;
-    if (dil == QStringLiteral("pt")) ad = QStringLiteral("pt_BR");
-    if (dil == QStringLiteral("zh")) ad = QStringLiteral("zh_CN");
-    return !dil.isEmpty() && varMi(ad) ? ad : QStringLiteral("en");
-}
 
 TarneloUygulama::TarneloUygulama(Baglam& b, QWidget* ebeveyn)
     : QWidget(ebeveyn), b_(b), gezgin_(new Gezgin(this)), girisYapildi_(b.api && b.api->tokenVar()) {
@@ -135,7 +123,6 @@ TarneloUygulama::~TarneloUygulama() {
         b_.push->onMesaj = nullptr;
     }
     if (b_.gezgin == gezgin_) b_.gezgin = nullptr;
-    if (qtCevirisi_) QCoreApplication::removeTranslator(qtCevirisi_);
 }
 
 void TarneloUygulama::kur() {
@@ -230,22 +217,7 @@ void TarneloUygulama::dilDegisti() {
     setLayoutDirection(yon);
 
     // Qt's own texts (standard buttons, pickers) follow the language where Qt has them.
-    const QString klasor = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    const QString ad = qtCeviriAdi(kod, [&](const QString& a) {
-        return QFileInfo::exists(klasor + QStringLiteral("/qtbase_") + a + QStringLiteral(".qm"));
-    });
-    if (qtCevirisi_) {
-        QCoreApplication::removeTranslator(qtCevirisi_);
-        delete std::exchange(qtCevirisi_, nullptr);
-    }
-    if (ad != QStringLiteral("en")) {
-        qtCevirisi_ = new QTranslator(this);
-        if (qtCevirisi_->load(QStringLiteral("qtbase_") + ad, klasor)) {
-            QCoreApplication::installTranslator(qtCevirisi_);
-        } else {
-            delete std::exchange(qtCevirisi_, nullptr);
-        }
-    }
+    const QString ad = qt_ceviri::kur(kod);
     // The platform's texts (month and day names in pickers) follow the same choice: a language
     // Qt has no translation of gets English, not its own names among English buttons.
     QLocale::setDefault(QLocale(ad));

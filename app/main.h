@@ -12,7 +12,6 @@
 #include "tarnelo_eklentisi.h"
 
 class Gezgin;
-class QTranslator;
 
 namespace uygulama {
 
@@ -21,10 +20,6 @@ namespace uygulama {
 QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function<void()> ilkKare);
 // Releases the services that live for the whole run (after the root view is gone).
 void kapat();
-
-// The name of Qt's own translation for a language code ("pt" → "pt_BR", "zh-hant" → "zh_TW");
-// `varMi` tells whether Qt ships a translation of that name. English when it does not.
-QString qtCeviriAdi(const QString& dilKodu, const std::function<bool(const QString&)>& varMi);
 
 // The root view: the sign-in screen while no session token is held, the shell otherwise;
 // it handles incoming links, the follow-up after every sign-in, and the 401 road. The screens
@@ -60,7 +55,6 @@ private:
     Gezgin* gezgin_;
     bool girisYapildi_;
     std::optional<QString> bekleyenDavet_;
-    QTranslator* qtCevirisi_ = nullptr;
 };
 
 }  // namespace uygulama

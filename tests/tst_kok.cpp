@@ -126,6 +126,12 @@ private Q_SLOTS:
         QTest::newRow("davet wins over t") << "x://y?davet=" + hex48a + "&t=" + hex48b << hex48a;
         QTest::newRow("t alone") << "tarnelo://davet?t=" + hex48b << hex48b;
         QTest::newRow("47 digits") << "x://y?davet=" + hex48a.left(47) << "";
+        QTest::newRow("47 digits and an encoded line feed") << "x://y?davet=" + hex48a.left(47) + "%0A"
+                                                            << "";
+        QTest::newRow("47 digits and an encoded line feed in t") << "x://y?t=" + hex48a.left(47) + "%0A"
+                                                                 << "";
+        QTest::newRow("49 digits") << "x://y?davet=" + hex48a + "0"
+                                   << "";
         QTest::newRow("malformed davet is not replaced by t")
             << "x://y?davet=" + hex48a.left(47) + "&t=" + hex48b << "";
         QTest::newRow("upper case") << "x://y?davet=" + hex48a.toUpper() << "";
@@ -138,46 +144,33 @@ private Q_SLOTS:
         QCOMPARE(baglanti_kurallari::davetTokeni(QUrl(adres)).value_or(QString()), token);
     }
 
-    void qtCeviriAdi_data() {
-        QTest::addColumn<QString>("kod");
-        QTest::addColumn<QString>("ad");
-        QTest::newRow("pt-br") << "pt-br"
-                               << "pt_BR";
-        QTest::newRow("zh") << "zh"
-                            << "zh_CN";
-        QTest::newRow("zh-hant") << "zh-hant"
-                                 << "zh_TW";
-        QTest::newRow("de-at") << "de-at"
-                               << "de";
-        QTest::newRow("unsupported") << "yo"
-                                     << "en";
-    }
-    void qtCeviriAdi() {
-        QFETCH(QString, kod);
-        QFETCH(QString, ad);
-        const QStringList qtVar{"pt_BR", "zh_CN", "zh_TW", "de"};
-        QCOMPARE(uygulama::qtCeviriAdi(kod, [&](const QString& a) { return qtVar.contains(a); }), ad);
-    }
-
-    // The platform locale follows the language where Qt has its texts, English otherwise.
+    // The platform locale and Qt's own texts (the pickers' buttons) follow the language where
+    // Qt has its texts, English otherwise.
     void platformYereli_data() {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("ay");
+        QTest::addColumn<QString>("ac");
         QTest::newRow("tr") << "tr"
-                            << "Ocak";
+                            << "Ocak"
+                            << "&Aç";
         QTest::newRow("de") << "de"
-                            << "Januar";
+                            << "Januar"
+                            << "&Öffnen";
         QTest::newRow("pt-br") << "pt-br"
-                               << "janeiro";
+                               << "janeiro"
+                               << "&Abrir";
         QTest::newRow("no Qt translation") << "yo"
-                                           << "January";
+                                           << "January"
+                                           << "&Open";
     }
     void platformYereli() {
         QFETCH(QString, kod);
         QFETCH(QString, ay);
+        QFETCH(QString, ac);
         auto kok = kokKur(false);
         bekle(o->dil.sec(kod));
         QCOMPARE(QLocale().monthName(1), ay);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), ac);
     }
 
     // The program's own registration fills both places of the gate: the sign-in screen and the

@@ -127,6 +127,11 @@ struct PlatformMetinleri {
     QString resimSec;
     QString resimler;
     QString kaydet;
+    // the kinds of the chooser's entries; `uzantiliDosya` holds "%1" where the extension goes
+    QString klasor;
+    QString kisayol;
+    QString dosya;
+    QString uzantiliDosya;
     // the share dialog's title, buttons and failures
     QString paylas;
     QString farkliKaydet;

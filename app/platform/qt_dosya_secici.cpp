@@ -2,18 +2,74 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #include "platform/ozel_dosya.h"
 #include "platform/pencere_bekle.h"
 
 namespace {
 
-QFileDialog* pencereYap(const QString& baslik) {
+// The kind of each entry in the detail view. Qt's Turkish translation lacks these words, which
+// left "Folder" among Turkish ones. The model asks from its own thread, so the texts are read
+// once, here.
+class TurSaglayici : public QFileIconProvider {
+public:
+    explicit TurSaglayici(const PlatformMetinleri& metin)
+        : klasor_(metin.klasor),
+          kisayol_(metin.kisayol),
+          dosya_(metin.dosya),
+          uzantili_(metin.uzantiliDosya) {}
+    QString type(const QFileInfo& bilgi) const override {
+        if (bilgi.isDir()) return klasor_;
+        if (bilgi.isSymLink()) return kisayol_;
+        const QString uzanti = bilgi.suffix();
+        return uzanti.isEmpty() ? dosya_ : uzantili_.arg(uzanti);
+    }
+
+private:
+    const QString klasor_, kisayol_, dosya_, uzantili_;
+};
+
+// What the dialog needs beside itself: the kinds above (made after the dialog's model, so
+// gone after it) and the detail view's columns, sized once the dialog has built them: every
+// column but the name as wide as its header and what it shows, the name taking the rest, so
+// the date is never cut.
+class PencereDuzeni : public QObject {
+public:
+    PencereDuzeni(QFileDialog* pencere, const PlatformMetinleri& metin)
+        : QObject(pencere), saglayici_(metin) {
+        pencere->setIconProvider(&saglayici_);
+        pencere->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::Show)
+            if (auto* gorunum = nesne->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+                QHeaderView* baslik = gorunum->header();
+                baslik->setStretchLastSection(false);
+                baslik->setSectionResizeMode(0, QHeaderView::Stretch);
+                for (int i = 1; i < baslik->count(); ++i)
+                    baslik->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+            }
+        return QObject::eventFilter(nesne, olay);
+    }
+
+private:
+    TurSaglayici saglayici_;
+};
+
+QFileDialog* pencereYap(const QString& baslik, const PlatformMetinleri& metin) {
     auto* pencere = new QFileDialog(QApplication::activeWindow(), baslik);
     pencere->setObjectName(QStringLiteral("dosyaSecici"));
+    pencere->setViewMode(QFileDialog::Detail);
+    new PencereDuzeni(pencere, metin);
     return pencere;
 }
 
@@ -50,25 +106,32 @@ QCoro::Task<std::optional<QString>> QtDosyaSecici::sor(QFileDialog* pencere) {
 }
 
 QCoro::Task<std::optional<QString>> QtDosyaSecici::dosyaSec(QList<DosyaFiltresi> filtreler) {
-    auto* pencere = pencereYap(metinler_().dosyaSec);
+    const PlatformMetinleri metin = metinler_();
+    auto* pencere = pencereYap(metin.dosyaSec, metin);
     pencere->setFileMode(QFileDialog::ExistingFile);
     QStringList metinler;
     for (const auto& filtre : filtreler) metinler << filtreMetni(filtre);
     if (!metinler.isEmpty()) pencere->setNameFilters(metinler);
-    pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    pencere->setDirectory(acmaKlasoru());
     co_return co_await sor(pencere);
 }
 
 QCoro::Task<std::optional<QString>> QtDosyaSecici::resimSec() {
     const PlatformMetinleri metin = metinler_();
-    auto* pencere = pencereYap(metin.resimSec);
+    auto* pencere = pencereYap(metin.resimSec, metin);
     pencere->setFileMode(QFileDialog::ExistingFile);
     pencere->setNameFilters(
         {filtreMetni({metin.resimler,
                       {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
                        QStringLiteral("gif"), QStringLiteral("webp"), QStringLiteral("bmp")}})});
-    pencere->setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    pencere->setDirectory(acmaKlasoru());
     co_return co_await sor(pencere);
+}
+
+QString QtDosyaSecici::acmaKlasoru() {
+    // A folder that is named but not there would leave the dialog at the file-system root.
+    const QString indirilenler = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return !indirilenler.isEmpty() && QFileInfo(indirilenler).isDir() ? indirilenler : QDir::homePath();
 }
 
 QString QtDosyaSecici::kayitKlasoru(const QString& ad) {
@@ -88,7 +151,8 @@ QString QtDosyaSecici::kayitKlasoru(const QString& ad) {
 }
 
 QCoro::Task<std::optional<QString>> QtDosyaSecici::kayitYeri(QString onerilenAd) {
-    auto* pencere = pencereYap(metinler_().kaydet);
+    const PlatformMetinleri metin = metinler_();
+    auto* pencere = pencereYap(metin.kaydet, metin);
     pencere->setAcceptMode(QFileDialog::AcceptSave);
     pencere->setFileMode(QFileDialog::AnyFile);
     const QString ad = ozel_dosya::temizAd(onerilenAd);

@@ -18,6 +18,8 @@ public:
     // "GEDCOM (*.ged)"; extensions are reduced to letters and digits so that no caller's
     // text can change the filter's syntax.
     static QString filtreMetni(const DosyaFiltresi& filtre);
+    // Where choosing a file to open starts: the user's downloads folder, else the home folder.
+    static QString acmaKlasoru();
     // Where saving `ad` starts: the user's pictures folder for a picture, the documents folder
     // otherwise, the other of the two when that one is missing, else the home folder.
     static QString kayitKlasoru(const QString& ad);

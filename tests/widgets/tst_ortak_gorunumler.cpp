@@ -317,10 +317,10 @@ private Q_SLOTS:
         const QImage c = cek(canli), v = cek(vefat), b = cek(bas), k = cek(kimse);
         QCOMPARE(c.pixelColor(30, 30), QColor(200, 100, 0));
         QCOMPARE(v.pixelColor(30, 30), QColor(140, 120, 100));
-        QCOMPARE(c.pixelColor(30, 1), QColor(Qt::white));  // the border
-        QCOMPARE(c.pixelColor(4, 4).alpha(), 0);           // outside the circle
-        QCOMPARE(k.pixelColor(4, 4).alpha(), 255);         // inside the rounded square's corner
-        QCOMPARE(bas->basHarfler(), QStringLiteral("IY"));
+        QCOMPARE(c.pixelColor(30, 1), QColor(Qt::white));   // the border
+        QCOMPARE(c.pixelColor(4, 4).alpha(), 0);            // outside the circle
+        QCOMPARE(k.pixelColor(4, 4).alpha(), 255);          // inside the rounded square's corner
+        QCOMPARE(bas->basHarfler(), QStringLiteral("İY"));  // capitals of the Turkish interface
         QCOMPARE(kimse->basHarfler(), QStringLiteral("?"));
         // The initials of the deceased stay green on sand.
         bool yesil = false;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/cerceve/gizli_sayfalar.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/kisayol.h"
 #include "core/cerceve/mesaj_cubugu.h"
@@ -32,6 +33,7 @@ void odakVer(QWidget* sayfa, QWidget* yedek) {
 
 Gezgin::Gezgin(QWidget* ebeveyn) : QWidget(ebeveyn), yigin_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("gezgin"));
+    gizli_sayfalar::kur();
     // It holds the focus only when no page has a control for it (so Esc still reaches it); a
     // Tab stop of its own would be an invisible one.
     setFocusPolicy(Qt::ClickFocus);
@@ -94,7 +96,7 @@ QFuture<QVariant> Gezgin::ekle_(QWidget* sayfa) {
         soz::ver(sonucSozu);
         return gelecek;
     }
-    sayfalar_.push_back({sayfa, std::move(sonucSozu)});
+    sayfalar_.push_back({sayfa, std::move(sonucSozu), QApplication::focusWidget()});
     yigin_->addWidget(sayfa);
     connect(sayfa, &QObject::destroyed, this, [this, sayfa] { sayfaGitti(sayfa); });
     gorunum_ayar::olcekUygula(sayfa);
@@ -116,7 +118,12 @@ void Gezgin::pop(const QVariant& sonuc) {
 QCoro::Task<QVariant> Gezgin::replace(QWidget* sayfa) {
     // The new page goes in first, so the stack never shows what lies beneath for a moment.
     auto gelecek = ekle_(sayfa);
-    if (sayfa && sayfalar_.size() >= 2) cikar(sayfalar_.size() - 2, {});
+    if (sayfa && sayfalar_.size() >= 2) {
+        // The new page stands where the old one stood: closing it goes back to the same control.
+        sayfalar_.back().acan = sayfalar_[sayfalar_.size() - 2].acan;
+        cikar(sayfalar_.size() - 2, {});
+        donusOdagi_ = nullptr;
+    }
     guncelleIc();
     return soz::bekle(std::move(gelecek));
 }
@@ -129,6 +136,7 @@ void Gezgin::ilkineDon() {
 void Gezgin::cikar(std::size_t sira, const QVariant& sonuc) {
     Sayfa s = std::move(sayfalar_[sira]);
     sayfalar_.erase(sayfalar_.begin() + std::ptrdiff_t(sira));
+    donusOdagi_ = s.acan;
     s.widget->disconnect(this);
     for (auto* k : katmanlar())
         if (k->sahipSayfa() == s.widget) k->kapat();
@@ -143,11 +151,13 @@ void Gezgin::sayfaGitti(QWidget* sayfa) {
                            [sayfa](const Sayfa& s) { return s.widget == sayfa; });
     if (it == sayfalar_.end()) return;
     // Its promise goes unkept with it: the opener gets null.
+    donusOdagi_ = it->acan;
     sayfalar_.erase(it);
     guncelleIc();
 }
 
 void Gezgin::guncelleIc() {
+    const QPointer<QWidget> donus = std::exchange(donusOdagi_, nullptr);
     QWidget* ustSayfa = ust();
     if (ustSayfa && yigin_->currentWidget() != ustSayfa) yigin_->setCurrentWidget(ustSayfa);
     // A layer belongs to the page it was opened over: hidden while another page covers it,
@@ -177,9 +187,29 @@ void Gezgin::guncelleIc() {
         if (auto* odak = QApplication::focusWidget(); !odak || !ustKatman->isAncestorOf(odak))
             ustKatman->setFocus();
     } else if (isVisible()) {
-        odakVer(ustSayfa, this);
+        // Hiding the page that held the focus moved it on to whatever came next in the chain
+        // (the first tab): the opener, still there, gets it back.
+        if (donus && donus->isVisible() && ustSayfa && ustSayfa->isAncestorOf(donus))
+            donus->setFocus();
+        else
+            odakVer(ustSayfa, this);
     }
     Q_EMIT degisti();
+}
+
+void Gezgin::odakKaybolduysa() {
+    // A closed layer gives the focus back to its opener itself; when that one is gone, the
+    // focus would stay on the hidden layer, out of every key's reach.
+    if (!isVisible()) return;
+    if (QWidget* odak = QApplication::focusWidget(); odak && odak->isVisible()) return;
+    const auto acik = katmanlar();
+    for (auto it = acik.crbegin(); it != acik.crend(); ++it) {
+        if ((*it)->isVisible()) {
+            (*it)->setFocus();
+            return;
+        }
+    }
+    odakVer(ust(), this);
 }
 
 QList<Katman*> Gezgin::katmanlar() const {
@@ -193,6 +223,7 @@ QFuture<QVariant> Gezgin::katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecen
     auto sonucSozu = soz::yeni();
     auto gelecek = sonucSozu.future();
     auto* katman = new Katman(tur, icerik, secenek, std::move(sonucSozu), ust(), this);
+    connect(katman, &Katman::kapandi, this, &Gezgin::odakKaybolduysa);
     gorunum_ayar::olcekUygula(katman);
     katman->setGeometry(rect());
     katman->show();

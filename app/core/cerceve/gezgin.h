@@ -83,6 +83,7 @@ private:
     struct Sayfa {
         QWidget* widget;
         QPromise<QVariant> sonucSozu;
+        QPointer<QWidget> acan;  // the control that had the focus when the page opened
     };
 
     QFuture<QVariant> ekle_(QWidget* sayfa);
@@ -90,10 +91,14 @@ private:
     void sayfaGitti(QWidget* sayfa);
     QFuture<QVariant> katmanAc(Katman::Tur tur, QWidget* icerik, KatmanSecenek secenek);
     void guncelleIc();
+    void odakKaybolduysa();
     void mesajYerlestir();
 
     QStackedWidget* yigin_ = nullptr;
     QPointer<QWidget> kok_;
     std::vector<Sayfa> sayfalar_;
     QPointer<MesajCubugu> mesaj_;
+    // Where the focus goes back once the pages taken off the stack are gone: the control
+    // that opened the lowest of them.
+    QPointer<QWidget> donusOdagi_;
 };

@@ -10,6 +10,11 @@ PlatformMetinleri simdiki() {
         .resimSec = dil::ce(QStringLiteral("Resim seç")),
         .resimler = dil::ce(QStringLiteral("Resimler")),
         .kaydet = dil::ce(QStringLiteral("Kaydet")),
+        .klasor = dil::ce(QStringLiteral("Klasör")),
+        .kisayol = dil::ce(QStringLiteral("Kısayol")),
+        .dosya = dil::ce(QStringLiteral("Dosya")),
+        .uzantiliDosya =
+            dil::ce(QStringLiteral("{uzanti} dosyası"), {{QStringLiteral("uzanti"), QStringLiteral("%1")}}),
         .paylas = dil::ce(QStringLiteral("Paylaş")),
         .farkliKaydet = dil::ce(QStringLiteral("Farklı kaydet…")),
         .varsayilanlaAc = dil::ce(QStringLiteral("Varsayılan programla aç")),

@@ -7,7 +7,8 @@
 namespace baglanti_kurallari {
 namespace {
 bool hexMi(const QString& s, int uzunluk) {
-    static const QRegularExpression desen(QStringLiteral("^[0-9a-f]+$"));
+    // Anchored to the whole text: "$" alone would also match before a trailing line feed.
+    static const QRegularExpression desen(QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]+")));
     return s.size() == uzunluk && desen.match(s).hasMatch();
 }
 }  // namespace

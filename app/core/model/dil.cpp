@@ -19,7 +19,18 @@ QString ce(const QString& turkce, const Degerler& degerler) {
     return sonuc;
 }
 
+QString gecerliKod() {
+    const QString kod = QCoreApplication::translate(kKodBaglami, kKodMetni);
+    // Unanswered, translate() gives the text back.
+    return kod == QLatin1String(kKodMetni) ? QStringLiteral("tr") : kod;
+}
+
 QString kodu(const Dil* hizmet) { return hizmet ? hizmet->kod() : QStringLiteral("tr"); }
+
+QString buyukHarf(const QString& metin, const QString& dilKodu) {
+    // QString::toUpper knows no language: it would give "I" for a Turkish "i".
+    return QLocale(QString(dilKodu).replace(u'-', u'_')).toUpper(metin);
+}
 
 }  // namespace dil
 
@@ -69,6 +80,8 @@ std::optional<QString> Dil::bul(const QString& metin) const {
 }
 
 QString Dil::translate(const char* baglam, const char* kaynak, const char*, int) const {
+    if (baglam && kaynak && qstrcmp(baglam, dil::kKodBaglami) == 0 && qstrcmp(kaynak, dil::kKodMetni) == 0)
+        return kod_;
     if (!baglam || !kaynak || qstrcmp(baglam, dil::kBaglam) != 0) return {};
     return bul(QString::fromUtf8(kaynak)).value_or(QString());
 }

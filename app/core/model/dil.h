@@ -33,10 +33,20 @@ using Degerler = QList<std::pair<QString, QString>>;
 
 // The context under which the language service answers the application's translate().
 inline constexpr char kBaglam[] = "tarnelo";
+// The context and text under which it answers with its language's code (gecerliKod).
+inline constexpr char kKodBaglami[] = "tarnelo.dil";
+inline constexpr char kKodMetni[] = "kod";
 
 // The Turkish text `turkce` in the language of the installed service, its {placeholders}
 // filled in order.
 QString ce(const QString& turkce, const Degerler& degerler = {});
+
+// The code of the installed service's language, the one ce reads in; Turkish without one.
+QString gecerliKod();
+
+// `metin` in capitals by the rules of the language `dilKodu` ("tr": "i" → "İ"), whatever the
+// system's locale is; every capitalised user text goes through it.
+QString buyukHarf(const QString& metin, const QString& dilKodu);
 
 // Marks a Turkish text that is written in one place and shown through dil::ce in another (a
 // table of labels, a default handed on): it gives the text back as it is, and the check that

@@ -152,8 +152,7 @@ QString bas(const Kayit& kisi) {
     const QString ad = kisi.metin("ad", QStringLiteral("?"));
     const QString soyad = kisi.alan("soyad");
     const QString ilk = ad.isEmpty() ? QStringLiteral("?") : ilkKarakter(ad);
-    // QString::toUpper follows the Unicode mapping, not the user's locale: "i" gives "I".
-    return (ilk + ilkKarakter(soyad)).toUpper();
+    return dil::buyukHarf(ilk + ilkKarakter(soyad), dil::gecerliKod());
 }
 
 Etiketler aileTurEtiket() {

@@ -45,7 +45,8 @@ std::optional<int> yas(const Kayit& kisi, const QDate& bugun);
 QString yillar(const Kayit& kisi);
 // Given name and surname in the user's order, trimmed; "" for none.
 QString adSoyad(const Bicim& bicim, const Kayit& kisi);
-// One or two capital initials; "?" for none or an empty given name.
+// One or two capital initials, by the interface language's rules; "?" for none or an empty
+// given name.
 QString bas(const Kayit& kisi);
 
 // ---- Joining ----------------------------------------------------------------------------

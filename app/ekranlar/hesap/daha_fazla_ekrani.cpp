@@ -330,10 +330,7 @@ QStringList girisler(const Durum& durum) {
     return g;
 }
 
-QString baslikMetni(const QString& turkce) {
-    // QString::toUpper follows the Unicode default mapping, never a locale's: "i" → "I".
-    return dil::ce(turkce).toUpper();
-}
+QString baslikMetni(const QString& turkce) { return dil::buyukHarf(dil::ce(turkce), dil::gecerliKod()); }
 
 QString surumSatiri(const QString& uygulamaSurumu) {
     const QString v = uygulamaSurumu.section(u'+', 0, 0);

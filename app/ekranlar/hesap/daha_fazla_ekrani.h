@@ -28,8 +28,8 @@ namespace daha_fazla {
 // entries ("yeniAgac", …, "cikis") and "surum". Each is also its row's object name.
 QStringList girisler(const Durum& durum);
 
-// A section heading's text: translated, then capitals by the locale-independent rule
-// ("Aile" → "AILE").
+// A section heading's text: translated, then capitals by the interface language's rules
+// ("Aile" → "AİLE" in Turkish, "FAMILY" in English).
 QString baslikMetni(const QString& turkce);
 
 // "Tarnelo {v} ({b}) · Dorvandi" from the program's version "v+b" (empty parts until known).

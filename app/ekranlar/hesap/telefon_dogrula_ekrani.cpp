@@ -100,10 +100,13 @@ void TelefonDogrulaEkrani::guncelle() {
 
 void TelefonDogrulaEkrani::tanitimGuncelle() {
     const Kayit telefon = b_.durum ? b_.durum->kullanici()["telefon"] : Kayit();
+    // A record without its masked form still names the number, which beats a blank.
+    QString numara = telefon.alan("maske");
+    for (const char* anahtar : {"numara", "telefon"})
+        if (numara.isEmpty()) numara = telefon.alan(anahtar);
     tanitim_->setText(
         telefon["onayli"].dogru()
-            ? dil::ce(QStringLiteral("Telefonunuz doğrulandı: {tel}"),
-                      {{QStringLiteral("tel"), telefon.alan("maske")}}) +
+            ? dil::ce(QStringLiteral("Telefonunuz doğrulandı: {tel}"), {{QStringLiteral("tel"), numara}}) +
                   u' ' + dil::ce(QStringLiteral("İsterseniz farklı bir numarayı doğrulayabilirsiniz."))
             : dil::ce(QStringLiteral(
                   "E-posta ile giriş yaptınız. Değişiklik yapabilmek için cep telefonunuzu SMS ya "

@@ -163,7 +163,7 @@ QCoro::Task<void> jsonGoster(Baglam& b, QString json) {
 QWidget* ayrilIcerigi() {
     auto* icerik = new QWidget;
     QVBoxLayout* d = diyalog_govdesi::kur(
-        icerik, QStringLiteral("ayrilDiyalogu"), dil::ce(QStringLiteral("Tarnelo'den ayrıl")),
+        icerik, QStringLiteral("ayrilDiyalogu"), dil::ce(QStringLiteral("Tarnelo'dan ayrıl")),
         dil::ce(
             QStringLiteral("Tüm ağaçlardan çıkarsınız; profiliniz aile kaydı olarak kalır ama hesabınızdan "
                            "ayrılır. Dorvandi hesabınız silinmez.")));
@@ -206,7 +206,7 @@ QCoro::Task<void> ayril(Baglam& b, QWidget* soranW) {
             const QString eylem = QStringLiteral("tarnelo_hesabimi_kapat");
             // Answered, the session still stands (its end aborts the post): the context is whole.
             co_await b.api->post(eylem, govde, oturum_isleri::sahibi(b));
-            if (soran) geri_bildirim::mesaj(b, dil::ce(QStringLiteral("Tarnelo'den ayrıldınız.")));
+            if (soran) geri_bildirim::mesaj(b, dil::ce(QStringLiteral("Tarnelo'dan ayrıldınız.")));
             co_await oturum_kapat::cik(b);
             // Only the sign-in screen remains.
             if (gezgin) gezgin->ilkineDon();
@@ -279,10 +279,10 @@ VerilerimBolumu::VerilerimBolumu(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn)
     auto* vd = new QVBoxLayout(veri);
     vd->setContentsMargins(0, 0, 0, 0);
     vd->setSpacing(tema::aralik::orta);
-    vd->addWidget(
-        Yazi::ikincil(dil::ce(QStringLiteral(
-                          "Tarnelo'ndeki hesabınıza ait bilgilerin bir kopyasını JSON dosyası olarak alın.")),
-                      tema::Rol::GovdeKucuk, veri));
+    vd->addWidget(Yazi::ikincil(
+        dil::ce(
+            QStringLiteral("Tarnelo'daki hesabınıza ait bilgilerin bir kopyasını JSON dosyası olarak alın.")),
+        tema::Rol::GovdeKucuk, veri));
     auto* satir = new QHBoxLayout;
     satir->setSpacing(tema::aralik::kucuk);
     indir_ = new Dugme(dil::ce(QStringLiteral("Verilerimi indir")), DugmeTuru::Cizgili, veri);
@@ -312,7 +312,7 @@ VerilerimBolumu::VerilerimBolumu(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn)
         Yazi::ikincil(dil::ce(QStringLiteral("Tüm ağaçlardan çıkarsınız; profiliniz aile kaydı olarak kalır "
                                              "ama hesabınızdan ayrılır. Dorvandi hesabınız silinmez.")),
                       tema::Rol::GovdeKucuk, kart));
-    auto* ayril = new Dugme(dil::ce(QStringLiteral("Tarnelo'den ayrıl")), DugmeTuru::Cizgili, kart);
+    auto* ayril = new Dugme(dil::ce(QStringLiteral("Tarnelo'dan ayrıl")), DugmeTuru::Cizgili, kart);
     ayril->setObjectName(QStringLiteral("ayril"));
     ayril->setIcon(tema::ikon(tema::glif::cikis, tema::renk::kirmizi));
     connect(ayril, &QPushButton::clicked, this, [this] {

@@ -410,6 +410,87 @@ private slots:
         QVERIFY(g_->katmanlar().isEmpty());
     }
 
+    // When what was opened closes, the focus is back on the control that opened it, however
+    // it closed; hiding the page that held the focus must not leave it on the first Tab stop.
+    void odakAcanaDoner_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("beklenen");  // the object name of the control focused at the end
+        QTest::newRow("pop") << "pop"
+                             << "acan";
+        QTest::newRow("Esc") << "esc"
+                             << "acan";
+        QTest::newRow("back button") << "geri"
+                                     << "acan";
+        QTest::newRow("replaced, then popped") << "replace"
+                                               << "acan";
+        QTest::newRow("two deep, pop to first") << "ilkineDon"
+                                                << "acan";
+        QTest::newRow("two deep, pop one") << "ic"
+                                           << "aGirdi";
+        QTest::newRow("page deleted") << "sil"
+                                      << "acan";
+        QTest::newRow("opener gone: the page's first stop") << "acanGitti"
+                                                            << "ilk";
+        QTest::newRow("sheet") << "altPanel"
+                               << "acan";
+        QTest::newRow("dialog whose opener went: the page's first stop") << "diyalogAcanGitti"
+                                                                         << "ilk";
+    }
+    void odakAcanaDoner() {
+        QFETCH(QString, yol);
+        QFETCH(QString, beklenen);
+        auto* kok = new QWidget;
+        auto* duzen = new QVBoxLayout(kok);
+        // "ilk" comes first in the focus chain, as the shell's first tab does.
+        for (const char* ad : {"ilk", "acan"}) {
+            auto* d = new QPushButton(QString::fromLatin1(ad), kok);
+            d->setObjectName(QString::fromLatin1(ad));
+            duzen->addWidget(d);
+        }
+        g_->kokIcerikAyarla(kok);
+        QPointer<QWidget> acan = kok->findChild<QWidget*>("acan");
+        acan->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), acan.data());
+
+        if (yol == u"altPanel" || yol == u"diyalogAcanGitti") {
+            auto* icerik = new QLineEdit;
+            auto sonuc = yol == u"altPanel" ? topla(g_->altPanel(icerik)) : topla(g_->diyalog(icerik));
+            QTRY_COMPARE(QApplication::focusWidget(), icerik);
+            if (yol == u"diyalogAcanGitti") delete acan.data();
+            QTest::keyClick(icerik, Qt::Key_Escape);
+            QTRY_VERIFY(sonuc->geldi());
+        } else {
+            QWidget* a = sayfa("a");
+            (void)topla(g_->push(a));
+            auto* aGirdi = a->findChild<QLineEdit*>();
+            QTRY_COMPARE(QApplication::focusWidget(), aGirdi);
+            if (yol == u"pop") g_->pop();
+            if (yol == u"esc") QTest::keyClick(aGirdi, Qt::Key_Escape);
+            if (yol == u"geri") Gezgin::geriDugmesi(a)->click();
+            if (yol == u"replace") {
+                (void)topla(g_->replace(sayfa("b")));
+                QTRY_COMPARE(QApplication::focusWidget()->objectName(), "bGirdi");
+                g_->pop();
+            }
+            if (yol == u"ilkineDon" || yol == u"ic") {
+                (void)topla(g_->push(sayfa("b")));
+                QTRY_COMPARE(QApplication::focusWidget()->objectName(), "bGirdi");
+                if (yol == u"ilkineDon") g_->ilkineDon();
+                if (yol == u"ic") g_->pop();
+            }
+            if (yol == u"sil") delete a;
+            if (yol == u"acanGitti") {
+                delete acan.data();
+                g_->pop();
+            }
+        }
+        QTRY_VERIFY(g_->katmanlar().isEmpty());
+        QCoreApplication::processEvents();
+        QWidget* odak = QApplication::focusWidget();
+        QVERIFY2(odak && odak->objectName() == beklenen, qPrintable(odak ? odak->objectName() : "yok"));
+        QVERIFY(odak->isVisible());
+    }
+
     void katmanKlavyeyiTutar() {
         auto* alttaki = g_->kokIcerik()->findChild<QLineEdit*>();
         if (!alttaki) alttaki = new QLineEdit(g_->kokIcerik());

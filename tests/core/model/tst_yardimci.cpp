@@ -1,9 +1,13 @@
 // Display formats and label maps: every screen writes dates, ages and names through these.
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "core/model/bicim.h"
+#include "core/model/dil.h"
 #include "core/model/yardimci.h"
+#include "destek/bekle.h"
+#include "destek/kurulu_dil.h"
 
 namespace {
 Kayit json(const char* metin) {
@@ -320,23 +324,37 @@ private Q_SLOTS:
         QCOMPARE(yardimci::adSoyad(formatlar(), json(kisi.constData())), beklenen);
     }
 
+    // Capitals by the interface language's rules, whatever the system's locale is.
     void bas_data() {
+        QTest::addColumn<QString>("dil");
         QTest::addColumn<QByteArray>("kisi");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("none") << QByteArray("null") << "?";
-        QTest::newRow("empty name") << QByteArray(R"({"ad":"","soyad":"yılmaz"})") << "?Y";
-        QTest::newRow("missing name") << QByteArray(R"({"soyad":"kaya"})") << "?K";
-        QTest::newRow("dotted i alone") << QByteArray(R"({"ad":"ismail"})") << "I";
-        QTest::newRow("dotless and dotted") << QByteArray(R"({"ad":"ılgaz","soyad":"işık"})") << "II";
-        QTest::newRow("capital dotted I stays") << QByteArray(R"({"ad":"İpek","soyad":"şen"})") << "İŞ";
-        QTest::newRow("Turkish letters") << QByteArray(R"({"ad":"çağla","soyad":"öz"})") << "ÇÖ";
-        QTest::newRow("surrogate pair kept whole") << QByteArray(R"({"ad":"𝒜li","soyad":"x"})") << "𝒜X";
+        QTest::newRow("none") << "tr" << QByteArray("null") << "?";
+        QTest::newRow("empty name") << "tr" << QByteArray(R"({"ad":"","soyad":"yılmaz"})") << "?Y";
+        QTest::newRow("missing name") << "tr" << QByteArray(R"({"soyad":"kaya"})") << "?K";
+        QTest::newRow("Turkish: dotted i alone") << "tr" << QByteArray(R"({"ad":"ismail"})") << "İ";
+        QTest::newRow("Turkish: dotless and dotted")
+            << "tr" << QByteArray(R"({"ad":"ılgaz","soyad":"işık"})") << "Iİ";
+        QTest::newRow("English: dotted i alone") << "en" << QByteArray(R"({"ad":"ismail"})") << "I";
+        QTest::newRow("English: dotless and dotted")
+            << "en" << QByteArray(R"({"ad":"ılgaz","soyad":"işık"})") << "II";
+        QTest::newRow("capital dotted I stays")
+            << "en" << QByteArray(R"({"ad":"İpek","soyad":"şen"})") << "İŞ";
+        QTest::newRow("Turkish letters") << "tr" << QByteArray(R"({"ad":"çağla","soyad":"öz"})") << "ÇÖ";
+        QTest::newRow("surrogate pair kept whole")
+            << "tr" << QByteArray(R"({"ad":"𝒜li","soyad":"x"})") << "𝒜X";
     }
     void bas() {
+        QFETCH(QString, dil);
         QFETCH(QByteArray, kisi);
         QFETCH(QString, beklenen);
-        // Capitals must not follow the user's locale, even a Turkish one.
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        // The system's locale is the other one, so that only the interface language can decide.
+        QLocale::setDefault(dil == u"tr" ? QLocale(QLocale::English)
+                                         : QLocale(QLocale::Turkish, QLocale::Turkey));
+        auto geriAl = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        KuruluDil kurulu;
+        if (dil != u"tr") bekle(kurulu.sec(dil));
+        QCOMPARE(kurulu.kod(), dil);
         QCOMPARE(yardimci::bas(json(kisi.constData())), beklenen);
     }
 

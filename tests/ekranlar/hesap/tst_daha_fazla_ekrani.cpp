@@ -195,10 +195,10 @@ private Q_SLOTS:
         QCOMPARE(daha_fazla::surumSatiri(""), QStringLiteral("Tarnelo  () · Dorvandi"));
     }
 
-    // Capitals by the Unicode rule, not the Turkish one: a dotless capital I.
+    // Capitals by the interface language's rules: a Turkish "i" is a dotted capital.
     void basliklar() {
         kur();
-        QCOMPARE(bul<QLabel>("baslik_aile")->text(), QStringLiteral("AILE"));
+        QCOMPARE(bul<QLabel>("baslik_aile")->text(), QStringLiteral("AİLE"));
         QCOMPARE(bul<QLabel>("baslik_agaclarim")->text(), QStringLiteral("AĞAÇLARIM"));
         QCOMPARE(bul<QLabel>("baslik_ayarlar")->text(), QStringLiteral("AYARLAR"));
         // Every heading, the first one too, stands under a divider that follows what is above.

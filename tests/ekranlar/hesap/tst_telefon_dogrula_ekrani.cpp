@@ -119,6 +119,12 @@ private Q_SLOTS:
         QTest::newRow("verified") << QByteArray(R"({"onayli":true,"maske":"+90 5** ** 33"})")
                                   << "Telefonunuz doğrulandı: +90 5** ** 33 İsterseniz farklı bir numarayı "
                                      "doğrulayabilirsiniz.";
+        QTest::newRow("verified, number without its mask")
+            << QByteArray(R"({"onayli":true,"numara":"+905321112233"})")
+            << "Telefonunuz doğrulandı: +905321112233 İsterseniz farklı bir numarayı doğrulayabilirsiniz.";
+        QTest::newRow("verified, the mask before the number")
+            << QByteArray(R"({"onayli":true,"maske":"+90 5** ** 33","telefon":"+905321112233"})")
+            << "Telefonunuz doğrulandı: +90 5** ** 33 İsterseniz farklı bir numarayı doğrulayabilirsiniz.";
         QTest::newRow("not verified") << QByteArray(R"({"onayli":false,"maske":"x"})") << kEpostaMetni;
         QTest::newRow("true as text") << QByteArray(R"({"onayli":"true"})") << kEpostaMetni;
         QTest::newRow("no phone record") << QByteArray() << kEpostaMetni;

@@ -340,7 +340,7 @@ private Q_SLOTS:
         const auto govde = Kayit::ayristir(o->servis.istekler("tarnelo_hesabimi_kapat").first().govde);
         QVERIFY(govde);
         QCOMPARE(govde->alan("katkilar"), katkilar);
-        QCOMPARE(sunum->gunluk().mid(1), QStringList{"mesaj: Tarnelo'den ayrıldınız."});
+        QCOMPARE(sunum->gunluk().mid(1), QStringList{"mesaj: Tarnelo'dan ayrıldınız."});
         QVERIFY(!o->api->tokenVar());
         QVERIFY(!bekle(o->depo.oku(Api::kTokenAnahtari)));
         QVERIFY(o->tercihler.anahtarlar(Api::kOnbellekOnek).isEmpty());

@@ -1,5 +1,6 @@
 // The guest mode over its sample family: the exit road from every depth, the lock, the people
-// list, the profiles, the language, and that nothing at all reaches the service.
+// list, the profiles, the language, hidden tabs kept from assistive tools, and that nothing at
+// all reaches the service.
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include "core/model/dil.h"
 #include "core/model/yardimci.h"
 #include "destek/bekle.h"
+#include "destek/erisim_agaci.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/misafir/misafir.h"
@@ -547,6 +549,29 @@ private Q_SLOTS:
             QCOMPARE(e->sekme(), i);
             resimKaydet(g, QStringLiteral("misafir_sekme%1").arg(i));
         }
+    }
+
+    // A tab not shown is not read: under the discover tab nothing of the people list is exposed
+    // as showing; nor is anything of the tabs under a profile pushed over them.
+    void gizliSekmelerOkunmaz() {
+        auto* e = misafirAc();
+        QVERIFY(e);
+        auto* kisiler = kisilerSekmesi(e);
+        QVERIFY(kisiler);
+        const QString ad = QAccessible::queryAccessibleInterface(satir(kisiler, 9))->text(QAccessible::Name);
+        QVERIFY(!ad.isEmpty());
+        QVERIFY(erisim_agaci::gosterilenAdlar(g).contains(ad));
+        QTest::mouseClick(e->findChild<QToolButton*>(QStringLiteral("sekme2")), Qt::LeftButton);
+        QTest::qWait(1);
+        QCOMPARE(e->sekme(), 2);
+        QCOMPARE(erisim_agaci::gizliAmaGosterilen(g), QStringList());
+        QVERIFY(!erisim_agaci::gosterilenAdlar(g).contains(ad));
+
+        QTest::mouseClick(e->findChild<QToolButton*>(QStringLiteral("sekme1")), Qt::LeftButton);
+        QTest::qWait(1);
+        QVERIFY(tikla<MisafirProfilEkrani>(satir(kisiler, 9)));
+        QVERIFY(!satir(kisiler, 9)->isVisible());
+        QCOMPARE(erisim_agaci::gizliAmaGosterilen(g), QStringList());
     }
 
     // Open in Turkish, switch to English: the sample's texts and our own follow.
