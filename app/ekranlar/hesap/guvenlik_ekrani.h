@@ -17,9 +17,9 @@
 #include "core/cerceve/ekran.h"
 #include "core/istemci/kayit.h"
 
+class Anahtar;
 class Dugme;
 class KaydirmaSayfasi;
-class QCheckBox;
 class QComboBox;
 class QVBoxLayout;
 class Rotalar;
@@ -103,8 +103,8 @@ private:
 
     // Of the current build; set by kur().
     KaydirmaSayfasi* sayfa_ = nullptr;
-    QCheckBox* pushOnizleme_ = nullptr;
-    QCheckBox* haftalikOzet_ = nullptr;
+    Anahtar* pushOnizleme_ = nullptr;
+    Anahtar* haftalikOzet_ = nullptr;
     QComboBox* tarihBicimi_ = nullptr;
     QComboBox* adSirasi_ = nullptr;
     Dugme* kaydet_ = nullptr;
