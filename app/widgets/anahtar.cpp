@@ -43,7 +43,7 @@ Anahtar::Anahtar(const QString& baslik, const QString& altBaslik, QWidget* ebeve
 
     auto* duzen = new QHBoxLayout(this);
     duzen->setContentsMargins(0, tema::aralik::dar, 0, tema::aralik::dar);
-    duzen->setSpacing(tema::aralik::olagan);
+    duzen->setSpacing(0);
     duzen->addItem(iz_);
     auto* metinler = new QVBoxLayout;
     metinler->setContentsMargins(0, 0, 0, 0);
@@ -58,16 +58,19 @@ QRect Anahtar::izAlani() const {
     // The layout gives the track its place along the line; upright it stands in line with the
     // title's first line, whatever the lines under it.
     const QRect yer = iz_->geometry();
-    const QSize boy = iz_->sizeHint();
+    const int genislik = yer.width() - tema::aralik::olagan;
+    const int yukseklik = iz_->sizeHint().height();
     const int satir = baslik_->fontMetrics().height();
-    const int ust = baslik_->geometry().top() + (satir - boy.height()) / 2;
-    return {yer.left(), std::max(0, ust), boy.width(), boy.height()};
+    const int ust = baslik_->geometry().top() + (satir - yukseklik) / 2;
+    const int x = layoutDirection() == Qt::RightToLeft ? yer.right() + 1 - genislik : yer.left();
+    return {x, std::max(0, ust), genislik, yukseklik};
 }
 
 void Anahtar::izBoyutla() {
     const int yukseklik = int(std::lround(fontMetrics().height() * kIzOrani));
-    iz_->changeSize(int(std::lround(yukseklik * kUzunluk)), yukseklik, QSizePolicy::Fixed,
-                    QSizePolicy::Fixed);
+    // A box layout puts no spacing beside a spacer: the gap to the words is the spacer's own.
+    iz_->changeSize(int(std::lround(yukseklik * kUzunluk)) + tema::aralik::olagan, yukseklik,
+                    QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (layout()) layout()->invalidate();
     updateGeometry();
 }
@@ -78,8 +81,18 @@ void Anahtar::changeEvent(QEvent* olay) {
 }
 
 bool Anahtar::hitButton(const QPoint& yer) const {
-    QRect alan = izAlani() | baslik_->geometry();
-    if (altBaslik_->isVisible()) alan |= altBaslik_->geometry();
+    // The track and the words as far as they run, not the empty rest of a wide row.
+    QRect alan = izAlani();
+    for (const Yazi* y : {baslik_, altBaslik_}) {
+        if (y->isHidden()) continue;
+        QRect kutu = y->geometry();
+        const int uzunluk = std::min(kutu.width(), y->fontMetrics().horizontalAdvance(y->text()));
+        if (layoutDirection() == Qt::RightToLeft)
+            kutu.setLeft(kutu.right() + 1 - uzunluk);
+        else
+            kutu.setWidth(uzunluk);
+        alan |= kutu;
+    }
     return alan.adjusted(0, -tema::aralik::dar, 0, tema::aralik::dar).contains(yer);
 }
 
