@@ -30,6 +30,8 @@ Anahtar::Anahtar(const QString& baslik, const QString& altBaslik, QWidget* ebeve
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    // A button's role would hand its words the button text's green: they are read as words.
+    setBackgroundRole(QPalette::Window);
     // Its own font, the words' own, so the text scale sizes the track as it sizes them.
     setFont(tema::stil(tema::Rol::GovdeBuyuk).yazi);
     setAccessibleName(baslik);

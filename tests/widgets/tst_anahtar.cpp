@@ -79,6 +79,20 @@ private Q_SLOTS:
         const int satir = s.anahtar->baslik()->fontMetrics().height();
         QVERIFY(std::abs(iz.center().y() - (baslik.top() + satir / 2)) <= 1);
         QVERIFY(s.anahtar->altBaslik()->geometry().top() > baslik.bottom());
+        // The title painted in the body colour, the line under it grey, as a row's: not in the
+        // green of a button's text.
+        const auto boyali = [&](Yazi* y, const QColor& renk) {
+            const QImage r = y->grab().toImage();
+            int n = 0;
+            for (int py = 0; py < r.height(); ++py)
+                for (int px = 0; px < r.width(); ++px)
+                    if (renkYakin(r.pixelColor(px, py), renk, 12)) ++n;
+            return n;
+        };
+        QVERIFY(boyali(s.anahtar->baslik(), tema::renk::metin) > 20);
+        QCOMPARE(boyali(s.anahtar->baslik(), tema::renk::yesil), 0);
+        QVERIFY(boyali(s.anahtar->altBaslik(), tema::renk::gri) > 20);
+        QCOMPARE(boyali(s.anahtar->altBaslik(), tema::renk::yesil), 0);
         resimKaydet(&s.kok, QStringLiteral("anahtar_%1%2").arg(genislik).arg(sagdanSola ? "_rtl" : ""));
     }
 
