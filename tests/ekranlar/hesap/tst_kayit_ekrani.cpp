@@ -30,6 +30,7 @@
 #include "ekranlar/misafir/misafir_ekrani.h"
 #include "widgets/anahtar.h"
 #include "widgets/tn_girdi.h"
+#include "widgets/yazi.h"
 
 using kod_ekrani::anahtarlar;
 using kod_ekrani::deger;
@@ -624,18 +625,24 @@ private Q_SLOTS:
     void resimler_data() {
         QTest::addColumn<QString>("dil");
         QTest::addColumn<double>("olcek");
-        QTest::newRow("tr 1.0") << "tr" << 1.0;
-        QTest::newRow("tr 1.3") << "tr" << 1.3;
-        QTest::newRow("en 1.0") << "en" << 1.0;
-        QTest::newRow("en 1.3") << "en" << 1.3;
+        QTest::addColumn<int>("genislik");
+        QTest::newRow("tr 1.0") << "tr" << 1.0 << 480;
+        QTest::newRow("tr 1.3") << "tr" << 1.3 << 480;
+        QTest::newRow("en 1.0") << "en" << 1.0 << 480;
+        QTest::newRow("en 1.3") << "en" << 1.3 << 480;
+        QTest::newRow("tr 1.0, 1920 wide") << "tr" << 1.0 << 1920;
+        QTest::newRow("tr 1.3, 1920 wide") << "tr" << 1.3 << 1920;
     }
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
+        QFETCH(int, genislik);
         if (dil != u"tr") bekle(Dil::i()->sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
+        o->gezgin->resize(genislik, 940);
         QVERIFY(ac());
-        const QString ek = dil + u'_' + QString::number(olcek);
+        QString ek = dil + u'_' + QString::number(olcek);
+        if (genislik != 480) ek += u'_' + QString::number(genislik);
         yaz("adSoyad", "Ayşe Yılmaz");
         yaz("numaraAlani", "555 111 22 33");
         QVERIFY(!resimKaydet(o->gezgin.get(), "kayit_numara_" + ek).isEmpty());
@@ -644,6 +651,9 @@ private Q_SLOTS:
         yaz("kod", "1234");
         yaz("eposta", "ayse@ornek.org");
         QVERIFY(!resimKaydet(o->gezgin.get(), "kayit_kod_" + ek).isEmpty());
+        // The switch beside its words, whatever the window's width.
+        auto* anahtar = bul<Anahtar>("epostaEkle");
+        QCOMPARE(anahtar->baslik()->geometry().left() - anahtar->izAlani().right() - 1, tema::aralik::olagan);
         QCOMPARE(bul("hesabiOlustur")->font().pointSizeF(),
                  tema::stil(tema::Rol::Vurgu).yazi.pointSizeF() * olcek);
         if (dil == u"en") QCOMPARE(bul("hesabiOlustur")->text(), QString("Create account"));
