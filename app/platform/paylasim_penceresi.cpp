@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -22,6 +21,20 @@
 namespace {
 
 constexpr int onizlemeUzunlugu = 500;
+// The measures of the application's own dialogs, which this window stands beside: their inner
+// margin, the space between their parts and between stacked buttons, and their width.
+constexpr int kKenar = 20;
+constexpr int kAralik = 12;
+constexpr int kDugmeAraligi = 8;
+constexpr int kEnAzGenislik = 360;
+constexpr int kEnFazlaGenislik = 560;
+
+// The theme's style sheet selects its look on this property; the kinds are named as the theme
+// names them (core/cerceve/tema.h), which this layer does not include.
+void turAta(QWidget* w, const char* tur) {
+    w->setProperty("tnTur", QLatin1String(tur));
+    w->setAttribute(Qt::WA_StyledBackground, true);
+}
 
 struct Parcalar {
     PlatformMetinleri metin;
@@ -122,13 +135,18 @@ QCoro::Task<void> PaylasimPenceresi::paylas(PaylasimIcerigi icerik) {
     auto* pencere = new QDialog(QApplication::activeWindow());
     pencere->setObjectName(QStringLiteral("paylasimPenceresi"));
     pencere->setWindowTitle(metin.paylas);
+    turAta(pencere, "pencere");
+    pencere->setMinimumWidth(kEnAzGenislik);
+    pencere->setMaximumWidth(kEnFazlaGenislik);
     auto* duzen = new QVBoxLayout(pencere);
+    duzen->setContentsMargins(kKenar, kKenar, kKenar, kKenar);
+    duzen->setSpacing(kAralik);
 
     auto* baslik = new QLabel(icerik.konu.isEmpty() ? metin.paylas : icerik.konu, pencere);
+    baslik->setObjectName(QStringLiteral("baslik"));
     baslik->setTextFormat(Qt::PlainText);
-    QFont kalin = baslik->font();
-    kalin.setBold(true);
-    baslik->setFont(kalin);
+    baslik->setWordWrap(true);
+    turAta(baslik, "pencereBasligi");
     duzen->addWidget(baslik);
 
     auto* icerikEtiketi = new QLabel(ozet(icerik), pencere);
@@ -141,28 +159,36 @@ QCoro::Task<void> PaylasimPenceresi::paylas(PaylasimIcerigi icerik) {
     auto* durum = new QLabel(pencere);
     durum->setObjectName(QStringLiteral("durum"));
     durum->setTextFormat(Qt::PlainText);
+    durum->setWordWrap(true);
     durum->hide();
     duzen->addWidget(durum);
 
+    // The ways to share one under the other, as the entries of a sheet; "Kapat" at the foot.
     Parcalar parcalar{metin, pencere, durum, {}};
-    auto* kutu = new QDialogButtonBox(pencere);
-    auto dugme = [&](const char* ad, const QString& metin, QDialogButtonBox::ButtonRole rol) {
-        auto* d = kutu->addButton(metin, rol);
+    auto* eylemler = new QVBoxLayout;
+    eylemler->setSpacing(kDugmeAraligi);
+    duzen->addLayout(eylemler);
+    auto dugme = [&](const char* ad, const QString& metin) {
+        auto* d = new QPushButton(metin, pencere);
         d->setObjectName(QString::fromLatin1(ad));
         d->setAccessibleName(metin);
+        d->setAutoDefault(false);
         parcalar.dugmeler << d;
         return d;
     };
     QPushButton* kaydet = nullptr;
     QPushButton* ac = nullptr;
     if (!icerik.dosyalar.isEmpty()) {
-        kaydet = dugme("farkliKaydet", metin.farkliKaydet, QDialogButtonBox::ActionRole);
-        ac = dugme("varsayilanlaAc", metin.varsayilanlaAc, QDialogButtonBox::ActionRole);
+        kaydet = dugme("farkliKaydet", metin.farkliKaydet);
+        ac = dugme("varsayilanlaAc", metin.varsayilanlaAc);
+        eylemler->addWidget(kaydet);
+        eylemler->addWidget(ac);
     }
-    auto* kopya = dugme("panoyaKopyala", metin.panoyaKopyala, QDialogButtonBox::ActionRole);
-    dugme("kapat", metin.kapat, QDialogButtonBox::RejectRole);
-    connect(kutu, &QDialogButtonBox::rejected, pencere, &QDialog::reject);
-    duzen->addWidget(kutu);
+    auto* kopya = dugme("panoyaKopyala", metin.panoyaKopyala);
+    eylemler->addWidget(kopya);
+    auto* kapat = dugme("kapat", metin.kapat);
+    connect(kapat, &QPushButton::clicked, pencere, &QDialog::reject);
+    duzen->addWidget(kapat, 0, Qt::AlignTrailing);
 
     if (kaydet)
         connect(kaydet, &QPushButton::clicked, pencere,

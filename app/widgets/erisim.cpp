@@ -12,7 +12,7 @@ QString okunur(QString metin) {
 }
 QAccessibleInterface* dugmeFabrikasi(const QString& sinif, QObject* nesne) {
     static const QLatin1String kitDugmeleri[] = {QLatin1String("Dugme"), QLatin1String("IkonDugme"),
-                                                 QLatin1String("YuzenDugme")};
+                                                 QLatin1String("YuzenDugme"), QLatin1String("Anahtar")};
     auto* dugme = qobject_cast<QAbstractButton*>(nesne);
     if (!dugme ||
         std::find(std::begin(kitDugmeleri), std::end(kitDugmeleri), sinif) == std::end(kitDugmeleri))

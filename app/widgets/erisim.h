@@ -75,7 +75,7 @@ private:
 };
 
 namespace erisim {
-// Makes the kit's buttons (Dugme, IkonDugme, YuzenDugme) use DugmeErisimi; each of them calls
+// Makes the kit's buttons (Dugme, IkonDugme, YuzenDugme, Anahtar) use DugmeErisimi; each of them calls
 // it when made, so it is in place before anyone asks.
 void dugmeleriKur();
 // Gives DugmeErisimi to a button class of a screen's own (one without Q_OBJECT, which no factory

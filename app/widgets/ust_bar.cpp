@@ -16,7 +16,12 @@ UstBar::UstBar(const QString& baslik, bool geri, QWidget* ebeveyn)
     tema::turAta(this, tema::Tur::UstBar);
     duzen_->setContentsMargins(geri ? 4 : 16, 8, 8, 8);
     duzen_->setSpacing(4);
-    if (geri) duzen_->addWidget(Gezgin::geriDugmesi(this));
+    if (geri) {
+        duzen_->addWidget(Gezgin::geriDugmesi(this));
+        // The focus ring stands outside the button, over the layout's spacing; the title keeps
+        // clear of it.
+        duzen_->addSpacing(kGeriPayi);
+    }
     baslik_->setObjectName(QStringLiteral("ustBaslik"));
     tema::turAta(baslik_, tema::Tur::UstBaslik);
     duzen_->addWidget(baslik_, 1);

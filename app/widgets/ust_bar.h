@@ -22,6 +22,10 @@ public:
     // Any other control at the end.
     void ekle(QWidget* w);
 
+    // Between the back button and the title beyond the layout's spacing (which the focus ring
+    // outside the button fills): the gap between the ring and the title.
+    static constexpr int kGeriPayi = tema::aralik::kucuk;
+
 private:
     QHBoxLayout* duzen_;
     Yazi* baslik_;

@@ -173,6 +173,22 @@ private Q_SLOTS:
         QCOMPARE(r.pixelColor((ust + QPoint(0, 3)) * oran).rgb(), tema::renk::parsomen.rgb());
         QCOMPARE(r.pixelColor(ust * oran).rgb(), tema::renk::kenar.rgb());
         QCOMPARE(kapat->palette().color(QPalette::ButtonText).rgb(), tema::renk::yesil.rgb());
+        // Laid out as the application's dialogs are: their width, their inner margin, the title
+        // in a dialog title's face, the ways to share one under the other, "Kapat" at the foot.
+        QVERIFY2(p->width() >= 360 && p->width() <= 560, qPrintable(QString::number(p->width())));
+        auto* baslik = p->findChild<QLabel*>(QStringLiteral("baslik"));
+        QVERIFY(baslik);
+        QVERIFY(baslik->x() >= 20 && baslik->y() >= 20);
+        QCOMPARE(baslik->font().family(), tema::serifAile());
+        QCOMPARE(baslik->font().weight(), QFont::Bold);
+        QCOMPARE(baslik->font().pointSizeF(), tema::stil(tema::Rol::SayfaBasligi).yazi.pointSizeF());
+        QCOMPARE(baslik->palette().color(QPalette::WindowText).rgb(), tema::renk::yesil.rgb());
+        QPushButton* kaydet = dugme("farkliKaydet");
+        QPushButton* kopya = dugme("panoyaKopyala");
+        QCOMPARE(kaydet->x(), kopya->x());
+        QVERIFY(kopya->y() > kaydet->y());
+        QVERIFY(kapat->y() > kopya->y());
+        QCOMPARE(kapat->geometry().right(), kopya->geometry().right());
         resimKaydet(p, QStringLiteral("paylasim_penceresi"));
         kapatir.dismiss();
         dugme("kapat")->click();

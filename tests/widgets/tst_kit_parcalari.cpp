@@ -1,6 +1,7 @@
 // The kit's smaller pieces the screens share: the spacing scale, the paragraph and the secondary
 // note, the centred column, the dense row and its badge slot, the chevron that follows the
-// reading direction, the tab label that shrinks to fit, and the font of a painted view.
+// reading direction, the tab label that shrinks to fit, the font of a painted view, and the room
+// after the top bar's back button.
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -10,13 +11,16 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/odak_halkasi.h"
 #include "core/cerceve/tema.h"
 #include "widgets/alt_sekme_cubugu.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/rozet.h"
+#include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
 namespace {
@@ -122,6 +126,18 @@ private Q_SLOTS:
         const int bas = sutun.left(), son = sayfa.icerik()->width() - 1 - sutun.right();
         QVERIFY2(std::abs(bas - son) <= 1, qPrintable(QStringLiteral("%1 / %2").arg(bas).arg(son)));
         QCOMPARE(alan->width(), sutun.width());
+    }
+
+    // The back button's focus ring, outside the button, keeps a gap to the title.
+    void geriDugmesiPayi() {
+        UstBar bar(QStringLiteral("Gizlilik ve güvenlik"), true);
+        bar.resize(600, 64);
+        gosterVeBekle(&bar);
+        auto* geri = bar.findChild<QToolButton*>(QStringLiteral("geriDugmesi"));
+        QVERIFY(geri);
+        const int halka = int(std::ceil(odak_halkasi::kalinlik + odak_halkasi::aralik));
+        const int bosluk = bar.baslik()->geometry().left() - (geri->geometry().right() + 1 + halka);
+        QVERIFY2(bosluk >= tema::aralik::kucuk, qPrintable(QString::number(bosluk)));
     }
 
     // Dense: no sides, a narrow top and bottom, lower than the row it comes from.

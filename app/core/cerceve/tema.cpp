@@ -153,13 +153,22 @@ QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDate
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QSpinBox:focus,
 QDoubleSpinBox:focus, QDateEdit:focus { border: 2px solid @ada; padding: 11px; }
 QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled { color: @gri; }
-QComboBox::drop-down { border: none; width: 28px; }
+/* A drop-down field reads as one by its arrow, our own chevron (drawn in the theme's grey) at the
+   trailing end; the words stop before it. */
+QComboBox::drop-down {
+    subcontrol-origin: padding; subcontrol-position: center right; border: none; width: 36px; }
+QComboBox::down-arrow { image: url(@acilirOk); width: 16px; height: 16px; }
+QComboBox::down-arrow:disabled { image: none; }
 
 QWidget[tnTur="ustBar"] { background: @krem; color: @yesil; border: none; }
 QLabel[tnTur="ustBaslik"] {
     color: @yesil; font-family: "@serif"; font-size: @ustBaslik; font-weight: 700; }
 QFrame[tnTur="ayrac"] { background: @kenar; border: none; min-height: 1px; max-height: 1px; }
 QLabel[tnTur="ikincil"] { color: @gri; }
+
+/* A kit button that opens a menu (the "•••" of a row, a bar's layers) is an icon like the others:
+   no drop-down mark beside it. */
+IkonDugme::menu-indicator { image: none; width: 0px; height: 0px; }
 
 QToolButton[tnTur="yuzen"] {
     background: @bakir; color: @beyaz; border: none; border-radius: 16px; padding: 0px 16px;
@@ -215,6 +224,10 @@ QDialog QPushButton {
 QDialog QPushButton:hover { background: @acikYesil; }
 QDialog QPushButton:default { background: @yesil; color: @beyaz; border: none; }
 QDialog QPushButton:disabled { color: @pasifMetin; }
+QDialog[tnTur="pencere"] { background: @parsomen; }
+QDialog[tnTur="pencere"] QPushButton { padding: 12px 16px; }
+QLabel[tnTur="pencereBasligi"] {
+    color: @yesil; font-family: "@serif"; font-size: @pencereBasligi; font-weight: 700; }
 
 QFrame[tnTur="tutamak"] {
     background: @kenar; border: none; border-radius: 2px;
@@ -255,6 +268,8 @@ QPushButton, QToolButton, QAbstractButton, QFrame { outline: none; }
         {"@ustBaslik", pt(olcu::ustBarBaslik)},
         {"@sekme", pt(olcu::sekmeEtiket)},
         {"@cimen", css(renk::cimen)},
+        {"@acilirOk", svg::acilirOk},
+        {"@pencereBasligi", pt(stil(Rol::SayfaBasligi).yazi.pointSizeF() / 0.75)},
     };
     QString sonuc = s;
     for (const auto& [ad, deger] : yerler) sonuc.replace(QLatin1String(ad), deger);
@@ -466,6 +481,10 @@ QString turAdi(Tur tur) {
             return QStringLiteral("qzMetin");
         case Tur::QzGeri:
             return QStringLiteral("qzGeri");
+        case Tur::Pencere:
+            return QStringLiteral("pencere");
+        case Tur::PencereBasligi:
+            return QStringLiteral("pencereBasligi");
     }
     return {};
 }

@@ -189,6 +189,11 @@ enum class Tur {
     QzCizgili,    // a QPushButton: violet words and border
     QzMetin,      // a QPushButton drawn as violet words
     QzGeri,       // the back QToolButton on the gradient: bare, a translucent white when hovered
+
+    // A window of its own that stands beside the in-window dialogs (the desktop share chooser),
+    // set by the platform layer by name.
+    Pencere,         // a QDialog: parchment, its buttons as the outlined kind of the dialogs
+    PencereBasligi,  // its title QLabel: serif 22 bold green, as a dialog's title
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);
@@ -305,7 +310,9 @@ inline constexpr char32_t bulutYok = 0xe2c1;      // cloud_off
 // Outlined shapes the filled font lacks.
 namespace svg {
 inline const QString kirikResimCizgi = QStringLiteral(":/assets/ikon/kirik_resim.svg");
-}
+// The style sheet's drop-down arrow, drawn in the theme's grey (the sheet cannot recolour it).
+inline const QString acilirOk = QStringLiteral(":/assets/ikon/acilir_ok.svg");
+}  // namespace svg
 
 }  // namespace tema
 

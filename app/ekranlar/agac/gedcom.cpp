@@ -1,6 +1,5 @@
 #include "ekranlar/agac/gedcom.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,6 +23,7 @@
 #include "ekranlar/agac/diyalog_govdesi.h"
 #include "platform/ozel_dosya.h"
 #include "platform/platform.h"
+#include "widgets/anahtar.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/yazi.h"
@@ -99,17 +99,9 @@ QWidget* disaAktarmaIcerigi() {
     auto* icerik = new QWidget;
     QVBoxLayout* d = diyalog_govdesi::kur(icerik, QStringLiteral("gedcomDisaAktarma"),
                                           dil::ce(QStringLiteral("GEDCOM olarak dışa aktar")));
-    // The words are a text view of the theme, so the text scale reaches them; the switch is
-    // named by them.
-    const QString etiket = dil::ce(QStringLiteral("Yaşayan kişilerin bilgilerini de ekle"));
-    auto* satir = new QHBoxLayout;
-    satir->addWidget(Yazi::paragraf(etiket, tema::Rol::Govde, icerik), 1);
-    auto* anahtar = new QCheckBox(icerik);
+    auto* anahtar = new Anahtar(dil::ce(QStringLiteral("Yaşayan kişilerin bilgilerini de ekle")), {}, icerik);
     anahtar->setObjectName(QStringLiteral("yasayanlar"));
-    anahtar->setAccessibleName(etiket);
-    anahtar->setChecked(false);
-    satir->addWidget(anahtar, 0, Qt::AlignTrailing | Qt::AlignVCenter);
-    d->addLayout(satir);
+    d->addWidget(anahtar);
     auto* not_ =
         Yazi::paragraf(dil::ce(QStringLiteral("Varsayılan olarak yaşayan kişilerin tarih, yer ve notları "
                                               "dosyaya eklenmez; gizli profillerin ayrıntısı hiç yazılmaz.")),

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QSlider>
 #include <QUrlQuery>
@@ -24,6 +23,7 @@
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/agac_sayfasi.h"
 #include "platform/platform.h"
+#include "widgets/anahtar.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
@@ -186,14 +186,11 @@ void YazdirEkrani::kur(QWidget* sayfa) {
     bicimler_ = cipler(bicimler, QStringLiteral("bicim_"), &YazdirSecimi::bicim);
     d->addWidget(kagitKutusu_);
 
-    auto* anahtar =
-        new ListeSatiri(dil::ce(QStringLiteral("Yaşayan kişilerin tarihlerini yazma")),
-                        dil::ce(QStringLiteral("Basılı kopya başkalarının eline geçebilir.")), ic);
-    anahtar->basilabilirAta(false);
-    anahtar->sikAta();
-    tarihGizle_ = agac_sayfasi::kutuKoy(anahtar, QStringLiteral("tarihGizle"), true);
-    connect(tarihGizle_, &QCheckBox::toggled, this, [this](bool acik) { secim_.tarihGizle = acik; });
-    d->addWidget(anahtar);
+    tarihGizle_ = new Anahtar(dil::ce(QStringLiteral("Yaşayan kişilerin tarihlerini yazma")),
+                              dil::ce(QStringLiteral("Basılı kopya başkalarının eline geçebilir.")), ic);
+    tarihGizle_->setObjectName(QStringLiteral("tarihGizle"));
+    connect(tarihGizle_, &Anahtar::toggled, this, [this](bool acik) { secim_.tarihGizle = acik; });
+    d->addWidget(tarihGizle_);
 
     olustur_ = new Dugme(dil::ce(QStringLiteral("Oluştur ve aç")), DugmeTuru::Dolu, ic);
     olustur_->setObjectName(QStringLiteral("olustur"));

@@ -12,8 +12,8 @@
 #include "core/cerceve/ekran.h"
 #include "core/istemci/api.h"
 
+class Anahtar;
 class QButtonGroup;
-class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QSlider;
@@ -77,7 +77,7 @@ private:
     QWidget* kagitKutusu_ = nullptr;
     QButtonGroup* kagitlar_ = nullptr;
     QButtonGroup* bicimler_ = nullptr;
-    QCheckBox* tarihGizle_ = nullptr;
+    Anahtar* tarihGizle_ = nullptr;
     QPushButton* olustur_ = nullptr;
     DonenHalka* halka_ = nullptr;
     QPushButton* onizle_ = nullptr;

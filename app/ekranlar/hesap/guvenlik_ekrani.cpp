@@ -1,6 +1,5 @@
 #include "ekranlar/hesap/guvenlik_ekrani.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,6 +27,7 @@
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/hesap/sikayet.h"
 #include "ekranlar/hesap/verilerim.h"
+#include "widgets/anahtar.h"
 #include "widgets/bolum.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
@@ -190,16 +190,10 @@ private:
 };
 
 // A switch with its title and the line that explains it.
-QCheckBox* anahtarSatiri(QVBoxLayout* d, const char* ad, const QString& baslik, const QString& alt) {
-    auto* satir = new ListeSatiri(baslik, alt);
-    satir->basilabilirAta(false);
-    satir->sikAta();
-    auto* anahtar = new QCheckBox;
+Anahtar* anahtarSatiri(QVBoxLayout* d, const char* ad, const QString& baslik, const QString& alt) {
+    auto* anahtar = new Anahtar(baslik, alt);
     anahtar->setObjectName(QLatin1String(ad));
-    anahtar->setAccessibleName(baslik);
-    anahtar->setAccessibleDescription(alt);
-    satir->sondaAta(anahtar);
-    d->addWidget(satir);
+    d->addWidget(anahtar);
     return anahtar;
 }
 
@@ -307,12 +301,12 @@ void GuvenlikEkrani::kur(QWidget* sayfa) {
     pushOnizleme_ = anahtarSatiri(
         ad, "pushOnizleme", dil::ce(QStringLiteral("Kilit ekranında bildirim içeriğini göster")),
         dil::ce(QStringLiteral("Kapalıyken telefonunuzda yalnız \"Yeni bir bildiriminiz var\" görünür.")));
-    connect(pushOnizleme_, &QCheckBox::toggled, this, [this](bool a) { ayarlar_.pushOnizleme = a; });
+    connect(pushOnizleme_, &Anahtar::toggled, this, [this](bool a) { ayarlar_.pushOnizleme = a; });
     haftalikOzet_ = anahtarSatiri(
         ad, "haftalikOzet", dil::ce(QStringLiteral("Haftalık aile özeti")),
         dil::ce(QStringLiteral(
             "Haftada bir ailenizdeki yeni anıları, etkinlikleri ve doğum günlerini özetleyen bildirim.")));
-    connect(haftalikOzet_, &QCheckBox::toggled, this, [this](bool a) { ayarlar_.haftalikOzet = a; });
+    connect(haftalikOzet_, &Anahtar::toggled, this, [this](bool a) { ayarlar_.haftalikOzet = a; });
     const QString dilime = dil::ce(QStringLiteral("Dilime göre"));
     QList<std::pair<QString, QString>> bicimler;
     for (const QString& b : kTarihBicimleri) bicimler.append({b, b.isEmpty() ? dilime : b});

@@ -19,10 +19,10 @@
 #include "core/cerceve/ekran.h"
 #include "core/istemci/kayit.h"
 
+class Anahtar;
 class Dugme;
 class KaydirmaSayfasi;
 class ListeSatiri;
-class QCheckBox;
 class QComboBox;
 class QVBoxLayout;
 class Rotalar;
@@ -108,8 +108,8 @@ private:
 
     // Of the current build; set by kur().
     KaydirmaSayfasi* sayfa_ = nullptr;
-    QCheckBox* pushOnizleme_ = nullptr;
-    QCheckBox* haftalikOzet_ = nullptr;
+    Anahtar* pushOnizleme_ = nullptr;
+    Anahtar* haftalikOzet_ = nullptr;
     QComboBox* tarihBicimi_ = nullptr;
     QComboBox* adSirasi_ = nullptr;
     Dugme* kaydet_ = nullptr;

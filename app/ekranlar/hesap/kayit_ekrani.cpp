@@ -1,7 +1,6 @@
 #include "ekranlar/hesap/kayit_ekrani.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -19,8 +18,8 @@
 #include "core/model/dil.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/hesap/telefon_kodu.h"
+#include "widgets/anahtar.h"
 #include "widgets/dugme.h"
-#include "widgets/liste_satiri.h"
 #include "widgets/telefon_girdi.h"
 #include "widgets/tn_girdi.h"
 #include "widgets/tn_logo.h"
@@ -120,23 +119,16 @@ void KayitEkrani::kur(QWidget* sayfa) {
     auto* id = k.ikinciDuzen;
     id->addWidget(kod_);
 
-    auto* satir =
-        new ListeSatiri(dil::ce(QStringLiteral("E-posta ve şifre de ekle (isteğe bağlı)")),
-                        dil::ce(QStringLiteral("Web'de e-postayla da giriş yapabilmek için.")), ikinciAsama_);
-    satir->setObjectName(QStringLiteral("epostaEkleSatiri"));
-    satir->basilabilirAta(false);
-    satir->sikAta();
-    anahtar_ = new QCheckBox;
+    anahtar_ =
+        new Anahtar(dil::ce(QStringLiteral("E-posta ve şifre de ekle (isteğe bağlı)")),
+                    dil::ce(QStringLiteral("Web'de e-postayla da giriş yapabilmek için.")), ikinciAsama_);
     anahtar_->setObjectName(QStringLiteral("epostaEkle"));
-    anahtar_->setAccessibleName(satir->baslik()->text());
-    anahtar_->setAccessibleDescription(satir->altBaslik()->text());
     anahtar_->setChecked(epostaEkle_);
-    connect(anahtar_, &QCheckBox::toggled, this, [this](bool acik) {
+    connect(anahtar_, &Anahtar::toggled, this, [this](bool acik) {
         epostaEkle_ = acik;
         asamaGuncelle();
     });
-    satir->sondaAta(anahtar_);
-    id->addWidget(satir);
+    id->addWidget(anahtar_);
 
     epostaKutusu_ = new QWidget(ikinciAsama_);
     epostaKutusu_->setObjectName(QStringLiteral("epostaKutusu"));

@@ -14,9 +14,9 @@
 
 #include "core/cerceve/ekran.h"
 
+class Anahtar;
 class KalvixKutusu;
 class QAction;
-class QCheckBox;
 class QPushButton;
 class QVBoxLayout;
 class TelefonGirdi;
@@ -79,7 +79,7 @@ private:
     QPushButton* kalvixDugmesi_ = nullptr;
     KalvixKutusu* kalvixKutusu_ = nullptr;
     QWidget* ikinciAsama_ = nullptr;
-    QCheckBox* anahtar_ = nullptr;
+    Anahtar* anahtar_ = nullptr;
     QWidget* epostaKutusu_ = nullptr;
     QPushButton* olustur_ = nullptr;
     QPushButton* degistir_ = nullptr;

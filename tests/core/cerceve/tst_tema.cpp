@@ -1,22 +1,26 @@
 // The look and the logo, checked by pixel and saved as pictures for a reviewer's eye.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
+#include "widgets/dugme.h"
 #include "widgets/tn_girdi.h"
 #include "widgets/tn_logo.h"
 
@@ -276,6 +280,68 @@ private Q_SLOTS:
         else
             QCOMPARE(cizgi, dolu);
         cizgi.save(gorselYolu(QStringLiteral("cizgi_%1.png").arg(QTest::currentDataTag())));
+    }
+
+    // A drop-down field shows its arrow, grey, at the trailing end, and its words stop before it.
+    void acilirOk_data() {
+        QTest::addColumn<bool>("sagdanSola");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void acilirOk() {
+        QFETCH(bool, sagdanSola);
+        QWidget sayfa;
+        sayfa.setLayoutDirection(sagdanSola ? Qt::RightToLeft : Qt::LeftToRight);
+        auto* duzen = new QVBoxLayout(&sayfa);
+        auto* kutu = new QComboBox;
+        kutu->addItems({QStringLiteral("Dilime göre"), QStringLiteral("gg.aa.yyyy")});
+        kutu->setFocusPolicy(Qt::NoFocus);
+        duzen->addWidget(kutu);
+        sayfa.resize(320, 100);
+        sayfa.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
+        sayfa.grab().save(gorselYolu(QStringLiteral("acilir_ok_%1.png").arg(sagdanSola ? "rtl" : "ltr")));
+        const QImage r = kutu->grab().toImage();
+        const qreal oran = r.devicePixelRatio();
+        // Inside the field's border: the grey strokes of the arrow, lighter where antialiased.
+        const auto koyuSay = [&](int x) {
+            int n = 0;
+            for (int y = 4; y < kutu->height() - 4; ++y)
+                for (int i = 0; i < 32; ++i) {
+                    const QColor c = r.pixelColor(QPoint(x + i, y) * oran);
+                    if (c.red() < 0xB0 && c.green() < 0xB0 && c.blue() < 0xB0) ++n;
+                }
+            return n;
+        };
+        const int sonda = sagdanSola ? 4 : kutu->width() - 36;
+        QVERIFY2(koyuSay(sonda) > 10, qPrintable(QString::number(koyuSay(sonda))));
+        // The words stop before it.
+        QStyleOptionComboBox secenek;
+        secenek.initFrom(kutu);
+        const QRect metin =
+            kutu->style()->subControlRect(QStyle::CC_ComboBox, &secenek, QStyle::SC_ComboBoxEditField, kutu);
+        if (sagdanSola)
+            QVERIFY2(metin.left() >= 36, qPrintable(QString::number(metin.left())));
+        else
+            QVERIFY2(metin.right() < kutu->width() - 36, qPrintable(QString::number(metin.right())));
+    }
+
+    // An icon button that opens a menu looks as one that does not: no drop-down mark.
+    void menuIsaretiYok() {
+        QWidget sayfa;
+        auto* duzen = new QHBoxLayout(&sayfa);
+        auto* duz = new IkonDugme(tema::glif::dahaFazla, QStringLiteral("Seçenekler"));
+        auto* menulu = new IkonDugme(tema::glif::dahaFazla, QStringLiteral("Seçenekler"));
+        auto* menu = new QMenu(menulu);
+        menu->addAction(QStringLiteral("Çıkar"));
+        menulu->setMenu(menu);
+        menulu->setPopupMode(QToolButton::InstantPopup);
+        duzen->addWidget(duz);
+        duzen->addWidget(menulu);
+        sayfa.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
+        QCOMPARE(menulu->size(), duz->size());
+        QCOMPARE(menulu->grab().toImage(), duz->grab().toImage());
     }
 
     void ornekSayfa() {

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +21,7 @@
 #include "destek/sayfa_oturumu.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/yazdir_ekrani.h"
+#include "widgets/anahtar.h"
 #include "widgets/liste_satiri.h"
 
 class TstYazdirEkrani : public QObject, kod_ekrani::EkranEli<YazdirEkrani> {
@@ -58,7 +58,7 @@ class TstYazdirEkrani : public QObject, kod_ekrani::EkranEli<YazdirEkrani> {
             k->setCurrentIndex(adim.mid(5).toInt());
             Q_EMIT k->activated(k->currentIndex());
         } else if (adim == u"tarihGizle") {
-            QTest::mouseClick(bul<QCheckBox>("tarihGizle"), Qt::LeftButton, {}, QPoint(6, 6));
+            QTest::mouseClick(bul<Anahtar>("tarihGizle"), Qt::LeftButton, {}, QPoint(6, 6));
         } else {
             tikla(qPrintable(adim));
         }
@@ -282,7 +282,7 @@ private Q_SLOTS:
         QTest::keyClick(nesil, Qt::Key_Right);
         QCOMPARE(ekran->secim().nesil, 6);
         QCOMPARE(nesil->accessibleName(), QString("Kuşak sayısı: 6"));
-        QCOMPARE(bul<QCheckBox>("tarihGizle")->accessibleName(),
+        QCOMPARE(bul<Anahtar>("tarihGizle")->accessibleName(),
                  QString("Yaşayan kişilerin tarihlerini yazma"));
         auto* a1 = bul("kagit_A1");
         a1->setFocus();

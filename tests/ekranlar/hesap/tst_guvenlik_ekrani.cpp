@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -35,6 +34,7 @@
 #include "ekranlar/hesap/guvenlik_ekrani.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/yonlendir.h"
+#include "widgets/anahtar.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/rozet.h"
 #include "widgets/yazi.h"
@@ -168,8 +168,8 @@ private Q_SLOTS:
         QFETCH(bool, acik);
         standart(deger.isEmpty() ? QByteArray("{}") : "{\"" + anahtar.toLatin1() + "\":" + deger + "}");
         QVERIFY(ac());
-        if (anahtar == u"push_onizleme") QCOMPARE(bul<QCheckBox>("pushOnizleme")->isChecked(), acik);
-        if (anahtar == u"haftalik_ozet") QCOMPARE(bul<QCheckBox>("haftalikOzet")->isChecked(), acik);
+        if (anahtar == u"push_onizleme") QCOMPARE(bul<Anahtar>("pushOnizleme")->isChecked(), acik);
+        if (anahtar == u"haftalik_ozet") QCOMPARE(bul<Anahtar>("haftalikOzet")->isChecked(), acik);
         bitene([&] { tikla(bul("kaydet")); });
         QCOMPARE(istekler("ayarlar_kaydet").size(), 1);
         QCOMPARE(govdesi(istekler("ayarlar_kaydet")[0]).alan(anahtar.toStdString()),
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, durumda);
         o->servis.yanitla("ayarlar_kaydet", YerelYanit::json(cevap));
         QVERIFY(ac());
-        QTest::mouseClick(bul<QCheckBox>("pushOnizleme"), Qt::LeftButton);
+        QTest::mouseClick(bul<Anahtar>("pushOnizleme"), Qt::LeftButton);
         auto* tarih = bul<QComboBox>("tarihBicimi");
         tarih->setCurrentIndex(2);
         Q_EMIT tarih->activated(2);
@@ -302,7 +302,7 @@ private Q_SLOTS:
         }
         QVERIFY(bul<ListeSatiri>("engel_3"));
         QVERIFY(bul("kaydet")->isEnabled());
-        QCOMPARE(bul<QCheckBox>("pushOnizleme")->isChecked(), push);
+        QCOMPARE(bul<Anahtar>("pushOnizleme")->isChecked(), push);
         bitene([&] { tikla(bul("kaydet")); });
         QCOMPARE(istekler("ayarlar_kaydet").size(), 1);
     }
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QVERIFY(ac());
         o->servis.yanitla("oturumlar", YerelYanit::json(R"({"ok":false,"message":"Olmadı."})", 500));
         bitene([&] { QTest::mouseClick(ekran->findChild<QToolButton*>("yenile"), Qt::LeftButton); });
-        QVERIFY(!bul<QCheckBox>("pushOnizleme")->isChecked());
+        QVERIFY(!bul<Anahtar>("pushOnizleme")->isChecked());
         QVERIFY(bul<ListeSatiri>("oturum_2"));
         QVERIFY(bul("kaydet")->isEnabled());
     }
@@ -331,8 +331,8 @@ private Q_SLOTS:
         QTest::qWait(50);
         bitene([&] { QTest::mouseClick(yenile, Qt::LeftButton); });
         QTest::qWait(1500);  // the slow, older answer arrives meanwhile
-        QVERIFY(bul<QCheckBox>("pushOnizleme")->isChecked());
-        QVERIFY(!bul<QCheckBox>("haftalikOzet")->isChecked());
+        QVERIFY(bul<Anahtar>("pushOnizleme")->isChecked());
+        QVERIFY(!bul<Anahtar>("haftalikOzet")->isChecked());
     }
 
     // Sessions: this device's has a badge and no close button; the line has the address only
@@ -617,14 +617,14 @@ private Q_SLOTS:
     // answers the assistive press action.
     void klavyeVeErisim() {
         QVERIFY(ac());
-        auto* push = bul<QCheckBox>("pushOnizleme");
+        auto* push = bul<Anahtar>("pushOnizleme");
         QCOMPARE(QAccessible::queryAccessibleInterface(push)->text(QAccessible::Name),
                  QString("Kilit ekranında bildirim içeriğini göster"));
         push->setFocus();
         QTest::keyClick(push, Qt::Key_Space);
         QVERIFY(!ekran->ayarlar().pushOnizleme);
         QTest::keyClick(push, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), bul<QCheckBox>("haftalikOzet"));
+        QCOMPARE(QApplication::focusWidget(), bul<Anahtar>("haftalikOzet"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), bul<QComboBox>("tarihBicimi"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

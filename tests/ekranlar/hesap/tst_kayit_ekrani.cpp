@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +28,9 @@
 #include "ekranlar/hesap/kayit_ekrani.h"
 #include "ekranlar/hesap/telefon_kodu.h"
 #include "ekranlar/misafir/misafir_ekrani.h"
+#include "widgets/anahtar.h"
 #include "widgets/tn_girdi.h"
+#include "widgets/yazi.h"
 
 using kod_ekrani::anahtarlar;
 using kod_ekrani::deger;
@@ -356,12 +357,12 @@ private Q_SLOTS:
                                                             aktivasyon + "}"));
         QVERIFY(!bul<QWidget>("epostaKutusu")->isVisible());
         if (anahtar) {
-            bul<QCheckBox>("epostaEkle")->click();
+            bul<Anahtar>("epostaEkle")->click();
             QVERIFY(bul<QWidget>("epostaKutusu")->isVisible());
             if (!eposta.isEmpty()) yaz("eposta", eposta);
             if (!sifre.isEmpty()) yaz("sifre", sifre);
             if (sonraKapat) {
-                bul<QCheckBox>("epostaEkle")->click();
+                bul<Anahtar>("epostaEkle")->click();
                 QVERIFY(!bul<QWidget>("epostaKutusu")->isVisible());
                 QCOMPARE(bul<QLineEdit>("eposta")->text(), eposta);  // kept, not sent
             }
@@ -450,16 +451,16 @@ private Q_SLOTS:
         QVERIFY(bul("kalvixAc")->isVisible());
 
         o->servis.yanitla("telefon_kayit", yavas(R"({"ok":false,"message":"x"})"));
-        bul<QCheckBox>("epostaEkle")->click();
+        bul<Anahtar>("epostaEkle")->click();
         yaz("kod", "1234");
         tikla("hesabiOlustur");
         QVERIFY(ekran->mesgul());
         QVERIFY(!bul("hesabiOlustur")->isEnabled());
         QVERIFY(!bul("numarayiDegistir")->isEnabled());
-        QVERIFY(bul<QCheckBox>("epostaEkle")->isEnabled());
-        bul<QCheckBox>("epostaEkle")->click();
+        QVERIFY(bul<Anahtar>("epostaEkle")->isEnabled());
+        bul<Anahtar>("epostaEkle")->click();
         QVERIFY(!bul<QWidget>("epostaKutusu")->isVisible());
-        bul<QCheckBox>("epostaEkle")->click();
+        bul<Anahtar>("epostaEkle")->click();
         QVERIFY(bul("kalvixAc")->isEnabled());
         const int acilan = int(o->platform.urlAcici.istekler.size());
         tikla("kalvixAc");
@@ -489,14 +490,14 @@ private Q_SLOTS:
         tikla("kalvixDogrula");
         bitsin();
         QCOMPARE(deger(o->servis.istekler("telefon_kayit_kod")[0], "telefon"), kA);
-        bul<QCheckBox>("epostaEkle")->click();
+        bul<Anahtar>("epostaEkle")->click();
         yaz("kod", "12");
         yaz("eposta", "a@b.c");
         bekle(o->dil.sec(QStringLiteral("tr")));
         Ekran::hepsiniYenidenKur();
         QCOMPARE(*ekran->kodGiden(), kA);
         QVERIFY(bul<QWidget>("kalvixKutusu")->isVisible());
-        QVERIFY(bul<QCheckBox>("epostaEkle")->isChecked());
+        QVERIFY(bul<Anahtar>("epostaEkle")->isChecked());
         QVERIFY(bul<QWidget>("epostaKutusu")->isVisible());
         QCOMPARE(bul<QLineEdit>("kod")->text(), QString("12"));
         QCOMPARE(bul<QLineEdit>("eposta")->text(), QString("a@b.c"));
@@ -533,7 +534,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), bul<QWidget>("kod"));
         QTest::keyClicks(QApplication::focusWidget(), "1234");
 
-        auto* anahtar = QAccessible::queryAccessibleInterface(bul<QCheckBox>("epostaEkle"));
+        auto* anahtar = QAccessible::queryAccessibleInterface(bul<Anahtar>("epostaEkle"));
         QVERIFY(anahtar);
         QCOMPARE(anahtar->text(QAccessible::Name), QString("E-posta ve şifre de ekle (isteğe bağlı)"));
         QCOMPARE(anahtar->text(QAccessible::Description),
@@ -565,7 +566,7 @@ private Q_SLOTS:
         ekran = qobject_cast<KayitEkrani*>(o->gezgin->ust());
         kodGonderildi();
         o->servis.yanitla("telefon_kayit", yavas(R"({"ok":true,"token":"T","eposta_aktivasyon":true})"));
-        bul<QCheckBox>("epostaEkle")->click();
+        bul<Anahtar>("epostaEkle")->click();
         yaz("kod", "1234");
         tikla("hesabiOlustur");
         if (geriDon) {
@@ -623,26 +624,35 @@ private Q_SLOTS:
     void resimler_data() {
         QTest::addColumn<QString>("dil");
         QTest::addColumn<double>("olcek");
-        QTest::newRow("tr 1.0") << "tr" << 1.0;
-        QTest::newRow("tr 1.3") << "tr" << 1.3;
-        QTest::newRow("en 1.0") << "en" << 1.0;
-        QTest::newRow("en 1.3") << "en" << 1.3;
+        QTest::addColumn<int>("genislik");
+        QTest::newRow("tr 1.0") << "tr" << 1.0 << 480;
+        QTest::newRow("tr 1.3") << "tr" << 1.3 << 480;
+        QTest::newRow("en 1.0") << "en" << 1.0 << 480;
+        QTest::newRow("en 1.3") << "en" << 1.3 << 480;
+        QTest::newRow("tr 1.0, 1920 wide") << "tr" << 1.0 << 1920;
+        QTest::newRow("tr 1.3, 1920 wide") << "tr" << 1.3 << 1920;
     }
     void resimler() {
         QFETCH(QString, dil);
         QFETCH(double, olcek);
+        QFETCH(int, genislik);
         if (dil != u"tr") bekle(o->dil.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
+        o->gezgin->resize(genislik, 940);
         QVERIFY(ac());
-        const QString ek = dil + u'_' + QString::number(olcek);
+        QString ek = dil + u'_' + QString::number(olcek);
+        if (genislik != 480) ek += u'_' + QString::number(genislik);
         yaz("adSoyad", "Ayşe Yılmaz");
         yaz("numaraAlani", "555 111 22 33");
         QVERIFY(!resimKaydet(o->gezgin.get(), "kayit_numara_" + ek).isEmpty());
         kodGonderildi(R"({"ok":true,"maske":"+90 5** ** 33"})", "kalvixDogrula");
-        bul<QCheckBox>("epostaEkle")->click();
+        bul<Anahtar>("epostaEkle")->click();
         yaz("kod", "1234");
         yaz("eposta", "ayse@ornek.org");
         QVERIFY(!resimKaydet(o->gezgin.get(), "kayit_kod_" + ek).isEmpty());
+        // The switch beside its words, whatever the window's width.
+        auto* anahtar = bul<Anahtar>("epostaEkle");
+        QCOMPARE(anahtar->baslik()->geometry().left() - anahtar->izAlani().right() - 1, tema::aralik::olagan);
         QCOMPARE(bul("hesabiOlustur")->font().pointSizeF(),
                  tema::stil(tema::Rol::Vurgu).yazi.pointSizeF() * olcek);
         if (dil == u"en") QCOMPARE(bul("hesabiOlustur")->text(), QString("Create account"));
