@@ -145,7 +145,7 @@ void Ekran::goster() {
 
 void Ekran::halSayfasiKur(QWidget* sayfa, Hal hal) {
     auto* duzen = new QVBoxLayout(sayfa);
-    duzen->setContentsMargins(32, 32, 32, 32);
+    duzen->setContentsMargins(tema::pay::esit(tema::aralik::dev));
     duzen->addStretch();
     if (hal == Hal::Yukleniyor) {
         auto* donen = new DonenHalka(32, tema::renk::bakir, sayfa);
@@ -161,8 +161,10 @@ void Ekran::halSayfasiKur(QWidget* sayfa, Hal hal) {
         if (hal == Hal::Hata) {
             auto* dugme = new QPushButton(dil::ce(QStringLiteral("Tekrar dene")), sayfa);
             dugme->setObjectName(QStringLiteral("tekrarDene"));
+            // The kit's outlined kind, through the theme: the frame may not include the kit.
+            tema::turAta(dugme, tema::Tur::CizgiliDugme);
             connect(dugme, &QPushButton::clicked, this, [this] { yenidenDene(); });
-            duzen->addSpacing(16);
+            duzen->addSpacing(tema::aralik::genis);
             duzen->addWidget(dugme, 0, Qt::AlignHCenter);
         }
     }
