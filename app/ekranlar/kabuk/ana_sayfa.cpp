@@ -2,12 +2,12 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QProgressBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/rota.h"
@@ -191,12 +191,9 @@ void AnaSayfa::kur(QWidget* sayfa) {
     ozetYukleniyor_ = new QWidget(liste);
     auto* yd = new QVBoxLayout(ozetYukleniyor_);
     yd->setContentsMargins(0, tema::aralik::buyuk, 0, 0);
-    auto* donen = new QProgressBar(ozetYukleniyor_);
+    // The one busy indicator of every loading state: the frame's turning ring.
+    auto* donen = new DonenHalka(32, tema::renk::bakir, ozetYukleniyor_);
     donen->setObjectName(QStringLiteral("ozetYukleniyor"));
-    donen->setRange(0, 0);
-    donen->setTextVisible(false);
-    donen->setFixedWidth(160);
-    donen->setAccessibleName(dil::ce(QStringLiteral("Yükleniyor")));
     yd->addWidget(donen, 0, Qt::AlignHCenter);
     ld->addWidget(ozetYukleniyor_);
 

@@ -1,10 +1,10 @@
 #include "ekranlar/kabuk/kabuk.h"
 
-#include <QProgressBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/ekran.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gorunum_ayar.h"
@@ -113,11 +113,9 @@ Kabuk::Kabuk(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), b_(b), kapilar_(ne
     yukleniyorSayfasi_->setObjectName(QStringLiteral("kapi_yukleniyor"));
     auto* yd = new QVBoxLayout(yukleniyorSayfasi_);
     yd->addStretch();
-    auto* donen = new QProgressBar(yukleniyorSayfasi_);
+    // The one busy indicator of every loading state: the frame's turning ring.
+    auto* donen = new DonenHalka(32, tema::renk::bakir, yukleniyorSayfasi_);
     donen->setObjectName(QStringLiteral("yukleniyor"));
-    donen->setRange(0, 0);
-    donen->setTextVisible(false);
-    donen->setFixedWidth(160);
     yd->addWidget(donen, 0, Qt::AlignHCenter);
     yd->addStretch();
     kapilar_->addWidget(yukleniyorSayfasi_);
