@@ -268,6 +268,7 @@ private Q_SLOTS:
         QTRY_VERIFY(hata->mapTo(ekran, QPoint(0, hata->height())).y() <= sonuc->mapTo(ekran, QPoint()).y());
         auto* soluk = qobject_cast<QGraphicsOpacityEffect*>(sonuc->graphicsEffect());
         QVERIFY(soluk && soluk->isEnabled() && soluk->opacity() < 1);
+        QVERIFY(!resimKaydet(o->gezgin.get(), "soyadi_hatali_arama").isEmpty());
         // The next answer clears both.
         o->servis.yanitla("soyadi_sayfasi", YerelYanit::json(kTam));
         ara(QStringLiteral("Kaya"));
