@@ -1,8 +1,8 @@
 #pragma once
 // One person of another family's tree, as much as that tree discloses to tell whether it is
 // the same person: the name with the life years, the father, the mother and the children, and
-// under them a view of the screen's (decision buttons or a status line). Built once from the
-// card map (`ad`, `yillar`, `baba`, `anne`, `cocuklar`); it keeps no state.
+// under them a view of the screen's (decision buttons or a status line). Filled from the card
+// map (`ad`, `yillar`, `baba`, `anne`, `cocuklar`), again on every reload that keeps the card.
 
 #include <QWidget>
 
@@ -14,6 +14,10 @@ class CaprazKart : public QWidget {
 public:
     // Takes `sonda` (optional) as its own.
     CaprazKart(const Kayit& kart, QWidget* sonda = nullptr, QWidget* ebeveyn = nullptr);
+    // An empty card, for a keyed list that fills it.
+    explicit CaprazKart(QWidget* sonda = nullptr, QWidget* ebeveyn = nullptr);
+
+    void doldur(const Kayit& kart);
 
     Yazi* baslik() const { return baslik_; }
     // The detail lines in their order: father, mother, children, or the one "no details" line.
@@ -24,6 +28,10 @@ public:
 
 private:
     Yazi* baslik_;
+    Yazi* baba_;
+    Yazi* anne_;
+    Yazi* cocuklar_;
+    Yazi* bilgiYok_;
     QList<Yazi*> satirlar_;
     QWidget* sonda_;
 };

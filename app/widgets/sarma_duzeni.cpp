@@ -13,6 +13,12 @@ SarmaDuzeni::~SarmaDuzeni() { qDeleteAll(ogeler_); }
 
 void SarmaDuzeni::addItem(QLayoutItem* oge) { ogeler_.append(oge); }
 
+void SarmaDuzeni::insertWidget(int sira, QWidget* w) {
+    addChildWidget(w);
+    ogeler_.insert(sira < 0 || sira > ogeler_.size() ? ogeler_.size() : sira, new QWidgetItem(w));
+    invalidate();
+}
+
 QLayoutItem* SarmaDuzeni::takeAt(int sira) {
     if (sira < 0 || sira >= ogeler_.size()) return nullptr;
     return ogeler_.takeAt(sira);

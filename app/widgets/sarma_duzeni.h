@@ -12,6 +12,8 @@ public:
     ~SarmaDuzeni() override;
 
     void addItem(QLayoutItem* oge) override;
+    // Puts `w` at `sira` among the items (at the end when out of range), as QBoxLayout does.
+    void insertWidget(int sira, QWidget* w);
     int count() const override { return int(ogeler_.size()); }
     QLayoutItem* itemAt(int sira) const override { return ogeler_.value(sira); }
     QLayoutItem* takeAt(int sira) override;

@@ -4,6 +4,7 @@
 #include <QMultiHash>
 
 #include "widgets/duzen.h"
+#include "widgets/sarma_duzeni.h"
 
 SatirListesi::SatirListesi(QWidget* ebeveyn, Qt::Orientation yon)
     : QWidget(ebeveyn),
@@ -11,6 +12,20 @@ SatirListesi::SatirListesi(QWidget* ebeveyn, Qt::Orientation yon)
       anahtar_([](const Kayit& k) { return QString::number(k.kimlik("id")); }) {
     duzen_->setContentsMargins(0, 0, 0, 0);
     duzen_->setSpacing(0);
+}
+
+SatirListesi::SatirListesi(int yatay, int dikey, QWidget* ebeveyn)
+    : QWidget(ebeveyn),
+      duzen_(new SarmaDuzeni(this, yatay, dikey)),
+      anahtar_([](const Kayit& k) { return QString::number(k.kimlik("id")); }) {}
+
+void SatirListesi::aralikAta(int aralik) { duzen_->setSpacing(aralik); }
+
+void SatirListesi::yerlestir(int sira, QWidget* w) {
+    if (auto* kutu = qobject_cast<QBoxLayout*>(duzen_))
+        kutu->insertWidget(sira, w);
+    else
+        static_cast<SarmaDuzeni*>(duzen_)->insertWidget(sira, w);
 }
 
 void SatirListesi::doldur(const std::vector<Kayit>& kayitlar) {
@@ -42,7 +57,7 @@ void SatirListesi::doldur(const std::vector<Kayit>& kayitlar) {
         // Moved within the layout, never out of its parent: focus and open menus stay.
         if (duzen_->indexOf(s.widget) != i) {
             duzen_->removeWidget(s.widget);
-            duzen_->insertWidget(i, s.widget);
+            yerlestir(i, s.widget);
         }
     }
 }

@@ -23,13 +23,19 @@
 
 #include "core/istemci/kayit.h"
 
-class QBoxLayout;
+class QLayout;
 
 class SatirListesi : public QWidget {
     Q_OBJECT
 public:
     // A column of rows, or a run of cards side by side (Qt::Horizontal).
     explicit SatirListesi(QWidget* ebeveyn = nullptr, Qt::Orientation yon = Qt::Vertical);
+    // Chips or buttons wrapping onto further runs (SarmaDuzeni): `yatay` between the items of a
+    // run, `dikey` between runs.
+    SatirListesi(int yatay, int dikey, QWidget* ebeveyn = nullptr);
+
+    // The room between rows of a column or a run of cards; none unless set.
+    void aralikAta(int aralik);
 
     // `yap(ebeveyn)` makes an empty row of some widget type S; `doldur(S*, const Kayit&)` fills it.
     template <class Yap, class Doldur>
@@ -58,7 +64,10 @@ private:
         Kayit kayit;
     };
 
-    QBoxLayout* duzen_;
+    // Where row `sira` goes: QBoxLayout and SarmaDuzeni alike insert at an index.
+    void yerlestir(int sira, QWidget* w);
+
+    QLayout* duzen_;
     std::function<QWidget*(QWidget*)> yap_;
     std::function<void(QWidget*, const Kayit&)> doldur_;
     std::function<QString(const Kayit&)> anahtar_;

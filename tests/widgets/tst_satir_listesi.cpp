@@ -62,23 +62,32 @@ class TstSatirListesi : public QObject {
 private Q_SLOTS:
     void init() { yapilan_ = 0; }
 
+    // Each case in a column and in a wrap of chips (SarmaDuzeni).
     void yenidenDoldurma_data() {
+        QTest::addColumn<bool>("sarma");
         QTest::addColumn<QList<int>>("once");
         QTest::addColumn<QList<int>>("sonra");
-        QTest::newRow("same") << QList<int>{1, 2, 3} << QList<int>{1, 2, 3};
-        QTest::newRow("added between") << QList<int>{1, 2} << QList<int>{1, 3, 2};
-        QTest::newRow("dropped") << QList<int>{1, 2, 3} << QList<int>{1, 3};
-        QTest::newRow("reordered") << QList<int>{1, 2, 3} << QList<int>{3, 1, 2};
-        QTest::newRow("focused row dropped") << QList<int>{1, 2} << QList<int>{2, 4};
-        QTest::newRow("all new") << QList<int>{1, 2} << QList<int>{4, 5};
-        QTest::newRow("emptied") << QList<int>{1, 2} << QList<int>{};
+        const std::pair<const char*, std::pair<QList<int>, QList<int>>> durumlar[] = {
+            {"same", {{1, 2, 3}, {1, 2, 3}}},
+            {"added between", {{1, 2}, {1, 3, 2}}},
+            {"dropped", {{1, 2, 3}, {1, 3}}},
+            {"reordered", {{1, 2, 3}, {3, 1, 2}}},
+            {"focused row dropped", {{1, 2}, {2, 4}}},
+            {"all new", {{1, 2}, {4, 5}}},
+            {"emptied", {{1, 2}, {}}},
+        };
+        for (bool sarma : {false, true})
+            for (const auto& [ad, d] : durumlar)
+                QTest::addRow("%s%s", ad, sarma ? ", wrap" : "") << sarma << d.first << d.second;
     }
     void yenidenDoldurma() {
+        QFETCH(bool, sarma);
         QFETCH(QList<int>, once);
         QFETCH(QList<int>, sonra);
         QWidget pencere;
+        pencere.resize(900, 300);
         auto* d = new QVBoxLayout(&pencere);
-        auto* liste = new SatirListesi(&pencere);
+        auto* liste = sarma ? new SatirListesi(4, 4, &pencere) : new SatirListesi(&pencere);
         d->addWidget(liste);
         kur(*liste);
         liste->doldur(kayitlar(once));
@@ -115,6 +124,12 @@ private Q_SLOTS:
                 ++yeni;
         }
         QCOMPARE(yapilan_, yeni);
+        // Placed in the new order: along the run in a wrap, down the column otherwise.
+        liste->layout()->activate();
+        for (int i = 1; i < liste->sayi(); ++i) {
+            const QPoint onceki = liste->satir(i - 1)->pos(), bu = liste->satir(i)->pos();
+            QVERIFY(sarma ? bu.x() > onceki.x() : bu.y() > onceki.y());
+        }
         for (int id : once)
             if (!sonra.contains(id)) QVERIFY2(eskiler.value(id).isNull(), "a dropped row goes");
 

@@ -1,5 +1,6 @@
 #include "ekranlar/agac/soyadi_ekrani.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,6 +25,7 @@
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/sarma_duzeni.h"
+#include "widgets/satir_listesi.h"
 #include "widgets/tn_girdi.h"
 #include "widgets/yazi.h"
 
@@ -67,6 +69,12 @@ void kaydet(Rotalar& rotalar) {
 DonemCubugu::DonemCubugu(double oran, QWidget* ebeveyn) : QWidget(ebeveyn), oran_(oran) {
     setFixedHeight(12);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void DonemCubugu::oranAta(double oran) {
+    if (oran_ == oran) return;
+    oran_ = oran;
+    update();
 }
 
 void DonemCubugu::paintEvent(QPaintEvent*) {
@@ -123,182 +131,244 @@ void SoyadiEkrani::kur(QWidget* sayfa) {
     halka_ = new DonenHalka(28, tema::renk::yesil, ic);
     halka_->setObjectName(QStringLiteral("halka"));
     d->addWidget(halka_, 0, Qt::AlignHCenter);
+    hataYazisi_ = Yazi::paragraf(QString(), tema::Rol::Govde, ic);
+    hataYazisi_->setObjectName(QStringLiteral("aramaHatasi"));
+    hataYazisi_->renkAta(tema::renk::kirmizi);
+    d->addWidget(hataYazisi_);
     sonucKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("sonuc"));
-    sonucDuzeni_ = agac_sayfasi::duzen(sonucKutusu_);
+    // An earlier result under a failed search is dimmed: it answers another surname.
+    auto* soluk = new QGraphicsOpacityEffect(sonucKutusu_);
+    soluk->setOpacity(0.45);
+    soluk->setEnabled(false);
+    sonucKutusu_->setGraphicsEffect(soluk);
+    QVBoxLayout* sd = agac_sayfasi::duzen(sonucKutusu_);
     d->addWidget(sonucKutusu_);
     d->addStretch();
     setTabOrder(alan_, goster_);
+
+    // Too few trees: the note alone.
+    auto* kart = new QFrame(sonucKutusu_);
+    kart->setObjectName(QStringLiteral("yetersiz"));
+    tema::turAta(kart, tema::Tur::Kart);
+    auto* kd = new QVBoxLayout(kart);
+    kd->setContentsMargins(tema::pay::esit(tema::aralik::bol));
+    yetersizMetni_ = new Yazi(QString(), tema::Rol::Govde, kart);
+    yetersizMetni_->setObjectName(QStringLiteral("yetersizMetni"));
+    yetersizMetni_->setWordWrap(true);
+    kd->addWidget(yetersizMetni_);
+    sd->addWidget(kart);
+    yetersiz_ = kart;
+
+    // Enough trees: the counts and the lists the answer holds.
+    tam_ = agac_sayfasi::kolon(sonucKutusu_, QString());
+    sd->addWidget(tam_);
+    QWidget* t = tam_;
+    QVBoxLayout* td = agac_sayfasi::duzen(tam_);
+    soyadBasligi_ = new Yazi(QString(), tema::Rol::SayfaBasligi, t);
+    soyadBasligi_->setObjectName(QStringLiteral("soyadBasligi"));
+    td->addWidget(soyadBasligi_);
+    td->addSpacing(tema::aralik::kucuk);
+    auto* sayilar = new QHBoxLayout;
+    sayilar->setSpacing(tema::aralik::orta);
+    const char* anahtarlar[] = {"agac_sayisi", "kisi_sayisi"};
+    const QString etiketler[] = {dil::ce(QStringLiteral("aile ağacında geçiyor")),
+                                 dil::ce(QStringLiteral("kişi (yaklaşık)"))};
+    for (int i = 0; i < 2; ++i) {
+        auto* k = new QFrame(t);
+        k->setObjectName(QLatin1String(anahtarlar[i]));
+        tema::turAta(k, tema::Tur::Kart);
+        auto* ks = new QVBoxLayout(k);
+        ks->setContentsMargins(tema::pay::kart);
+        ks->setSpacing(tema::aralik::kil);
+        sayilar_[i] = new Yazi(QString(), tema::Rol::Gosterim, k);
+        sayilar_[i]->setObjectName(QStringLiteral("sayi"));
+        ks->addWidget(sayilar_[i]);
+        auto* e = new Yazi(etiketler[i], tema::Rol::Aciklama, k);
+        e->setObjectName(QStringLiteral("etiket"));
+        e->setWordWrap(true);
+        ks->addWidget(e);
+        sayilar->addWidget(k, 1);
+        sayiKartlari_[i] = k;
+    }
+    td->addLayout(sayilar);
+
+    yazilislar_ = new SatirListesi(tema::aralik::az, tema::aralik::az, t);
+    yazilislar_->setObjectName(QStringLiteral("yazilislar"));
+    yazilislar_->anahtarAta([](const Kayit& y) { return y.metin(); });
+    yazilislar_->kur([](QWidget* e) { return soyadi_ekrani::cip(QString(), e); },
+                     [](Yazi* c, const Kayit& y) { c->setText(y.metin()); });
+    yazilisBolumu_ = bolumEkle(td, dil::ce(QStringLiteral("Yazılışlar")), yazilislar_, t);
+
+    ulkeler_ = new SatirListesi(t);
+    ulkeler_->setObjectName(QStringLiteral("ulkeler"));
+    ulkeler_->anahtarAta([](const Kayit& u) { return u.alan("ulke"); });
+    ulkeler_->kur(
+        [](QWidget* e) {
+            auto* r = new ListeSatiri(QString(), {}, e);
+            r->basilabilirAta(false);
+            r->sikAta();
+            auto* sayi = new Yazi(QString(), tema::Rol::Govde, r);
+            sayi->setObjectName(QStringLiteral("sayi"));
+            r->sondaAta(sayi);
+            return r;
+        },
+        [](ListeSatiri* r, const Kayit& u) {
+            r->baslik()->setText(uluslar::ulkeAd(u.alan("ulke")));
+            r->findChild<Yazi*>(QStringLiteral("sayi"))->setText(soyadi_ekrani::yaklasik(u["kisi"]));
+        });
+    ulkeBolumu_ = bolumEkle(td, dil::ce(QStringLiteral("Ülkeler")), ulkeler_, t);
+
+    yerler_ = new SatirListesi(tema::aralik::az, tema::aralik::dar, t);
+    yerler_->setObjectName(QStringLiteral("yerler"));
+    yerler_->anahtarAta([](const Kayit& y) { return y.alan("metin"); });
+    yerler_->kur([](QWidget* e) { return soyadi_ekrani::cip(QString(), e); },
+                 [](Yazi* c, const Kayit& y) { c->setText(y.alan("metin")); });
+    yerBolumu_ = bolumEkle(td, dil::ce(QStringLiteral("Sık geçen yerler")), yerler_, t);
+
+    donemler_ = new SatirListesi(t);
+    donemler_->setObjectName(QStringLiteral("donemler"));
+    donemler_->anahtarAta([](const Kayit& d) { return d["onyil"].metin(); });
+    donemler_->kur(
+        [](QWidget* e) {
+            auto* satir = new QWidget(e);
+            auto* sd = new QHBoxLayout(satir);
+            sd->setContentsMargins(0, tema::aralik::ince, 0, tema::aralik::ince);
+            sd->setSpacing(0);
+            auto* onyil = new Yazi(QString(), tema::Rol::Aciklama, satir);
+            onyil->setObjectName(QStringLiteral("onyil"));
+            sd->addWidget(onyil);
+            sd->addWidget(new DonemCubugu(0, satir), 1);
+            sd->addSpacing(tema::aralik::az);
+            auto* sayi = new Yazi(QString(), tema::Rol::Dipnot, satir);
+            sayi->setObjectName(QStringLiteral("sayi"));
+            sd->addWidget(sayi);
+            return satir;
+        },
+        [](QWidget* satir, const Kayit& d) {
+            auto* onyil = satir->findChild<Yazi*>(QStringLiteral("onyil"));
+            auto* sayi = satir->findChild<Yazi*>(QStringLiteral("sayi"));
+            onyil->setText(d["onyil"].metin());
+            sayi->setText(soyadi_ekrani::yaklasik(d["kisi"]));
+            satir->setAccessibleName(onyil->text() + u' ' + sayi->text());
+        });
+    donemBolumu_ =
+        bolumEkle(td, dil::ce(QStringLiteral("Doğum dönemleri (vefat etmiş kişiler)")), donemler_, t);
+
+    td->addSpacing(tema::aralik::olagan);
+    auto* not_ =
+        new Yazi(dil::ce(QStringLiteral("Sayılar 5'e yuvarlanır; her satır en az 5 farklı ağaçta görülmüşse "
+                                        "gösterilir. Yalnız gizliliği \"aile\" olan kayıtlar sayılır.")),
+                 tema::Rol::Dipnot, t);
+    not_->setObjectName(QStringLiteral("yuvarlamaNotu"));
+    not_->renkAta(tema::renk::gri);
+    not_->setWordWrap(true);
+    td->addWidget(not_);
 }
 
 void SoyadiEkrani::guncelle() {
     sonucDoldur();
+    durumGuncelle();
+}
+
+void SoyadiEkrani::durumGuncelle() {
+    if (!kuruldu()) return;
     goster_->setEnabled(!mesgul_);
     halka_->setVisible(mesgul_);
     sonucKutusu_->setVisible(!mesgul_ && sonuc_.has_value());
+    const bool eski = !hata_.isEmpty() && sonuc_.has_value();
+    hataYazisi_->setText(hata_);
+    hataYazisi_->setVisible(!mesgul_ && eski);
+    sonucKutusu_->graphicsEffect()->setEnabled(eski);
 }
 
-Yazi* SoyadiEkrani::baslikEkle(QBoxLayout* duzen, const QString& metin, QWidget* ebeveyn) {
-    duzen->addSpacing(tema::aralik::rahat);
-    auto* y = new Yazi(metin, tema::Rol::BolumBasligi, ebeveyn);
+QWidget* SoyadiEkrani::bolumEkle(QBoxLayout* duzen, const QString& baslik, QWidget* icerik,
+                                 QWidget* ebeveyn) {
+    auto* bolum = agac_sayfasi::kolon(ebeveyn, QString());
+    QVBoxLayout* d = agac_sayfasi::duzen(bolum);
+    d->addSpacing(tema::aralik::rahat);
+    auto* y = new Yazi(baslik, tema::Rol::BolumBasligi, bolum);
     y->setWordWrap(true);
-    duzen->addWidget(y);
-    duzen->addSpacing(tema::aralik::az);
-    return y;
+    d->addWidget(y);
+    d->addSpacing(tema::aralik::az);
+    icerik->setParent(bolum);
+    d->addWidget(icerik);
+    duzen->addWidget(bolum);
+    return bolum;
 }
 
 void SoyadiEkrani::sonucDoldur() {
-    // A new answer replaces the whole section: its parts depend on which lists it holds.
-    while (QLayoutItem* o = sonucDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
     if (!sonuc_) return;
     const Kayit& s = *sonuc_;
-    auto* ic = agac_sayfasi::kolon(sonucKutusu_, QString());
-    sonucDuzeni_->addWidget(ic);
-    QVBoxLayout* d = agac_sayfasi::duzen(ic);
-
-    if (!s["yeterli"].dogru()) {
-        auto* kart = new QFrame(ic);
-        kart->setObjectName(QStringLiteral("yetersiz"));
-        tema::turAta(kart, tema::Tur::Kart);
-        auto* kd = new QVBoxLayout(kart);
-        kd->setContentsMargins(tema::pay::esit(tema::aralik::bol));
+    const bool yeterli = s["yeterli"].dogru();
+    yetersiz_->setVisible(!yeterli);
+    tam_->setVisible(yeterli);
+    if (!yeterli) {
         const QString esik = s["esik"].yok() ? QString::number(soyadi_ekrani::kEsik) : s["esik"].metin();
-        auto* not_ =
-            new Yazi(dil::ce(QStringLiteral("Bu soyadı için henüz yeterli veri yok (en az {k} farklı aile "
-                                            "ağacı gerekir). Gizlilik için daha az veride hiçbir şey "
-                                            "gösterilmez."),
-                             {{QStringLiteral("k"), esik}}),
-                     tema::Rol::Govde, kart);
-        not_->setObjectName(QStringLiteral("yetersizMetni"));
-        not_->setWordWrap(true);
-        kd->addWidget(not_);
-        d->addWidget(kart);
+        yetersizMetni_->setText(dil::ce(
+            QStringLiteral("Bu soyadı için henüz yeterli veri yok (en az {k} farklı aile ağacı gerekir). "
+                           "Gizlilik için daha az veride hiçbir şey gösterilmez."),
+            {{QStringLiteral("k"), esik}}));
         return;
     }
 
-    auto* soyad = new Yazi(s.alan("soyad"), tema::Rol::SayfaBasligi, ic);
-    soyad->setObjectName(QStringLiteral("soyadBasligi"));
-    d->addWidget(soyad);
-    d->addSpacing(tema::aralik::kucuk);
-    auto* sayilar = new QHBoxLayout;
-    sayilar->setSpacing(tema::aralik::orta);
-    const std::pair<const char*, QString> kartlar[] = {
-        {"agac_sayisi", dil::ce(QStringLiteral("aile ağacında geçiyor"))},
-        {"kisi_sayisi", dil::ce(QStringLiteral("kişi (yaklaşık)"))}};
-    for (const auto& [anahtar, etiket] : kartlar) {
-        auto* kart = new QFrame(ic);
-        kart->setObjectName(QLatin1String(anahtar));
-        tema::turAta(kart, tema::Tur::Kart);
-        auto* kd = new QVBoxLayout(kart);
-        kd->setContentsMargins(tema::pay::kart);
-        kd->setSpacing(tema::aralik::kil);
-        auto* sayi = new Yazi(soyadi_ekrani::yaklasik(s[anahtar]), tema::Rol::Gosterim, kart);
-        sayi->setObjectName(QStringLiteral("sayi"));
-        kd->addWidget(sayi);
-        auto* e = new Yazi(etiket, tema::Rol::Aciklama, kart);
-        e->setWordWrap(true);
-        kd->addWidget(e);
-        kart->setAccessibleName(sayi->text() + u' ' + etiket);
-        sayilar->addWidget(kart, 1);
+    soyadBasligi_->setText(s.alan("soyad"));
+    const char* anahtarlar[] = {"agac_sayisi", "kisi_sayisi"};
+    for (int i = 0; i < 2; ++i) {
+        sayilar_[i]->setText(soyadi_ekrani::yaklasik(s[anahtarlar[i]]));
+        sayiKartlari_[i]->setAccessibleName(
+            sayilar_[i]->text() + u' ' +
+            sayiKartlari_[i]->findChild<Yazi*>(QStringLiteral("etiket"))->text());
     }
-    d->addLayout(sayilar);
 
     const auto yazilislar = s["yazilislar"].ogeler();
-    if (yazilislar.size() >= 2) {
-        baslikEkle(d, dil::ce(QStringLiteral("Yazılışlar")), ic);
-        auto* kutu = new QWidget(ic);
-        kutu->setObjectName(QStringLiteral("yazilislar"));
-        auto* sd = new SarmaDuzeni(kutu, tema::aralik::az, tema::aralik::az);
-        for (const Kayit& y : yazilislar) sd->addWidget(soyadi_ekrani::cip(y.metin(), kutu));
-        d->addWidget(kutu);
-    }
+    // One spelling is the surname itself: the part shows from two on.
+    yazilislar_->doldur(yazilislar.size() >= 2 ? yazilislar : std::vector<Kayit>{});
+    yazilisBolumu_->setVisible(yazilislar.size() >= 2);
 
     const auto ulkeler = s["ulkeler"].ogeler();
-    if (!ulkeler.empty()) {
-        baslikEkle(d, dil::ce(QStringLiteral("Ülkeler")), ic);
-        auto* kutu = agac_sayfasi::kolon(ic, QStringLiteral("ulkeler"));
-        QVBoxLayout* ud = agac_sayfasi::duzen(kutu);
-        for (const Kayit& u : ulkeler) {
-            auto* r = new ListeSatiri(uluslar::ulkeAd(u.alan("ulke")), {}, kutu);
-            r->basilabilirAta(false);
-            r->sikAta();
-            r->sondaAta(new Yazi(soyadi_ekrani::yaklasik(u["kisi"]), tema::Rol::Govde, r));
-            ud->addWidget(r);
-        }
-        d->addWidget(kutu);
-    }
+    ulkeler_->doldur(ulkeler);
+    ulkeBolumu_->setVisible(!ulkeler.empty());
 
-    const auto sehirler = s["sehirler"].ogeler();
-    const auto dogumYerleri = s["dogum_yerleri"].ogeler();
-    if (!sehirler.empty() || !dogumYerleri.empty()) {
-        baslikEkle(d, dil::ce(QStringLiteral("Sık geçen yerler")), ic);
-        auto* kutu = new QWidget(ic);
-        kutu->setObjectName(QStringLiteral("yerler"));
-        auto* yd = new SarmaDuzeni(kutu, tema::aralik::az, tema::aralik::dar);
-        for (const Kayit& y : sehirler) {
-            const QString ulke = y.alan("ulke");
-            yd->addWidget(soyadi_ekrani::cip(
-                ulke.isEmpty() ? y.alan("sehir")
-                               : y.alan("sehir") + QStringLiteral(", ") + uluslar::ulkeAd(ulke),
-                kutu));
-        }
-        for (const Kayit& y : dogumYerleri) yd->addWidget(soyadi_ekrani::cip(y.metin(), kutu));
-        d->addWidget(kutu);
+    std::vector<Kayit> yerler;
+    const auto yer = [&yerler](const QString& metin) {
+        Kayit k = Kayit::nesne();
+        k.ata("metin", metin);
+        yerler.push_back(std::move(k));
+    };
+    for (const Kayit& y : s["sehirler"].ogeler()) {
+        const QString ulke = y.alan("ulke");
+        yer(ulke.isEmpty() ? y.alan("sehir")
+                           : y.alan("sehir") + QStringLiteral(", ") + uluslar::ulkeAd(ulke));
     }
+    for (const Kayit& y : s["dogum_yerleri"].ogeler()) yer(y.metin());
+    yerler_->doldur(yerler);
+    yerBolumu_->setVisible(!yerler.empty());
 
     const Kayit donemler = s["donemler"];
-    if (donemler.boyut() > 0) {
-        baslikEkle(d, dil::ce(QStringLiteral("Doğum dönemleri (vefat etmiş kişiler)")), ic);
-        auto* kutu = agac_sayfasi::kolon(ic, QStringLiteral("donemler"));
-        QVBoxLayout* dd = agac_sayfasi::duzen(kutu);
-        const QList<double> oranlar = soyadi_ekrani::cubukOranlari(donemler);
-        const auto ogeler = donemler.ogeler();
-        QList<Yazi*> etiketler;
-        for (size_t i = 0; i < ogeler.size(); ++i) {
-            auto* satir = new QWidget(kutu);
-            auto* sd = new QHBoxLayout(satir);
-            sd->setContentsMargins(0, tema::aralik::ince, 0, tema::aralik::ince);
-            sd->setSpacing(0);
-            auto* onyil = new Yazi(ogeler[i]["onyil"].metin(), tema::Rol::Aciklama, satir);
-            sd->addWidget(onyil);
-            etiketler << onyil;
-            sd->addWidget(new DonemCubugu(oranlar.value(qsizetype(i)), satir), 1);
-            sd->addSpacing(tema::aralik::az);
-            auto* sayi = new Yazi(soyadi_ekrani::yaklasik(ogeler[i]["kisi"]), tema::Rol::Dipnot, satir);
-            sd->addWidget(sayi);
-            satir->setAccessibleName(onyil->text() + u' ' + sayi->text());
-            dd->addWidget(satir);
-        }
-        // One column for the labels: 52 wide, wider only when a label (or the text scale) needs it.
-        int sutun = 52;
-        for (Yazi* e : etiketler) sutun = std::max(sutun, e->sizeHint().width());
-        for (Yazi* e : etiketler) e->setFixedWidth(sutun);
-        d->addWidget(kutu);
+    const auto ogeler = donemler.ogeler();
+    donemler_->doldur(ogeler);
+    donemBolumu_->setVisible(!ogeler.empty());
+    const QList<double> oranlar = soyadi_ekrani::cubukOranlari(donemler);
+    // One column for the labels: 52 wide, wider only when a label (or the text scale) needs it.
+    QList<Yazi*> etiketler;
+    for (int i = 0; i < donemler_->sayi(); ++i) {
+        QWidget* satir = donemler_->satir(i);
+        satir->findChild<DonemCubugu*>()->oranAta(oranlar.value(i));
+        auto* e = satir->findChild<Yazi*>(QStringLiteral("onyil"));
+        e->setMinimumWidth(0);
+        e->setMaximumWidth(QWIDGETSIZE_MAX);
+        etiketler << e;
     }
-
-    d->addSpacing(tema::aralik::olagan);
-    auto* not_ =
-        new Yazi(dil::ce(QStringLiteral("Sayılar 5'e yuvarlanır; her satır en az 5 farklı ağaçta görülmüşse "
-                                        "gösterilir. Yalnız gizliliği \"aile\" olan kayıtlar sayılır.")),
-                 tema::Rol::Dipnot, ic);
-    not_->setObjectName(QStringLiteral("yuvarlamaNotu"));
-    not_->renkAta(tema::renk::gri);
-    not_->setWordWrap(true);
-    d->addWidget(not_);
+    int sutun = 52;
+    for (Yazi* e : etiketler) sutun = std::max(sutun, e->sizeHint().width());
+    for (Yazi* e : etiketler) e->setFixedWidth(sutun);
 }
 
 QCoro::Task<void> SoyadiEkrani::ara() {
     const QString soyad = alan_->text().trimmed();
     if (soyad.size() < 2 || mesgul_ || !b_.api) co_return;
     auto self = Bekci(this);
-    MesgulTutucu mesgul(this, mesgul_, [this] {
-        if (!kuruldu()) return;
-        goster_->setEnabled(!mesgul_);
-        halka_->setVisible(mesgul_);
-        sonucKutusu_->setVisible(!mesgul_ && sonuc_.has_value());
-    });
+    MesgulTutucu mesgul(this, mesgul_, [this] { durumGuncelle(); });
     const Sorgu sorgu{{QStringLiteral("soyad"), soyad}};
     const QString eylem = QStringLiteral("soyadi_sayfasi");
     std::exception_ptr hata;
@@ -306,12 +376,16 @@ QCoro::Task<void> SoyadiEkrani::ara() {
         Kayit cevap = co_await b_.api->get(eylem, sorgu, this);
         if (!self) co_return;
         sonuc_ = std::move(cevap);
+        hata_.clear();
         if (kuruldu()) sonucDoldur();
     } catch (...) {
         hata = std::current_exception();
     }
     if (!self) co_return;
-    if (hata) geri_bildirim::hataGoster(b_, this, hata);
+    if (hata) {
+        hata_ = geri_bildirim::hataMetni(hata);
+        geri_bildirim::hataGoster(b_, this, hata);
+    }
 }
 
 KisiDisBaglantilar::KisiDisBaglantilar(Baglam& b, const Kayit& kisi, QWidget* ebeveyn) : QWidget(ebeveyn) {

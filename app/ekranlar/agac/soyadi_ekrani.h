@@ -20,6 +20,7 @@ class QVBoxLayout;
 class DonenHalka;
 class Rotalar;
 class SarmaDuzeni;
+class SatirListesi;
 class TnGirdi;
 class Yazi;
 struct Baglam;
@@ -38,6 +39,7 @@ class DonemCubugu : public QWidget {
 public:
     explicit DonemCubugu(double oran, QWidget* ebeveyn = nullptr);
     double oran() const { return oran_; }
+    void oranAta(double oran);
     QSize sizeHint() const override { return {120, 12}; }
 
 protected:
@@ -63,18 +65,36 @@ protected:
 private:
     QCoro::Task<void> ara();
     void sonucDoldur();
-    Yazi* baslikEkle(QBoxLayout* duzen, const QString& metin, QWidget* ebeveyn);
+    void durumGuncelle();
+    // A heading over `icerik`, the two in one part that shows or hides as a whole.
+    QWidget* bolumEkle(QBoxLayout* duzen, const QString& baslik, QWidget* icerik, QWidget* ebeveyn);
 
     Baglam& b_;
     std::optional<Kayit> sonuc_;
     bool mesgul_ = false;
+    // Why the last search failed, while the result above stays from an earlier one.
+    QString hata_;
     TnGirdi* alan_;
 
-    // Of the current build.
+    // Of the current build: the result's parts are made once and filled from each answer.
     QPushButton* goster_ = nullptr;
     DonenHalka* halka_ = nullptr;
+    Yazi* hataYazisi_ = nullptr;
     QWidget* sonucKutusu_ = nullptr;
-    QVBoxLayout* sonucDuzeni_ = nullptr;
+    QWidget* yetersiz_ = nullptr;
+    Yazi* yetersizMetni_ = nullptr;
+    QWidget* tam_ = nullptr;
+    Yazi* soyadBasligi_ = nullptr;
+    QWidget* sayiKartlari_[2] = {};
+    Yazi* sayilar_[2] = {};
+    QWidget* yazilisBolumu_ = nullptr;
+    SatirListesi* yazilislar_ = nullptr;
+    QWidget* ulkeBolumu_ = nullptr;
+    SatirListesi* ulkeler_ = nullptr;
+    QWidget* yerBolumu_ = nullptr;
+    SatirListesi* yerler_ = nullptr;
+    QWidget* donemBolumu_ = nullptr;
+    SatirListesi* donemler_ = nullptr;
 };
 
 // The profile's row of buttons for `kisi` (the profile's person map); nothing at all when the

@@ -13,6 +13,7 @@
 #include "core/cerceve/donen_halka.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gezgin.h"
+#include "core/cerceve/oturum_kapat.h"
 #include "core/cerceve/sunum.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
@@ -28,6 +29,7 @@
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
+#include "widgets/satir_listesi.h"
 #include "widgets/tn_girdi.h"
 #include "widgets/tn_logo.h"
 #include "widgets/ust_bar.h"
@@ -268,9 +270,13 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
             "ağacı oluşturan kişiden ağacı sizinle paylaşmasını isteyin; aynı aile için ikinci "
             "bir ağaç açmanıza gerek kalmaz.")),
         tema::Rol::GovdeKucuk, adayBolumu_));
-    kartDuzeni_ = new QVBoxLayout;
-    kartDuzeni_->setSpacing(tema::aralik::orta);
-    aday->addLayout(kartDuzeni_);
+    kartlar_ = new SatirListesi(adayBolumu_);
+    kartlar_->setObjectName(QStringLiteral("adayKartlari"));
+    kartlar_->aralikAta(tema::aralik::orta);
+    kartlar_->anahtarAta([](const Kayit& a) { return a["aday"].metin(); });
+    kartlar_->kur([this](QWidget* e) { return kartYap(e); },
+                  [this](CaprazKart* k, const Kayit& a) { kartiDoldur(k, a); });
+    aday->addWidget(kartlar_);
     d->addWidget(adayBolumu_);
 
     // 4. The new tree.
@@ -353,6 +359,16 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
             "(en fazla 20 MB). Yukarıdaki ağaç adı boşsa dosya adı kullanılır.")),
         tema::Rol::Dipnot, ic));
     d->addStretch();
+
+    // 6. The first-tree form stands in for the whole shell: a user signed in with the wrong
+    // account must still find the way out.
+    if (ilk_) {
+        auto* cikis = new Dugme(dil::ce(QStringLiteral("Çıkış yap")), DugmeTuru::Metin, ic);
+        cikis->setObjectName(QStringLiteral("cikisYap"));
+        connect(cikis, &QPushButton::clicked, this,
+                [this] { gorev::baslat(oturum_kapat::cikisYap(b_, this)); });
+        d->addWidget(cikis, 0, Qt::AlignHCenter);
+    }
 }
 
 void YeniAgacEkrani::guncelle() {
@@ -387,58 +403,49 @@ void YeniAgacEkrani::adaylariAta(std::vector<Kayit> adaylar) {
 
 void YeniAgacEkrani::kartlariKur() {
     if (!kuruldu()) return;
-    for (const Kart& k : kartlar_)
-        if (k.kart) {
-            k.kart->hide();
-            k.kart->deleteLater();
-        }
-    kartlar_.clear();
-    while (QLayoutItem* oge = kartDuzeni_->takeAt(0)) delete oge;
-    for (const Kayit& a : adaylar_) {
-        // What the card tells about the person, then the candidate's status or its join row.
-        auto* sonda = new QWidget;
-        auto* d = new QVBoxLayout(sonda);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(tema::aralik::az);
-        Kart kart{.aday = a["aday"].metin(), .kayit = a, .kart = nullptr};
-        kart.durum = Yazi::paragraf(QString(), tema::Rol::Vurgu, sonda);
-        kart.durum->setObjectName(QStringLiteral("adayDurumu"));
-        d->addWidget(kart.durum);
-        // A pressable row rather than a button: its words wrap at any width and text scale.
-        kart.katil =
-            new ListeSatiri(dil::ce(QStringLiteral("Bu benim — ağaca katılmak istiyorum")), {}, sonda);
-        kart.katil->setObjectName(QStringLiteral("katil"));
-        kart.katil->ondeSimgeAta(tema::glif::kisiEkle, tema::renk::yesil);
-        kart.katil->baslik()->rolAta(tema::Rol::Vurgu);
-        kart.katil->baslik()->renkAta(tema::renk::yesil);
-        tema::turAta(kart.katil, tema::Tur::Kart);
-        const QString aday = kart.aday;
-        connect(kart.katil, &Dokunulur::tiklandi, this, [this, aday] { gorev::baslat(katilmaIste(aday)); });
-        d->addWidget(kart.katil);
-        auto* k = new CaprazKart(a, sonda, adayBolumu_);
-        k->setObjectName(QStringLiteral("adayKarti"));
-        k->setAccessibleName(k->baslik()->text());
-        kart.kart = k;
-        kartDuzeni_->addWidget(k);
-        kartlar_.push_back(kart);
-    }
+    kartlar_->doldur(adaylar_);
     adayBolumu_->setVisible(!adaylar_.empty());
-    kartlariGuncelle();
 }
 
-void YeniAgacEkrani::kartlariGuncelle() {
-    for (const Kart& k : kartlar_) {
-        const QString durum = k.kayit.alan("durum");
-        const bool istekVar = durum == kBekliyor || durum == kReddedildi;
-        k.durum->setVisible(istekVar);
-        if (durum == kBekliyor)
-            k.durum->setText(dil::ce(QStringLiteral("Katılma isteği gönderildi; yanıt bekleniyor.")));
-        else if (durum == kReddedildi)
-            k.durum->setText(dil::ce(QStringLiteral("Ağacın yöneticisi isteğinizi kabul etmedi.")));
-        k.durum->renkAta(durum == kReddedildi ? tema::renk::kirmizi : tema::renk::yesil);
-        k.katil->setVisible(!istekVar);
-        k.katil->setEnabled(!gonderilen_.contains(k.aday));
-    }
+CaprazKart* YeniAgacEkrani::kartYap(QWidget* ebeveyn) {
+    // What the card tells about the person, then the candidate's status or its join row.
+    auto* sonda = new QWidget;
+    auto* d = new QVBoxLayout(sonda);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(tema::aralik::az);
+    auto* durum = Yazi::paragraf(QString(), tema::Rol::Vurgu, sonda);
+    durum->setObjectName(QStringLiteral("adayDurumu"));
+    d->addWidget(durum);
+    // A pressable row rather than a button: its words wrap at any width and text scale.
+    auto* katil = new ListeSatiri(dil::ce(QStringLiteral("Bu benim — ağaca katılmak istiyorum")), {}, sonda);
+    katil->setObjectName(QStringLiteral("katil"));
+    katil->ondeSimgeAta(tema::glif::kisiEkle, tema::renk::yesil);
+    katil->baslik()->rolAta(tema::Rol::Vurgu);
+    katil->baslik()->renkAta(tema::renk::yesil);
+    tema::turAta(katil, tema::Tur::Kart);
+    d->addWidget(katil);
+    auto* k = new CaprazKart(sonda, ebeveyn);
+    k->setObjectName(QStringLiteral("adayKarti"));
+    connect(katil, &Dokunulur::tiklandi, this,
+            [this, k] { gorev::baslat(katilmaIste(kartlar_->kayit(k)["aday"].metin())); });
+    return k;
+}
+
+void YeniAgacEkrani::kartiDoldur(CaprazKart* k, const Kayit& a) {
+    k->doldur(a);
+    k->setAccessibleName(k->baslik()->text());
+    const QString durum = a.alan("durum");
+    const bool istekVar = durum == kBekliyor || durum == kReddedildi;
+    auto* durumYazisi = k->sonda()->findChild<Yazi*>(QStringLiteral("adayDurumu"));
+    auto* katil = k->sonda()->findChild<ListeSatiri*>(QStringLiteral("katil"));
+    durumYazisi->setVisible(istekVar);
+    if (durum == kBekliyor)
+        durumYazisi->setText(dil::ce(QStringLiteral("Katılma isteği gönderildi; yanıt bekleniyor.")));
+    else if (durum == kReddedildi)
+        durumYazisi->setText(dil::ce(QStringLiteral("Ağacın yöneticisi isteğinizi kabul etmedi.")));
+    durumYazisi->renkAta(durum == kReddedildi ? tema::renk::kirmizi : tema::renk::yesil);
+    katil->setVisible(!istekVar);
+    katil->setEnabled(!gonderilen_.contains(a["aday"].metin()));
 }
 
 QCoro::Task<void> YeniAgacEkrani::adaylariYukle() {
@@ -492,7 +499,7 @@ QCoro::Task<void> YeniAgacEkrani::katilmaIste(QString aday) {
         co_return;
     }
     gonderilen_.insert(aday);
-    kartlariGuncelle();
+    kartlariKur();
     Kayit govde = Kayit::nesne();
     govde.ata("aday", aday);
     govde.ata("not", cevap.toString().trimmed());
@@ -510,7 +517,7 @@ QCoro::Task<void> YeniAgacEkrani::katilmaIste(QString aday) {
     }
     if (!self) co_return;
     gonderilen_.remove(aday);
-    kartlariGuncelle();
+    kartlariKur();
     Q_EMIT islemBitti();
 }
 
@@ -523,27 +530,30 @@ QCoro::Task<bool> YeniAgacEkrani::yineDeOlustur() {
 
 namespace {
 
-// The reload owed after a new tree: the state read anew, then the new tree selected. False when
-// the state could not be read (its error is the state's); a failed selection throws.
-QCoro::Task<bool> yeniAgaciYukle(QPointer<Durum> durum, qint64 id) {
+// The reload owed after a new tree: the state read anew, then the new tree selected, and only
+// then the note that it was made. False when the state could not be read (its error is the
+// state's); a failed selection throws.
+QCoro::Task<bool> yeniAgaciYukle(Baglam& b, QPointer<Durum> durum, qint64 id) {
     if (!durum) co_return false;
     co_await durum->hepsiniYukle();
     // The session may have ended meanwhile.
     if (!durum || durum->hata()) co_return false;
     co_await durum->agacSec(id);
+    if (!durum) co_return false;
+    geri_bildirim::mesaj(b, dil::ce(QStringLiteral("Ağaç oluşturuldu. Şimdi ailenizi ekleyin.")));
     co_return true;
 }
 
 // The session's part of making a tree: the write, then the reload owed after it, whether or
 // not the screen is still open. `yazildi` hears the write's answer first. Without the new
 // tree's id the state is still read again: the tree may have been made.
-QCoro::Task<bool> agacYap(QPointer<Api> api, QPointer<Durum> durum, const QObject* sahip, Kayit govde,
-                          std::function<void(const Kayit&)> yazildi) {
+QCoro::Task<bool> agacYap(Baglam& b, QPointer<Api> api, QPointer<Durum> durum, const QObject* sahip,
+                          Kayit govde, std::function<void(const Kayit&)> yazildi) {
     const Kayit cevap = co_await api->post(QStringLiteral("agac_olustur"), std::move(govde), sahip);
     yazildi(cevap);
     if (!durum) co_return false;
     const std::optional<qint64> id = cevap["agac_id"].tamsayi();
-    if (id && *id > 0) co_return co_await yeniAgaciYukle(durum, *id);
+    if (id && *id > 0) co_return co_await yeniAgaciYukle(b, durum, *id);
     co_await durum->hepsiniYukle();
     co_return false;
 }
@@ -589,11 +599,9 @@ QCoro::Task<void> YeniAgacEkrani::olustur() {
                     return;
                 }
                 self->yeniAgac_ = *id;
-                geri_bildirim::mesaj(*b,
-                                     dil::ce(QStringLiteral("Ağaç oluşturuldu. Şimdi ailenizi ekleyin.")));
             };
             QCoro::Task<bool> is =
-                agacYap(b_.api, b_.durum, oturum_isleri::sahibi(b_), std::move(govde), yazildi);
+                agacYap(b_, b_.api, b_.durum, oturum_isleri::sahibi(b_), std::move(govde), yazildi);
             yuklendi = co_await oturum_isleri::calistir(b_, std::move(is));
         } catch (const std::exception& e) {
             if (self) geri_bildirim::hataGoster(b_, this, e);
@@ -618,7 +626,7 @@ QCoro::Task<void> YeniAgacEkrani::yenidenYukle() {
         MesgulTutucu mesgul(this, mesgul_, [this] { formGuncelle(); });
         try {
             const QPointer<Durum> durum(b_.durum);
-            oldu = co_await yeniAgaciYukle(durum, yeniAgac_);
+            oldu = co_await yeniAgaciYukle(b_, durum, yeniAgac_);
             if (!self) co_return;
         } catch (const std::exception& e) {
             if (!self) co_return;

@@ -17,12 +17,14 @@
 #include "core/cerceve/ekran.h"
 #include "core/istemci/kayit.h"
 
+class CaprazKart;
 class DonenHalka;
 class Dugme;
 class KaydirmaSayfasi;
 class ListeSatiri;
 class QButtonGroup;
 class QVBoxLayout;
+class SatirListesi;
 class TnGirdi;
 class Yazi;
 struct Baglam;
@@ -45,17 +47,11 @@ protected:
     void guncelle() override;
 
 private:
-    struct Kart {
-        QString aday;  // the candidate's `aday` in its text form
-        Kayit kayit;
-        QPointer<QWidget> kart;  // goes with its page at a rebuild
-        Yazi* durum = nullptr;
-        ListeSatiri* katil = nullptr;
-    };
-
     void adaylariAta(std::vector<Kayit> adaylar);
+    // Fills the keyed cards from adaylar_: a card of a candidate still listed is kept.
     void kartlariKur();
-    void kartlariGuncelle();
+    CaprazKart* kartYap(QWidget* ebeveyn);
+    void kartiDoldur(CaprazKart* kart, const Kayit& aday);
     void aramaGuncelle();
     void formGuncelle();
 
@@ -93,8 +89,7 @@ private:
     DonenHalka* halka_ = nullptr;
     Yazi* bulunamadi_ = nullptr;
     QFrame* adayBolumu_ = nullptr;
-    QVBoxLayout* kartDuzeni_ = nullptr;
-    std::vector<Kart> kartlar_;
+    SatirListesi* kartlar_ = nullptr;  // keyed by the candidate's `aday` in its text form
     QButtonGroup* cinsiyetler_ = nullptr;
     Dugme* olustur_ = nullptr;
     Dugme* gedcom_ = nullptr;

@@ -167,9 +167,42 @@ void GirisEkrani::kur(QWidget* sayfa) {
     // 4. The inputs of the road, laid out by yolGuncelle.
     yol_ = new QWidget(kolon);
     yol_->setObjectName(QStringLiteral("girisYolu"));
-    yolDuzeni_ = new QVBoxLayout(yol_);
-    yolDuzeni_->setContentsMargins(0, 0, 0, 0);
-    yolDuzeni_->setSpacing(tema::aralik::olagan);
+    auto* yd = new QVBoxLayout(yol_);
+    yd->setContentsMargins(0, 0, 0, 0);
+    yd->setSpacing(tema::aralik::olagan);
+    yd->addWidget(eposta_);
+    yd->addWidget(sifre_);
+    istemYazisi_ = Yazi::paragraf(QString(), tema::Rol::Govde, yol_);  // the panel's words, as sent
+    istemYazisi_->setObjectName(QStringLiteral("istem"));
+    yd->addWidget(istemYazisi_);
+    yd->addWidget(mfaKod_);
+    telefonYeri_ = new QWidget(yol_);
+    auto* td = new QVBoxLayout(telefonYeri_);
+    td->setContentsMargins(0, 0, 0, 0);
+    yd->addWidget(telefonYeri_);
+    kodGonderildi_ = Yazi::paragraf(QString(), tema::Rol::Govde, yol_);
+    kodGonderildi_->setObjectName(QStringLiteral("kodGonderildi"));
+    yd->addWidget(kodGonderildi_);
+    yd->addWidget(smsKod_);
+    numarayiDegistir_ = new Dugme(dil::ce(QStringLiteral("Numarayı değiştir")), DugmeTuru::Metin, yol_);
+    numarayiDegistir_->setObjectName(QStringLiteral("numarayiDegistir"));
+    connect(numarayiDegistir_, &QPushButton::clicked, this, [this] {
+        kodGiden_.reset();
+        yolGuncelle();
+        dugmelerGuncelle();
+    });
+    yd->addWidget(numarayiDegistir_, 0, Qt::AlignLeading);
+    telefonNotu_ =
+        Yazi::ikincil(dil::ce(QStringLiteral("Telefonla giriş, cep telefonunu daha önce doğrulamış hesaplar "
+                                             "içindir. İlk kez giriyorsanız e-posta ile girip telefonunuzu "
+                                             "doğrulayın.")),
+                      tema::Rol::Dipnot, yol_, Qt::AlignHCenter);
+    telefonNotu_->setObjectName(QStringLiteral("telefonNotu"));
+    yd->addWidget(telefonNotu_);
+    eposta_->etiketAta(dil::ce(QStringLiteral("E-posta")));
+    sifre_->etiketAta(dil::ce(QStringLiteral("Şifre")));
+    mfaKod_->etiketAta(dil::ce(QStringLiteral("Doğrulama kodu")));
+    smsKod_->etiketAta(dil::ce(QStringLiteral("SMS ile gelen kod")));
     d->addWidget(yol_);
 
     // 5. Submit; its label and spinner follow the road and the busy state.
@@ -259,74 +292,37 @@ void GirisEkrani::guncelle() {
 }
 
 void GirisEkrani::yolGuncelle() {
-    // The kept inputs step out before the rest of the old step goes (later: a press on it may
-    // be what changed the step).
-    for (QWidget* k : {static_cast<QWidget*>(eposta_), static_cast<QWidget*>(sifre_),
-                       static_cast<QWidget*>(mfaKod_), static_cast<QWidget*>(smsKod_)})
-        if (k->parentWidget() == yol_) k->setParent(nullptr);
-    const bool telefonAlaniGorunur = mod_ == kTelefon && !kodGiden_;
-    if (telefonAlani_) {
+    const bool eposta = mod_ == kEposta && !istem_;
+    const bool ikinci = mod_ == kEposta && istem_;
+    const bool telefon = mod_ == kTelefon;
+    const bool telefonAlaniGorunur = telefon && !kodGiden_;
+    if (telefonAlani_ && !telefonAlaniGorunur) {
+        // Not shown now: the next time it is shown, it is a new, empty field.
+        telefonAlani_->hide();
         telefonAlani_->setParent(nullptr);
-        if (!telefonAlaniGorunur) {
-            // Not shown now: the next time it is shown, it is a new, empty field.
-            telefonAlani_->deleteLater();
-            telefonAlani_ = nullptr;
-        }
+        telefonAlani_->deleteLater();
+        telefonAlani_ = nullptr;
     }
-    while (QLayoutItem* o = yolDuzeni_->takeAt(0)) delete o;
-    for (QWidget* w : yol_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        w->hide();
-        w->setParent(nullptr);
-        w->deleteLater();
+    if (telefonAlaniGorunur) {
+        // Kept across a build of the page: placed in this build's holder once.
+        QWidget* alan = telefonGirdisi();
+        if (alan->parentWidget() != telefonYeri_) telefonYeri_->layout()->addWidget(alan);
+        alan->show();
     }
+    if (ikinci) istemYazisi_->setText(*istem_);
+    if (telefon && kodGiden_)
+        kodGonderildi_->setText(
+            dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), *kodGiden_}}));
 
-    QList<QWidget*> yerlesenler;
-    const auto ekle = [&](QWidget* w, Qt::Alignment hiza = {}) {
-        yolDuzeni_->addWidget(w, 0, hiza);
-        yerlesenler << w;
-    };
-    if (mod_ == kEposta && !istem_) {
-        eposta_->etiketAta(dil::ce(QStringLiteral("E-posta")));
-        sifre_->etiketAta(dil::ce(QStringLiteral("Şifre")));
-        ekle(eposta_);
-        ekle(sifre_);
-    } else if (mod_ == kEposta) {
-        auto* istem = new Yazi(*istem_, tema::Rol::Govde, yol_);  // the panel's words, as sent
-        istem->setObjectName(QStringLiteral("istem"));
-        istem->setWordWrap(true);
-        ekle(istem);
-        mfaKod_->etiketAta(dil::ce(QStringLiteral("Doğrulama kodu")));
-        ekle(mfaKod_);
-    } else {
-        if (!kodGiden_) {
-            ekle(telefonGirdisi());
-        } else {
-            auto* gonderildi = new Yazi(
-                dil::ce(QStringLiteral("Kod gönderildi: {tel}"), {{QStringLiteral("tel"), *kodGiden_}}),
-                tema::Rol::Govde, yol_);
-            gonderildi->setObjectName(QStringLiteral("kodGonderildi"));
-            gonderildi->setWordWrap(true);
-            ekle(gonderildi);
-            smsKod_->etiketAta(dil::ce(QStringLiteral("SMS ile gelen kod")));
-            ekle(smsKod_);
-            auto* degistir = new Dugme(dil::ce(QStringLiteral("Numarayı değiştir")), DugmeTuru::Metin, yol_);
-            degistir->setObjectName(QStringLiteral("numarayiDegistir"));
-            connect(degistir, &QPushButton::clicked, this, [this] {
-                kodGiden_.reset();
-                yolGuncelle();
-                dugmelerGuncelle();
-            });
-            ekle(degistir, Qt::AlignLeading);
-        }
-        auto* telefonNotu = Yazi::ikincil(
-            dil::ce(QStringLiteral("Telefonla giriş, cep telefonunu daha önce doğrulamış hesaplar "
-                                   "içindir. İlk kez giriyorsanız e-posta ile girip telefonunuzu "
-                                   "doğrulayın.")),
-            tema::Rol::Dipnot, yol_, Qt::AlignHCenter);
-        telefonNotu->setObjectName(QStringLiteral("telefonNotu"));
-        ekle(telefonNotu);
-    }
-    for (QWidget* w : yerlesenler) w->show();
+    eposta_->setVisible(eposta);
+    sifre_->setVisible(eposta);
+    istemYazisi_->setVisible(ikinci);
+    mfaKod_->setVisible(ikinci);
+    telefonYeri_->setVisible(telefonAlaniGorunur);
+    kodGonderildi_->setVisible(telefon && kodGiden_);
+    smsKod_->setVisible(telefon && kodGiden_);
+    numarayiDegistir_->setVisible(telefon && kodGiden_);
+    telefonNotu_->setVisible(telefon);
     gorunum_ayar::olcekUygula(yol_);
 }
 

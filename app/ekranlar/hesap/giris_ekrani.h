@@ -21,6 +21,7 @@ class QPushButton;
 class QVBoxLayout;
 class TelefonGirdi;
 class TnGirdi;
+class Yazi;
 
 class GirisEkrani : public Ekran {
     Q_OBJECT
@@ -54,7 +55,8 @@ private:
     QCoro::Task<void> sifremiUnuttumIc();
     void modSec(const QString& mod);
     QWidget* telefonGirdisi();
-    // The inputs of the road (section 4), laid out again for the road's current step.
+    // The inputs of the road (section 4): every step's parts are made once by kur(); this shows
+    // those of the road's current step and hides the rest.
     void yolGuncelle();
     // The road selector, the submit button and the buttons that wait while busy.
     void dugmelerGuncelle();
@@ -80,7 +82,11 @@ private:
 
     // Of the current build; set by kur().
     QWidget* yol_ = nullptr;
-    QVBoxLayout* yolDuzeni_ = nullptr;
+    Yazi* istemYazisi_ = nullptr;
+    QWidget* telefonYeri_ = nullptr;  // holds the phone field while it is shown
+    Yazi* kodGonderildi_ = nullptr;
+    QPushButton* numarayiDegistir_ = nullptr;
+    Yazi* telefonNotu_ = nullptr;
     QPushButton* modDugmeleri_[2] = {};
     QPushButton* gonder_ = nullptr;
     DonenHalka* halka_ = nullptr;

@@ -1,12 +1,13 @@
 // The surname page over the local service: when it searches and with what, what each answer
 // shows (the threshold note, spellings, countries, places, decade bars), a failed search that
-// keeps the page; the profile's buttons and the outside record search address; the ways in
-// (the "more" tab, the profile's slot); keyboard and assistive use; pictures in both languages
-// and scales.
+// keeps the page dimmed under its error, rows kept across answers; the profile's buttons and the outside
+// record search address; the ways in (the "more" tab, the profile's slot); keyboard and assistive use;
+// pictures in both languages and scales.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,17 +26,25 @@
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/soyadi_ekrani.h"
 #include "widgets/liste_satiri.h"
+#include "widgets/satir_listesi.h"
 #include "widgets/yazi.h"
 
 namespace {
 
 Kayit json(const char* metin) { return *Kayit::ayristir(metin); }
 
-// Texts of the direct Yazi children of `kutu`'s widgets, in layout order.
-QStringList metinler(QWidget* kutu) {
+// The rows of a keyed list on show, in their order; none when the list is hidden.
+QList<QWidget*> satirlari(SatirListesi* liste) {
+    QList<QWidget*> l;
+    if (!liste || !liste->isVisible()) return l;
+    for (int i = 0; i < liste->sayi(); ++i) l << liste->satir(i);
+    return l;
+}
+
+// The chips' texts of a keyed list on show, in their order.
+QStringList metinler(SatirListesi* liste) {
     QStringList s;
-    if (!kutu) return s;
-    for (QLabel* l : kutu->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) s << l->text();
+    for (QWidget* w : satirlari(liste)) s << qobject_cast<QLabel*>(w)->text();
     return s;
 }
 
@@ -220,22 +229,23 @@ private Q_SLOTS:
         QVERIFY(ac(QStringLiteral("Kaya")));
         bitsin();
         QVERIFY(bul<QWidget>("sonuc")->isVisible());
-        QCOMPARE(bul<QWidget>("yetersiz") != nullptr, !yetersiz.isEmpty());
-        QCOMPARE(bul<QWidget>("agac_sayisi") != nullptr, yetersiz.isEmpty());
+        QCOMPARE(bul<QWidget>("yetersiz")->isVisible(), !yetersiz.isEmpty());
+        QCOMPARE(bul<QWidget>("agac_sayisi")->isVisible(), yetersiz.isEmpty());
         if (!yetersiz.isEmpty()) {
             QCOMPARE(bul<QLabel>("yetersizMetni")->text(), yetersiz);
-            QVERIFY(!bul<QWidget>("yuvarlamaNotu"));
+            QVERIFY(!bul<QWidget>("yuvarlamaNotu")->isVisible());
             return;
         }
         QCOMPARE(bul<QWidget>("agac_sayisi")->findChild<QLabel*>("sayi")->text().front(), u'~');
-        QCOMPARE(metinler(bul<QWidget>("yazilislar")), yazilislar);
+        QCOMPARE(metinler(bul<SatirListesi>("yazilislar")), yazilislar);
         QStringList ulkeAdlari;
-        if (auto* k = bul<QWidget>("ulkeler"))
-            for (auto* s : k->findChildren<ListeSatiri*>()) ulkeAdlari << s->baslik()->text();
+        for (QWidget* w : satirlari(bul<SatirListesi>("ulkeler")))
+            ulkeAdlari << qobject_cast<ListeSatiri*>(w)->baslik()->text();
         QCOMPARE(ulkeAdlari, ulkeler);
-        QCOMPARE(metinler(bul<QWidget>("yerler")), yerler);
+        QCOMPARE(metinler(bul<SatirListesi>("yerler")), yerler);
         QList<double> oranlar;
-        for (auto* c : ekran->findChildren<DonemCubugu*>()) oranlar << c->oran();
+        for (QWidget* w : satirlari(bul<SatirListesi>("donemler")))
+            oranlar << w->findChild<DonemCubugu*>()->oran();
         QCOMPARE(oranlar, cubuklar);
         QVERIFY(bul<QWidget>("yuvarlamaNotu")->isVisible());
     }
@@ -250,6 +260,61 @@ private Q_SLOTS:
         QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj hata: Çok fazla arama."});
         QCOMPARE(bul<QLabel>("soyadBasligi")->text(), QString("Kaya"));
         QVERIFY(bul<QPushButton>("goster")->isEnabled());
+        // The kept result is dimmed, the error above it, so the two are not read together.
+        auto* sonuc = bul<QWidget>("sonuc");
+        auto* hata = bul<QLabel>("aramaHatasi");
+        QVERIFY(sonuc->isVisible() && hata->isVisible());
+        QCOMPARE(hata->text(), QStringLiteral("Çok fazla arama."));
+        QTRY_VERIFY(hata->mapTo(ekran, QPoint(0, hata->height())).y() <= sonuc->mapTo(ekran, QPoint()).y());
+        auto* soluk = qobject_cast<QGraphicsOpacityEffect*>(sonuc->graphicsEffect());
+        QVERIFY(soluk && soluk->isEnabled() && soluk->opacity() < 1);
+        QVERIFY(!resimKaydet(o->gezgin.get(), "soyadi_hatali_arama").isEmpty());
+        // The next answer clears both.
+        o->servis.yanitla("soyadi_sayfasi", YerelYanit::json(kTam));
+        ara(QStringLiteral("Kaya"));
+        QVERIFY(!hata->isVisible());
+        QVERIFY(!soluk->isEnabled());
+        QVERIFY(sonuc->isVisible());
+    }
+
+    // A new answer keeps the chip and the row of every key still present and drops the rest;
+    // a row's widget stays the same object, in the answer's order.
+    void satirlarKalir() {
+        o->servis.yanitla("soyadi_sayfasi", YerelYanit::json(kTam));
+        QVERIFY(ac(QStringLiteral("Kaya")));
+        bitsin();
+        auto* yazilislar = bul<SatirListesi>("yazilislar");
+        auto* ulkeler = bul<SatirListesi>("ulkeler");
+        QPointer<QWidget> kaja = yazilislar->satirBul(QStringLiteral("Kaja"));
+        QPointer<QWidget> kaya = yazilislar->satirBul(QStringLiteral("Kaya"));
+        QPointer<QWidget> tr = ulkeler->satirBul(QStringLiteral("tr"));
+        QPointer<QWidget> xx = ulkeler->satirBul(QStringLiteral("xx"));
+        QPointer<QWidget> donem = bul<SatirListesi>("donemler")->satirBul(QStringLiteral("1900'ler"));
+        QVERIFY(kaja && kaya && tr && xx && donem);
+        o->servis.yanitla(
+            "soyadi_sayfasi",
+            YerelYanit::json(
+                R"({"ok":true,"yeterli":true,"soyad":"Kaya","agac_sayisi":45,)"
+                R"("kisi_sayisi":1300,"yazilislar":["Kaja","Kaia","Kaya"],)"
+                R"("ulkeler":[{"ulke":"tr","kisi":950}],)"
+                R"("donemler":[{"onyil":"1900'ler","kisi":100},{"onyil":"1890'lar","kisi":200}]})"));
+        ara(QStringLiteral("Kaya"));
+        QCOMPARE(metinler(yazilislar), (QStringList{"Kaja", "Kaia", "Kaya"}));
+        QCOMPARE(yazilislar->satir(0), kaja.data());
+        QCOMPARE(yazilislar->satir(2), kaya.data());
+        QCOMPARE(satirlari(ulkeler), QList<QWidget*>{tr.data()});
+        QCOMPARE(qobject_cast<ListeSatiri*>(tr.data())->findChild<QLabel*>("sayi")->text(),
+                 QStringLiteral("~950"));
+        QTRY_VERIFY(!xx);
+        QVERIFY(donem);
+        QCOMPARE(donem->findChild<DonemCubugu*>()->oran(), 0.5);
+        QVERIFY(!bul<QWidget>("yerler")->isVisible());
+        // An answer without enough trees hides the counts and keeps nothing on show of them.
+        o->servis.yanitla("soyadi_sayfasi", YerelYanit::json(R"({"ok":true,"yeterli":false})"));
+        ara(QStringLiteral("Kaya"));
+        QVERIFY(bul<QWidget>("yetersiz")->isVisible());
+        QVERIFY(!yazilislar->isVisible());
+        QVERIFY(!bul<QWidget>("agac_sayisi")->isVisible());
     }
 
     void mesgulkenDugmeKapali() {

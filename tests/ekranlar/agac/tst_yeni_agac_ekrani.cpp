@@ -25,6 +25,7 @@
 #include "ekranlar/agac/yeni_agac_ekrani.h"
 #include "ekranlar/kabuk/kabuk.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
+#include "widgets/satir_listesi.h"
 #include "widgets/tn_girdi.h"
 #include "widgets/ust_bar.h"
 
@@ -424,7 +425,7 @@ private Q_SLOTS:
         tikla(QStringLiteral("agaciOlustur"));
         QTRY_COMPARE(o->durum->agacId(), std::optional<qint64>(7));
         QTRY_COMPARE(o->gezgin->derinlik(), 1);
-        QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj: Ağaç oluşturuldu. Şimdi ailenizi ekleyin."});
+        QTRY_COMPARE(o->sunum.gunluk(), QStringList{"mesaj: Ağaç oluşturuldu. Şimdi ailenizi ekleyin."});
         QCOMPARE(bool(ekran), ilk);
         if (ilk) QVERIFY(!bul<QAbstractButton>(QStringLiteral("agaciOlustur"))->isEnabled());
     }
@@ -444,7 +445,8 @@ private Q_SLOTS:
         yaz(QStringLiteral("agacAdi"), QStringLiteral("Kaya"));
         tikla(QStringLiteral("agaciOlustur"));
         QTRY_COMPARE(bitti->size(), 2);
-        QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj: Ağaç oluşturuldu. Şimdi ailenizi ekleyin."});
+        // The note waits for a reload that worked.
+        QVERIFY(o->sunum.gunluk().isEmpty());
         QVERIFY(!bul<QAbstractButton>(QStringLiteral("agaciOlustur"))->isEnabled());
         QVERIFY(gorunur(QStringLiteral("yuklemeHatasi")));
         QCOMPARE(bul(QStringLiteral("yuklemeHatasi"))->findChild<QLabel*>()->text(),
@@ -461,7 +463,70 @@ private Q_SLOTS:
         QTRY_COMPARE(o->gezgin->derinlik(), 1);
         QCOMPARE(o->servis.istekler("agac_olustur").size(), 1);
         QTRY_COMPARE(bitti->size(), 3);
+        QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj: Ağaç oluşturuldu. Şimdi ailenizi ekleyin."});
         if (ilk) QVERIFY(!gorunur(QStringLiteral("yuklemeHatasi")));
+    }
+
+    // A search that still lists a candidate keeps its card (the same widget, the focus on its
+    // join row) and fills it anew; a search without it removes it.
+    void kartKalir() {
+        ac(false, kIkiAday);
+        QPointer<QWidget> kart = ekran->findChild<QWidget*>(QStringLiteral("adayKarti"));
+        QVERIFY(kart);
+        QWidget* katil = katilDugmeleri()[0];
+        katil->setFocus();
+        QTRY_VERIFY(katil->hasFocus());
+        o->servis.yanitla("katilma_adaylar",
+                          YerelYanit::json(R"({"ok":true,"adaylar":[{"aday":"k-9","ad":"Ali Kaya"},)"
+                                           R"({"aday":101,"ad":"Ali Yılmaz","yillar":"1951–"}]})"));
+        // The account's name filled the search field; pressed without taking the focus.
+        bul<QAbstractButton>(QStringLiteral("agacimiBul"))->click();
+        QTRY_COMPARE(bitti->size(), 2);
+        QVERIFY(kart);
+        QVERIFY(katil->hasFocus());
+        QCOMPARE(kart->findChild<QLabel*>(QStringLiteral("caprazBaslik"))->text(),
+                 QStringLiteral("Ali Yılmaz (1951–)"));
+        QVERIFY(!kart->findChild<QWidget*>(QStringLiteral("caprazBaba"))->isVisibleTo(kart));
+        QVERIFY(kart->findChild<QWidget*>(QStringLiteral("caprazBilgiYok"))->isVisibleTo(kart));
+        // Second now, the same card; "k-7" went.
+        auto* liste = bul<SatirListesi>(QStringLiteral("adayKartlari"));
+        QCOMPARE(liste->sayi(), 2);
+        QCOMPARE(liste->satir(1), kart.data());
+        QTRY_VERIFY(kart->y() > liste->satir(0)->y());
+
+        o->servis.yanitla("katilma_adaylar",
+                          YerelYanit::json(R"({"ok":true,"adaylar":[{"aday":"k-9","ad":"Ali Kaya"}]})"));
+        bul<QAbstractButton>(QStringLiteral("agacimiBul"))->click();
+        QTRY_COMPARE(bitti->size(), 3);
+        QTRY_VERIFY(!kart);
+        QCOMPARE(kartDurumlari(), QStringList{"button"});
+    }
+
+    // The first-tree form's way out is the shell's sign-out, asked first; the ordinary form has none.
+    void ilkFormdanCikis_data() {
+        QTest::addColumn<bool>("ilk");
+        QTest::newRow("ordinary") << false;
+        QTest::newRow("first tree") << true;
+    }
+    void ilkFormdanCikis() {
+        QFETCH(bool, ilk);
+        int yetkisiz = 0;
+        o->api->onYetkisiz = [&] { ++yetkisiz; };
+        ac(ilk);
+        if (!ilk) {
+            QVERIFY(!bul(QStringLiteral("cikisYap")));
+            return;
+        }
+        auto* cikis = bul<QAbstractButton>(QStringLiteral("cikisYap"));
+        QVERIFY(cikis && gorunur(QStringLiteral("cikisYap")));
+        QCOMPARE(cikis->text(), QStringLiteral("Çıkış yap"));
+        o->sunum.cevaplar << true;
+        cikis->setFocus();
+        QTest::keyClick(cikis, Qt::Key_Space);
+        QTRY_COMPARE(yetkisiz, 1);
+        QCOMPARE(o->sunum.gunluk().first(), QStringLiteral("onaySor: Çıkış yap / Çıkış"));
+        QVERIFY(!o->api->tokenVar());
+        QVERIFY(o->durum->kullanici().yok());
     }
 
     // Ok without an integer id: shown as a failure, yet the button stays off and the state is

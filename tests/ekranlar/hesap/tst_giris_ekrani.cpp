@@ -5,6 +5,7 @@
 #include <QCoroSignal>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -123,6 +124,12 @@ class GirisEkraniTesti : public QObject {
     template <class T = QPushButton>
     T* bul(const char* ad) const {
         return ekran->findChild<T*>(QLatin1String(ad));
+    }
+    // The widget named `ad` while it shows on the screen: a step's parts are hidden, not gone.
+    template <class T = QWidget>
+    T* gorunen(const char* ad) const {
+        T* w = bul<T>(ad);
+        return w && w->isVisibleTo(ekran) ? w : nullptr;
     }
     QString metin(const char* ad) const {
         auto* d = bul<QPushButton>(ad);
@@ -255,18 +262,29 @@ private Q_SLOTS:
         yaz("eposta", "a@b.c");
         yaz("sifre", "s");
         QTest::keyClick(bul<QLineEdit>("sifre"), Qt::Key_Return);
-        QTRY_VERIFY(bul<QLabel>("istem"));
+        QTRY_VERIFY(gorunen<QLabel>("istem"));
         for (int tur = 0; tur < 2; ++tur) {
             QCOMPARE(bul<QLabel>("istem")->text(), QString("Kod yollandı"));
             QVERIFY(bul<QLineEdit>("mfaKod")->isVisible());
             QCOMPARE(bul<TnGirdi>("mfaKod")->etiket(), QString("Doğrulama kodu"));
-            QVERIFY(!bul<QLineEdit>("eposta") && !bul<QLineEdit>("sifre"));
+            QVERIFY(!gorunen<QLineEdit>("eposta") && !gorunen<QLineEdit>("sifre"));
             QCOMPARE(metin("gonderDugmesi"), QString("Doğrula"));
             if (tur == 0) {
+                // A change of road shows and hides the parts made once: the prompt and the code
+                // field come back as the same widgets, the code still typed.
+                QPointer<QLabel> istem = bul<QLabel>("istem");
+                QPointer<QLineEdit> kod = bul<QLineEdit>("mfaKod");
+                kod->setText(QStringLiteral("48"));
+                const int kurulum = ekran->kurulumSayisi();
                 tikla("modTelefon");
                 QCOMPARE(ekran->mod(), GirisEkrani::kTelefon);
-                QVERIFY(!bul<QLabel>("istem"));
+                QVERIFY(!gorunen<QLabel>("istem"));
                 tikla("modEposta");
+                QCOMPARE(bul<QLabel>("istem"), istem.data());
+                QCOMPARE(bul<QLineEdit>("mfaKod"), kod.data());
+                QCOMPARE(kod->text(), QStringLiteral("48"));
+                QCOMPARE(ekran->kurulumSayisi(), kurulum);
+                kod->clear();
             }
         }
 
@@ -331,20 +349,20 @@ private Q_SLOTS:
         QVERIFY(ekranKur());
         tikla("modTelefon");
         QCOMPARE(metin("gonderDugmesi"), QString("Kod gönder"));
-        QVERIFY(bul<QLabel>("telefonNotu"));
+        QVERIFY(gorunen<QLabel>("telefonNotu"));
         o->servis.yanitla("telefon_giris_kod", YerelYanit::json(cevap));
         o->servis.yanitla("telefon_giris", YerelYanit::json(R"({"ok":true,"token":"oturum-tok"})"));
 
         yaz("numaraAlani", "0532 123 45 67");
         tikla("gonderDugmesi");
-        QTRY_VERIFY(bul<QLabel>("kodGonderildi"));
+        QTRY_VERIFY(gorunen<QLabel>("kodGonderildi"));
         QCOMPARE(o->servis.istekler("telefon_giris_kod")[0].govde,
                  QByteArray(R"({"telefon":"+905321234567"})"));
         QCOMPARE(bul<QLabel>("kodGonderildi")->text(), QString("Kod gönderildi: +905321234567"));
         QCOMPARE(sunucu->gunluk(), QStringList{"mesaj: " + bar});
         QCOMPARE(metin("gonderDugmesi"), QString("Giriş yap"));
-        QVERIFY(!bul<QWidget>("telefonAlani"));
-        QVERIFY(bul<QLabel>("telefonNotu"));
+        QVERIFY(!gorunen<QWidget>("telefonAlani"));
+        QVERIFY(gorunen<QLabel>("telefonNotu"));
 
         // Another number: the field comes back empty, the SMS code stays typed.
         yaz("smsKod", " 1234 ");
@@ -353,7 +371,7 @@ private Q_SLOTS:
         QCOMPARE(metin("gonderDugmesi"), QString("Kod gönder"));
         yaz("numaraAlani", "5321234567");
         tikla("gonderDugmesi");
-        QTRY_VERIFY(bul<QLabel>("kodGonderildi"));
+        QTRY_VERIFY(gorunen<QLabel>("kodGonderildi"));
         QCOMPARE(bul<QLineEdit>("smsKod")->text(), QString(" 1234 "));
 
         tikla("gonderDugmesi");
@@ -455,7 +473,7 @@ private Q_SLOTS:
             if (yol == u"mfa") {
                 o->servis.yanitla("login", YerelYanit::json(R"({"ok":true,"needs_mfa":true})", 403), kPanel);
                 tikla("gonderDugmesi");
-                QTRY_VERIFY(bul<QLabel>("istem"));
+                QTRY_VERIFY(gorunen<QLabel>("istem"));
                 alan = "mfaKod";
             }
             yaz(alan, "a@b.c");
@@ -466,7 +484,7 @@ private Q_SLOTS:
             if (yol == u"sms") {
                 o->servis.yanitla("telefon_giris_kod", YerelYanit::json(R"({"ok":true})"));
                 tikla("gonderDugmesi");
-                QTRY_VERIFY(bul<QLabel>("kodGonderildi"));
+                QTRY_VERIFY(gorunen<QLabel>("kodGonderildi"));
                 alan = "smsKod";
                 yaz(alan, "1");
             }
