@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QSlider>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -65,15 +64,13 @@ Sorgu parametreler(qint64 agacId, const YazdirSecimi& s) {
     return sorgu;
 }
 
+QString adresMetni(const QString& url, bool onizle) { return onizle ? url + QStringLiteral("&s=2") : url; }
+
 std::optional<QUrl> acilacakAdres(const Api& api, const QString& url, bool onizle) {
-    QUrl adres(url, QUrl::StrictMode);
-    if (!adres.isValid() || adres.isRelative() || !adres.userInfo().isEmpty() || !api.kokendeMi(adres))
+    const QUrl adres = QUrl::fromEncoded(adresMetni(url, onizle).toUtf8(), QUrl::TolerantMode);
+    if (!adres.isValid() || adres.isRelative() || adres.host().isEmpty() || !adres.userInfo().isEmpty())
         return std::nullopt;
-    if (onizle) {
-        QUrlQuery sorgu(adres);
-        sorgu.addQueryItem(QStringLiteral("s"), QStringLiteral("2"));
-        adres.setQuery(sorgu);
-    }
+    if (adres.scheme() != u"https" && !api.kokendeMi(adres)) return std::nullopt;
     return adres;
 }
 
@@ -202,6 +199,27 @@ void YazdirEkrani::kur(QWidget* sayfa) {
     connect(onizle_, &QPushButton::clicked, this, [this] { gorev::baslat(olustur(true)); });
     d->addWidget(onizle_, 0, Qt::AlignHCenter);
 
+    adresKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("adresKutusu"), tema::aralik::az);
+    QVBoxLayout* ad = agac_sayfasi::duzen(adresKutusu_);
+    auto* acilmadi = new Yazi(dil::ce(QStringLiteral("Tarayıcı açılamadı. Bağlantıyı kopyalayıp tarayıcınıza "
+                                                     "yapıştırabilirsiniz.")),
+                              tema::Rol::Govde, adresKutusu_);
+    acilmadi->setWordWrap(true);
+    ad->addWidget(acilmadi);
+    adres_ = new Yazi(QString(), tema::Rol::Dipnot, adresKutusu_);
+    adres_->setObjectName(QStringLiteral("adres"));
+    adres_->setWordWrap(true);
+    adres_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ad->addWidget(adres_);
+    auto* kopyala = new Dugme(dil::ce(QStringLiteral("Kopyala")), DugmeTuru::Metin, adresKutusu_);
+    kopyala->setObjectName(QStringLiteral("kopyala"));
+    connect(kopyala, &QPushButton::clicked, this, [this] {
+        if (b_.platform.pano) b_.platform.pano->metinKoy(acilmayan_);
+        geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Kopyalandı.")));
+    });
+    ad->addWidget(kopyala, 0, Qt::AlignLeft);
+    d->addWidget(adresKutusu_);
+
     auto* not_ =
         new Yazi(dil::ce(QStringLiteral("Çıktı sunucuda hazırlanır ve tarayıcıda açılır; bağlantı 10 dakika "
                                         "geçerlidir ve yalnız sizin görebildiğiniz bilgileri içerir.")),
@@ -217,6 +235,13 @@ void YazdirEkrani::guncelle() {
     kisilerDoldur();
     secimGuncelle();
     mesgulGuncelle();
+    acilmayanGuncelle();
+}
+
+void YazdirEkrani::acilmayanGuncelle() {
+    adres_->setText(acilmayan_);
+    adres_->setAccessibleName(acilmayan_);
+    adresKutusu_->setVisible(!acilmayan_.isEmpty());
 }
 
 void YazdirEkrani::secimGuncelle() {
@@ -291,14 +316,20 @@ QCoro::Task<void> YazdirEkrani::olustur(bool onizle) {
     });
     const Sorgu sorgu = yazdir_ekrani::parametreler(b_.durum->agacId().value_or(0), secim_);
     const QString eylem = QStringLiteral("cikti_baglanti");
+    acilmayan_.clear();
+    if (kuruldu()) acilmayanGuncelle();
     std::exception_ptr hata;
     try {
         const Kayit cevap = co_await b_.api->get(eylem, sorgu, this);
         if (!self) co_return;
-        // Only a document of our own service goes to the browser.
-        const auto adres = yazdir_ekrani::acilacakAdres(*b_.api, cevap.alan("url"), onizle);
+        const QString url = cevap.alan("url");
+        const auto adres = yazdir_ekrani::acilacakAdres(*b_.api, url, onizle);
         if (!adres) throw std::runtime_error("adres");
-        if (b_.platform.urlAcici) b_.platform.urlAcici->ac(*adres);
+        // Nothing opened it: the user may still paste it, as the service wrote it, into a browser.
+        if (!b_.platform.urlAcici || !b_.platform.urlAcici->ac(*adres)) {
+            acilmayan_ = yazdir_ekrani::adresMetni(url, onizle);
+            if (kuruldu()) acilmayanGuncelle();
+        }
     } catch (...) {
         hata = std::current_exception();
     }

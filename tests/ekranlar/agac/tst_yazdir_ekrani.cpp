@@ -132,18 +132,59 @@ private Q_SLOTS:
             QString("action=cikti_baglanti&agac_id=5&tur=kitap&kagit=A3&bicim=pdf&nesil=5&tarih_gizle=1"));
     }
 
-    // Only an address of the service's own origin goes to the browser; anything else is an error.
+    // Any https address goes to the launcher (which sends no token); plain http only on the
+    // service's own loopback origin. The preview's "&s=2" is appended to the text, so the query
+    // keeps its reserved encodings; QUrl reads an encoded unreserved character (%7E) as itself,
+    // which names the same address (the text shown for copying keeps it: acilamadi).
+    void acilanAdresler_data() {
+        QTest::addColumn<QString>("url");  // {koken}: the local service's origin, {yetki}: its host and port
+        QTest::addColumn<bool>("onizle");
+        QTest::addColumn<QString>("acilan");  // the encoded address handed to the launcher
+        QTest::newRow("https, another host")
+            << "https://baski.example/x?t=1" << false << "https://baski.example/x?t=1";
+        QTest::newRow("https on the local host")
+            << "https://{yetki}/x?t=1" << false << "https://{yetki}/x?t=1";
+        QTest::newRow("encoded tilde read as itself") << "https://cdn.example/d/a%7Eb.pdf?t=x%7Ey%2Bz"
+                                                      << false << "https://cdn.example/d/a~b.pdf?t=x~y%2Bz";
+        QTest::newRow("preview keeps the query's encoding")
+            << "https://cdn.example/d?t=x%7Ey&sig=a%2Fb%3D%26" << true
+            << "https://cdn.example/d?t=x~y&sig=a%2Fb%3D%26&s=2";
+        QTest::newRow("own origin, preview")
+            << "{koken}/b?t=a%2Bb&e=1" << true << "{koken}/b?t=a%2Bb&e=1&s=2";
+    }
+    void acilanAdresler() {
+        QFETCH(QString, url);
+        QFETCH(bool, onizle);
+        QFETCH(QString, acilan);
+        for (QString* m : {&url, &acilan}) {
+            m->replace(QStringLiteral("{koken}"), o->servis.koken());
+            m->replace(QStringLiteral("{yetki}"), QUrl(o->servis.koken()).authority());
+        }
+        urlYanitla(url);
+        QVERIFY(ac());
+        if (onizle) yap(QStringLiteral("tur_kitap"));
+        tikla(onizle ? "onizle" : "olustur");
+        bitsin();
+        QCOMPARE(o->platform.urlAcici.istekler.size(), 1);
+        QCOMPARE(QString::fromLatin1(o->platform.urlAcici.istekler[0].adres.toEncoded()), acilan);
+        QCOMPARE(o->sunum.gunluk(), QStringList());
+        QVERIFY(!bul<QWidget>("adresKutusu")->isVisible());
+    }
+
+    // Another scheme, plain http off the service's origin, or a user part is an error.
     void reddedilenAdresler_data() {
         QTest::addColumn<QString>("url");  // {koken}: the local service's origin, {yetki}: its host and port
-        QTest::newRow("another host") << "https://baski.example/x?t=1";
-        QTest::newRow("another port") << "http://127.0.0.1:1/x?t=1";
+        QTest::newRow("http, another host") << "http://baski.example/x?t=1";
+        QTest::newRow("http, another port") << "http://127.0.0.1:1/x?t=1";
         QTest::newRow("script") << "javascript:alert(1)";
+        QTest::newRow("script, slashes") << "javascript://baski.example/%0Aalert(1)";
         QTest::newRow("file") << "file:///etc/passwd";
         QTest::newRow("relative") << "/cikti/baski?t=1";
         QTest::newRow("empty") << "";
+        QTest::newRow("no host") << "https:///x?t=1";
         QTest::newRow("user part") << "http://kim@{yetki}/x?t=1";
+        QTest::newRow("user part, https") << "https://kim@baski.example/x?t=1";
         QTest::newRow("origin as a user part") << "{koken}@baski.example/x?t=1";
-        QTest::newRow("https on the local origin") << "https://{yetki}/x?t=1";
     }
     void reddedilenAdresler() {
         QFETCH(QString, url);
@@ -156,16 +197,18 @@ private Q_SLOTS:
         QCOMPARE(o->platform.urlAcici.istekler.size(), 0);
         QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj hata: Bir hata oluştu."});
         QVERIFY(bul("olustur")->isEnabled());
+        QVERIFY(!bul<QWidget>("adresKutusu")->isVisible());
     }
 
-    // Over an https origin: the same scheme, host and port only.
+    // Over an https origin the token's origin rule no longer decides: any https host opens.
     void httpsKoken_data() {
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("acilir");
         QTest::newRow("same origin") << "https://tarnelo.example/p?t=1" << true;
-        QTest::newRow("plain http") << "http://tarnelo.example/p?t=1" << false;
-        QTest::newRow("other port") << "https://tarnelo.example:8443/p" << false;
-        QTest::newRow("longer host") << "https://tarnelo.example.evil.com/p" << false;
+        QTest::newRow("other port") << "https://tarnelo.example:8443/p?t=1" << true;
+        QTest::newRow("other host") << "https://tarnelo.example.evil.com/p?t=1" << true;
+        QTest::newRow("plain http, same host") << "http://tarnelo.example/p?t=1" << false;
+        QTest::newRow("another scheme") << "ftp://tarnelo.example/p?t=1" << false;
     }
     void httpsKoken() {
         QFETCH(QString, url);
@@ -174,6 +217,29 @@ private Q_SLOTS:
         const auto adres = yazdir_ekrani::acilacakAdres(api, url, true);
         QCOMPARE(adres.has_value(), acilir);
         if (adres) QCOMPARE(adres->toString(), url + QStringLiteral("&s=2"));
+    }
+
+    // The launcher opened nothing: the address, as the service wrote it, stays on the screen
+    // with a copy button until the next request.
+    void acilamadi() {
+        const QString url = QStringLiteral("https://baski.example/x?t=a%7Eb%2B");
+        urlYanitla(url);
+        o->platform.urlAcici.cevap = false;
+        QVERIFY(ac());
+        QVERIFY(!bul<QWidget>("adresKutusu")->isVisible());
+        tikla("olustur");
+        bitsin();
+        QCOMPARE(o->platform.urlAcici.istekler.size(), 1);
+        QVERIFY(bul<QWidget>("adresKutusu")->isVisible());
+        QCOMPARE(bul<QLabel>("adres")->text(), url);
+        tikla("kopyala");
+        QCOMPARE(o->platform.pano.konulanMetinler, QStringList{url});
+        QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj: Kopyalandı."});
+        o->platform.urlAcici.cevap = true;
+        urlYanitla(url);
+        tikla("olustur");
+        bitsin();
+        QVERIFY(!bul<QWidget>("adresKutusu")->isVisible());
     }
 
     void hata() {
