@@ -1,8 +1,6 @@
 #include "ekranlar/agac/yazdir_ekrani.h"
 
-#include <QAbstractItemView>
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,8 +17,10 @@
 #include "core/model/agac_veri.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
+#include "core/model/yardimci.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/agac_sayfasi.h"
+#include "ekranlar/kisiler/kisi_secici.h"
 #include "platform/platform.h"
 #include "widgets/anahtar.h"
 #include "widgets/dugme.h"
@@ -88,7 +88,7 @@ YazdirEkrani::YazdirEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) 
         if (const auto veri = b_.durum->veri()) secim_.kok = veri->benKisiId();
     if (b_.durum)
         connect(b_.durum, &Durum::agacDegisti, this, [this] {
-            if (kuruldu()) kisilerDoldur();
+            if (kuruldu()) kisiGuncelle();
         });
 }
 
@@ -123,16 +123,12 @@ void YazdirEkrani::kur(QWidget* sayfa) {
     QVBoxLayout* kd = agac_sayfasi::duzen(kisiKutusu_);
     kisiEtiketi_ = new Yazi(QString(), tema::Rol::Vurgu, kisiKutusu_);
     kd->addWidget(kisiEtiketi_);
-    kisiler_ = new QComboBox(kisiKutusu_);
-    kisiler_->setObjectName(QStringLiteral("kisiler"));
-    kisiler_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    kisiler_->setMinimumContentsLength(12);
-    kisiler_->view()->setTextElideMode(Qt::ElideRight);
-    connect(kisiler_, &QComboBox::activated, this, [this](int sira) {
-        const QVariant v = kisiler_->itemData(sira);
-        secim_.kok = v.isValid() ? std::optional<qint64>(v.toLongLong()) : std::nullopt;
-    });
-    kd->addWidget(kisiler_);
+    // A tree may hold thousands: the choice is a field that opens a search over them.
+    kisi_ = new Dugme(QString(), DugmeTuru::Cizgili, kisiKutusu_);
+    kisi_->setObjectName(QStringLiteral("kisiSec"));
+    kisi_->setIcon(tema::ikon(tema::glif::kisiAra, tema::renk::yesil));
+    connect(kisi_, &QPushButton::clicked, this, [this] { gorev::baslat(kisiSec()); });
+    kd->addWidget(kisi_);
     d->addWidget(kisiKutusu_);
 
     nesilKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("nesilKutusu"), tema::aralik::az);
@@ -232,7 +228,7 @@ void YazdirEkrani::kur(QWidget* sayfa) {
 }
 
 void YazdirEkrani::guncelle() {
-    kisilerDoldur();
+    kisiGuncelle();
     secimGuncelle();
     mesgulGuncelle();
     acilmayanGuncelle();
@@ -254,10 +250,9 @@ void YazdirEkrani::secimGuncelle() {
         s->setProperty("secili", secili);
         s->setAccessibleDescription(s->altBaslik()->text());
     }
-    kisiKutusu_->setVisible(!kitap && kisiler_->count() > 1);
     kisiEtiketi_->setText(secim_.tur == u"yelpaze" ? dil::ce(QStringLiteral("Kimin ataları?"))
                                                    : dil::ce(QStringLiteral("En üstteki kişi")));
-    kisiler_->setAccessibleName(kisiEtiketi_->text());
+    kisiGuncelle();
     nesilKutusu_->setVisible(secim_.tur == u"yelpaze");
     {
         const QSignalBlocker kilit(nesil_);
@@ -278,27 +273,25 @@ void YazdirEkrani::secimGuncelle() {
     onizle_->setVisible(kitap);
 }
 
-void YazdirEkrani::kisilerDoldur() {
-    struct Oge {
-        QString ad;
-        qint64 id;
-    };
-    QList<Oge> ogeler;
-    if (const auto veri = b_.durum ? b_.durum->veri() : nullptr)
-        for (const Kayit& k : veri->kisiler())
-            ogeler.append({k.alan("ad") + u' ' + k.alan("soyad"), k.kimlik("id")});
-    // Plain code-unit order of "ad soyad", not folded to lower case.
-    std::stable_sort(ogeler.begin(), ogeler.end(), [](const Oge& a, const Oge& b) { return a.ad < b.ad; });
-    const QSignalBlocker kilit(kisiler_);
-    kisiler_->clear();
-    kisiler_->addItem(dil::ce(QStringLiteral("Otomatik seç")));
-    int secili = 0;
-    for (const Oge& o : ogeler) {
-        kisiler_->addItem(o.ad, o.id);
-        if (secim_.kok == o.id) secili = kisiler_->count() - 1;
-    }
-    kisiler_->setCurrentIndex(secili);
-    kisiKutusu_->setVisible(secim_.tur != yazdir_ekrani::kKitap && !ogeler.isEmpty());
+void YazdirEkrani::kisiGuncelle() {
+    const auto veri = b_.durum ? b_.durum->veri() : nullptr;
+    const bool kisiVar = veri && !veri->kisiler().empty();
+    // The own person may be missing from the list: the id is still sent, "Otomatik seç" shows.
+    const bool listede = kisiVar && secim_.kok && veri->kisiVar(*secim_.kok);
+    kisi_->setText(listede && b_.bicim ? yardimci::adSoyad(*b_.bicim, veri->kisiById(*secim_.kok))
+                                       : dil::ce(QStringLiteral("Otomatik seç")));
+    kisi_->setAccessibleName(kisiEtiketi_->text());
+    kisi_->setAccessibleDescription(kisi_->text());
+    kisiKutusu_->setVisible(secim_.tur != yazdir_ekrani::kKitap && kisiVar);
+}
+
+QCoro::Task<void> YazdirEkrani::kisiSec() {
+    auto self = Bekci(this);
+    const auto secilen =
+        co_await kisi_secici::sec(b_, this, kisiEtiketi_->text(), dil::ce(QStringLiteral("Otomatik seç")));
+    if (!self || !secilen) co_return;
+    secim_.kok = *secilen == kisi_secici::kOtomatik ? std::nullopt : std::optional<qint64>(*secilen);
+    if (kuruldu()) kisiGuncelle();
 }
 
 void YazdirEkrani::mesgulGuncelle() {

@@ -14,7 +14,6 @@
 
 class Anahtar;
 class QButtonGroup;
-class QComboBox;
 class QPushButton;
 class QSlider;
 class DonenHalka;
@@ -63,8 +62,9 @@ protected:
 
 private:
     QCoro::Task<void> olustur(bool onizle = false);
+    QCoro::Task<void> kisiSec();
     void secimGuncelle();
-    void kisilerDoldur();
+    void kisiGuncelle();
     void mesgulGuncelle();
     void acilmayanGuncelle();
 
@@ -78,7 +78,7 @@ private:
     QList<ListeSatiri*> turler_;
     QWidget* kisiKutusu_ = nullptr;
     Yazi* kisiEtiketi_ = nullptr;
-    QComboBox* kisiler_ = nullptr;
+    QPushButton* kisi_ = nullptr;
     QWidget* nesilKutusu_ = nullptr;
     Yazi* nesilEtiketi_ = nullptr;
     QSlider* nesil_ = nullptr;
