@@ -97,7 +97,7 @@ namespace kisi_secici {
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 QCoro::Task<std::optional<qint64>> sec(Baglam& b, QWidget* sahip, QString baslik, QString otomatik) {
     QPointer<QWidget> acik(sahip);
-    if (!acik || !b.sunum) co_return std::nullopt;
+    if (!acik || !b.sunum || !b.bicim) co_return std::nullopt;
     auto* secici = new KisiSecici(b, baslik, otomatik);
     secici->setFixedHeight(acik->window()->height() * 8 / 10);
     QObject::connect(secici, &KisiSecici::kisiSecildi, secici,

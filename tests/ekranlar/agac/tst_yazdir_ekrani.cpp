@@ -239,6 +239,7 @@ private Q_SLOTS:
         QCOMPARE(o->platform.urlAcici.istekler.size(), 1);
         QVERIFY(bul<QWidget>("adresKutusu")->isVisible());
         QCOMPARE(bul<QLabel>("adres")->text(), url);
+        QVERIFY(!resimKaydet(o->gezgin.get(), "yazdir_acilamadi").isEmpty());
         tikla("kopyala");
         QCOMPARE(o->platform.pano.konulanMetinler, QStringList{url});
         QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj: Kopyalandı."});
@@ -328,6 +329,7 @@ private Q_SLOTS:
         auto* arama = secici.findChild<QLineEdit*>("kisiArama");
         QTest::keyClicks(arama, "AL");
         QCOMPARE(adlar(), (QStringList{"ali Demir", "Ali Yılmaz"}));
+        QVERIFY(!resimKaydet(&secici, "yazdir_kisi_secici").isEmpty());
         QTest::keyClicks(arama, "i y");
         QCOMPARE(adlar(), QStringList{"Ali Yılmaz"});
         QList<qint64> secilen;
