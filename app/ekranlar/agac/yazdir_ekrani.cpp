@@ -1,10 +1,7 @@
 #include "ekranlar/agac/yazdir_ekrani.h"
 
-#include <QAbstractItemView>
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QSlider>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -20,8 +17,10 @@
 #include "core/model/agac_veri.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
+#include "core/model/yardimci.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/agac_sayfasi.h"
+#include "ekranlar/kisiler/kisi_secici.h"
 #include "platform/platform.h"
 #include "widgets/anahtar.h"
 #include "widgets/dugme.h"
@@ -65,15 +64,13 @@ Sorgu parametreler(qint64 agacId, const YazdirSecimi& s) {
     return sorgu;
 }
 
+QString adresMetni(const QString& url, bool onizle) { return onizle ? url + QStringLiteral("&s=2") : url; }
+
 std::optional<QUrl> acilacakAdres(const Api& api, const QString& url, bool onizle) {
-    QUrl adres(url, QUrl::StrictMode);
-    if (!adres.isValid() || adres.isRelative() || !adres.userInfo().isEmpty() || !api.kokendeMi(adres))
+    const QUrl adres = QUrl::fromEncoded(adresMetni(url, onizle).toUtf8(), QUrl::TolerantMode);
+    if (!adres.isValid() || adres.isRelative() || adres.host().isEmpty() || !adres.userInfo().isEmpty())
         return std::nullopt;
-    if (onizle) {
-        QUrlQuery sorgu(adres);
-        sorgu.addQueryItem(QStringLiteral("s"), QStringLiteral("2"));
-        adres.setQuery(sorgu);
-    }
+    if (adres.scheme() != u"https" && !api.kokendeMi(adres)) return std::nullopt;
     return adres;
 }
 
@@ -91,7 +88,7 @@ YazdirEkrani::YazdirEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) 
         if (const auto veri = b_.durum->veri()) secim_.kok = veri->benKisiId();
     if (b_.durum)
         connect(b_.durum, &Durum::agacDegisti, this, [this] {
-            if (kuruldu()) kisilerDoldur();
+            if (kuruldu()) kisiGuncelle();
         });
 }
 
@@ -126,16 +123,12 @@ void YazdirEkrani::kur(QWidget* sayfa) {
     QVBoxLayout* kd = agac_sayfasi::duzen(kisiKutusu_);
     kisiEtiketi_ = new Yazi(QString(), tema::Rol::Vurgu, kisiKutusu_);
     kd->addWidget(kisiEtiketi_);
-    kisiler_ = new QComboBox(kisiKutusu_);
-    kisiler_->setObjectName(QStringLiteral("kisiler"));
-    kisiler_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    kisiler_->setMinimumContentsLength(12);
-    kisiler_->view()->setTextElideMode(Qt::ElideRight);
-    connect(kisiler_, &QComboBox::activated, this, [this](int sira) {
-        const QVariant v = kisiler_->itemData(sira);
-        secim_.kok = v.isValid() ? std::optional<qint64>(v.toLongLong()) : std::nullopt;
-    });
-    kd->addWidget(kisiler_);
+    // A tree may hold thousands: the choice is a field that opens a search over them.
+    kisi_ = new Dugme(QString(), DugmeTuru::Cizgili, kisiKutusu_);
+    kisi_->setObjectName(QStringLiteral("kisiSec"));
+    kisi_->setIcon(tema::ikon(tema::glif::kisiAra, tema::renk::yesil));
+    connect(kisi_, &QPushButton::clicked, this, [this] { gorev::baslat(kisiSec()); });
+    kd->addWidget(kisi_);
     d->addWidget(kisiKutusu_);
 
     nesilKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("nesilKutusu"), tema::aralik::az);
@@ -202,6 +195,27 @@ void YazdirEkrani::kur(QWidget* sayfa) {
     connect(onizle_, &QPushButton::clicked, this, [this] { gorev::baslat(olustur(true)); });
     d->addWidget(onizle_, 0, Qt::AlignHCenter);
 
+    adresKutusu_ = agac_sayfasi::kolon(ic, QStringLiteral("adresKutusu"), tema::aralik::az);
+    QVBoxLayout* ad = agac_sayfasi::duzen(adresKutusu_);
+    auto* acilmadi = new Yazi(dil::ce(QStringLiteral("Tarayıcı açılamadı. Bağlantıyı kopyalayıp tarayıcınıza "
+                                                     "yapıştırabilirsiniz.")),
+                              tema::Rol::Govde, adresKutusu_);
+    acilmadi->setWordWrap(true);
+    ad->addWidget(acilmadi);
+    adres_ = new Yazi(QString(), tema::Rol::Dipnot, adresKutusu_);
+    adres_->setObjectName(QStringLiteral("adres"));
+    adres_->setWordWrap(true);
+    adres_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ad->addWidget(adres_);
+    auto* kopyala = new Dugme(dil::ce(QStringLiteral("Kopyala")), DugmeTuru::Metin, adresKutusu_);
+    kopyala->setObjectName(QStringLiteral("kopyala"));
+    connect(kopyala, &QPushButton::clicked, this, [this] {
+        if (b_.platform.pano) b_.platform.pano->metinKoy(acilmayan_);
+        geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Kopyalandı.")));
+    });
+    ad->addWidget(kopyala, 0, Qt::AlignLeft);
+    d->addWidget(adresKutusu_);
+
     auto* not_ =
         new Yazi(dil::ce(QStringLiteral("Çıktı sunucuda hazırlanır ve tarayıcıda açılır; bağlantı 10 dakika "
                                         "geçerlidir ve yalnız sizin görebildiğiniz bilgileri içerir.")),
@@ -214,9 +228,16 @@ void YazdirEkrani::kur(QWidget* sayfa) {
 }
 
 void YazdirEkrani::guncelle() {
-    kisilerDoldur();
+    kisiGuncelle();
     secimGuncelle();
     mesgulGuncelle();
+    acilmayanGuncelle();
+}
+
+void YazdirEkrani::acilmayanGuncelle() {
+    adres_->setText(acilmayan_);
+    adres_->setAccessibleName(acilmayan_);
+    adresKutusu_->setVisible(!acilmayan_.isEmpty());
 }
 
 void YazdirEkrani::secimGuncelle() {
@@ -229,10 +250,9 @@ void YazdirEkrani::secimGuncelle() {
         s->setProperty("secili", secili);
         s->setAccessibleDescription(s->altBaslik()->text());
     }
-    kisiKutusu_->setVisible(!kitap && kisiler_->count() > 1);
     kisiEtiketi_->setText(secim_.tur == u"yelpaze" ? dil::ce(QStringLiteral("Kimin ataları?"))
                                                    : dil::ce(QStringLiteral("En üstteki kişi")));
-    kisiler_->setAccessibleName(kisiEtiketi_->text());
+    kisiGuncelle();
     nesilKutusu_->setVisible(secim_.tur == u"yelpaze");
     {
         const QSignalBlocker kilit(nesil_);
@@ -253,27 +273,25 @@ void YazdirEkrani::secimGuncelle() {
     onizle_->setVisible(kitap);
 }
 
-void YazdirEkrani::kisilerDoldur() {
-    struct Oge {
-        QString ad;
-        qint64 id;
-    };
-    QList<Oge> ogeler;
-    if (const auto veri = b_.durum ? b_.durum->veri() : nullptr)
-        for (const Kayit& k : veri->kisiler())
-            ogeler.append({k.alan("ad") + u' ' + k.alan("soyad"), k.kimlik("id")});
-    // Plain code-unit order of "ad soyad", not folded to lower case.
-    std::stable_sort(ogeler.begin(), ogeler.end(), [](const Oge& a, const Oge& b) { return a.ad < b.ad; });
-    const QSignalBlocker kilit(kisiler_);
-    kisiler_->clear();
-    kisiler_->addItem(dil::ce(QStringLiteral("Otomatik seç")));
-    int secili = 0;
-    for (const Oge& o : ogeler) {
-        kisiler_->addItem(o.ad, o.id);
-        if (secim_.kok == o.id) secili = kisiler_->count() - 1;
-    }
-    kisiler_->setCurrentIndex(secili);
-    kisiKutusu_->setVisible(secim_.tur != yazdir_ekrani::kKitap && !ogeler.isEmpty());
+void YazdirEkrani::kisiGuncelle() {
+    const auto veri = b_.durum ? b_.durum->veri() : nullptr;
+    const bool kisiVar = veri && !veri->kisiler().empty();
+    // The own person may be missing from the list: the id is still sent, "Otomatik seç" shows.
+    const bool listede = kisiVar && secim_.kok && veri->kisiVar(*secim_.kok);
+    kisi_->setText(listede && b_.bicim ? yardimci::adSoyad(*b_.bicim, veri->kisiById(*secim_.kok))
+                                       : dil::ce(QStringLiteral("Otomatik seç")));
+    kisi_->setAccessibleName(kisiEtiketi_->text());
+    kisi_->setAccessibleDescription(kisi_->text());
+    kisiKutusu_->setVisible(secim_.tur != yazdir_ekrani::kKitap && kisiVar);
+}
+
+QCoro::Task<void> YazdirEkrani::kisiSec() {
+    auto self = Bekci(this);
+    const auto secilen =
+        co_await kisi_secici::sec(b_, this, kisiEtiketi_->text(), dil::ce(QStringLiteral("Otomatik seç")));
+    if (!self || !secilen) co_return;
+    secim_.kok = *secilen == kisi_secici::kOtomatik ? std::nullopt : std::optional<qint64>(*secilen);
+    if (kuruldu()) kisiGuncelle();
 }
 
 void YazdirEkrani::mesgulGuncelle() {
@@ -291,14 +309,20 @@ QCoro::Task<void> YazdirEkrani::olustur(bool onizle) {
     });
     const Sorgu sorgu = yazdir_ekrani::parametreler(b_.durum->agacId().value_or(0), secim_);
     const QString eylem = QStringLiteral("cikti_baglanti");
+    acilmayan_.clear();
+    if (kuruldu()) acilmayanGuncelle();
     std::exception_ptr hata;
     try {
         const Kayit cevap = co_await b_.api->get(eylem, sorgu, this);
         if (!self) co_return;
-        // Only a document of our own service goes to the browser.
-        const auto adres = yazdir_ekrani::acilacakAdres(*b_.api, cevap.alan("url"), onizle);
+        const QString url = cevap.alan("url");
+        const auto adres = yazdir_ekrani::acilacakAdres(*b_.api, url, onizle);
         if (!adres) throw std::runtime_error("adres");
-        if (b_.platform.urlAcici) b_.platform.urlAcici->ac(*adres);
+        // Nothing opened it: the user may still paste it, as the service wrote it, into a browser.
+        if (!b_.platform.urlAcici || !b_.platform.urlAcici->ac(*adres)) {
+            acilmayan_ = yazdir_ekrani::adresMetni(url, onizle);
+            if (kuruldu()) acilmayanGuncelle();
+        }
     } catch (...) {
         hata = std::current_exception();
     }

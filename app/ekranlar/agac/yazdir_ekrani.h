@@ -14,7 +14,6 @@
 
 class Anahtar;
 class QButtonGroup;
-class QComboBox;
 class QPushButton;
 class QSlider;
 class DonenHalka;
@@ -37,8 +36,13 @@ namespace yazdir_ekrani {
 // The query of `cikti_baglanti`: paper and generations for every kind, PDF for the book, the
 // root person only when one is set and the kind is not the book.
 Sorgu parametreler(qint64 agacId, const YazdirSecimi& secim);
-// The address to open for the service's `url`: only https on the service origin (http on a
-// loopback origin), with "s=2" as one more query item for the book's preview; none otherwise.
+// The text of the address to open: the service's `url` as it came, with "&s=2" appended for
+// the book's preview.
+QString adresMetni(const QString& url, bool onizle);
+// That text parsed once (QUrl keeps the reserved encodings of the query as they are; an encoded
+// unreserved character such as %7E reads as itself, the same address): any https host, as the
+// launcher sends no token; plain http only on the service's own loopback origin; never a user
+// part. None otherwise.
 std::optional<QUrl> acilacakAdres(const Api& api, const QString& url, bool onizle);
 // Registers agac_rotalari::yazdir.
 void kaydet(Rotalar& rotalar);
@@ -58,19 +62,23 @@ protected:
 
 private:
     QCoro::Task<void> olustur(bool onizle = false);
+    QCoro::Task<void> kisiSec();
     void secimGuncelle();
-    void kisilerDoldur();
+    void kisiGuncelle();
     void mesgulGuncelle();
+    void acilmayanGuncelle();
 
     Baglam& b_;
     YazdirSecimi secim_;
     bool mesgul_ = false;
+    // The address the launcher could not open, shown for copying until the next request.
+    QString acilmayan_;
 
     // Of the current build.
     QList<ListeSatiri*> turler_;
     QWidget* kisiKutusu_ = nullptr;
     Yazi* kisiEtiketi_ = nullptr;
-    QComboBox* kisiler_ = nullptr;
+    QPushButton* kisi_ = nullptr;
     QWidget* nesilKutusu_ = nullptr;
     Yazi* nesilEtiketi_ = nullptr;
     QSlider* nesil_ = nullptr;
@@ -81,4 +89,6 @@ private:
     QPushButton* olustur_ = nullptr;
     DonenHalka* halka_ = nullptr;
     QPushButton* onizle_ = nullptr;
+    QWidget* adresKutusu_ = nullptr;
+    Yazi* adres_ = nullptr;
 };

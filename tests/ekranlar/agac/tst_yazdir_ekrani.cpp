@@ -5,8 +5,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -21,7 +21,10 @@
 #include "destek/sayfa_oturumu.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/yazdir_ekrani.h"
+#include "ekranlar/kisiler/kisi_listesi.h"
+#include "ekranlar/kisiler/kisi_secici.h"
 #include "widgets/anahtar.h"
+#include "widgets/liste_gorunumu.h"
 #include "widgets/liste_satiri.h"
 
 class TstYazdirEkrani : public QObject, kod_ekrani::EkranEli<YazdirEkrani> {
@@ -42,7 +45,8 @@ class TstYazdirEkrani : public QObject, kod_ekrani::EkranEli<YazdirEkrani> {
         k.ata("url", url);
         o->servis.yanitla("cikti_baglanti", YerelYanit::json(k.yaz()));
     }
-    // "tur_kitap", "kagit_A1", "bicim_svg", "tarihGizle", "nesil:7", "kisi:2" (the list's row).
+    // "tur_kitap", "kagit_A1", "bicim_svg", "tarihGizle", "nesil:7", "kisi:2" (the person the
+    // picker's sheet gives), "kisi:oto" ("Otomatik seç").
     void yap(const QString& adim) {
         if (adim.startsWith(u"tur_")) {
             auto* s = bul<ListeSatiri>(qPrintable(adim));
@@ -53,10 +57,13 @@ class TstYazdirEkrani : public QObject, kod_ekrani::EkranEli<YazdirEkrani> {
             QVERIFY(s->isVisible());
             s->setValue(adim.mid(6).toInt());
         } else if (adim.startsWith(u"kisi:")) {
-            auto* k = bul<QComboBox>("kisiler");
+            auto* k = bul<QPushButton>("kisiSec");
             QVERIFY(k->isVisible());
-            k->setCurrentIndex(adim.mid(5).toInt());
-            Q_EMIT k->activated(k->currentIndex());
+            const QString id = adim.mid(5);
+            o->sunum.cevaplar << QVariant::fromValue(id == u"oto" ? kisi_secici::kOtomatik : id.toLongLong());
+            QTest::mouseClick(k, Qt::LeftButton);
+            QTRY_COMPARE(o->sunum.gunluk().value(0), QString("altPanel: kisiSecici"));
+            o->sunum.gosterilenler.clear();
         } else if (adim == u"tarihGizle") {
             QTest::mouseClick(bul<Anahtar>("tarihGizle"), Qt::LeftButton, {}, QPoint(6, 6));
         } else {
@@ -79,7 +86,7 @@ private Q_SLOTS:
         QTest::newRow("defaults")
             << QStringList{} << "agac_id=5&tur=poster&kagit=A3&bicim=pdf&nesil=5&tarih_gizle=1&kok_kisi_id=1";
         QTest::newRow("automatic choice")
-            << QStringList{"kisi:0"} << "agac_id=5&tur=poster&kagit=A3&bicim=pdf&nesil=5&tarih_gizle=1";
+            << QStringList{"kisi:oto"} << "agac_id=5&tur=poster&kagit=A3&bicim=pdf&nesil=5&tarih_gizle=1";
         QTest::newRow("another root")
             << QStringList{"kisi:2"}
             << "agac_id=5&tur=poster&kagit=A3&bicim=pdf&nesil=5&tarih_gizle=1&kok_kisi_id=2";
@@ -132,18 +139,59 @@ private Q_SLOTS:
             QString("action=cikti_baglanti&agac_id=5&tur=kitap&kagit=A3&bicim=pdf&nesil=5&tarih_gizle=1"));
     }
 
-    // Only an address of the service's own origin goes to the browser; anything else is an error.
+    // Any https address goes to the launcher (which sends no token); plain http only on the
+    // service's own loopback origin. The preview's "&s=2" is appended to the text, so the query
+    // keeps its reserved encodings; QUrl reads an encoded unreserved character (%7E) as itself,
+    // which names the same address (the text shown for copying keeps it: acilamadi).
+    void acilanAdresler_data() {
+        QTest::addColumn<QString>("url");  // {koken}: the local service's origin, {yetki}: its host and port
+        QTest::addColumn<bool>("onizle");
+        QTest::addColumn<QString>("acilan");  // the encoded address handed to the launcher
+        QTest::newRow("https, another host")
+            << "https://baski.example/x?t=1" << false << "https://baski.example/x?t=1";
+        QTest::newRow("https on the local host")
+            << "https://{yetki}/x?t=1" << false << "https://{yetki}/x?t=1";
+        QTest::newRow("encoded tilde read as itself") << "https://cdn.example/d/a%7Eb.pdf?t=x%7Ey%2Bz"
+                                                      << false << "https://cdn.example/d/a~b.pdf?t=x~y%2Bz";
+        QTest::newRow("preview keeps the query's encoding")
+            << "https://cdn.example/d?t=x%7Ey&sig=a%2Fb%3D%26" << true
+            << "https://cdn.example/d?t=x~y&sig=a%2Fb%3D%26&s=2";
+        QTest::newRow("own origin, preview")
+            << "{koken}/b?t=a%2Bb&e=1" << true << "{koken}/b?t=a%2Bb&e=1&s=2";
+    }
+    void acilanAdresler() {
+        QFETCH(QString, url);
+        QFETCH(bool, onizle);
+        QFETCH(QString, acilan);
+        for (QString* m : {&url, &acilan}) {
+            m->replace(QStringLiteral("{koken}"), o->servis.koken());
+            m->replace(QStringLiteral("{yetki}"), QUrl(o->servis.koken()).authority());
+        }
+        urlYanitla(url);
+        QVERIFY(ac());
+        if (onizle) yap(QStringLiteral("tur_kitap"));
+        tikla(onizle ? "onizle" : "olustur");
+        bitsin();
+        QCOMPARE(o->platform.urlAcici.istekler.size(), 1);
+        QCOMPARE(QString::fromLatin1(o->platform.urlAcici.istekler[0].adres.toEncoded()), acilan);
+        QCOMPARE(o->sunum.gunluk(), QStringList());
+        QVERIFY(!bul<QWidget>("adresKutusu")->isVisible());
+    }
+
+    // Another scheme, plain http off the service's origin, or a user part is an error.
     void reddedilenAdresler_data() {
         QTest::addColumn<QString>("url");  // {koken}: the local service's origin, {yetki}: its host and port
-        QTest::newRow("another host") << "https://baski.example/x?t=1";
-        QTest::newRow("another port") << "http://127.0.0.1:1/x?t=1";
+        QTest::newRow("http, another host") << "http://baski.example/x?t=1";
+        QTest::newRow("http, another port") << "http://127.0.0.1:1/x?t=1";
         QTest::newRow("script") << "javascript:alert(1)";
+        QTest::newRow("script, slashes") << "javascript://baski.example/%0Aalert(1)";
         QTest::newRow("file") << "file:///etc/passwd";
         QTest::newRow("relative") << "/cikti/baski?t=1";
         QTest::newRow("empty") << "";
+        QTest::newRow("no host") << "https:///x?t=1";
         QTest::newRow("user part") << "http://kim@{yetki}/x?t=1";
+        QTest::newRow("user part, https") << "https://kim@baski.example/x?t=1";
         QTest::newRow("origin as a user part") << "{koken}@baski.example/x?t=1";
-        QTest::newRow("https on the local origin") << "https://{yetki}/x?t=1";
     }
     void reddedilenAdresler() {
         QFETCH(QString, url);
@@ -156,16 +204,18 @@ private Q_SLOTS:
         QCOMPARE(o->platform.urlAcici.istekler.size(), 0);
         QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj hata: Bir hata oluştu."});
         QVERIFY(bul("olustur")->isEnabled());
+        QVERIFY(!bul<QWidget>("adresKutusu")->isVisible());
     }
 
-    // Over an https origin: the same scheme, host and port only.
+    // Over an https origin the token's origin rule no longer decides: any https host opens.
     void httpsKoken_data() {
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("acilir");
         QTest::newRow("same origin") << "https://tarnelo.example/p?t=1" << true;
-        QTest::newRow("plain http") << "http://tarnelo.example/p?t=1" << false;
-        QTest::newRow("other port") << "https://tarnelo.example:8443/p" << false;
-        QTest::newRow("longer host") << "https://tarnelo.example.evil.com/p" << false;
+        QTest::newRow("other port") << "https://tarnelo.example:8443/p?t=1" << true;
+        QTest::newRow("other host") << "https://tarnelo.example.evil.com/p?t=1" << true;
+        QTest::newRow("plain http, same host") << "http://tarnelo.example/p?t=1" << false;
+        QTest::newRow("another scheme") << "ftp://tarnelo.example/p?t=1" << false;
     }
     void httpsKoken() {
         QFETCH(QString, url);
@@ -174,6 +224,30 @@ private Q_SLOTS:
         const auto adres = yazdir_ekrani::acilacakAdres(api, url, true);
         QCOMPARE(adres.has_value(), acilir);
         if (adres) QCOMPARE(adres->toString(), url + QStringLiteral("&s=2"));
+    }
+
+    // The launcher opened nothing: the address, as the service wrote it, stays on the screen
+    // with a copy button until the next request.
+    void acilamadi() {
+        const QString url = QStringLiteral("https://baski.example/x?t=a%7Eb%2B");
+        urlYanitla(url);
+        o->platform.urlAcici.cevap = false;
+        QVERIFY(ac());
+        QVERIFY(!bul<QWidget>("adresKutusu")->isVisible());
+        tikla("olustur");
+        bitsin();
+        QCOMPARE(o->platform.urlAcici.istekler.size(), 1);
+        QVERIFY(bul<QWidget>("adresKutusu")->isVisible());
+        QCOMPARE(bul<QLabel>("adres")->text(), url);
+        QVERIFY(!resimKaydet(o->gezgin.get(), "yazdir_acilamadi").isEmpty());
+        tikla("kopyala");
+        QCOMPARE(o->platform.pano.konulanMetinler, QStringList{url});
+        QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj: Kopyalandı."});
+        o->platform.urlAcici.cevap = true;
+        urlYanitla(url);
+        tikla("olustur");
+        bitsin();
+        QVERIFY(!bul<QWidget>("adresKutusu")->isVisible());
     }
 
     void hata() {
@@ -224,7 +298,7 @@ private Q_SLOTS:
         QVERIFY(ac());
         yap(tur);
         QCOMPARE(bul<QWidget>("kisiKutusu")->isVisible(), !kisiEtiketi.isEmpty());
-        if (!kisiEtiketi.isEmpty()) QCOMPARE(bul<QComboBox>("kisiler")->accessibleName(), kisiEtiketi);
+        if (!kisiEtiketi.isEmpty()) QCOMPARE(bul<QPushButton>("kisiSec")->accessibleName(), kisiEtiketi);
         QCOMPARE(bul<QWidget>("nesilKutusu")->isVisible(), nesil);
         QCOMPARE(bul<QWidget>("kagitKutusu")->isVisible(), kagit);
         QCOMPARE(bul<QWidget>("bicim_svg")->isVisible(), kagit);
@@ -234,20 +308,67 @@ private Q_SLOTS:
         if (nesil) QCOMPARE(bul<QLabel>("nesilEtiketi")->text(), QString("Kuşak sayısı: 5"));
     }
 
-    // "ad soyad" in plain code-unit order (capitals before small letters), "Otomatik seç" first.
-    void kisiSirasi() {
+    // The picker lists the people as the people tab does (by surname), each name trimmed;
+    // typing narrows it by the same search.
+    void kisiSecici() {
         o->veriYanitla(R"({"ok":true,"ben_kisi_id":9,"kisiler":[{"id":4,"ad":"Zeki","soyad":"Ak"},)"
                        R"({"id":5,"ad":"ali","soyad":"Demir"},{"id":6,"ad":"Ali","soyad":"Yılmaz"},)"
-                       R"({"id":7,"ad":"Ayşe"}],"aileler":[],"cocuklar":[]})");
+                       R"({"id":7,"ad":"Ayşe"},{"id":8,"soyad":"Becker"}],"aileler":[],"cocuklar":[]})");
+        o->yukle();
+        KisiSecici secici(o->baglam, QStringLiteral("En üstteki kişi"), QStringLiteral("Otomatik seç"));
+        secici.resize(400, 600);
+        secici.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&secici));
+        const auto adlar = [&] {
+            QStringList a;
+            for (int i = 0; i < secici.model()->rowCount(); ++i)
+                a << secici.model()->index(i).data().toString();
+            return a;
+        };
+        QCOMPARE(adlar(), (QStringList{"Ayşe", "Zeki Ak", "Becker", "ali Demir", "Ali Yılmaz"}));
+        auto* arama = secici.findChild<QLineEdit*>("kisiArama");
+        QTest::keyClicks(arama, "AL");
+        QCOMPARE(adlar(), (QStringList{"ali Demir", "Ali Yılmaz"}));
+        QVERIFY(!resimKaydet(&secici, "yazdir_kisi_secici").isEmpty());
+        QTest::keyClicks(arama, "i y");
+        QCOMPARE(adlar(), QStringList{"Ali Yılmaz"});
+        QList<qint64> secilen;
+        connect(&secici, &KisiSecici::kisiSecildi, this, [&](qint64 id) { secilen << id; });
+        QTest::keyClick(arama, Qt::Key_Return);
+        arama->clear();
+        QTest::keyClicks(arama, "beck");
+        secici.findChild<ListeGorunumu*>("kisiSecimListesi")->satiraBas(0);
+        QCOMPARE(secilen, (QList<qint64>{6, 8}));
+        bool otomatik = false;
+        connect(&secici, &KisiSecici::otomatikSecildi, this, [&] { otomatik = true; });
+        QTest::mouseClick(secici.findChild<QPushButton*>("otomatik"), Qt::LeftButton);
+        QVERIFY(otomatik);
+    }
+
+    // The field names the chosen person, trimmed; the one chosen goes with the order. The own
+    // person 9 is not in the tree: "Otomatik seç" shows, yet the id is still sent.
+    void kisiSecimi() {
+        o->veriYanitla(R"({"ok":true,"ben_kisi_id":9,"kisiler":[{"id":4,"ad":"Zeki","soyad":"Ak"},)"
+                       R"({"id":8,"soyad":"Becker"}],"aileler":[],"cocuklar":[]})");
         o->yukle();
         QVERIFY(ac());
-        auto* k = bul<QComboBox>("kisiler");
-        QStringList ogeler;
-        for (int i = 0; i < k->count(); ++i) ogeler << k->itemText(i);
-        QCOMPARE(ogeler, (QStringList{"Otomatik seç", "Ali Yılmaz", "Ayşe ", "Zeki Ak", "ali Demir"}));
-        // The own person 9 is not in the list: "Otomatik seç" shows, yet the id is still sent.
-        QCOMPARE(k->currentIndex(), 0);
+        auto* alan = bul<QPushButton>("kisiSec");
+        QCOMPARE(alan->text(), QString("Otomatik seç"));
         QCOMPARE(ekran->secim().kok, std::optional<qint64>(9));
+        yap(QStringLiteral("kisi:8"));
+        QCOMPARE(alan->text(), QString("Becker"));
+        QCOMPARE(ekran->secim().kok, std::optional<qint64>(8));
+        // A sheet closed without a choice changes nothing.
+        tikla("kisiSec");
+        QTRY_COMPARE(o->sunum.gunluk(), QStringList{"altPanel: kisiSecici"});
+        o->sunum.gosterilenler.clear();
+        QCOMPARE(ekran->secim().kok, std::optional<qint64>(8));
+        urlYanitla(o->servis.koken() + QStringLiteral("/b?t=1"));
+        tikla("olustur");
+        bitsin();
+        QCOMPARE(o->servis.istekler("cikti_baglanti")[0].sorgu,
+                 QString("action=cikti_baglanti&agac_id=5&tur=poster&kagit=A3&bicim=pdf&nesil=5&tarih_gizle=1"
+                         "&kok_kisi_id=8"));
     }
 
     void kisisizAgac() {
