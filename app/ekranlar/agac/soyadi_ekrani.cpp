@@ -139,7 +139,7 @@ void SoyadiEkrani::guncelle() {
 
 Yazi* SoyadiEkrani::baslikEkle(QBoxLayout* duzen, const QString& metin, QWidget* ebeveyn) {
     duzen->addSpacing(tema::aralik::rahat);
-    auto* y = new Yazi(metin, tema::Rol::BolumBasligi, ebeveyn);
+    auto* y = new Yazi(metin, tema::Rol::AraBaslik, ebeveyn);
     y->setWordWrap(true);
     duzen->addWidget(y);
     duzen->addSpacing(tema::aralik::az);
@@ -178,7 +178,7 @@ void SoyadiEkrani::sonucDoldur() {
         return;
     }
 
-    auto* soyad = new Yazi(s.alan("soyad"), tema::Rol::SayfaBasligi, ic);
+    auto* soyad = new Yazi(s.alan("soyad"), tema::Rol::BuyukBaslik, ic);
     soyad->setObjectName(QStringLiteral("soyadBasligi"));
     d->addWidget(soyad);
     d->addSpacing(tema::aralik::kucuk);
@@ -194,7 +194,7 @@ void SoyadiEkrani::sonucDoldur() {
         auto* kd = new QVBoxLayout(kart);
         kd->setContentsMargins(tema::pay::kart);
         kd->setSpacing(tema::aralik::kil);
-        auto* sayi = new Yazi(soyadi_ekrani::yaklasik(s[anahtar]), tema::Rol::Gosterim, kart);
+        auto* sayi = new Yazi(soyadi_ekrani::yaklasik(s[anahtar]), tema::Rol::BuyukSayi, kart);
         sayi->setObjectName(QStringLiteral("sayi"));
         kd->addWidget(sayi);
         auto* e = new Yazi(etiket, tema::Rol::Aciklama, kart);
@@ -261,7 +261,7 @@ void SoyadiEkrani::sonucDoldur() {
             auto* sd = new QHBoxLayout(satir);
             sd->setContentsMargins(0, tema::aralik::ince, 0, tema::aralik::ince);
             sd->setSpacing(0);
-            auto* onyil = new Yazi(ogeler[i]["onyil"].metin(), tema::Rol::Aciklama, satir);
+            auto* onyil = new Yazi(ogeler[i]["onyil"].metin(), tema::Rol::Govde, satir);
             sd->addWidget(onyil);
             etiketler << onyil;
             sd->addWidget(new DonemCubugu(oranlar.value(qsizetype(i)), satir), 1);
