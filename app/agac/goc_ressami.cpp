@@ -36,7 +36,7 @@ std::optional<double> sayiOku(const json::value& v) {
 
 // Consecutive vertices more than half the world apart are the same shape seen across the
 // ±180° line: the longitude is carried on past it instead of jumping back.
-void cokgenEkle(Dunya& d, QPolygonF cokgen) {
+void cokgenEkle(Dunya& d, QPolygonF cokgen, qsizetype ulke) {
     if (cokgen.isEmpty()) return;
     double kayma = 0;
     double onceki = cokgen.front().x();
@@ -54,11 +54,13 @@ void cokgenEkle(Dunya& d, QPolygonF cokgen) {
     auto kopya = [&](double dx) {
         d.cokgenler.push_back(cokgen.translated(dx, 0));
         d.kutular.push_back(kutu.translated(dx, 0));
+        d.ulkeler.push_back(ulke);
         d.kose += cokgen.size();
     };
     if (kutu.left() < -180) kopya(360);
     if (kutu.right() > 180) kopya(-360);
     d.kutular.push_back(kutu);
+    d.ulkeler.push_back(ulke);
     d.cokgenler.push_back(std::move(cokgen));
 }
 
@@ -110,6 +112,7 @@ std::optional<Dunya> dunyaCoz(const QByteArray& govde) {
     const json::value* ulkeler = nesne.if_contains("ulkeler");
     if (!ulkeler || !ulkeler->is_array()) return std::nullopt;
     Dunya d;
+    qsizetype sira = 0;
     for (const json::value& ulke : ulkeler->get_array()) {
         const json::value* p = ulke.is_object() ? ulke.get_object().if_contains("p") : nullptr;
         if (!p || !p->is_array()) return std::nullopt;
@@ -127,8 +130,9 @@ std::optional<Dunya> dunyaCoz(const QByteArray& govde) {
                 cokgen.append(QPointF(sx / olcek, -sy / olcek));
             }
             if (v.size() % 2 == 1 && !sayiOku(v.back())) return std::nullopt;
-            cokgenEkle(d, std::move(cokgen));
+            cokgenEkle(d, std::move(cokgen), sira);
         }
+        ++sira;
     }
     return d;
 }
@@ -263,33 +267,37 @@ void Ressam::zeminCiz(QPainter& p, QSizeF boyut, const QTransform& donusum) cons
                         gorunen.width() / boyut.width() * alan_.width(),
                         gorunen.height() / boyut.height() * alan_.height());
     const double sx = boyut.width() / alan_.width(), sy = boyut.height() / alan_.height();
-    // Each shape is filled on its own by the winding rule, then every coast is drawn: the land
-    // is the same opaque colour, so this is the one path's fill, without the raster engine's
-    // slow path for one outline of a hundred thousand edges.
-    std::vector<QPolygonF> cizimler;
+    // The land is filled by the winding rule, so a hole, its ring drawn the other way round,
+    // stays sea and a shape drawn the same way over another is land. A country's rings, holes
+    // among them, are one path; the countries' paths are filled one by one, which gives the
+    // same land (countries do not overlap) without the raster engine splitting one outline of
+    // the whole world into bands, ten times slower. Every coast is stroked after all the land.
+    std::vector<QPainterPath> yollar;
     if (dunya_) {
+        qsizetype ulke = -1;
         for (size_t i = 0; i < dunya_->cokgenler.size(); ++i) {
             if (!dunya_->kutular[i].intersects(derece) && !derece.contains(dunya_->kutular[i])) continue;
             const QPolygonF& c = dunya_->cokgenler[i];
-            QPolygonF cizim(c.size());
-            for (qsizetype k = 0; k < c.size(); ++k)
-                cizim[k] = QPointF((c[k].x() - alan_.left()) * sx, (c[k].y() - alan_.top()) * sy);
-            cizimler.push_back(std::move(cizim));
+            if (c.isEmpty()) continue;
+            if (yollar.empty() || dunya_->ulkeler[i] != ulke) {
+                ulke = dunya_->ulkeler[i];
+                yollar.emplace_back().setFillRule(Qt::WindingFill);
+            }
+            QPainterPath& yol = yollar.back();
+            yol.moveTo((c[0].x() - alan_.left()) * sx, (c[0].y() - alan_.top()) * sy);
+            for (qsizetype k = 1; k < c.size(); ++k)
+                yol.lineTo((c[k].x() - alan_.left()) * sx, (c[k].y() - alan_.top()) * sy);
+            yol.closeSubpath();
         }
     }
-    p.setPen(Qt::NoPen);
-    p.setBrush(kKara);
-    for (const QPolygonF& c : cizimler) p.drawPolygon(c, Qt::WindingFill);
+    for (const QPainterPath& yol : yollar) p.fillPath(yol, kKara);
     // A cosmetic hairline: the raster engine draws it directly instead of stroking an outline
     // of every coast, and it stays 0.6 px at every zoom.
     QPen kiyi(kKiyi, 0.6);
     kiyi.setCosmetic(true);
     p.setPen(kiyi);
     p.setBrush(Qt::NoBrush);
-    for (QPolygonF& c : cizimler) {
-        c.append(c.front());
-        p.drawPolyline(c);
-    }
+    for (const QPainterPath& yol : yollar) p.drawPath(yol);
 }
 
 void Ressam::boya(QPainter& p, QSizeF boyut) {

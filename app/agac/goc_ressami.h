@@ -41,6 +41,7 @@ std::vector<Nokta> noktalarOku(const Kayit& liste);
 struct Dunya {
     std::vector<QPolygonF> cokgenler;
     std::vector<QRectF> kutular;
+    std::vector<qsizetype> ulkeler;  // the index of each polygon's country in the file
     qsizetype kose = 0;
 };
 

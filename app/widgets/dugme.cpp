@@ -12,6 +12,8 @@ tema::Tur temaTuru(DugmeTuru tur) {
             return tema::Tur::TehlikeDugme;
         case DugmeTuru::Cizgili:
             return tema::Tur::CizgiliDugme;
+        case DugmeTuru::TehlikeCizgili:
+            return tema::Tur::TehlikeCizgili;
         case DugmeTuru::Metin:
             return tema::Tur::MetinDugme;
         case DugmeTuru::Cip:

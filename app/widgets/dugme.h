@@ -13,6 +13,8 @@ enum class DugmeTuru {
     Cizgili,  // outlined, for a second action
     Metin,    // plain green words, for a minor action
     Cip,      // fully rounded, checkable: a filter or a choice among few
+
+    TehlikeCizgili,  // outlined in red, for leaving something
 };
 
 class Dugme : public QPushButton {

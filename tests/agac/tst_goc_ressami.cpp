@@ -258,6 +258,37 @@ private Q_SLOTS:
     // The land is filled by the winding rule: a ring drawn inside another in the same direction
     // stays land where the odd-even rule would make a hole. Dots and arrows come out in their
     // colours and sizes; the pan-and-zoom transform moves everything together.
+    // A hole, its ring drawn the other way round inside a shape of the same outline, stays sea,
+    // with the coast drawn around it too; the land around it is land.
+    void delikDenizKalir() {
+        const auto d =
+            dunyaCoz(R"({"olcek":1,"ulkeler":[{"p":[[0,0,20,0,0,-20,-20,0],[5,-5,0,-10,10,0,0,10]]}]})");
+        QVERIFY(d);
+        auto h = std::make_shared<std::vector<Nokta>>(std::vector<Nokta>{nokta(-10, 10), nokta(-30, 30)});
+        Ressam r(std::make_shared<Dunya>(*d), h);
+        r.gosterilenAyarla({});
+        const QRectF a = r.alan();
+        const QSize boyut(320, 200);
+        const QImage resim = ciz(r, boyut);
+        auto konum = [&](double lon, double lat) { return izdusum(QPointF(lon, -lat), a, QSizeF(boyut)); };
+        auto piksel = [&](double lon, double lat) {
+            const QPointF m = konum(lon, lat);
+            return resim.pixel(int(m.x()), int(m.y()));
+        };
+        QVERIFY(renkYakin(piksel(12, -13), kDeniz));  // in the hole
+        QVERIFY(renkYakin(piksel(7, -7), kDeniz));
+        QVERIFY(renkYakin(piksel(2, -18), kKara));    // around it
+        QVERIFY(renkYakin(piksel(25, -12), kDeniz));  // outside
+        // The hole's coast: along its edge a pixel darker than both land and sea.
+        const QPointF kenar = konum(5, -10);
+        bool kiyi = false;
+        for (int x = int(kenar.x()) - 2; x <= int(kenar.x()) + 2; ++x) {
+            const QRgb c = resim.pixel(x, int(kenar.y()));
+            if (!renkYakin(c, kDeniz, 12) && !renkYakin(c, kKara, 12)) kiyi = true;
+        }
+        QVERIFY(kiyi);
+    }
+
     void pikseller() {
         // Outer square 0..20 and inner square 5..15 (degrees), both counter-clockwise.
         const auto d =

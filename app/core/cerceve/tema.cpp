@@ -134,6 +134,11 @@ QPushButton[tnTur="cizgili"] {
     padding: 12px 16px; font-weight: 600; }
 QPushButton[tnTur="cizgili"]:hover { background: @acikYesil; }
 QPushButton[tnTur="cizgili"]:disabled { color: @pasifMetin; }
+QPushButton[tnTur="tehlikeCizgili"] {
+    background: transparent; color: @kirmizi; border: 1px solid @kirmizi; border-radius: 12px;
+    padding: 12px 16px; font-weight: 600; }
+QPushButton[tnTur="tehlikeCizgili"]:hover { background: @kirmiziZemin; }
+QPushButton[tnTur="tehlikeCizgili"]:disabled { color: @pasifMetin; border-color: @kenar; }
 
 QPushButton[tnTur="metin"] {
     background: transparent; color: @yesil; border: none; border-radius: 12px;
@@ -404,6 +409,22 @@ YaziStili stil(Rol rol) {
             return {sans(11, 500), renk::metin};
         case Rol::Kunye:
             return {sans(8), renk::metin};
+        case Rol::AraBaslik:
+            return {serif(16, 700), renk::yesil};
+        case Rol::BuyukBaslik:
+            return {serif(24, 700), renk::metin};
+        case Rol::BuyukSayi:
+            return {sans(26, 700), renk::metin};
+        case Rol::Bayrak:
+            return {sans(26), renk::metin};
+        case Rol::Kalin:
+            return {sans(14, 700), renk::metin};
+        case Rol::KalinYesil:
+            return {sans(14, 700), renk::yesil};
+        case Rol::YilSutunu:
+            return {serif(14, 700), renk::bakir};
+        case Rol::GovdeOrta:
+            return {sans(13), renk::metin};
     }
     return {sans(14), renk::metin};
 }
@@ -425,6 +446,8 @@ QString turAdi(Tur tur) {
             return QStringLiteral("dolu");
         case Tur::TehlikeDugme:
             return QStringLiteral("tehlike");
+        case Tur::TehlikeCizgili:
+            return QStringLiteral("tehlikeCizgili");
         case Tur::CizgiliDugme:
             return QStringLiteral("cizgili");
         case Tur::MetinDugme:

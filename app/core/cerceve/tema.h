@@ -135,6 +135,16 @@ enum class Rol {
     HapAd,       // sans 9.5: the names on a family pill
     AgacCip,     // sans 11 medium: a chip on the canvas
     Kunye,       // sans 8: the map's credit line
+
+    // Exact styles of the family tree's and the account's detail screens.
+    AraBaslik,    // serif 16 bold green: a group's heading inside a section
+    BuyukBaslik,  // serif 24 bold body colour: the subject of a statistics page
+    BuyukSayi,    // sans 26 bold body colour: the number on a count card
+    Bayrak,       // sans 26: a flag standing as a card's picture
+    Kalin,        // sans 14 bold body colour: a bold line at the body size
+    KalinYesil,   // sans 14 bold green: a card's leading line in the accent green
+    YilSutunu,    // serif 14 bold copper: a timeline's column of years
+    GovdeOrta,    // sans 13: an explanation above an action
 };
 struct YaziStili {
     QFont yazi;
@@ -162,6 +172,9 @@ enum class Tur {
     Yuzen,         // the floating action button: copper, white glyph and text, radius 16
     Sayfa,         // a scroll page: no frame, the window's background shows through
     Serit,         // a sideways strip of chips with a thin scroll bar
+
+    // The outlined button of leaving something.
+    TehlikeCizgili,  // a QPushButton: red words and red border, 16 × 12 inner space, radius 12
 
     // The shell's and the home tab's own surfaces.
     Istem,        // a pressable prompt (a QFrame): pale green, radius 12, no border

@@ -83,9 +83,8 @@ QFrame* ulkeKartiYap(QWidget* ebeveyn) {
     auto* d = new QVBoxLayout(kart);
     d->setContentsMargins(tema::pay::esit(tema::aralik::olagan));
     d->setSpacing(tema::aralik::kil);
-    d->addWidget(new Yazi(QString(), tema::Rol::Gosterim, kart));
-    auto* ad = new Yazi(QString(), tema::Rol::Vurgu, kart);
-    ad->renkAta(tema::renk::yesil);
+    d->addWidget(new Yazi(QString(), tema::Rol::Bayrak, kart));
+    auto* ad = new Yazi(QString(), tema::Rol::KalinYesil, kart);
     ad->kisaltAta(1);
     d->addWidget(ad);
     auto* yillar = new Yazi(QString(), tema::Rol::Aciklama, kart);
@@ -247,14 +246,14 @@ void AileYolculuguEkrani::guncelle() {
 ListeSatiri* AileYolculuguEkrani::zamanSatiriYap(QWidget* ebeveyn) {
     auto* satir = new ListeSatiri(QString(), QString(), ebeveyn);
     satir->setObjectName(QStringLiteral("zamanSatiri"));
+    satir->baslik()->rolAta(tema::Rol::Vurgu);
     satir->altBaslik()->renkAta(tema::renk::gri);
     auto* on = new QWidget(satir);
     auto* od = new QHBoxLayout(on);
     od->setContentsMargins(0, 0, 0, 0);
     od->setSpacing(0);
-    auto* y = new Yazi(QString(), tema::Rol::SatirBasligi, on);
+    auto* y = new Yazi(QString(), tema::Rol::YilSutunu, on);
     y->setObjectName(QStringLiteral("zamanYillari"));
-    y->renkAta(tema::renk::bakir);
     // A range does not fit 78 px in one line: its end goes under its start.
     y->setFixedWidth(78);
     y->setWordWrap(true);

@@ -70,8 +70,7 @@ BagliAgaclarKarti::BagliAgaclarKarti(Baglam& b, qint64 agacId, qint64 kisiId, QW
     d->setContentsMargins(tema::pay::esit(tema::aralik::olagan));
     d->setSpacing(tema::aralik::dar);
     auto* baslik = new Yazi(QStringLiteral("🔗 ") + dil::ce(QStringLiteral("Başka aile ağaçlarında")),
-                            tema::Rol::Vurgu, this);
-    baslik->renkAta(tema::renk::yesil);
+                            tema::Rol::KalinYesil, this);
     d->addWidget(baslik);
     liste_ = new SatirListesi(this);
     liste_->layout()->setSpacing(tema::aralik::dar);
@@ -262,7 +261,7 @@ void BagliAtalarEkrani::kur(QWidget* sayfa) {
     aktarBolumu_ = agac_sayfasi::kolon(ic, QStringLiteral("aktarBolumu"));
     auto* ad = agac_sayfasi::duzen(aktarBolumu_);
     ad->addSpacing(tema::aralik::genis);
-    aciklama_ = new Yazi(QString(), tema::Rol::GovdeKucuk, aktarBolumu_);
+    aciklama_ = new Yazi(QString(), tema::Rol::GovdeOrta, aktarBolumu_);
     aciklama_->setWordWrap(true);
     ad->addWidget(aciklama_);
     ad->addSpacing(tema::aralik::kucuk);
@@ -325,7 +324,7 @@ void BagliAtalarEkrani::satirDoldur(QWidget* satir, const Kayit& a) {
         if (!y) {
             auto* d = new QVBoxLayout(satir);
             d->setContentsMargins(0, tema::aralik::olagan, 0, 0);
-            d->addWidget(y = new Yazi(QString(), tema::Rol::BolumBasligi, satir));
+            d->addWidget(y = new Yazi(QString(), tema::Rol::AraBaslik, satir));
         }
         y->setText(bagli_agaclar::kusakAd(a.kimlik("kusak")));
         return;

@@ -1,7 +1,6 @@
 #include "ekranlar/agac/goc_haritasi.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -24,6 +23,7 @@
 #include "core/model/dil.h"
 #include "core/model/yerler.h"
 #include "widgets/dugme.h"
+#include "widgets/sarma_duzeni.h"
 #include "widgets/satir_listesi.h"
 #include "widgets/yazi.h"
 
@@ -201,7 +201,11 @@ GocHaritasi::GocHaritasi(Baglam& b, qint64 agacId, QWidget* ebeveyn)
     setObjectName(QStringLiteral("gocHaritasi"));
     connect(tuval_, &HaritaTuvali::dokunuldu, this, &GocHaritasi::dokunulanAyarla);
     kaydirici_->setObjectName(QStringLiteral("yilKaydirici"));
-    connect(kaydirici_, &QSlider::valueChanged, this, [this](int v) { sinirAyarla(v); });
+    // Continuous in fine parts of a year; a key still steps a whole year, a page ten.
+    kaydirici_->setSingleStep(kYilParcasi);
+    kaydirici_->setPageStep(10 * kYilParcasi);
+    connect(kaydirici_, &QSlider::valueChanged, this,
+            [this](int v) { sinirAyarla(v / double(kYilParcasi)); });
     // Loads once; no points, or no outline, is the one failure, without retry.
     yukle(
         b_, [this] { return oku(); },
@@ -248,7 +252,7 @@ void GocHaritasi::uygula(Okunan o) {
         ilk = false;
     }
     const QSignalBlocker kilit(kaydirici_);
-    kaydirici_->setRange(int(std::floor(enAzYil_)), int(std::ceil(enCokYil_)));
+    kaydirici_->setRange(parca(enAzYil_), parca(enCokYil_));
     kaydirici_->setValue(kaydirici_->maximum());
 }
 
@@ -286,7 +290,7 @@ void GocHaritasi::kur(QWidget* sayfa) {
     ad->setContentsMargins(tema::aralik::olagan, tema::aralik::orta, tema::aralik::olagan,
                            tema::aralik::orta);
     ad->setSpacing(tema::aralik::kil);
-    ayrintiBaslik_ = new Yazi({}, tema::Rol::Vurgu, ayrinti_);
+    ayrintiBaslik_ = new Yazi({}, tema::Rol::Kalin, ayrinti_);
     ad->addWidget(ayrintiBaslik_);
     ayrintiSatirlari_ = new SatirListesi(ayrinti_);
     ayrintiSatirlari_->kur(
@@ -314,11 +318,8 @@ void GocHaritasi::kur(QWidget* sayfa) {
     // The legend: the kinds the points have, in the language of this build.
     auto* lejant = new QWidget(sayfa);
     lejant->setObjectName(QStringLiteral("haritaLejant"));
-    auto* ld = new QGridLayout(lejant);
+    auto* ld = new SarmaDuzeni(lejant, tema::aralik::orta, tema::aralik::dar);
     ld->setContentsMargins(0, 0, 0, 0);
-    ld->setHorizontalSpacing(tema::aralik::orta);
-    ld->setVerticalSpacing(tema::aralik::dar);
-    int sira = 0;
     const auto& hepsi = ressam_->hepsi();
     for (const auto& [tur, etiket] : yerler::yerTurleri()) {
         // Captured by a name of its own: clazy's clang cannot capture a structured binding.
@@ -330,13 +331,10 @@ void GocHaritasi::kur(QWidget* sayfa) {
         od->setSpacing(tema::aralik::dar);
         od->addWidget(new TurNoktasi(goc_ressami::turRengi(tur), oge));
         od->addWidget(new Yazi(etiket, tema::Rol::Dipnot, oge));
-        od->addStretch();
-        ld->addWidget(oge, sira / 3, sira % 3);
-        ++sira;
+        ld->addWidget(oge);
     }
-    auto* ok = new Yazi(QStringLiteral("➝ ") + dil::ce(QStringLiteral("Bir kişinin yer değiştirmesi")),
-                        tema::Rol::Dipnot, lejant);
-    ld->addWidget(ok, (sira + 2) / 3, 0, 1, 3);
+    ld->addWidget(new Yazi(QStringLiteral("➝ ") + dil::ce(QStringLiteral("Bir kişinin yer değiştirmesi")),
+                           tema::Rol::Dipnot, lejant));
     id->addWidget(lejant);
 }
 
@@ -353,9 +351,9 @@ void GocHaritasi::sinirAyarla(double yil) {
     else
         sinir_ = yil;
     ressam_->gosterilenAyarla(goc_ressami::gosterilenler(ressam_->hepsi(), sinir_));
-    if (kaydirici_->value() != int(std::lround(sinir_.value_or(enCokYil_)))) {
+    if (kaydirici_->value() != parca(sinir_.value_or(enCokYil_))) {
         const QSignalBlocker kilit(kaydirici_);
-        kaydirici_->setValue(int(std::lround(sinir_.value_or(enCokYil_))));
+        kaydirici_->setValue(parca(sinir_.value_or(enCokYil_)));
     }
     yilGuncelle();
     tuval_->update();

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QWidget>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -80,6 +81,9 @@ public:
     bool yuklendi() const { return ressam_ != nullptr; }
     goc_ressami::Ressam* ressam() const { return ressam_.get(); }
     HaritaTuvali* tuval() const { return tuval_; }
+    // The slider moves continuously: its whole numbers are hundredths of a year.
+    static constexpr int kYilParcasi = 100;
+    static int parca(double yil) { return int(std::lround(yil * kYilParcasi)); }
     QSlider* kaydirici() const { return kaydirici_; }
     std::optional<double> yilSiniri() const { return sinir_; }
     const QList<int>& dokunulan() const { return dokunulan_; }

@@ -127,7 +127,7 @@ void SoyPdfEkrani::kur(QWidget* sayfa) {
     satirlar_->kur(
         [this](QWidget* e) {
             auto* satir = new ListeSatiri({}, {}, e);
-            satir->baslik()->rolAta(tema::Rol::Vurgu);
+            satir->baslik()->rolAta(tema::Rol::Kalin);
             satir->sikAta(tema::aralik::az);
             QCheckBox* kutu = agac_sayfasi::kutuKoy(satir, QStringLiteral("isaret"), false);
             connect(kutu, &QCheckBox::toggled, this, [this, satir](bool secili) {

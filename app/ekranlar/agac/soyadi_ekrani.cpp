@@ -164,7 +164,7 @@ void SoyadiEkrani::kur(QWidget* sayfa) {
     sd->addWidget(tam_);
     QWidget* t = tam_;
     QVBoxLayout* td = agac_sayfasi::duzen(tam_);
-    soyadBasligi_ = new Yazi(QString(), tema::Rol::SayfaBasligi, t);
+    soyadBasligi_ = new Yazi(QString(), tema::Rol::BuyukBaslik, t);
     soyadBasligi_->setObjectName(QStringLiteral("soyadBasligi"));
     td->addWidget(soyadBasligi_);
     td->addSpacing(tema::aralik::kucuk);
@@ -180,7 +180,7 @@ void SoyadiEkrani::kur(QWidget* sayfa) {
         auto* ks = new QVBoxLayout(k);
         ks->setContentsMargins(tema::pay::kart);
         ks->setSpacing(tema::aralik::kil);
-        sayilar_[i] = new Yazi(QString(), tema::Rol::Gosterim, k);
+        sayilar_[i] = new Yazi(QString(), tema::Rol::BuyukSayi, k);
         sayilar_[i]->setObjectName(QStringLiteral("sayi"));
         ks->addWidget(sayilar_[i]);
         auto* e = new Yazi(etiketler[i], tema::Rol::Aciklama, k);
@@ -234,7 +234,7 @@ void SoyadiEkrani::kur(QWidget* sayfa) {
             auto* sd = new QHBoxLayout(satir);
             sd->setContentsMargins(0, tema::aralik::ince, 0, tema::aralik::ince);
             sd->setSpacing(0);
-            auto* onyil = new Yazi(QString(), tema::Rol::Aciklama, satir);
+            auto* onyil = new Yazi(QString(), tema::Rol::Govde, satir);
             onyil->setObjectName(QStringLiteral("onyil"));
             sd->addWidget(onyil);
             sd->addWidget(new DonemCubugu(0, satir), 1);
@@ -286,7 +286,7 @@ QWidget* SoyadiEkrani::bolumEkle(QBoxLayout* duzen, const QString& baslik, QWidg
     auto* bolum = agac_sayfasi::kolon(ebeveyn, QString());
     QVBoxLayout* d = agac_sayfasi::duzen(bolum);
     d->addSpacing(tema::aralik::rahat);
-    auto* y = new Yazi(baslik, tema::Rol::BolumBasligi, bolum);
+    auto* y = new Yazi(baslik, tema::Rol::AraBaslik, bolum);
     y->setWordWrap(true);
     d->addWidget(y);
     d->addSpacing(tema::aralik::az);

@@ -137,7 +137,7 @@ public:
         d->setContentsMargins(tema::pay::satir);
         d->setSpacing(tema::aralik::kucuk);
         auto* ilk = new QHBoxLayout;
-        baslik_ = Yazi::paragraf({}, tema::Rol::Vurgu, this);
+        baslik_ = Yazi::paragraf({}, tema::Rol::KalinYesil, this);
         baslik_->setObjectName(QStringLiteral("baslik"));
         ilk->addWidget(baslik_, 1);
         durum_ = SecmeliParca(ilk);

@@ -312,7 +312,7 @@ VerilerimBolumu::VerilerimBolumu(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn)
         Yazi::ikincil(dil::ce(QStringLiteral("Tüm ağaçlardan çıkarsınız; profiliniz aile kaydı olarak kalır "
                                              "ama hesabınızdan ayrılır. Dorvandi hesabınız silinmez.")),
                       tema::Rol::GovdeKucuk, kart));
-    auto* ayril = new Dugme(dil::ce(QStringLiteral("Tarnelo'dan ayrıl")), DugmeTuru::Cizgili, kart);
+    auto* ayril = new Dugme(dil::ce(QStringLiteral("Tarnelo'dan ayrıl")), DugmeTuru::TehlikeCizgili, kart);
     ayril->setObjectName(QStringLiteral("ayril"));
     ayril->setIcon(tema::ikon(tema::glif::cikis, tema::renk::kirmizi));
     connect(ayril, &QPushButton::clicked, this, [this] {

@@ -13,6 +13,7 @@
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"
 #include "destek/sentetik_harita.h"
+#include "destek/yazi_stili.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/aile_yolculugu_ekrani.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
@@ -190,6 +191,39 @@ private Q_SLOTS:
         Q_EMIT e->harita()->kisiSecildi(2);
         QTRY_COMPARE(acilanlar.size(), 3);
         QCOMPARE(acilanlar.back(), QStringLiteral("kisi_profil 2"));
+    }
+
+    // The looks given exactly, each its own role and not the nearest one.
+    void yaziStilleri_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("gorunum");
+        QTest::newRow("note") << "Konumlar yalnız"
+                              << "sans 12.5 400 #6b7268";
+        QTest::newRow("heading") << "Göç haritası"
+                                 << "serif 17 700 #2f4a35";
+        QTest::newRow("flag") << "🇹🇷"
+                              << "sans 26 400 #1f2a22";
+        QTest::newRow("country") << "Turkey"
+                                 << "sans 14 700 #2f4a35";
+        QTest::newRow("country's years") << "1920 – 1975"
+                                         << "sans 12.5 400 #6b7268";
+        QTest::newRow("people") << "3 kişi"
+                                << "sans 12.5 400 #1f2a22";
+        QTest::newRow("cities") << "Trabzon, İstanbul"
+                                << "sans 12 400 #6b7268";
+        QTest::newRow("row's years") << "– 1949"
+                                     << "serif 14 700 #b5651d";
+        QTest::newRow("row's person") << "Ayşe Yılmaz"
+                                      << "sans 14 600 #1f2a22";
+        QTest::newRow("row's place") << "Mezar yeri · Rize"
+                                     << "sans 12.5 400 #6b7268";
+    }
+    void yaziStilleri() {
+        QFETCH(QString, metin);
+        QFETCH(QString, gorunum);
+        auto* e = ac();
+        QTRY_COMPARE(gorunen(e), QStringLiteral("icerik"));
+        QCOMPARE(yazi_stili::tarif(yazi_stili::metinli(e, metin)), gorunum);
     }
 
     // No place records: only the empty state, no map is made and nothing else is shown.

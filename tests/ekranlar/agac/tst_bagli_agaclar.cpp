@@ -14,6 +14,7 @@
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"
+#include "destek/yazi_stili.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/bagli_agaclar.h"
 #include "widgets/liste_satiri.h"
@@ -242,6 +243,20 @@ private Q_SLOTS:
         QTRY_VERIFY(!o->sunum.gosterilenler.isEmpty());
         QCOMPARE(o->sunum.gosterilenler.front().metin,
                  QStringLiteral("2 ata eklendi, 1 kişi zaten ağacınızdaydı."));
+    }
+
+    // The looks given exactly, each its own role and not the nearest one.
+    void yaziStilleri() {
+        auto* k = kart();
+        QTRY_VERIFY(k->isVisible());
+        QCOMPARE(yazi_stili::tarif(yazi_stili::metinli(k, QStringLiteral("🔗 Başka aile ağaçlarında"))),
+                 QStringLiteral("sans 14 700 #2f4a35"));
+        auto* e = ekran();
+        QTRY_VERIFY(yuklendi(e));
+        QCOMPARE(yazi_stili::tarif(yazi_stili::metinli(e, QStringLiteral("5. kuşak atalar"))),
+                 QStringLiteral("serif 16 700 #2f4a35"));
+        QCOMPARE(yazi_stili::tarif(yazi_stili::metinli(e, QStringLiteral("Seçili vefat etmiş ataları"))),
+                 QStringLiteral("sans 13 400 #1f2a22"));
     }
 
     // The import is the session's work: the screen gone while the service holds the answer,

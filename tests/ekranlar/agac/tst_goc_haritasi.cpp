@@ -99,7 +99,7 @@ private Q_SLOTS:
         std::unique_ptr<GocHaritasi> h(ac());
         QTRY_VERIFY(h->yuklendi());
         h->tuval()->yakinlastir(3, QPointF(100, 100));
-        h->kaydirici()->setValue(1955);
+        h->kaydirici()->setValue(GocHaritasi::parca(1955));
         auto* tuval = h->tuval();
         const auto yilYazisi = [&h] {
             for (auto* y : h->findChildren<Yazi*>())
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(yilYazisi(), dil::ce(QStringLiteral("Yıla kadar göster")) + QStringLiteral(" 1955"));
         QCOMPARE(h->tuval(), tuval);
         QCOMPARE(tuval->yakinlik(), 3.0);
-        QCOMPARE(h->kaydirici()->value(), 1955);
+        QCOMPARE(h->kaydirici()->value(), GocHaritasi::parca(1955));
         QCOMPARE(h->tuval()->accessibleName(), dil::ce(QStringLiteral("Göç haritası")));
     }
 
@@ -185,12 +185,12 @@ private Q_SLOTS:
         QTRY_VERIFY(h->yuklendi());
         QSlider* k = h->kaydirici();
         QVERIFY(k->isVisible());
-        QCOMPARE(k->minimum(), 1950);
-        QCOMPARE(k->maximum(), 1960);
-        QCOMPARE(k->value(), 1960);
+        QCOMPARE(k->minimum(), GocHaritasi::parca(1950));
+        QCOMPARE(k->maximum(), GocHaritasi::parca(1960));
+        QCOMPARE(k->value(), GocHaritasi::parca(1960));
         const QRectF alan = h->ressam()->alan();
         h->dokunulanAyarla({0, 2});
-        k->setValue(1952);
+        k->setValue(GocHaritasi::parca(1952));
         QCOMPARE(h->yilSiniri(), std::optional<double>(1952));
         QCOMPARE(h->ressam()->gosterilen(), (QList<int>{0, 3}));
         QCOMPARE(h->ressam()->alan(), alan);
@@ -201,6 +201,67 @@ private Q_SLOTS:
         QTest::keyClick(k, Qt::Key_End);
         QCOMPARE(h->yilSiniri(), std::nullopt);
         QCOMPARE(h->ressam()->gosterilen().size(), 4);
+    }
+
+    // The slider is continuous: it stands between whole years, the limit is its value and the
+    // line shows it rounded; the keys still step whole years, and the limit goes at the end.
+    void yilKaydiriciSurekli_data() {
+        QTest::addColumn<double>("yil");
+        QTest::addColumn<QString>("yazi");
+        QTest::addColumn<QList<int>>("gosterilen");
+        QTest::newRow("just below a record") << 1954.99 << "Yıla kadar göster 1955" << QList<int>{0, 3};
+        QTest::newRow("on a record") << 1955.0 << "Yıla kadar göster 1955" << QList<int>{0, 2, 3};
+        QTest::newRow("a fraction past the start") << 1950.25 << "Yıla kadar göster 1950" << QList<int>{0, 3};
+        QTest::newRow("just below the end") << 1959.5 << "Yıla kadar göster 1960" << QList<int>{0, 2, 3};
+    }
+    void yilKaydiriciSurekli() {
+        QFETCH(double, yil);
+        QFETCH(QString, yazi);
+        QFETCH(QList<int>, gosterilen);
+        std::unique_ptr<GocHaritasi> h(ac());
+        QTRY_VERIFY(h->yuklendi());
+        QSlider* k = h->kaydirici();
+        k->setValue(GocHaritasi::parca(yil));
+        QVERIFY(h->yilSiniri());
+        QCOMPARE(*h->yilSiniri(), yil);
+        QCOMPARE(h->ressam()->gosterilen(), gosterilen);
+        QStringList metinler;
+        for (auto* y : h->findChildren<Yazi*>()) metinler << y->text();
+        QVERIFY2(metinler.contains(yazi), qPrintable(metinler.join(u'|')));
+        k->setFocus();
+        QTest::keyClick(k, Qt::Key_Right);
+        if (yil + 1 >= 1960)
+            QCOMPARE(h->yilSiniri(), std::nullopt);
+        else
+            QCOMPARE(*h->yilSiniri(), yil + 1);
+    }
+
+    // The legend wraps its items 10 px apart with 4 px between runs, the arrow's line last in
+    // the same wrap, so a narrow map puts the items on more runs rather than cutting them.
+    void lejant() {
+        std::unique_ptr<GocHaritasi> h(ac());
+        QTRY_VERIFY(h->yuklendi());
+        auto* l = h->findChild<QWidget*>(QStringLiteral("haritaLejant"));
+        QVERIFY(l);
+        auto* duzen = l->layout();
+        QCOMPARE(duzen->count(), 5);  // dogum, yasadi, goc, mezar and the arrow
+        QStringList sira;
+        for (int i = 0; i < duzen->count(); ++i) {
+            QWidget* w = duzen->itemAt(i)->widget();
+            auto* y = qobject_cast<Yazi*>(w);
+            sira << (y ? y->text() : w->findChild<Yazi*>()->text());
+        }
+        QCOMPARE(sira, (QStringList{"Doğum yeri", "Yaşadığı yer", "Göç ettiği yer", "Mezar yeri",
+                                    "➝ Bir kişinin yer değiştirmesi"}));
+        auto oge = [&](int i) { return duzen->itemAt(i)->widget()->geometry(); };
+        h->resize(1200, 600);
+        QTRY_COMPARE(oge(1).top(), oge(0).top());
+        QCOMPARE(oge(1).left() - oge(0).right() - 1, 10);
+        // So narrow that every item takes a run of its own: 4 px between the runs.
+        h->resize(120, 600);
+        QTRY_VERIFY(oge(1).top() > oge(0).top());
+        QCOMPARE(oge(1).top() - oge(0).bottom() - 1, 4);
+        QCOMPARE(oge(4).top() - oge(3).bottom() - 1, 4);
     }
 
     // A tap on a dot opens its card with the records in the group's order (at most 6); a line

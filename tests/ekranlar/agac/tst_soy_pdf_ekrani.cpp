@@ -20,6 +20,7 @@
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "destek/sayfa_oturumu.h"
+#include "destek/yazi_stili.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/soy_pdf_ekrani.h"
 #include "widgets/liste_satiri.h"
@@ -173,6 +174,13 @@ private Q_SLOTS:
         QCOMPARE(bul<ListeSatiri>("kisi1")->baslik()->text(), QString("Mehmet Kaya"));
         QCOMPARE(bul<ListeSatiri>("kisi0")->altBaslik()->text(), QString("Annesi · 05.03.1950 · Yeni kişi"));
         QCOMPARE(bul<ListeSatiri>("kisi3")->altBaslik()->text(), QString("Dedesi · 1920 · Yeni kişi"));
+    }
+
+    // A person's name in the preview is bold at the body size, as given, not the semi-bold of a row.
+    void satirBasligi() {
+        onizle();
+        QCOMPARE(yazi_stili::tarif(bul<ListeSatiri>("kisi1")->baslik()),
+                 QStringLiteral("sans 14 700 #1f2a22"));
     }
 
     void dosyaSecilmedi() {

@@ -23,6 +23,7 @@
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "destek/sayfa_oturumu.h"
+#include "destek/yazi_stili.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/soyadi_ekrani.h"
 #include "widgets/liste_satiri.h"
@@ -248,6 +249,32 @@ private Q_SLOTS:
             oranlar << w->findChild<DonemCubugu*>()->oran();
         QCOMPARE(oranlar, cubuklar);
         QVERIFY(bul<QWidget>("yuvarlamaNotu")->isVisible());
+    }
+
+    // The looks given exactly, each its own role and not the nearest one.
+    void yaziStilleri_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("gorunum");
+        QTest::newRow("surname") << "Kaya"
+                                 << "serif 24 700 #1f2a22";
+        QTest::newRow("count") << "~40"
+                               << "sans 26 700 #1f2a22";
+        QTest::newRow("count label") << "aile ağacında geçiyor"
+                                     << "sans 12.5 400 #1f2a22";
+        QTest::newRow("heading") << "Yazılışlar"
+                                 << "serif 16 700 #2f4a35";
+        QTest::newRow("decade") << "1900'ler"
+                                << "sans 14 400 #1f2a22";
+        QTest::newRow("note") << "Sayılar 5'e yuvarlanır"
+                              << "sans 12 400 #6b7268";
+    }
+    void yaziStilleri() {
+        QFETCH(QString, metin);
+        QFETCH(QString, gorunum);
+        o->servis.yanitla("soyadi_sayfasi", YerelYanit::json(kTam));
+        QVERIFY(ac(QStringLiteral("Kaya")));
+        bitsin();
+        QCOMPARE(yazi_stili::tarif(yazi_stili::metinli(bul<QWidget>("sonuc"), metin)), gorunum);
     }
 
     // A failed search keeps what the page showed, and says why.

@@ -17,6 +17,7 @@
 #include "destek/dil_olcek.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
+#include "destek/yazi_stili.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/hesap/sikayetler_ekrani.h"
 #include "widgets/bilgi_kutusu.h"
@@ -191,6 +192,26 @@ private Q_SLOTS:
         }
         auto* kutu = k[0]->findChild<BilgiKutusu*>(QStringLiteral("itiraz"));
         QCOMPARE(kutu ? kutu->metin()->text() : QString(), itiraz);
+    }
+
+    // The looks given exactly: the leading line bold in the accent green, the decision semi-bold.
+    void kartYazilari_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("gorunum");
+        QTest::newRow("title") << "baslik"
+                               << "sans 14 700 #2f4a35";
+        QTest::newRow("decision") << "karar"
+                                  << "sans 14 600 #1f2a22";
+    }
+    void kartYazilari() {
+        QFETCH(QString, ad);
+        QFETCH(QString, gorunum);
+        kuyruk.listeler[se::kAcik] = R"({"ok":true,"sikayetler":[{"id":3,"no":"T-9","karar":"kaldir"}]})";
+        kur();
+        yuklenmeyiBekle();
+        const auto k = kartlar(ekran);
+        QCOMPARE(k.size(), 1);
+        QCOMPARE(yazi_stili::tarif(k[0]->findChild<Yazi*>(ad)), gorunum);
     }
 
     // The evidence: a map with entries lists "key: value" in its order, without missing or

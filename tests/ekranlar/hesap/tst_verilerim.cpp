@@ -24,6 +24,7 @@
 #include "destek/dosya_modu.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
+#include "destek/yazi_stili.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/hesap/verilerim.h"
 #include "platform/ozel_dosya.h"
@@ -352,6 +353,29 @@ private Q_SLOTS:
 
     // The deletion request: a pending one offers only its cancellation; otherwise a new one is
     // sent after the danger confirmation. The user stays signed in and on the page.
+    // Leaving is an outlined red button, words and border in red and nothing of the green kind;
+    // the card's title is the red serif heading.
+    void tehlikeliBolgeGorunumu() {
+        QCOMPARE(yazi_stili::tarif(yazi_stili::metinli(bolum, QStringLiteral("Tehlikeli bölge"))),
+                 QStringLiteral("serif 17 700 #b42318"));
+        auto* ayril = bolum->findChild<QPushButton*>(QStringLiteral("ayril"));
+        QVERIFY(ayril);
+        const QImage resim = ayril->grab().toImage();
+        int kirmizi = 0, yesil = 0, kenarKirmizi = 0;
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x) {
+                const QColor c = resim.pixelColor(x, y);
+                if (renkYakin(c, tema::renk::kirmizi, 30)) {
+                    ++kirmizi;
+                    if (x == resim.width() / 2 && (y < 3 || y >= resim.height() - 3)) ++kenarKirmizi;
+                }
+                if (renkYakin(c, tema::renk::yesil, 30)) ++yesil;
+            }
+        QVERIFY(kirmizi > 0);
+        QVERIFY(kenarKirmizi >= 2);  // the border, top and bottom
+        QCOMPARE(yesil, 0);
+    }
+
     void hesapSil_data() {
         QTest::addColumn<QByteArray>("durum");
         QTest::addColumn<bool>("onay");
