@@ -69,6 +69,7 @@ struct Calisma : QObject {
     Durum* durum = nullptr;
     GorselDeposu* gorseller = nullptr;
     OturumIsleri* isler = nullptr;
+    QzHesap* qzHesap = nullptr;
     Push push;
     GercekSunum sunum;
     Rotalar rotalar;
@@ -228,10 +229,8 @@ namespace {
 QCoro::Task<void> baslatGorevi(QPointer<QWidget> kok, Calisma* c, std::function<void()> ilkKare) {
     co_await c->api->yukle();
     co_await c->dil->baslat();
-    qz_hesap::uygulama = QStringLiteral("tarnelo");
-    qz_hesap::dil = [dil = QPointer<Dil>(c->dil)] { return dil::kodu(dil); };
-    qz_hesap::baglan(c->api->koken(), c->api->ag());
-    gorev::baslat(qz_hesap::hazirla());
+    c->qzHesap->baglan(c->api->koken(), c->api->ag());
+    gorev::baslat(c->qzHesap->hazirla());
     co_await c->durum->baslat();
     gorev::baslat(c->push.baslat());
     if (!kok) co_return;
@@ -271,12 +270,15 @@ QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function
     calisma->gorseller = new GorselDeposu({}, calisma);
     calisma->gorseller->apiAyarla(calisma->api);
     calisma->isler = new OturumIsleri(calisma->api, calisma);
+    calisma->qzHesap = new QzHesap(
+        QStringLiteral("tarnelo"), [dil = QPointer<Dil>(calisma->dil)] { return dil::kodu(dil); }, calisma);
     auto& b = calisma->baglam;
     b.api = calisma->api;
     b.dil = calisma->dil;
     b.gorseller = calisma->gorseller;
     b.push = &calisma->push;
     b.isler = calisma->isler;
+    b.qzHesap = calisma->qzHesap;
     b.durum = calisma->durum;
     b.bicim = calisma->bicim;
     b.sunum = &calisma->sunum;
@@ -300,6 +302,7 @@ void kapat() {
         // Users before what they use: the session's work and the state, then the client, then
         // the network under it.
         delete calisma->isler;
+        delete calisma->qzHesap;
         delete calisma->gorseller;
         delete calisma->durum;
         delete calisma->api;

@@ -18,18 +18,10 @@ namespace qz_hesap {
 
 namespace {
 
-using Katalog = QHash<QString, QString>;
-
-QString koken_;
-QPointer<QNetworkAccessManager> ag_;
-QHash<QString, Katalog> onbellek_;
-Katalog katalog_;
-std::optional<QString> sonDil_;
-
-// The address of `yol` on the origin; none when the origin is not one we send to.
-std::optional<QUrl> adres(const QString& yol, const QString& sorgu = {}) {
-    if (!ag_ || !baglanti_kurallari::kokenGuvenli(QUrl(koken_))) return std::nullopt;
-    QUrl u(koken_ + yol);
+// The address of `yol` on `koken`; none when the origin is not one we send to.
+std::optional<QUrl> adres(const QString& koken, const QString& yol, const QString& sorgu = {}) {
+    if (!baglanti_kurallari::kokenGuvenli(QUrl(koken))) return std::nullopt;
+    QUrl u(koken + yol);
     if (!sorgu.isEmpty()) u.setQuery(sorgu, QUrl::StrictMode);
     return u;
 }
@@ -54,18 +46,7 @@ Kayit agYaniti(const QString& mesajMetni) {
     return y;
 }
 
-QString katalogdan(const QString& metin) {
-    const auto it = katalog_.constFind(metin);
-    return it == katalog_.constEnd() ? metin : *it;
-}
-
 }  // namespace
-
-void baglan(QString koken, QNetworkAccessManager* ag) {
-    while (koken.endsWith(u'/')) koken.chop(1);
-    koken_ = std::move(koken);
-    ag_ = ag;
-}
 
 QString kisa(const QString& kod) {
     const QString kucuk = kod.toLower();
@@ -79,10 +60,23 @@ QString kisa(const QString& kod) {
     return kes >= 0 ? kucuk.left(kes) : kucuk;
 }
 
-QCoro::Task<void> hazirla() {
+}  // namespace qz_hesap
+
+using namespace qz_hesap;
+
+QzHesap::QzHesap(QString uygulama, std::function<QString()> dil, QObject* ebeveyn)
+    : QObject(ebeveyn), uygulama_(std::move(uygulama)), dil_(std::move(dil)) {}
+
+void QzHesap::baglan(QString koken, QNetworkAccessManager* ag) {
+    while (koken.endsWith(u'/')) koken.chop(1);
+    koken_ = std::move(koken);
+    ag_ = ag;
+}
+
+QCoro::Task<void> QzHesap::hazirla() {
     QString kod;
     try {
-        kod = dil ? kisa(dil()) : QStringLiteral("tr");
+        kod = dil_ ? kisa(dil_()) : QStringLiteral("tr");
     } catch (...) {
         kod = QStringLiteral("tr");
     }
@@ -91,16 +85,17 @@ QCoro::Task<void> hazirla() {
     auto hazir = std::make_shared<QPromise<void>>();
     hazir->start();
     const QFuture<void> gelecek = hazir->future();
-    gorev::baslat([](QString kod, std::shared_ptr<QPromise<void>> h) -> QCoro::Task<void> {
-        co_await dilYukle(kod);
-        h->finish();
-    }(kod, hazir));
+    gorev::baslat(
+        [](QPointer<QzHesap> self, QString kod, std::shared_ptr<QPromise<void>> h) -> QCoro::Task<void> {
+            if (self) co_await self->dilYukle(kod);
+            h->finish();
+        }(this, kod, hazir));
     if (!gelecek.isFinished())
         QTimer::singleShot(sureler.hazirlik, QCoreApplication::instance(), [hazir] { hazir->finish(); });
     co_await soz::bekle(gelecek);
 }
 
-QCoro::Task<void> dilYukle(QString kod) {
+QCoro::Task<void> QzHesap::dilYukle(QString kod) {
     kod = kisa(kod);
     sonDil_ = kod;
     if (kod.isEmpty() || kod == u"tr") {
@@ -111,13 +106,15 @@ QCoro::Task<void> dilYukle(QString kod) {
         katalog_ = *it;
         co_return;
     }
-    const auto u = adres(kKatalogYolu, QStringLiteral("app=") + kodla(kKatalogUygulamasi) +
-                                           QStringLiteral("&dil=") + kodla(kod));
-    if (!u) co_return;
+    const auto u =
+        adres(koken_, kKatalogYolu,
+              QStringLiteral("app=") + kodla(kKatalogUygulamasi) + QStringLiteral("&dil=") + kodla(kod));
+    if (!u || !ag_) co_return;
+    QPointer<QzHesap> self(this);
     try {
         const QNetworkRequest r = yalinIstek(*u);
-        const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->get(r), sureler.katalog);
-        if (!yanit.geldi) co_return;
+        const ag_yaniti::Yanit yanit = co_await ag_yaniti::bekle(ag_->get(r), sureler.katalog, this);
+        if (!self || !yanit.geldi) co_return;
         const auto cevap = Kayit::ayristir(yanit.govde);
         if (!cevap || !cevap->nesneMi()) co_return;
         const Kayit metinler = (*cevap)["messages"];
@@ -131,8 +128,9 @@ QCoro::Task<void> dilYukle(QString kod) {
     }
 }
 
-QString tr(const QString& metin, const QVariantList& argumanlar) {
-    QString sonuc = katalogdan(metin);
+QString QzHesap::tr(const QString& metin, const QVariantList& argumanlar) const {
+    const auto it = katalog_.constFind(metin);
+    QString sonuc = it == katalog_.constEnd() ? metin : *it;
     for (qsizetype i = 0; i < argumanlar.size(); ++i) {
         const QVariant& a = argumanlar[i];
         sonuc.replace(u'{' + QString::number(i) + u'}', a.toString());
@@ -140,14 +138,14 @@ QString tr(const QString& metin, const QVariantList& argumanlar) {
     return sonuc;
 }
 
-QCoro::Task<Kayit> istek(QString action, Kayit alanlar, const QObject* sahip) {
+QCoro::Task<Kayit> QzHesap::istek(QString action, Kayit alanlar, const QObject* sahip) {
     const QString kopuk =
         QStringLiteral("Bağlantı kurulamadı. İnternet bağlantınızı kontrol edip tekrar deneyin.");
-    const auto u = adres(kKayitYolu);
-    if (!u) co_return agYaniti(kopuk);
+    const auto u = adres(koken_, kKayitYolu);
+    if (!u || !ag_) co_return agYaniti(kopuk);
     Kayit govde = Kayit::nesne();
     govde.ata("action", action);
-    govde.ata("app", uygulama);
+    govde.ata("app", uygulama_);
     for (const auto& alan : alanlar.alanlar()) govde.ata(alan.anahtar.toStdString(), alan.deger);
     QNetworkRequest r = yalinIstek(*u);
     r.setRawHeader("Content-Type", "application/json");
@@ -155,14 +153,17 @@ QCoro::Task<Kayit> istek(QString action, Kayit alanlar, const QObject* sahip) {
     ag_yaniti::Yanit yanit;
     const bool sahipli = sahip != nullptr;
     QPointer<const QObject> sahibi(sahip);
+    QPointer<QzHesap> self(this);
     try {
         const QByteArray metin = govde.yaz();
         QNetworkReply* cevap = ag_->post(r, metin);
-        yanit = co_await ag_yaniti::bekle(cevap, sureler.istek, sahip);
+        // Without an asking screen the module owns the reply; a reply that outlives the module
+        // is for nobody.
+        yanit = co_await ag_yaniti::bekle(cevap, sureler.istek, sahip ? sahip : this);
     } catch (...) {
         co_return agYaniti(kopuk);
     }
-    if (sahipli && !sahibi) co_return agYaniti(kopuk);  // for nobody
+    if ((sahipli && !sahibi) || !self) co_return agYaniti(kopuk);  // for nobody
     if (yanit.zamanAsimi) {
         co_return agYaniti(
             QStringLiteral("Sunucu yanıt vermedi. İnternet bağlantınızı kontrol edip tekrar deneyin."));
@@ -175,19 +176,8 @@ QCoro::Task<Kayit> istek(QString action, Kayit alanlar, const QObject* sahip) {
     co_return agYaniti(kopuk);
 }
 
-QString mesaj(const Kayit& yanit) {
+QString QzHesap::mesaj(const Kayit& yanit) const {
     if (!yanit["mesaj"].yok()) return tr(yanit["mesaj"].metin());
     if (!yanit["message"].yok()) return tr(yanit["message"].metin());
     return tr(QStringLiteral("Bir sorun oluştu."));
 }
-
-std::optional<QString> sonDil() { return sonDil_; }
-bool onbellekte(const QString& kisaKod) { return onbellek_.contains(kisaKod); }
-
-void sifirla() {
-    onbellek_.clear();
-    katalog_.clear();
-    sonDil_.reset();
-}
-
-}  // namespace qz_hesap

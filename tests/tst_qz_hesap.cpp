@@ -31,6 +31,7 @@ class QzHesapTesti : public QObject {
     Q_OBJECT
 
     std::unique_ptr<IstemciDuzeni> o;
+    std::unique_ptr<QzHesap> h;
     QString dilKodu;
 
     QList<YerelIstek> katalogIstekleri() const {
@@ -47,10 +48,10 @@ private Q_SLOTS:
     void init() {
         o = std::make_unique<IstemciDuzeni>();
         dilKodu = QStringLiteral("tr");
-        qzHesapKur(o->servis.koken(), &o->ag, [this] { return dilKodu; });
+        h = qzHesapKur(o->servis.koken(), &o->ag, [this] { return dilKodu; });
     }
     void cleanup() {
-        qzHesapBirak();
+        h.reset();
         o.reset();
     }
 
@@ -94,18 +95,18 @@ private Q_SLOTS:
         QFETCH(QString, kisaKod);
         katalogYanitla(R"({"messages":{"Geri":"Back"}})");
         dilKodu = dil;
-        bekle(qz_hesap::hazirla());
-        bekle(qz_hesap::hazirla());
+        bekle(h->hazirla());
+        bekle(h->hazirla());
         const auto istekler = katalogIstekleri();
         QCOMPARE(int(istekler.size()), istekSayisi);
-        QCOMPARE(qz_hesap::tr(QStringLiteral("Geri")), istekSayisi ? QString("Back") : QString("Geri"));
+        QCOMPARE(h->tr(QStringLiteral("Geri")), istekSayisi ? QString("Back") : QString("Geri"));
         if (!istekSayisi) return;
         const YerelIstek& i = istekler.first();
         QCOMPARE(i.yontem, QByteArray("GET"));
         QCOMPARE(i.sorgu, QStringLiteral("app=qzhesap&dil=") + kisaKod);
         for (const QByteArray ad : {"Authorization", "Cookie", "X-TN-Dil"})
             QVERIFY2(!i.baslikVar(ad), ad.constData());
-        QVERIFY(qz_hesap::onbellekte(kisaKod));
+        QVERIFY(h->onbellekte(kisaKod));
     }
 
     // A catalogue that cannot be had is not kept (the next preparation asks again) and leaves
@@ -126,34 +127,34 @@ private Q_SLOTS:
     }
     void bozukKatalog() {
         QFETCH(YerelYanit, yanit);
-        qz_hesap::sureler.katalog = 200ms;
+        h->sureler.katalog = 200ms;
         katalogYanitla(R"({"messages":{"Geri":"Back","Şifre":"Password"}})");
         dilKodu = QStringLiteral("en");
-        bekle(qz_hesap::hazirla());
-        QCOMPARE(qz_hesap::tr(QStringLiteral("Geri")), QString("Back"));
+        bekle(h->hazirla());
+        QCOMPARE(h->tr(QStringLiteral("Geri")), QString("Back"));
 
         o->servis.yanitla(QString(), yanit, kKatalog);
         dilKodu = QStringLiteral("es");
-        bekle(qz_hesap::hazirla());
-        QCOMPARE(qz_hesap::sonDil(), std::optional<QString>(QStringLiteral("es")));
-        QVERIFY(!qz_hesap::onbellekte(QStringLiteral("es")));
-        QCOMPARE(qz_hesap::tr(QStringLiteral("Geri")), QString("Back"));  // the English one stays
+        bekle(h->hazirla());
+        QCOMPARE(h->sonDil(), std::optional<QString>(QStringLiteral("es")));
+        QVERIFY(!h->onbellekte(QStringLiteral("es")));
+        QCOMPARE(h->tr(QStringLiteral("Geri")), QString("Back"));  // the English one stays
         // (Qt sends a request once more by itself when its connection drops.)
         const qsizetype sorulan = katalogIstekleri().size();
-        bekle(qz_hesap::hazirla());
+        bekle(h->hazirla());
         QTRY_VERIFY(katalogIstekleri().size() > sorulan);
     }
 
     // The wait ends at its limit; the load goes on and its catalogue is used once it is in.
     void gecKalanKatalog() {
-        qz_hesap::sureler.hazirlik = 50ms;
+        h->sureler.hazirlik = 50ms;
         o->servis.yanitla(QString(), gecikmeli(R"({"messages":{"Geri":"Back"}})", 600), kKatalog);
         dilKodu = QStringLiteral("en");
-        bekle(qz_hesap::hazirla());
+        bekle(h->hazirla());
         QCOMPARE(int(katalogIstekleri().size()), 1);
-        QCOMPARE(qz_hesap::tr(QStringLiteral("Geri")), QString("Geri"));
-        QTRY_COMPARE(qz_hesap::tr(QStringLiteral("Geri")), QString("Back"));
-        bekle(qz_hesap::hazirla());
+        QCOMPARE(h->tr(QStringLiteral("Geri")), QString("Geri"));
+        QTRY_COMPARE(h->tr(QStringLiteral("Geri")), QString("Back"));
+        bekle(h->hazirla());
         QCOMPARE(int(katalogIstekleri().size()), 1);
     }
 
@@ -161,13 +162,13 @@ private Q_SLOTS:
     void turkceyeDonus() {
         katalogYanitla(R"({"messages":{"Geri":"Back"}})");
         dilKodu = QStringLiteral("en");
-        bekle(qz_hesap::hazirla());
+        bekle(h->hazirla());
         dilKodu = QStringLiteral("tr");
-        bekle(qz_hesap::hazirla());
-        QCOMPARE(qz_hesap::tr(QStringLiteral("Geri")), QString("Geri"));
+        bekle(h->hazirla());
+        QCOMPARE(h->tr(QStringLiteral("Geri")), QString("Geri"));
         dilKodu = QStringLiteral("en");
-        bekle(qz_hesap::hazirla());
-        QCOMPARE(qz_hesap::tr(QStringLiteral("Geri")), QString("Back"));
+        bekle(h->hazirla());
+        QCOMPARE(h->tr(QStringLiteral("Geri")), QString("Back"));
         QCOMPARE(int(katalogIstekleri().size()), 1);
     }
 
@@ -199,9 +200,9 @@ private Q_SLOTS:
         QFETCH(QString, beklenen);
         katalogYanitla(katalog);
         dilKodu = QStringLiteral("en");
-        bekle(qz_hesap::hazirla());
-        QVERIFY(qz_hesap::onbellekte(QStringLiteral("en")));
-        QCOMPARE(qz_hesap::tr(metin, argumanlar), beklenen);
+        bekle(h->hazirla());
+        QVERIFY(h->onbellekte(QStringLiteral("en")));
+        QCOMPARE(h->tr(metin, argumanlar), beklenen);
     }
 
     // The body goes byte for byte in its order, with the two headers only.
@@ -210,7 +211,7 @@ private Q_SLOTS:
                           kKayit);
         Kayit alanlar = Kayit::nesne();
         alanlar.ata("eposta", QStringLiteral("a@b.co"));
-        const Kayit yanit = bekle(qz_hesap::istek(QStringLiteral("sifre_sifirla"), alanlar));
+        const Kayit yanit = bekle(h->istek(QStringLiteral("sifre_sifirla"), alanlar));
         QVERIFY(yanit.bayrak("ok"));
         QCOMPARE(yanit.alan("mesaj"), QString("Tamam"));
         const auto istekler = o->servis.istekler(QStringLiteral("sifre_sifirla"));
@@ -260,9 +261,9 @@ private Q_SLOTS:
         QFETCH(bool, ok);
         QFETCH(QString, kod);
         QFETCH(QString, mesaj);
-        qz_hesap::sureler.istek = 300ms;
+        h->sureler.istek = 300ms;
         o->servis.yanitla(QStringLiteral("kayit"), yanit, kKayit);
-        const Kayit cevap = bekle(qz_hesap::istek(QStringLiteral("kayit"), Kayit::nesne()));
+        const Kayit cevap = bekle(h->istek(QStringLiteral("kayit"), Kayit::nesne()));
         QCOMPARE(cevap.bayrak("ok"), ok);
         QCOMPARE(cevap.alan("kod"), kod);
         QCOMPARE(cevap.alan("mesaj"), mesaj);
@@ -271,7 +272,7 @@ private Q_SLOTS:
     // No service at all: the failure answer, never an exception.
     void servisYok() {
         o->servis.durdur();
-        const Kayit cevap = bekle(qz_hesap::istek(QStringLiteral("kayit"), Kayit::nesne()));
+        const Kayit cevap = bekle(h->istek(QStringLiteral("kayit"), Kayit::nesne()));
         QCOMPARE(cevap.alan("kod"), QString("ag"));
         QCOMPARE(cevap.alan("mesaj"),
                  QString("Bağlantı kurulamadı. İnternet bağlantınızı kontrol edip tekrar deneyin."));
@@ -300,13 +301,13 @@ private Q_SLOTS:
     void reddedilenKoken() {
         const QString koken =
             o->servis.koken().replace(QStringLiteral("http://127.0.0.1"), QStringLiteral("ftp://127.0.0.1"));
-        qz_hesap::baglan(koken, &o->ag);
+        h->baglan(koken, &o->ag);
         Kayit alanlar = Kayit::nesne();
         alanlar.ata("sifre", QStringLiteral("gizli şifre 12"));
-        const Kayit cevap = bekle(qz_hesap::istek(QStringLiteral("kayit"), alanlar));
+        const Kayit cevap = bekle(h->istek(QStringLiteral("kayit"), alanlar));
         QCOMPARE(cevap.alan("kod"), QString("ag"));
         dilKodu = QStringLiteral("en");
-        bekle(qz_hesap::hazirla());
+        bekle(h->hazirla());
         QTest::qWait(50);
         QVERIFY(o->servis.istekler().isEmpty());
     }
@@ -330,8 +331,8 @@ private Q_SLOTS:
                        R"("Bağlantı kurulamadı. İnternet bağlantınızı kontrol edip tekrar deneyin.":)"
                        R"("Could not connect."}})");
         dilKodu = QStringLiteral("en");
-        bekle(qz_hesap::hazirla());
-        QCOMPARE(qz_hesap::mesaj(*Kayit::ayristir(yanit)), beklenen);
+        bekle(h->hazirla());
+        QCOMPARE(h->mesaj(*Kayit::ayristir(yanit)), beklenen);
     }
 };
 

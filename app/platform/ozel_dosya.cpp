@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -106,6 +107,20 @@ std::optional<QString> kaydet(const QString& ad, const QByteArray& veri, const Q
     if (::fchmod(dosya.handle(), 0600) != 0 || dosya.write(veri) != veri.size() || !dosya.commit())
         return std::nullopt;
     return yol;
+}
+
+std::optional<QString> yerineKaydet(const QString& ad, const QByteArray& veri, const QString& alt) {
+    const QString yer = klasor(alt);
+    if (yer.isEmpty()) return std::nullopt;
+    const QFileInfoList girdiler =
+        QDir(yer).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& g : girdiler) {
+        if (g.isDir() && !g.isSymLink())
+            QDir().rmdir(g.filePath());
+        else
+            QFile::remove(g.filePath());
+    }
+    return kaydet(ad, veri, alt);
 }
 
 }  // namespace ozel_dosya

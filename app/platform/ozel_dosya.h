@@ -20,4 +20,8 @@ QString temizAd(const QString& ad);
 // name; the path written, none on failure.
 std::optional<QString> kaydet(const QString& ad, const QByteArray& veri, const QString& alt = {});
 
+// The same, after emptying klasor(alt), so that it holds only the last file of its kind (the
+// one a share road handed on stays until the next); what cannot be removed stays.
+std::optional<QString> yerineKaydet(const QString& ad, const QByteArray& veri, const QString& alt);
+
 }  // namespace ozel_dosya

@@ -15,6 +15,7 @@
 #include "destek/bellek_depolar.h"
 #include "destek/kurulu_dil.h"
 #include "destek/yerel_servis.h"
+#include "qz_hesap_ekranlari.h"
 
 struct IstemciDuzeni {
     // Dropped bottom up: the state and the client first, then the manager with the replies it
@@ -27,8 +28,13 @@ struct IstemciDuzeni {
     std::unique_ptr<Api> api = std::make_unique<Api>(servis.koken(), &ag, &depo, &tercihler);
     std::unique_ptr<Bicim> bicim = std::make_unique<Bicim>();
     std::unique_ptr<Durum> durum = std::make_unique<Durum>(api.get(), &tercihler, bicim.get());
+    // The shared account module as the start-up makes it, on the same service and language.
+    QzHesap qzHesap{QStringLiteral("tarnelo"), [this] { return dil::kodu(&dil); }};
 
-    IstemciDuzeni() { api->dilAyarla(&dil); }
+    IstemciDuzeni() {
+        api->dilAyarla(&dil);
+        qzHesap.baglan(servis.koken(), &ag);
+    }
     IstemciDuzeni(const IstemciDuzeni&) = delete;
     IstemciDuzeni& operator=(const IstemciDuzeni&) = delete;
 };

@@ -60,6 +60,7 @@ struct Oturum : IstemciDuzeni {
         baglam.dil = &dil;
         baglam.push = &push;
         baglam.isler = &isler;
+        baglam.qzHesap = &qzHesap;
     }
 
     void agacYanitla(const QByteArray& agac) {

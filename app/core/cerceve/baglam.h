@@ -16,6 +16,7 @@ class Gezgin;
 class GorselDeposu;
 class OturumIsleri;
 class Push;
+class QzHesap;
 class Rotalar;
 class Sunum;
 
@@ -32,5 +33,6 @@ struct Baglam {
     GorselDeposu* gorseller = nullptr;  // the media images; none: no image is fetched
     Push* push = nullptr;
     OturumIsleri* isler = nullptr;  // work that outlives its screen; null in the guest mode
+    QzHesap* qzHesap = nullptr;     // the shared account pages' texts and requests
     Saat saat;
 };

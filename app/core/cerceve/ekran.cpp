@@ -254,7 +254,7 @@ void Ekran::yuklemeHatasi(const std::exception_ptr& hata) {
     // The phone and re-verification codes open their dialogs over the error page.
     if (geri_bildirim::ozelHataMi(hata)) geri_bildirim::hataGoster(b, this, hata);
     hal_ = Hal::Hata;
-    halMetni_ = geri_bildirim::hataMetni(hata);
+    halMetni_ = yuklemeAyari_.kendiMetni ? geri_bildirim::kendiMetni(hata) : geri_bildirim::hataMetni(hata);
     tekrarDeneVar_ = yuklemeAyari_.tekrarDene;
     goster();
 }

@@ -99,6 +99,7 @@ public:
         bool agacaBagli = false;   // applied only while the tree it was asked for is still selected
         bool tekrarDene = true;    // the error page offers "Tekrar dene"
         bool eskisiKalir = false;  // a failed refresh keeps the content; the error goes to the message bar
+        bool kendiMetni = false;   // a failure not from the service shows its own text, not the general one
 
         YuklemeAyari& bos(QString turkce) {
             bosMetni = std::move(turkce);
@@ -114,6 +115,10 @@ public:
         }
         YuklemeAyari& eskisiKalsin() {
             eskisiKalir = true;
+            return *this;
+        }
+        YuklemeAyari& kendiMetniyle() {
+            kendiMetni = true;
             return *this;
         }
     };

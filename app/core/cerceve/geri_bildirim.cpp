@@ -53,6 +53,18 @@ QString hataMetni(const std::exception_ptr& hata) {
     return genelHata();
 }
 
+QString kendiMetni(const std::exception_ptr& hata) {
+    try {
+        if (hata) std::rethrow_exception(hata);
+    } catch (const ApiHata& e) {
+        return e.mesaj;
+    } catch (const std::exception& e) {
+        if (const QString metin = QString::fromUtf8(e.what()); !metin.isEmpty()) return metin;
+    } catch (...) {
+    }
+    return genelHata();
+}
+
 bool ozelHataMi(const std::exception_ptr& hata) {
     try {
         if (hata) std::rethrow_exception(hata);

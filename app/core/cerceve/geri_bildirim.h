@@ -32,6 +32,8 @@ void hataGoster(Baglam& b, QWidget* soran, const std::exception& hata);
 // The text a failed call is shown with (the service's message as sent, or a general one), and
 // whether its code opens a dialog of its own (phone verification, re-verification).
 QString hataMetni(const std::exception_ptr& hata);
+// The same, but a failure not from the service says what it is (its own text form).
+QString kendiMetni(const std::exception_ptr& hata);
 bool ozelHataMi(const std::exception_ptr& hata);
 QCoro::Task<> telefonGerekli(Baglam& b, QWidget* soran);
 QCoro::Task<bool> yenidenDogrula(Baglam& b, QWidget* soran);

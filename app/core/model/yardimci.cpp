@@ -177,10 +177,40 @@ Etiketler bagEtiket() {
             {QStringLiteral("bilinmiyor"), dil::ce(QStringLiteral("Bilinmiyor"))}};
 }
 
+Etiketler rolEtiket() {
+    return {{QStringLiteral("katkici"), dil::ce(QStringLiteral("Katkıcı"))},
+            {QStringLiteral("editor"), dil::ce(QStringLiteral("Editör"))},
+            {QStringLiteral("izleyici"), dil::ce(QStringLiteral("İzleyici"))},
+            {QStringLiteral("yonetici"), dil::ce(QStringLiteral("Yönetici"))}};
+}
+
+Etiketler kisiAlanEtiket() {
+    return {{QStringLiteral("ad"), dil::ce(QStringLiteral("Ad"))},
+            {QStringLiteral("ikinci_ad"), dil::ce(QStringLiteral("İkinci ad"))},
+            {QStringLiteral("soyad"), dil::ce(QStringLiteral("Soyad"))},
+            {QStringLiteral("kizlik_soyadi"), dil::ce(QStringLiteral("Kızlık soyadı"))},
+            {QStringLiteral("lakap"), dil::ce(QStringLiteral("Lakap"))},
+            {QStringLiteral("cinsiyet"), dil::ce(QStringLiteral("Cinsiyet"))},
+            {QStringLiteral("dogum_tarih"), dil::ce(QStringLiteral("Doğum tarihi"))},
+            {QStringLiteral("dogum_hassasiyet"), dil::ce(QStringLiteral("Doğum kesinliği"))},
+            {QStringLiteral("dogum_yeri"), dil::ce(QStringLiteral("Doğum yeri"))},
+            {QStringLiteral("vefat_durum"), dil::ce(QStringLiteral("Durum"))},
+            {QStringLiteral("vefat_tarih"), dil::ce(QStringLiteral("Vefat tarihi"))},
+            {QStringLiteral("vefat_hassasiyet"), dil::ce(QStringLiteral("Vefat kesinliği"))},
+            {QStringLiteral("vefat_yeri"), dil::ce(QStringLiteral("Vefat yeri"))},
+            {QStringLiteral("meslek"), dil::ce(QStringLiteral("Meslek"))},
+            {QStringLiteral("biyografi"), dil::ce(QStringLiteral("Biyografi"))},
+            {QStringLiteral("gizlilik"), dil::ce(QStringLiteral("Gizlilik"))}};
+}
+
 QString etiket(const Etiketler& etiketler, const QString& anahtar, const QString& yoksa) {
     for (const auto& [a, e] : etiketler)
         if (a == anahtar) return e;
     return yoksa;
+}
+
+QString alanEtiketi(const QString& anahtar) {
+    return etiket(kisiAlanEtiket(), anahtar, QString(anahtar).replace(u'_', u' '));
 }
 
 QString birlestir(const QStringList& parcalar) {

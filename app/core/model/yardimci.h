@@ -67,7 +67,14 @@ using Etiketler = QList<std::pair<QString, QString>>;
 Etiketler aileTurEtiket();  // aile.tur: resmi_nikah, dini_nikah, birliktelik, bilinmiyor
 Etiketler bitisEtiket();    // aile.bitis_neden: "" (not ended), bosanma, vefat, ayrilik
 Etiketler bagEtiket();      // cocuk.bag1 / bag2: biyolojik, evlatlik, uvey, koruyucu, bilinmiyor
+// The roles an invitation grants (davet.rol): katkici, editor, izleyici, yonetici.
+Etiketler rolEtiket();
+// A person record's fields by their keys (ad, soyad, dogum_tarih…), as the person forms name them.
+Etiketler kisiAlanEtiket();
 // The label of `anahtar` in `etiketler`, or `yoksa` when the map has no such key.
 QString etiket(const Etiketler& etiketler, const QString& anahtar, const QString& yoksa = {});
+// A field key for the user: its label among the person fields, else the key with its
+// underscores as blanks.
+QString alanEtiketi(const QString& anahtar);
 
 }  // namespace yardimci

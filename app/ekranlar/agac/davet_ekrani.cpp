@@ -53,13 +53,14 @@ DavetEkrani::DavetEkrani(Baglam& b, QString token, QWidget* ebeveyn)
     setObjectName(QStringLiteral("davetEkrani"));
     barAta([](QWidget* e) { return new UstBar(baslik(), true, e); });
     connect(this, &Ekran::yuklemeBitti, this, &DavetEkrani::islemBitti);
-    // A failed read is final: only its text and the way back.
+    // A failed read is final: only its text (its own, when not the service's) and the way back.
     yukle(
         b_,
         [this] {
             return b_.api->get(QStringLiteral("davet_bilgi"), {{QStringLiteral("token"), token_}}, this);
         },
-        [this](const Kayit& cevap) { davet_ = cevap["davet"].kopya(); }, YuklemeAyari().tekrarsiz());
+        [this](const Kayit& cevap) { davet_ = cevap["davet"].kopya(); },
+        YuklemeAyari().tekrarsiz().kendiMetniyle());
 }
 
 bool DavetEkrani::profilVar() const { return davet_["kisi"].nesneMi(); }

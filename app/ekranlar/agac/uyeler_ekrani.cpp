@@ -91,7 +91,8 @@ bool bekliyor(const Kayit& davet, const QDateTime& simdi) {
 QString davetAltBasligi(const Bicim& bicim, const Kayit& davet) {
     const QString tarih =
         yardimci::tarihYaz(bicim, davet.alan("son_kullanma").left(10), QStringLiteral("tam"));
-    return davet.alan("rol") + QStringLiteral(" · ") +
+    const QString rol = davet.alan("rol");
+    return yardimci::etiket(yardimci::rolEtiket(), rol, rol) + QStringLiteral(" · ") +
            dil::ce(QStringLiteral("{tarih}'e kadar"), {{QStringLiteral("tarih"), tarih}});
 }
 

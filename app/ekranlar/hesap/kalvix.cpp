@@ -1,8 +1,5 @@
 #include "ekranlar/hesap/kalvix.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLayout>
 #include <QPointer>
 #include <QUrlQuery>
@@ -82,30 +79,15 @@ QWidget* seciciIcerigi() {
     return icerik;
 }
 
-// Emptied at the start of each share with bytes, so it holds at most the last shared file;
-// what cannot be removed stays.
-void bosalt(const QString& klasor) {
-    const QFileInfoList girdiler =
-        QDir(klasor).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& g : girdiler) {
-        if (g.isDir() && !g.isSymLink())
-            QDir().rmdir(g.filePath());
-        else
-            QFile::remove(g.filePath());
-    }
-}
-
 // The system's share road; false when any step failed.
 QCoro::Task<bool> sistemePaylas(Paylasim* paylasim, QString metin, std::optional<QByteArray> bayt,
                                 QString dosyaAdi) {
     PaylasimIcerigi icerik;
     icerik.metin = metin;
     if (bayt) {
-        const QString klasor = ozel_dosya::klasor(kPaylasKlasoru);
-        if (klasor.isEmpty()) co_return false;
-        bosalt(klasor);
+        // The folder holds at most the last shared file.
         const auto yol =
-            ozel_dosya::kaydet(dosyaAdi.isEmpty() ? kVarsayilanAd : dosyaAdi, *bayt, kPaylasKlasoru);
+            ozel_dosya::yerineKaydet(dosyaAdi.isEmpty() ? kVarsayilanAd : dosyaAdi, *bayt, kPaylasKlasoru);
         if (!yol) co_return false;
         icerik.dosyalar << *yol;
     }

@@ -55,7 +55,7 @@ std::optional<QStringList> kanitSatirlari(const Kayit& kanit) {
         const QString metin =
             deger.nesneMi() || deger.listeMi() ? QString::fromUtf8(deger.yaz()) : deger.metin();
         if (metin.isEmpty()) continue;
-        satirlar << anahtar + QStringLiteral(": ") + metin;
+        satirlar << yardimci::alanEtiketi(anahtar) + QStringLiteral(": ") + metin;
     }
     return satirlar;
 }

@@ -86,15 +86,40 @@ QString dosyaAdi(const QDate& gun) {
         .arg(gun.day(), 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+struct Hazirlanan {
+    QByteArray json;
+    std::optional<QString> yol;  // the file written for the share road, none without one
+};
+
+// The read and the file: the file stays in the private folder until the next export replaces
+// it, so the share road's "open" and "copy the path" find it after the window returns.
+QCoro::Task<Hazirlanan> hazirla(Baglam& b, const QObject* sahip, bool dosyayla) {
+    const Kayit cevap = co_await b.api->get(QStringLiteral("verilerimi_indir"), Sorgu{}, sahip);
+    Hazirlanan h{disaAktarimMetni(cevap), std::nullopt};
+    try {
+        if (dosyayla) h.yol = ozel_dosya::yerineKaydet(dosyaAdi(b.saat.simdi().date()), h.json, kKlasor);
+    } catch (...) {
+        h.yol.reset();  // no file: the text is shown instead
+    }
+    co_return h;
+}
+
+}  // namespace
+
 QCoro::Task<void> verilerimiIndir(Baglam& b, QWidget* soranW) {
     QPointer<QWidget> soran(soranW);
     if (!b.api) co_return;
-    QByteArray json;
+    const bool dosyayla = b.platform.paylasim != nullptr;
+    Hazirlanan h;
     try {
-        const QString eylem = QStringLiteral("verilerimi_indir");
-        const Sorgu sorgu;
-        const Kayit cevap = co_await b.api->get(eylem, sorgu, soranW);
-        json = disaAktarimMetni(cevap);
+        // A confirmed export is the session's: closing the screen does not abort it, it only
+        // keeps the share from opening.
+        if (b.isler)
+            h = co_await b.isler->calistir(hazirla(b, b.isler->sahip(), dosyayla));
+        else
+            h = co_await hazirla(b, soranW, dosyayla);
     } catch (const IptalEdildi&) {
         throw;
     } catch (const std::exception& e) {
@@ -105,12 +130,10 @@ QCoro::Task<void> verilerimiIndir(Baglam& b, QWidget* soranW) {
 
     // Whatever goes wrong from here on is no error for the user: the text is shown instead.
     bool paylasildi = false;
-    std::optional<QString> yol;
     try {
-        yol = ozel_dosya::kaydet(dosyaAdi(b.saat.simdi().date()), json, kKlasor);
-        if (yol && b.platform.paylasim) {
+        if (h.yol && b.platform.paylasim) {
             PaylasimIcerigi icerik;
-            icerik.dosyalar = {*yol};
+            icerik.dosyalar = {*h.yol};
             icerik.konu = dil::ce(QStringLiteral("Tarnelo verilerim"));
             icerik.tur = QStringLiteral("application/json");
             co_await b.platform.paylasim->paylas(icerik);
@@ -119,8 +142,9 @@ QCoro::Task<void> verilerimiIndir(Baglam& b, QWidget* soranW) {
     } catch (...) {
         paylasildi = false;
     }
-    if (yol) QFile::remove(*yol);
-    if (!paylasildi && soran) co_await jsonGoster(b, QString::fromUtf8(json));
+    // A file no share road took is of no use to anyone.
+    if (h.yol && !paylasildi) QFile::remove(*h.yol);
+    if (!paylasildi && soran) co_await jsonGoster(b, QString::fromUtf8(h.json));
 }
 
 QWidget* jsonIcerigi(Baglam& b, const QString& json) {

@@ -31,8 +31,10 @@ QString dosyaAdi(const QDate& gun);
 // The flows read with `soran` as the owner: when it goes meanwhile they end with IptalEdildi
 // and show nothing.
 //
-// Reads the export and shares it as a file; when the file or the share fails, the JSON is
-// shown in the "Verilerim" dialog instead. A refused read is shown as an error.
+// Reads the export (the session's work: it ends even when `soran` goes, and then shows nothing)
+// and shares it as a file, kept in the private folder until the next export replaces it; when
+// the file or the share fails, the JSON is shown in the "Verilerim" dialog instead. A refused
+// read is shown as an error.
 QCoro::Task<void> verilerimiIndir(Baglam& b, QWidget* soran);
 // The "Verilerim" dialog with `json`; ends when it is closed.
 QCoro::Task<void> jsonGoster(Baglam& b, QString json);

@@ -12,6 +12,7 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/istemci/api.h"
+#include "core/istemci/api_hata.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "destek/toplayici.h"
@@ -99,6 +100,25 @@ protected:
 private:
     Baglam& b_;
     QLabel* liste_ = nullptr;
+};
+
+// A screen whose read fails without the service: 0 an ApiHata, 1 a std::runtime_error, 2 an int.
+class DusenEkran : public Ekran {
+public:
+    DusenEkran(Baglam& b, int tur, const YuklemeAyari& ayar) {
+        yukle(
+            b,
+            [tur]() -> QCoro::Task<Kayit> {
+                if (tur == 0) throw ApiHata(QStringLiteral("yetki"), QStringLiteral("Yetkiniz yok."));
+                if (tur == 1) throw std::runtime_error("disk dolu");
+                throw 7;
+                co_return Kayit::nesne();
+            },
+            [](const Kayit&) { return true; }, ayar);
+    }
+
+protected:
+    void kur(QWidget* sayfa) override { new QVBoxLayout(sayfa); }
 };
 
 YerelYanit ogeler(const QByteArray& adlar, int gecikme = 0) {
@@ -462,6 +482,31 @@ private slots:
         QCOMPARE(e->hal(), Ekran::Hal::Hata);
         QTRY_COMPARE(o.sunum.gunluk(),
                      QStringList{"onaySor: Cep telefonu doğrulaması gerekli / Telefonumu doğrula"});
+    }
+
+    // The error page's text: the service's message, else the general text, unless the screen
+    // asks for a failure's own text form.
+    void hataMetni_data() {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<bool>("kendiMetni");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("service error") << 0 << false << "Yetkiniz yok.";
+        QTest::newRow("other error") << 1 << false << "Bir hata oluştu.";
+        QTest::newRow("service error, own text") << 0 << true << "Yetkiniz yok.";
+        QTest::newRow("other error, own text") << 1 << true << "disk dolu";
+        QTest::newRow("not an exception, own text") << 2 << true << "Bir hata oluştu.";
+    }
+    void hataMetni() {
+        QFETCH(int, tur);
+        QFETCH(bool, kendiMetni);
+        QFETCH(QString, metin);
+        Oturum o;
+        Ekran::YuklemeAyari ayar;
+        if (kendiMetni) ayar.kendiMetniyle();
+        auto* e = new DusenEkran(o.baglam, tur, ayar);
+        (void)topla(g_->push(e));
+        QTRY_COMPARE(e->hal(), Ekran::Hal::Hata);
+        QCOMPARE(etiket(e, "hataMetni")->text(), metin);
     }
 
     void sagdanSolaHerSayfada() {

@@ -186,7 +186,7 @@ private Q_SLOTS:
     }
 
     // Of expired, accepted, cancelled, unreadable and pending invitations only the pending
-    // ones are listed, each with its title and "rol · date'e kadar".
+    // ones are listed, each with its title and "role label · date'e kadar".
     void davetSuzgeci_data() {
         QTest::addColumn<QByteArray>("davet");
         QTest::addColumn<QString>("baslik");  // empty: not listed
@@ -212,12 +212,23 @@ private Q_SLOTS:
         QTest::newRow("general") << QByteArray(
                                         R"({"id":1,"rol":"katkici","son_kullanma":"2099-01-01 10:00:00"})")
                                  << "Genel davet"
-                                 << "katkici · 1 Ocak 2099'e kadar";
+                                 << "Katkıcı · 1 Ocak 2099'e kadar";
         QTest::newRow("null stamps, T, for a person")
             << QByteArray(
                    R"({"id":1,"kisi_id":3,"ad":"Can","soyad":"Yılmaz","rol":"editor","son_kullanma":"2030-06-15T12:00:01","kabul_at":null,"iptal_at":null})")
             << "Can Yılmaz"
-            << "editor · 15 Haziran 2030'e kadar";
+            << "Editör · 15 Haziran 2030'e kadar";
+        QTest::newRow("viewer") << QByteArray(
+                                       R"({"id":1,"rol":"izleyici","son_kullanma":"2099-01-01 10:00:00"})")
+                                << "Genel davet"
+                                << "İzleyici · 1 Ocak 2099'e kadar";
+        QTest::newRow("manager") << QByteArray(
+                                        R"({"id":1,"rol":"yonetici","son_kullanma":"2099-01-01 10:00:00"})")
+                                 << "Genel davet"
+                                 << "Yönetici · 1 Ocak 2099'e kadar";
+        QTest::newRow("role without a label")
+            << QByteArray(R"({"id":1,"rol":"misafir","son_kullanma":"2099-01-01 10:00:00"})") << "Genel davet"
+            << "misafir · 1 Ocak 2099'e kadar";
     }
     void davetSuzgeci() {
         QFETCH(QByteArray, davet);
@@ -242,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(ekran->davetler().size(), size_t(1));
         QCOMPARE(ekran->davetler().front().kimlik("id"), 5);
         QCOMPARE(satirlar("davetSatiri").at(0)->altBaslik()->text(),
-                 QStringLiteral("katkici · 1 Ocak 2099'e kadar"));
+                 QStringLiteral("Katkıcı · 1 Ocak 2099'e kadar"));
     }
 
     // The menu's entries in order: "Mesaj gönder" only for an unblocked member, unblock in

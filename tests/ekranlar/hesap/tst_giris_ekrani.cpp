@@ -108,6 +108,7 @@ class GirisEkraniTesti : public QObject {
         b.sunum = sunucu.get();
         b.gezgin = gezgin.get();
         b.rotalar = &rotalar;
+        b.qzHesap = &o->qzHesap;
     }
 
     GirisEkrani* ekranKur(bool davet = false) {

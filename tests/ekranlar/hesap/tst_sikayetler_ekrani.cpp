@@ -214,8 +214,9 @@ private Q_SLOTS:
         QCOMPARE(yazi_stili::tarif(k[0]->findChild<Yazi*>(ad)), gorunum);
     }
 
-    // The evidence: a map with entries lists "key: value" in its order, without missing or
-    // empty values; anything else has no box.
+    // The evidence: a map with entries lists "field: value" in its order, without missing or
+    // empty values, a person field by its label, another key with blanks for underscores;
+    // anything else has no box.
     void kanit_data() {
         QTest::addColumn<QByteArray>("kanit");
         QTest::addColumn<QStringList>("satirlar");
@@ -224,6 +225,13 @@ private Q_SLOTS:
             << QByteArray(R"({"baslik":"X","metin":"","foto":null})") << QStringList{"baslik: X"} << true;
         QTest::newRow("map order, numbers") << QByteArray(R"({"z":"son","a":2,"m":false})")
                                             << QStringList{"z: son", "a: 2", "m: false"} << true;
+        QTest::newRow("person fields")
+            << QByteArray(
+                   R"({"ad":"Can","dogum_tarih":"1990-05-03","kizlik_soyadi":"Kaya","vefat_yeri":"İzmir"})")
+            << QStringList{"Ad: Can", "Doğum tarihi: 1990-05-03", "Kızlık soyadı: Kaya", "Vefat yeri: İzmir"}
+            << true;
+        QTest::newRow("other keys") << QByteArray(R"({"ani_metni":"Bir gün","foto_url_kucuk":"x"})")
+                                    << QStringList{"ani metni: Bir gün", "foto url kucuk: x"} << true;
         QTest::newRow("text") << QByteArray(R"("str")") << QStringList{} << false;
         QTest::newRow("empty map") << QByteArray("{}") << QStringList{} << false;
         QTest::newRow("list") << QByteArray(R"(["a"])") << QStringList{} << false;

@@ -68,6 +68,7 @@ class TstVerilerim : public QObject {
     std::unique_ptr<BakanPaylasim> paylasim;
     QWidget* sayfa = nullptr;  // a page pushed over the root, holding the sections
     VerilerimBolumu* bolum = nullptr;
+    QDate gun{2025, 3, 1};  // the session's clock
 
     void kur() {
         o->yukle();
@@ -90,8 +91,8 @@ class TstVerilerim : public QObject {
         QVERIFY(d && d->isEnabled());
         QTest::mouseClick(d, Qt::LeftButton);
     }
-    QString ozelDosyaYolu() const {
-        return ozel_dosya::klasor(verilerim::kKlasor) + u'/' + verilerim::dosyaAdi(QDate(2025, 3, 1));
+    QString ozelDosyaYolu(const QDate& g = QDate(2025, 3, 1)) const {
+        return ozel_dosya::klasor(verilerim::kKlasor) + u'/' + verilerim::dosyaAdi(g);
     }
 
 private Q_SLOTS:
@@ -102,7 +103,7 @@ private Q_SLOTS:
     }
     void init() {
         o = std::make_unique<Oturum>();
-        o->baglam.saat = Saat([] { return QDateTime(QDate(2025, 3, 1), QTime(9, 30)); });
+        o->baglam.saat = Saat([this] { return QDateTime(gun, QTime(9, 30)); });
         // The pictures are drawn in their language and scale from the start.
         if (QTest::currentTestFunction() == QByteArrayView("gorsel")) dilOlcekUygula(o->dil);
         sunum = std::make_unique<CanliSunum>();
@@ -116,7 +117,10 @@ private Q_SLOTS:
         sunum.reset();
         paylasim.reset();
         gorunum_ayar::yaziOlcekAyarla(1.0);
-        QFile::remove(ozel_dosya::klasor() + u'/' + verilerim::kKlasor);
+        const QString yer = ozel_dosya::klasor() + u'/' + verilerim::kKlasor;
+        QFile::remove(yer);
+        QDir(yer).removeRecursively();
+        gun = QDate(2025, 3, 1);
     }
 
     // The answer without `ok`, in the service's order, two spaces per level.
@@ -157,7 +161,8 @@ private Q_SLOTS:
     }
 
     // The file shared is the export's bytes, owner-only in the private folder, named by the
-    // day; it is gone once the share dialog returned.
+    // day; it stays there after the share dialog returned (to be opened or its path copied)
+    // until the next export, which replaces it.
     void disaAktarim() {
         o->servis.yanitla("verilerimi_indir", YerelYanit::json(kOrnek));
         QSignalSpy bitti(bolum, &VerilerimBolumu::islemBitti);
@@ -172,9 +177,23 @@ private Q_SLOTS:
         QCOMPARE(p.tur, QStringLiteral("application/json"));
         QCOMPARE(paylasim->icerikler, QList<QByteArray>{kOrnekMetin});
         QCOMPARE(paylasim->modlar, QList<int>{0600});
-        QVERIFY(!QFile::exists(ozelDosyaYolu()));
+        QVERIFY(QFile::exists(ozelDosyaYolu()));
         QVERIFY(sunum->gosterilenler.isEmpty());
         QVERIFY(!bolum->disaAktariliyor());
+
+        // The next export, on another day and with other bytes, leaves only its own file.
+        gun = QDate(2025, 3, 2);
+        o->servis.yanitla("verilerimi_indir", YerelYanit::json(R"({"ok":true,"y":2})"));
+        bas("verilerimiIndir");
+        QVERIFY(bitti.wait());
+        QCOMPARE(paylasim->paylasimlar.size(), 2);
+        QCOMPARE(paylasim->paylasimlar.last().dosyalar, QStringList{ozelDosyaYolu(gun)});
+        QVERIFY(!QFile::exists(ozelDosyaYolu()));
+        QFile yeni(ozelDosyaYolu(gun));
+        QVERIFY(yeni.open(QIODevice::ReadOnly));
+        QCOMPARE(yeni.readAll(), QByteArray("{\n  \"y\": 2\n}"));
+        QCOMPARE(QDir(ozel_dosya::klasor(verilerim::kKlasor)).entryList(QDir::Files),
+                 QStringList{verilerim::dosyaAdi(gun)});
     }
 
     // When the file cannot be written or the share fails, the same JSON shows in the dialog;
@@ -255,8 +274,8 @@ private Q_SLOTS:
         QVERIFY(!bolum->findChild<QWidget*>(QStringLiteral("disaAktarimHalkasi"))->isVisible());
     }
 
-    // The section closed while its read runs: the read is dropped, nothing is shown and
-    // nothing is shared.
+    // The section closed while its read runs: the read is the session's and ends (its file is
+    // written), but nothing is shown and nothing is shared.
     void kapanis() {
         YerelYanit y = YerelYanit::json(kOrnek);
         y.gecikmeMs = 300;
@@ -269,7 +288,8 @@ private Q_SLOTS:
         QTRY_COMPARE(o->servis.istekler("hesap_silme_durumu").size(), 1);
         o->gezgin->pop();
         QTRY_VERIFY(sayfa == nullptr || o->gezgin->derinlik() == 1);
-        QTest::qWait(400);
+        QTRY_VERIFY(QFile::exists(ozelDosyaYolu()));
+        QTest::qWait(100);
         QVERIFY(sunum->gosterilenler.isEmpty());
         QVERIFY(paylasim->paylasimlar.isEmpty());
     }

@@ -76,7 +76,7 @@ QzEpostaKontrolEkrani::QzEpostaKontrolEkrani(Baglam& b, EpostaKontrolIstegi iste
 }
 
 void QzEpostaKontrolEkrani::kur(QWidget* sayfa) {
-    QVBoxLayout* sutun = qz_gorunum::zeminKur(sayfa, false);
+    QVBoxLayout* sutun = qz_gorunum::zeminKur(*b_.qzHesap, sayfa, false);
     QVBoxLayout* kart = qz_gorunum::kartKur(sutun, sutun->parentWidget());
     QWidget* k = kart->parentWidget();
     const bool kayit = istek_.tur == QzKontrolTuru::Kayit;
@@ -84,8 +84,8 @@ void QzEpostaKontrolEkrani::kur(QWidget* sayfa) {
     kart->addWidget(new QzSallananRozet(kayit ? tema::glif::okunmamisPosta : tema::glif::okunmusPosta, k), 0,
                     Qt::AlignHCenter);
 
-    auto* baslik = new Yazi(kayit ? qz_hesap::tr(QStringLiteral("E-postanızı kontrol edin"))
-                                  : qz_hesap::tr(QStringLiteral("Bağlantı gönderildi")),
+    auto* baslik = new Yazi(kayit ? b_.qzHesap->tr(QStringLiteral("E-postanızı kontrol edin"))
+                                  : b_.qzHesap->tr(QStringLiteral("Bağlantı gönderildi")),
                             tema::Rol::SayfaBasligi, k);
     baslik->setObjectName(QStringLiteral("qzBaslik"));
     baslik->renkAta(tema::renk::metin);
@@ -94,16 +94,16 @@ void QzEpostaKontrolEkrani::kur(QWidget* sayfa) {
     kart->addWidget(baslik);
 
     const QString govde =
-        kayit
-            ? qz_hesap::tr(
-                  QStringLiteral(
-                      "Hesabınız oluşturuldu! {0} adresine bir onay bağlantısı gönderdik. Bağlantıya "
-                      "tıklayarak hesabınızı onaylayın, sonra giriş yapın."),
-                  {istek_.eposta})
-            : qz_hesap::tr(QStringLiteral(
-                               "{0} adresine şifre sıfırlama bağlantısı gönderdik. Bağlantıya tıklayıp yeni "
-                               "şifrenizi belirleyin, sonra giriş yapın."),
-                           {istek_.eposta});
+        kayit ? b_.qzHesap->tr(
+                    QStringLiteral(
+                        "Hesabınız oluşturuldu! {0} adresine bir onay bağlantısı gönderdik. Bağlantıya "
+                        "tıklayarak hesabınızı onaylayın, sonra giriş yapın."),
+                    {istek_.eposta})
+              : b_.qzHesap->tr(
+                    QStringLiteral(
+                        "{0} adresine şifre sıfırlama bağlantısı gönderdik. Bağlantıya tıklayıp yeni "
+                        "şifrenizi belirleyin, sonra giriş yapın."),
+                    {istek_.eposta});
     auto* metin = new Yazi(govde, tema::Rol::Govde, k);
     metin->setObjectName(QStringLiteral("qzMetin"));
     metin->setAlignment(Qt::AlignHCenter);
@@ -112,14 +112,14 @@ void QzEpostaKontrolEkrani::kur(QWidget* sayfa) {
 
     gitmediUyarisi_ = new QzUyari(k);
     gitmediUyarisi_->setObjectName(QStringLiteral("gitmediUyarisi"));
-    gitmediUyarisi_->ata(qz_hesap::tr(QStringLiteral(
+    gitmediUyarisi_->ata(b_.qzHesap->tr(QStringLiteral(
                              "Onay e-postası şu an gönderilemedi. Aşağıdan yeniden göndermeyi deneyin.")),
                          tema::renk::qzKirmizi, tema::glif::hata);
     kart->addWidget(gitmediUyarisi_);
 
     auto* ipucu = new QzUyari(k);
     ipucu->setObjectName(QStringLiteral("ipucu"));
-    ipucu->ata(qz_hesap::tr(QStringLiteral(
+    ipucu->ata(b_.qzHesap->tr(QStringLiteral(
                    "E-posta birkaç dakika içinde gelmezse gereksiz (spam) klasörünüzü de kontrol edin.")),
                tema::renk::qzTuruncuKoyu, tema::glif::ampul);
     kart->addWidget(ipucu);
@@ -129,7 +129,7 @@ void QzEpostaKontrolEkrani::kur(QWidget* sayfa) {
     kart->addWidget(mesajUyarisi_);
 
     auto* giris =
-        new QzGradDugme(qz_hesap::tr(QStringLiteral("Giriş ekranına git")), tema::glif::girisYap, k);
+        new QzGradDugme(b_.qzHesap->tr(QStringLiteral("Giriş ekranına git")), tema::glif::girisYap, k);
     giris->setObjectName(QStringLiteral("girisEkraninaGit"));
     connect(giris, &QPushButton::clicked, this, [this] { Gezgin::kapat(this, QVariant(istek_.eposta)); });
     kart->addWidget(giris);
@@ -166,11 +166,11 @@ void QzEpostaKontrolEkrani::dugmeGuncelle() {
     if (!kuruldu()) return;
     QString etiket;
     if (kalan_ >= 1)
-        etiket = qz_hesap::tr(QStringLiteral("Yeniden gönder ({0} sn)"), {kalan_});
+        etiket = b_.qzHesap->tr(QStringLiteral("Yeniden gönder ({0} sn)"), {kalan_});
     else if (istek_.tur == QzKontrolTuru::Kayit)
-        etiket = qz_hesap::tr(QStringLiteral("Onay e-postasını yeniden gönder"));
+        etiket = b_.qzHesap->tr(QStringLiteral("Onay e-postasını yeniden gönder"));
     else
-        etiket = qz_hesap::tr(QStringLiteral("Bağlantıyı yeniden gönder"));
+        etiket = b_.qzHesap->tr(QStringLiteral("Bağlantıyı yeniden gönder"));
     yeniden_->setText(etiket);
     yeniden_->setIcon(mesgul_ ? QIcon() : tema::ikon(tema::glif::yenile, tema::renk::qzMor));
     halka_->setVisible(mesgul_);
@@ -187,9 +187,9 @@ QCoro::Task<void> QzEpostaKontrolEkrani::yeniden() {
     const Kayit alanlar = qz_gorunum::epostaAlanlari(istek_.eposta);
     const QString eylem = istek_.tur == QzKontrolTuru::Kayit ? QStringLiteral("aktivasyon_yeniden")
                                                              : QStringLiteral("sifre_sifirla");
-    const Kayit yanit = co_await qz_hesap::istek(eylem, alanlar, this);
+    const Kayit yanit = co_await b_.qzHesap->istek(eylem, alanlar, this);
     if (!self) co_return;
-    mesaj_ = qz_hesap::mesaj(yanit);
+    mesaj_ = b_.qzHesap->mesaj(yanit);
     basarisiz_ = !yanit.bayrak("ok");
     if (!basarisiz_) sayacBaslat();
 }

@@ -167,7 +167,7 @@ void QzAlan::hataAta(const std::optional<QString>& hata) {
 
 namespace qz_gorunum {
 
-QVBoxLayout* zeminKur(QWidget* sayfa, bool geriDugmesi) {
+QVBoxLayout* zeminKur(const QzHesap& h, QWidget* sayfa, bool geriDugmesi) {
     auto* dis = new QVBoxLayout(sayfa);
     dis->setContentsMargins(0, 0, 0, 0);
     auto* zemin = new QzZemin(sayfa);
@@ -197,7 +197,7 @@ QVBoxLayout* zeminKur(QWidget* sayfa, bool geriDugmesi) {
         ud->setContentsMargins(tema::pay::esit(tema::aralik::kucuk));
         const bool ters = QApplication::layoutDirection() == Qt::RightToLeft;
         auto* geri = new IkonDugme(ters ? tema::glif::geriTers : tema::glif::geri,
-                                   qz_hesap::tr(QStringLiteral("Geri")), ust, tema::renk::beyaz);
+                                   h.tr(QStringLiteral("Geri")), ust, tema::renk::beyaz);
         geri->setObjectName(QStringLiteral("geriDugmesi"));
         tema::turAta(geri, tema::Tur::QzGeri);
         QObject::connect(geri, &QToolButton::clicked, geri, [geri] { Gezgin::kapat(geri); });
@@ -219,8 +219,9 @@ QVBoxLayout* kartKur(QBoxLayout* sutun, QWidget* ebeveyn) {
     return d;
 }
 
-QVBoxLayout* cerceveKur(QWidget* sayfa, const QString& baslik, const QString& altBaslik, char32_t glif) {
-    QVBoxLayout* sutun = zeminKur(sayfa, true);
+QVBoxLayout* cerceveKur(const QzHesap& h, QWidget* sayfa, const QString& baslik, const QString& altBaslik,
+                        char32_t glif) {
+    QVBoxLayout* sutun = zeminKur(h, sayfa, true);
     QWidget* ebeveyn = sutun->parentWidget();
     auto* rozet = new Simge(glif, 40, tema::renk::beyaz, ebeveyn);
     rozet->setObjectName(QStringLiteral("qzRozet"));
@@ -255,14 +256,14 @@ Dugme* metinDugmesi(const QString& yazi, QWidget* ebeveyn) {
     return d;
 }
 
-FormBasi formBasiKur(QVBoxLayout* form, QWidget* kart) {
+FormBasi formBasiKur(const QzHesap& h, QVBoxLayout* form, QWidget* kart) {
     FormBasi bas{};
     bas.uyari = new QzUyari(kart);
     bas.uyari->setObjectName(QStringLiteral("uyari"));
     bas.uyari->hide();
     form->addWidget(bas.uyari);
-    bas.onayYeniden = cizgiliDugme(qz_hesap::tr(QStringLiteral("Onay e-postasını yeniden gönder")),
-                                   tema::glif::gelenKutusu, kart);
+    bas.onayYeniden =
+        cizgiliDugme(h.tr(QStringLiteral("Onay e-postasını yeniden gönder")), tema::glif::gelenKutusu, kart);
     bas.onayYeniden->setObjectName(QStringLiteral("onayYeniden"));
     bas.onayYeniden->hide();
     form->addWidget(bas.onayYeniden);
@@ -277,11 +278,11 @@ TnGirdi* girdiYap(const char* ad) {
     return g;
 }
 
-std::optional<QString> epostaDenetle(const QString& metin) {
+std::optional<QString> epostaDenetle(const QzHesap& h, const QString& metin) {
     static const QRegularExpression desen(QStringLiteral(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)"));
     const QString t = metin.trimmed();
-    if (t.isEmpty()) return qz_hesap::tr(QStringLiteral("E-posta adresinizi yazın."));
-    if (!desen.match(t).hasMatch()) return qz_hesap::tr(QStringLiteral("Geçerli bir e-posta girin."));
+    if (t.isEmpty()) return h.tr(QStringLiteral("E-posta adresinizi yazın."));
+    if (!desen.match(t).hasMatch()) return h.tr(QStringLiteral("Geçerli bir e-posta girin."));
     return std::nullopt;
 }
 

@@ -2,7 +2,8 @@
 // The look the shared account screens share, apart from the application's theme: the
 // diagonal violet-pink-orange page, the white card, the gradient button, the message line and
 // a field with its note or error under it; and the e-mail check of both forms. Every text they
-// show has been through qz_hesap::tr already.
+// show has been through the module's catalogue (QzHesap::tr) already; the few texts of their
+// own go through the one the page hands in.
 
 #include <QColor>
 #include <QFrame>
@@ -20,6 +21,7 @@ class Simge;
 class TnGirdi;
 class Yazi;
 class Dugme;
+class QzHesap;
 
 // The page's gradient, corner to corner.
 class QzZemin : public QWidget {
@@ -91,10 +93,11 @@ namespace qz_gorunum {
 
 // Lays the gradient into `sayfa` with a centred scrolling column at most 460 wide, and a back
 // button at the top's start when asked; gives the column's layout.
-QVBoxLayout* zeminKur(QWidget* sayfa, bool geriDugmesi);
+QVBoxLayout* zeminKur(const QzHesap& h, QWidget* sayfa, bool geriDugmesi);
 // The page of the forms: the column with the icon in its badge, the title, the line under it
 // and the white card; gives the card's layout, for the form.
-QVBoxLayout* cerceveKur(QWidget* sayfa, const QString& baslik, const QString& altBaslik, char32_t glif);
+QVBoxLayout* cerceveKur(const QzHesap& h, QWidget* sayfa, const QString& baslik, const QString& altBaslik,
+                        char32_t glif);
 // The white card in `sutun`; gives its layout.
 QVBoxLayout* kartKur(QBoxLayout* sutun, QWidget* ebeveyn);
 
@@ -108,13 +111,13 @@ struct FormBasi {
     QzUyari* uyari;
     Dugme* onayYeniden;
 };
-FormBasi formBasiKur(QVBoxLayout* form, QWidget* kart);
+FormBasi formBasiKur(const QzHesap& h, QVBoxLayout* form, QWidget* kart);
 
 // The field both forms make: an input held across builds.
 TnGirdi* girdiYap(const char* ad);
 
 // The e-mail check of both forms: the message of a failed check, none when it passes.
-std::optional<QString> epostaDenetle(const QString& metin);
+std::optional<QString> epostaDenetle(const QzHesap& h, const QString& metin);
 // The address as it is sent: trimmed and in lower case.
 QString epostaGidecek(const QString& metin);
 // The fields of a request that names only the address, as it is sent.

@@ -46,19 +46,19 @@ QzKayitEkrani::QzKayitEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b
 
 void QzKayitEkrani::kur(QWidget* sayfa) {
     QVBoxLayout* form = qz_gorunum::cerceveKur(
-        sayfa, qz_hesap::tr(QStringLiteral("Hesap oluştur")),
-        qz_hesap::tr(QStringLiteral("Tek Dorvandi hesabıyla tüm Dorvandi uygulamalarını kullanın.")),
+        *b_.qzHesap, sayfa, b_.qzHesap->tr(QStringLiteral("Hesap oluştur")),
+        b_.qzHesap->tr(QStringLiteral("Tek Dorvandi hesabıyla tüm Dorvandi uygulamalarını kullanın.")),
         tema::glif::kisiEkle);
     QWidget* kart = form->parentWidget();
 
-    const qz_gorunum::FormBasi bas = qz_gorunum::formBasiKur(form, kart);
+    const qz_gorunum::FormBasi bas = qz_gorunum::formBasiKur(*b_.qzHesap, form, kart);
     uyari_ = bas.uyari;
     onayDugmesi_ = bas.onayYeniden;
     connect(onayDugmesi_, &QPushButton::clicked, this, [this] {
         if (!mesgul_) gorev::baslat(onayYeniden());
     });
 
-    girisDugmesi_ = qz_gorunum::cizgiliDugme(qz_hesap::tr(QStringLiteral("Giriş ekranına git")),
+    girisDugmesi_ = qz_gorunum::cizgiliDugme(b_.qzHesap->tr(QStringLiteral("Giriş ekranına git")),
                                              tema::glif::girisYap, kart);
     girisDugmesi_->setObjectName(QStringLiteral("girisEkraninaGit"));
     connect(girisDugmesi_, &QPushButton::clicked, this,
@@ -66,23 +66,24 @@ void QzKayitEkrani::kur(QWidget* sayfa) {
     form->addWidget(girisDugmesi_);
 
     alanlar_[AdAlani] =
-        new QzAlan(ad_, qz_hesap::tr(QStringLiteral("Ad soyad")), tema::glif::kimlikKarti, kart);
+        new QzAlan(ad_, b_.qzHesap->tr(QStringLiteral("Ad soyad")), tema::glif::kimlikKarti, kart);
     alanlar_[EpostaAlani] =
-        new QzAlan(eposta_, qz_hesap::tr(QStringLiteral("E-posta")), tema::glif::et, kart);
-    alanlar_[SifreAlani] = new QzAlan(sifre_, qz_hesap::tr(QStringLiteral("Şifre")), tema::glif::kilit, kart);
-    alanlar_[SifreAlani]->notAta(qz_hesap::tr(QStringLiteral("En az {0} karakter"), {kEnAzSifre}));
+        new QzAlan(eposta_, b_.qzHesap->tr(QStringLiteral("E-posta")), tema::glif::et, kart);
+    alanlar_[SifreAlani] =
+        new QzAlan(sifre_, b_.qzHesap->tr(QStringLiteral("Şifre")), tema::glif::kilit, kart);
+    alanlar_[SifreAlani]->notAta(b_.qzHesap->tr(QStringLiteral("En az {0} karakter"), {kEnAzSifre}));
     alanlar_[Sifre2Alani] =
-        new QzAlan(sifre2_, qz_hesap::tr(QStringLiteral("Şifre (tekrar)")), tema::glif::kilitSifirla, kart);
+        new QzAlan(sifre2_, b_.qzHesap->tr(QStringLiteral("Şifre (tekrar)")), tema::glif::kilitSifirla, kart);
     for (QzAlan* a : alanlar_) form->addWidget(a);
 
-    gonder_ = new QzGradDugme(qz_hesap::tr(QStringLiteral("Hesap oluştur")), tema::glif::roket, kart);
+    gonder_ = new QzGradDugme(b_.qzHesap->tr(QStringLiteral("Hesap oluştur")), tema::glif::roket, kart);
     gonder_->setObjectName(QStringLiteral("gonderDugmesi"));
     connect(gonder_, &QPushButton::clicked, this, &QzKayitEkrani::gonder);
     form->addWidget(gonder_);
 
     auto* kosullar =
-        new Yazi(qz_hesap::tr(QStringLiteral("Hesap oluşturarak Dorvandi Kullanım Şartları ve Gizlilik "
-                                             "Politikası’nı kabul etmiş olursunuz.")),
+        new Yazi(b_.qzHesap->tr(QStringLiteral("Hesap oluşturarak Dorvandi Kullanım Şartları ve Gizlilik "
+                                               "Politikası’nı kabul etmiş olursunuz.")),
                  tema::Rol::Dipnot, kart);
     kosullar->setObjectName(QStringLiteral("kosullar"));
     kosullar->renkAta(tema::renk::gri);
@@ -90,7 +91,8 @@ void QzKayitEkrani::kur(QWidget* sayfa) {
     kosullar->setWordWrap(true);
     form->addWidget(kosullar);
 
-    auto* var = qz_gorunum::metinDugmesi(qz_hesap::tr(QStringLiteral("Zaten hesabım var, giriş yap")), kart);
+    auto* var =
+        qz_gorunum::metinDugmesi(b_.qzHesap->tr(QStringLiteral("Zaten hesabım var, giriş yap")), kart);
     var->setObjectName(QStringLiteral("hesabimVar"));
     connect(var, &QPushButton::clicked, this, [this] { Gezgin::kapat(this); });
     form->addWidget(var, 0, Qt::AlignHCenter);
@@ -111,23 +113,24 @@ void QzKayitEkrani::gozGuncelle() {
     for (TnGirdi* g : {sifre_, sifre2_})
         g->setEchoMode(sifreGizli_ ? QLineEdit::Password : QLineEdit::Normal);
     goz_->setIcon(tema::ikon(sifreGizli_ ? tema::glif::goz : tema::glif::gizle, tema::renk::qzMor));
-    goz_->setToolTip(sifreGizli_ ? qz_hesap::tr(QStringLiteral("Şifreyi göster"))
-                                 : qz_hesap::tr(QStringLiteral("Şifreyi gizle")));
+    goz_->setToolTip(sifreGizli_ ? b_.qzHesap->tr(QStringLiteral("Şifreyi göster"))
+                                 : b_.qzHesap->tr(QStringLiteral("Şifreyi gizle")));
     goz_->setText(goz_->toolTip());
 }
 
 bool QzKayitEkrani::denetle() {
     hatalar_[AdAlani].reset();
     if (ad_->text().trimmed().size() < 2)
-        hatalar_[AdAlani] = qz_hesap::tr(QStringLiteral("Adınızı ve soyadınızı yazın."));
-    hatalar_[EpostaAlani] = qz_gorunum::epostaDenetle(eposta_->text());
+        hatalar_[AdAlani] = b_.qzHesap->tr(QStringLiteral("Adınızı ve soyadınızı yazın."));
+    hatalar_[EpostaAlani] = qz_gorunum::epostaDenetle(*b_.qzHesap, eposta_->text());
     // As typed: blanks count and nothing is trimmed; a character is a code point.
     hatalar_[SifreAlani].reset();
     if (sifre_->text().toUcs4().size() < kEnAzSifre)
-        hatalar_[SifreAlani] = qz_hesap::tr(QStringLiteral("Şifre en az {0} karakter olmalı."), {kEnAzSifre});
+        hatalar_[SifreAlani] =
+            b_.qzHesap->tr(QStringLiteral("Şifre en az {0} karakter olmalı."), {kEnAzSifre});
     hatalar_[Sifre2Alani].reset();
     if (sifre2_->text() != sifre_->text())
-        hatalar_[Sifre2Alani] = qz_hesap::tr(QStringLiteral("Şifreler aynı olmalı."));
+        hatalar_[Sifre2Alani] = b_.qzHesap->tr(QStringLiteral("Şifreler aynı olmalı."));
     for (const auto& h : hatalar_)
         if (h) return false;
     return true;
@@ -165,7 +168,7 @@ QCoro::Task<void> QzKayitEkrani::gonderIc() {
     alanlar.ata("eposta", adres);
     alanlar.ata("sifre", sifre_->text());
     alanlar.ata("sifre2", sifre2_->text());
-    const Kayit yanit = co_await qz_hesap::istek(QStringLiteral("kayit"), alanlar, this);
+    const Kayit yanit = co_await b_.qzHesap->istek(QStringLiteral("kayit"), alanlar, this);
     if (!self) co_return;
     if (yanit.bayrak("ok")) {
         // Absent counts as sent: only a JSON false says the e-mail did not go.
@@ -177,7 +180,7 @@ QCoro::Task<void> QzKayitEkrani::gonderIc() {
         qz_rotalari::yerineAc(b_, this, qz_rotalari::epostaKontrol, istek, QVariant(adres));
         co_return;
     }
-    mesaj_ = qz_hesap::mesaj(yanit);
+    mesaj_ = b_.qzHesap->mesaj(yanit);
     kod_ = qz_gorunum::kodu(yanit);
 }
 
@@ -188,7 +191,7 @@ QCoro::Task<void> QzKayitEkrani::onayYeniden() {
     });
     const QString adres = qz_gorunum::epostaGidecek(eposta_->text());
     const Kayit alanlar = qz_gorunum::epostaAlanlari(adres);
-    const Kayit yanit = co_await qz_hesap::istek(QStringLiteral("aktivasyon_yeniden"), alanlar, this);
+    const Kayit yanit = co_await b_.qzHesap->istek(QStringLiteral("aktivasyon_yeniden"), alanlar, this);
     if (!self) co_return;
     const QString kod = yanit.alan("kod");
     if (yanit.bayrak("ok") && kod != u"zaten_onayli") {
@@ -199,6 +202,6 @@ QCoro::Task<void> QzKayitEkrani::onayYeniden() {
         qz_rotalari::yerineAc(b_, this, qz_rotalari::epostaKontrol, istek);
         co_return;
     }
-    mesaj_ = qz_hesap::mesaj(yanit);
+    mesaj_ = b_.qzHesap->mesaj(yanit);
     kod_ = qz_gorunum::kodu(yanit);
 }

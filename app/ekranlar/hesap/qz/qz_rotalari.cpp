@@ -12,7 +12,7 @@ void kaydet(Rotalar& rotalar) {
     rotalar.kaydet(hesap_rotalari::sifremiUnuttum,
                    [](Baglam& b, QWidget*, SifremiUnuttumIstegi istek) -> QCoro::Task<QString> {
                        // The catalogue of the language now chosen, waited for a few seconds at most.
-                       co_await qz_hesap::hazirla();
+                       co_await b.qzHesap->hazirla();
                        co_return co_await rota::sayfa<QString>(b,
                                                                new QzSifremiUnuttumEkrani(b, istek.eposta));
                    });

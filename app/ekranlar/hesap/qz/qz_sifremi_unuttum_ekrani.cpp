@@ -25,36 +25,36 @@ QzSifremiUnuttumEkrani::QzSifremiUnuttumEkrani(Baglam& b, const QString& eposta,
 
 void QzSifremiUnuttumEkrani::kur(QWidget* sayfa) {
     QVBoxLayout* form = qz_gorunum::cerceveKur(
-        sayfa, qz_hesap::tr(QStringLiteral("Şifremi unuttum")),
-        qz_hesap::tr(QStringLiteral(
+        *b_.qzHesap, sayfa, b_.qzHesap->tr(QStringLiteral("Şifremi unuttum")),
+        b_.qzHesap->tr(QStringLiteral(
             "Hesabınızın e-posta adresini yazın; yeni şifre belirlemeniz için bir bağlantı gönderelim.")),
         tema::glif::anahtar);
     QWidget* kart = form->parentWidget();
 
-    const qz_gorunum::FormBasi bas = qz_gorunum::formBasiKur(form, kart);
+    const qz_gorunum::FormBasi bas = qz_gorunum::formBasiKur(*b_.qzHesap, form, kart);
     uyari_ = bas.uyari;
     onayDugmesi_ = bas.onayYeniden;
     connect(onayDugmesi_, &QPushButton::clicked, this, [this] {
         if (!mesgul_) gorev::baslat(onayYeniden());
     });
 
-    yeniHesap_ = qz_gorunum::cizgiliDugme(qz_hesap::tr(QStringLiteral("Yeni hesap oluştur")),
+    yeniHesap_ = qz_gorunum::cizgiliDugme(b_.qzHesap->tr(QStringLiteral("Yeni hesap oluştur")),
                                           tema::glif::kisiEkle, kart);
     yeniHesap_->setObjectName(QStringLiteral("yeniHesap"));
     connect(yeniHesap_, &QPushButton::clicked, this,
             [this] { qz_rotalari::yerineAc(b_, this, qz_rotalari::epostaKayit); });
     form->addWidget(yeniHesap_);
 
-    alan_ = new QzAlan(eposta_, qz_hesap::tr(QStringLiteral("E-posta")), tema::glif::et, kart);
+    alan_ = new QzAlan(eposta_, b_.qzHesap->tr(QStringLiteral("E-posta")), tema::glif::et, kart);
     form->addWidget(alan_);
 
-    gonder_ = new QzGradDugme(qz_hesap::tr(QStringLiteral("Sıfırlama bağlantısı gönder")), tema::glif::gonder,
-                              kart);
+    gonder_ = new QzGradDugme(b_.qzHesap->tr(QStringLiteral("Sıfırlama bağlantısı gönder")),
+                              tema::glif::gonder, kart);
     gonder_->setObjectName(QStringLiteral("gonderDugmesi"));
     connect(gonder_, &QPushButton::clicked, this, &QzSifremiUnuttumEkrani::gonder);
     form->addWidget(gonder_);
 
-    auto* don = qz_gorunum::metinDugmesi(qz_hesap::tr(QStringLiteral("Giriş ekranına dön")), kart);
+    auto* don = qz_gorunum::metinDugmesi(b_.qzHesap->tr(QStringLiteral("Giriş ekranına dön")), kart);
     don->setObjectName(QStringLiteral("girisEkraninaDon"));
     connect(don, &QPushButton::clicked, this, [this] { Gezgin::kapat(this); });
     form->addWidget(don, 0, Qt::AlignHCenter);
@@ -78,7 +78,7 @@ void QzSifremiUnuttumEkrani::guncelle() {
 void QzSifremiUnuttumEkrani::gonder() {
     if (mesgul_) return;
     eposta_->clearFocus();
-    epostaHatasi_ = qz_gorunum::epostaDenetle(eposta_->text());
+    epostaHatasi_ = qz_gorunum::epostaDenetle(*b_.qzHesap, eposta_->text());
     if (epostaHatasi_) {
         guncelle();
         eposta_->setFocus();
@@ -97,7 +97,7 @@ QCoro::Task<void> QzSifremiUnuttumEkrani::gonderIc() {
     guncelle();
     const QString adres = qz_gorunum::epostaGidecek(eposta_->text());
     const Kayit alanlar = qz_gorunum::epostaAlanlari(adres);
-    const Kayit yanit = co_await qz_hesap::istek(QStringLiteral("sifre_sifirla"), alanlar, this);
+    const Kayit yanit = co_await b_.qzHesap->istek(QStringLiteral("sifre_sifirla"), alanlar, this);
     if (!self) co_return;
     if (yanit.bayrak("ok")) {
         EpostaKontrolIstegi istek;
@@ -107,7 +107,7 @@ QCoro::Task<void> QzSifremiUnuttumEkrani::gonderIc() {
         qz_rotalari::yerineAc(b_, this, qz_rotalari::epostaKontrol, istek, QVariant(adres));
         co_return;
     }
-    mesaj_ = qz_hesap::mesaj(yanit);
+    mesaj_ = b_.qzHesap->mesaj(yanit);
     kod_ = qz_gorunum::kodu(yanit);
 }
 
@@ -118,8 +118,8 @@ QCoro::Task<void> QzSifremiUnuttumEkrani::onayYeniden() {
     });
     // Not checked: whatever the field holds goes, and the service says what it makes of it.
     const Kayit alanlar = qz_gorunum::epostaAlanlari(eposta_->text());
-    const Kayit yanit = co_await qz_hesap::istek(QStringLiteral("aktivasyon_yeniden"), alanlar, this);
+    const Kayit yanit = co_await b_.qzHesap->istek(QStringLiteral("aktivasyon_yeniden"), alanlar, this);
     if (!self) co_return;
-    mesaj_ = qz_hesap::mesaj(yanit);
+    mesaj_ = b_.qzHesap->mesaj(yanit);
     kod_ = yanit.bayrak("ok") ? std::optional<QString>(QStringLiteral("bilgi")) : qz_gorunum::kodu(yanit);
 }

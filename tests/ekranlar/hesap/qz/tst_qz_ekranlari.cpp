@@ -79,6 +79,7 @@ class QzEkranlariTesti : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Oturum> o;
+    std::unique_ptr<QzHesap> hesap;
     QString dilKodu;
     QPointer<ElleSaat> saat;
 
@@ -149,6 +150,11 @@ class QzEkranlariTesti : public QObject {
         istek.gitti = gitti;
         return rota::ac(o->baglam, qz_rotalari::epostaKontrol, o->gezgin.get(), istek);
     }
+    // A fresh module for the session's context.
+    void hesapKur() {
+        hesap = qzHesapKur(o->servis.koken(), &o->ag, [this] { return dilKodu; });
+        o->baglam.qzHesap = hesap.get();
+    }
     // Fills the registration form and sends it with Enter from the last field.
     void kayitDoldur(const QString& ad, const QString& eposta, const QString& sifre, const QString& sifre2) {
         yaz("ad", ad);
@@ -167,7 +173,7 @@ private Q_SLOTS:
     void init() {
         o = std::make_unique<Oturum>();
         dilKodu = QStringLiteral("tr");
-        qzHesapKur(o->servis.koken(), &o->ag, [this] { return dilKodu; });
+        hesapKur();
         QzEpostaKontrolEkrani::saatYapici = [this](QObject* sahip) -> GeriSayimSaati* {
             auto* s = new ElleSaat(sahip);
             saat = s;
@@ -180,8 +186,8 @@ private Q_SLOTS:
     void cleanup() {
         gorunum_ayar::yaziOlcekAyarla(1.0);
         QzEpostaKontrolEkrani::saatYapici = nullptr;
-        qzHesapBirak();
         o.reset();
+        hesap.reset();
     }
 
     // The e-mail check, on the forgotten-password page, sent with Enter: a refused address
@@ -693,13 +699,14 @@ private Q_SLOTS:
         o->gezgin->ilkineDon();
         QCOMPARE(bekle(std::move(sonuc)), QString());
 
-        qz_hesap::sifirla();
-        qz_hesap::sureler.hazirlik = 50ms;
+        // A fresh start of the run: no catalogue held.
+        hesapKur();
+        hesap->sureler.hazirlik = 50ms;
         o->servis.yanitla(QString(), yavas(ingilizce(), 800), qz_hesap::kKatalogYolu);
         auto yavasAcilan = sifremiUnuttumAc(QString());
         QTRY_VERIFY(ust<QzSifremiUnuttumEkrani>());
         QCOMPARE(bul<QLabel>("qzBaslik")->text(), QString("Şifremi unuttum"));
-        QTRY_VERIFY(qz_hesap::onbellekte(QStringLiteral("en")));
+        QTRY_VERIFY(hesap->onbellekte(QStringLiteral("en")));
         ust<QzSifremiUnuttumEkrani>()->yenidenKur();
         QCOMPARE(bul<QLabel>("qzBaslik")->text(), QString("Forgot password"));
         o->gezgin->ilkineDon();
