@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
+#include <utility>
 
 Yazi::Yazi(const QString& metin, tema::Rol rol, QWidget* ebeveyn) : QLabel(ebeveyn), rol_(rol) {
     QLabel::setTextFormat(Qt::PlainText);
@@ -25,14 +26,7 @@ Yazi* Yazi::ikincil(const QString& metin, tema::Rol rol, QWidget* ebeveyn, Qt::A
 }
 
 QFont Yazi::sigan(QFont yazi, const QString& metin, qreal genislik) {
-    const qreal dogal = QFontMetricsF(yazi).horizontalAdvance(metin);
-    if (dogal <= genislik || genislik <= 0) return yazi;
-    // Widths do not fall exactly with the size: start from the ratio, then step down.
-    for (qreal boy = yazi.pointSizeF() * genislik / dogal; boy > 1; boy -= 0.25) {
-        yazi.setPointSizeF(boy);
-        if (QFontMetricsF(yazi).horizontalAdvance(metin) <= genislik) break;
-    }
-    return yazi;
+    return tema::sigan(std::move(yazi), metin, genislik);
 }
 
 void Yazi::hizala() {
