@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
-#include <utility>
 
 Yazi::Yazi(const QString& metin, tema::Rol rol, QWidget* ebeveyn) : QLabel(ebeveyn), rol_(rol) {
     QLabel::setTextFormat(Qt::PlainText);
@@ -25,8 +24,8 @@ Yazi* Yazi::ikincil(const QString& metin, tema::Rol rol, QWidget* ebeveyn, Qt::A
     return y;
 }
 
-QFont Yazi::sigan(QFont yazi, const QString& metin, qreal genislik) {
-    return tema::sigan(std::move(yazi), metin, genislik);
+QFont Yazi::sigan(const QFont& yazi, const QString& metin, qreal genislik) {
+    return tema::sigan(yazi, metin, genislik);
 }
 
 void Yazi::hizala() {
