@@ -100,8 +100,9 @@ QCoro::Task<T> OturumIsleri::calistir(QCoro::Task<T> is) {
     if (sonuc->hata) std::rethrow_exception(sonuc->hata);
     if constexpr (!std::is_void_v<T>) {
         // Set whenever the task ended without an error.
-        if (!sonuc->deger) throw std::logic_error("OturumIsleri: a task ended without its answer");
-        co_return std::move(*sonuc->deger);
+        auto& deger = sonuc->deger;
+        if (!deger) throw std::logic_error("OturumIsleri: a task ended without its answer");
+        co_return std::move(*deger);
     }
 }
 
