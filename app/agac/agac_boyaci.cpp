@@ -41,9 +41,7 @@ QFont hapAdYazisi(qreal dpi) { return yazi(tema::Rol::HapAd, dpi); }
 QFont cipYazisi(qreal dpi) { return yazi(tema::Rol::AgacCip, dpi); }
 
 void glifCiz(QPainter& p, const QRectF& kutu, char32_t kod, int boyut, const QColor& renk) {
-    QFont f(tema::ikonAilesi());
-    f.setPixelSize(boyut);
-    p.setFont(f);
+    p.setFont(tema::ikonYazisi(boyut));
     p.setPen(renk);
     p.drawText(kutu, Qt::AlignCenter, QString::fromUcs4(&kod, 1));
 }

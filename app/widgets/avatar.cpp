@@ -130,10 +130,8 @@ void ciz(QPainter& p, QPointF merkez, qreal yaricap, const QString& basHarf, con
         p.drawEllipse(merkez, ic, ic);
         // A point size at the device's own resolution, so pictures made at another ratio
         // keep the letters' size.
-        QFont yazi = tema::sans(0.7 * yaricap, 700);
         const qreal dpi = p.device() ? p.device()->logicalDpiY() : 96;
-        yazi.setPointSizeF(0.7 * yaricap * 72.0 / qMax<qreal>(1, dpi));
-        p.setFont(yazi);
+        p.setFont(tema::cizimYazisi(tema::sans(0.7 * yaricap, 700), 0.7 * yaricap, dpi));
         p.setPen(tema::renk::yesil);
         p.drawText(icAlan, Qt::AlignCenter, basHarf);
     }

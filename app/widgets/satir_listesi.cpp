@@ -36,7 +36,7 @@ void SatirListesi::doldur(const std::vector<Kayit>& kayitlar) {
     yeni.reserve(kayitlar.size());
     for (const Kayit& k : kayitlar) {
         const QString anahtar = anahtar_(k);
-        if (auto it = eskiler.find(anahtar); it != eskiler.end()) {
+        if (auto it = eskiler.constFind(anahtar); it != eskiler.constEnd()) {
             yeni.push_back({anahtar, it.value(), k});
             eskiler.erase(it);
             continue;

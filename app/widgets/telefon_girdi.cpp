@@ -123,12 +123,6 @@ namespace {
 constexpr int yukseklik = 48;
 constexpr char32_t kAcilirOk = 0xe5c5;  // arrow_drop_down
 
-QFont bayrakYazisi(QFont f, qreal boy) {
-    f.setFamilies({tema::emojiAile()});
-    f.setPointSizeF(boy);
-    return f;
-}
-
 // Flag, "+code" and a drop-down arrow in a bordered white box.
 class UlkeButonu : public QAbstractButton {
 public:
@@ -169,7 +163,7 @@ protected:
             return QStyle::visualRect(layoutDirection(), rect(), r);
         };
         p.setPen(tema::renk::metin);
-        p.setFont(bayrakYazisi(font(), bayrakBoyu));
+        p.setFont(tema::bayrakYazisi(font(), tema::Bayrak::Dugme));
         p.drawText(yer(bayrakGenisligi()), Qt::AlignCenter, bayrak_);
         x += ara;
         p.setFont(kodYazisi());
@@ -180,7 +174,6 @@ protected:
 
 private:
     static constexpr int bosluk = 12, ara = 8, ok = 24;
-    static constexpr qreal bayrakBoyu = 18;
 
     QFont kodYazisi() const {
         QFont f = font();
@@ -188,7 +181,7 @@ private:
         return f;
     }
     int bayrakGenisligi() const {
-        return QFontMetrics(bayrakYazisi(font(), bayrakBoyu)).horizontalAdvance(bayrak_);
+        return QFontMetrics(tema::bayrakYazisi(font(), tema::Bayrak::Dugme)).horizontalAdvance(bayrak_);
     }
     int kodGenisligi() const { return QFontMetrics(kodYazisi()).horizontalAdvance(kod_); }
 

@@ -89,10 +89,7 @@ public:
         const int adGenisligi = std::max(0, r.width() - adX - ara - kodGenisligi - kenar);
 
         p->save();
-        QFont bayrakYazisi = o.font;
-        bayrakYazisi.setFamilies({tema::emojiAile()});
-        bayrakYazisi.setPointSizeF(16);
-        p->setFont(bayrakYazisi);
+        p->setFont(tema::bayrakYazisi(o.font, tema::Bayrak::Satir));
         p->drawText(yer(kenar, bayrakGenisligi), Qt::AlignCenter, i.data(UlkeModeli::BayrakRolu).toString());
         p->setFont(o.font);
         const bool secili = o.state & QStyle::State_Selected;

@@ -24,15 +24,8 @@ Yazi* Yazi::ikincil(const QString& metin, tema::Rol rol, QWidget* ebeveyn, Qt::A
     return y;
 }
 
-QFont Yazi::sigan(QFont yazi, const QString& metin, qreal genislik) {
-    const qreal dogal = QFontMetricsF(yazi).horizontalAdvance(metin);
-    if (dogal <= genislik || genislik <= 0) return yazi;
-    // Widths do not fall exactly with the size: start from the ratio, then step down.
-    for (qreal boy = yazi.pointSizeF() * genislik / dogal; boy > 1; boy -= 0.25) {
-        yazi.setPointSizeF(boy);
-        if (QFontMetricsF(yazi).horizontalAdvance(metin) <= genislik) break;
-    }
-    return yazi;
+QFont Yazi::sigan(const QFont& yazi, const QString& metin, qreal genislik) {
+    return tema::sigan(yazi, metin, genislik);
 }
 
 void Yazi::hizala() {

@@ -40,7 +40,7 @@ public:
     void sigdirAta();
     // `yazi` made smaller in small steps until `metin` fits `genislik` on one line (as it is when
     // it fits already): for a label that must be read whole, never cut, painted ones too.
-    static QFont sigan(QFont yazi, const QString& metin, qreal genislik);
+    static QFont sigan(const QFont& yazi, const QString& metin, qreal genislik);
     // Whether the text as laid out now is cut (kisaltAta) or drawn smaller (sigdirAta).
     bool sigmiyor() const;
     void setText(const QString& metin);

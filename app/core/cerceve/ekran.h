@@ -136,7 +136,13 @@ protected:
     // Starts a load (see the header): `oku()` returns a QCoro::Task of the answer, `uygula`
     // takes the answer and returns whether there is anything to show (or void: always).
     template <class Oku, class Uygula>
-    void yukle(Baglam& b, Oku oku, Uygula uygula, YuklemeAyari ayar = {});
+    void yukle(Baglam& b, Oku oku, Uygula uygula, const YuklemeAyari& ayar);
+    // (An overload, not a default argument: the nested struct's defaults are not usable in a
+    // default argument inside the class, which clang refuses.)
+    template <class Oku, class Uygula>
+    void yukle(Baglam& b, Oku oku, Uygula uygula) {
+        yukle(b, std::move(oku), std::move(uygula), YuklemeAyari());
+    }
 
     // A pushed screen's bar (its title and way back), made by `yap` over the content and over
     // each state page of every build. Set it in the constructor.
@@ -227,7 +233,7 @@ QCoro::Task<Ekran::Uygulayici> Ekran::okuVeHazirla(Oku oku, Uygula uygula) {
 }
 
 template <class Oku, class Uygula>
-void Ekran::yukle(Baglam& b, Oku oku, Uygula uygula, YuklemeAyari ayar) {
+void Ekran::yukle(Baglam& b, Oku oku, Uygula uygula, const YuklemeAyari& ayar) {
     yukleIc(
         b, [oku = std::move(oku), uygula = std::move(uygula)] { return okuVeHazirla(oku, uygula); }, ayar);
 }

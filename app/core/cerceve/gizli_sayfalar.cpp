@@ -1,6 +1,7 @@
 #include "core/cerceve/gizli_sayfalar.h"
 
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace gizli_sayfalar {
 namespace {

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <cmath>
 
+#include "core/cerceve/tema.h"
+
 namespace gorunum_ayar {
 namespace {
 
@@ -44,14 +46,6 @@ bool bizimBoyumuz(const QFont& yazi, const QFont& taban) {
     return false;
 }
 
-QFont boyuyla(QFont yazi, const QFont& taban) {
-    if (taban.pointSizeF() > 0)
-        yazi.setPointSizeF(taban.pointSizeF());
-    else if (taban.pixelSize() > 0)
-        yazi.setPixelSize(taban.pixelSize());
-    return yazi;
-}
-
 // Whether `w` draws in a font of its own (set by code or a style-sheet size), and which.
 bool kendiTabani(const QWidget* w, QFont* taban) {
     const QVariant verilen = w->property(kVerilen);
@@ -61,7 +55,7 @@ bool kendiTabani(const QWidget* w, QFont* taban) {
         // polish: the base stays, in whatever else the widget has now.
         if (verilen.value<QFont>() == w->font() || bizimBoyumuz(w->font(), once)) {
             if (w->property(kMiras).toBool()) return false;
-            *taban = boyuyla(w->font(), once);
+            *taban = tema::boyuyla(w->font(), once);
             return true;
         }
     }
@@ -90,14 +84,6 @@ Hal ebeveynHali(const QWidget* w) {
     return kendiHali(ebeveyn, ebeveynHali(ebeveyn), &acik);
 }
 
-QFont olcekli(QFont yazi, double olcek) {
-    if (yazi.pointSizeF() > 0)
-        yazi.setPointSizeF(yazi.pointSizeF() * olcek);
-    else if (yazi.pixelSize() > 0)
-        yazi.setPixelSize(std::max(1, int(std::lround(yazi.pixelSize() * olcek))));
-    return yazi;
-}
-
 // Gives `w` alone the font it is due under `ebeveyn`.
 Hal tekUygula(QWidget* w, const Hal& ebeveyn) {
     bool acik = false;
@@ -109,7 +95,7 @@ Hal tekUygula(QWidget* w, const Hal& ebeveyn) {
         if (simdi.resolveMask() & QFont::WeightResolved) taban.setWeight(simdi.weight());
         if (simdi.resolveMask() & QFont::StyleResolved) taban.setStyle(simdi.style());
     }
-    const QFont yeni = olcekli(taban, hal.olcek);
+    const QFont yeni = tema::olcekli(taban, hal.olcek);
     if (w->font() != yeni || !(w->font().resolveMask() & QFont::SizeResolved)) w->setFont(yeni);
     w->setProperty(kTaban, taban);
     w->setProperty(kMiras, !acik);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -9,6 +10,8 @@
 #include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/odak_halkasi.h"
@@ -622,4 +625,57 @@ QPixmap cizgiResmi(char32_t kod, int boyut, const QColor& renk, qreal oran) {
             return ikonResmi(kod, boyut, renk, oran);
     }
 }
+}  // namespace tema
+
+// ---- Fonts sized for a view, a fit or a scale ----
+namespace tema {
+
+QFont olcekli(QFont yazi, qreal olcek, Yuvarlama yuvarlama) {
+    const bool asagi = yuvarlama == Yuvarlama::Asagi;
+    if (yazi.pointSizeF() > 0) {
+        const qreal boy = yazi.pointSizeF() * olcek;
+        yazi.setPointSizeF(asagi ? std::max(1.0, boy) : boy);
+    } else if (yazi.pixelSize() > 0) {
+        const qreal boy = yazi.pixelSize() * olcek;
+        yazi.setPixelSize(std::max(1, asagi ? int(std::floor(boy)) : int(std::lround(boy))));
+    }
+    return yazi;
+}
+
+QFont boyuyla(QFont yazi, const QFont& taban) {
+    if (taban.pointSizeF() > 0)
+        yazi.setPointSizeF(taban.pointSizeF());
+    else if (taban.pixelSize() > 0)
+        yazi.setPixelSize(taban.pixelSize());
+    return yazi;
+}
+
+QFont sigan(QFont yazi, const QString& metin, qreal genislik) {
+    const qreal dogal = QFontMetricsF(yazi).horizontalAdvance(metin);
+    if (dogal <= genislik || genislik <= 0) return yazi;
+    // Widths do not fall exactly with the size: start from the ratio, then step down.
+    for (qreal boy = yazi.pointSizeF() * genislik / dogal; boy > 1; boy -= 0.25) {
+        yazi.setPointSizeF(boy);
+        if (QFontMetricsF(yazi).horizontalAdvance(metin) <= genislik) break;
+    }
+    return yazi;
+}
+
+QFont cizimYazisi(QFont yazi, qreal piksel, qreal dpi) {
+    yazi.setPointSizeF(piksel * 72.0 / qMax<qreal>(1, dpi));
+    return yazi;
+}
+
+QFont ikonYazisi(int piksel) {
+    QFont f(ikonAilesi());
+    f.setPixelSize(piksel);
+    return f;
+}
+
+QFont bayrakYazisi(QFont yazi, Bayrak yer) {
+    yazi.setFamilies({emojiAile()});
+    yazi.setPointSizeF(yer == Bayrak::Dugme ? 18 : 16);
+    return yazi;
+}
+
 }  // namespace tema

@@ -419,3 +419,27 @@ inline constexpr char32_t disaAc = 0xe89e;        // open_in_new
 namespace tema::glif {
 inline constexpr char32_t birlestir = 0xe0b3;  // call_merge
 }  // namespace tema::glif
+
+// ---- Fonts sized for a view, a fit or a scale ----
+namespace tema {
+
+// How a pixel-sized font's scaled size is made whole: the nearest (a text scale), or the one
+// below and at least 1 (a shrink that must fit). A point size is scaled exactly.
+enum class Yuvarlama { EnYakin, Asagi };
+// `yazi` at `olcek` times its size, in the unit it was given in (points or pixels).
+QFont olcekli(QFont yazi, qreal olcek, Yuvarlama yuvarlama = Yuvarlama::EnYakin);
+// `yazi` in the size of `taban`, in `taban`'s unit; unchanged when `taban` has no size.
+QFont boyuyla(QFont yazi, const QFont& taban);
+// `yazi` stepped down until `metin` fits in `genislik` (it stays as it is when it fits).
+QFont sigan(QFont yazi, const QString& metin, qreal genislik);
+// `yazi` at `piksel` logical pixels for a painter's device of `dpi` logical dots per inch.
+QFont cizimYazisi(QFont yazi, qreal piksel, qreal dpi = 96);
+// The icon font at a whole number of pixels, for a glyph painted in a box.
+QFont ikonYazisi(int piksel);
+
+// A country's flag, in the emoji font in place of `yazi`'s family: on the phone field's button,
+// and on a row of the country list.
+enum class Bayrak { Dugme, Satir };
+QFont bayrakYazisi(QFont yazi, Bayrak yer);
+
+}  // namespace tema

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -97,7 +98,12 @@ QCoro::Task<T> OturumIsleri::calistir(QCoro::Task<T> is) {
     yurut(QPointer<OturumIsleri>(this), std::move(is), sonuc, std::move(bitis));
     co_await soz::bekle(bitti);
     if (sonuc->hata) std::rethrow_exception(sonuc->hata);
-    if constexpr (!std::is_void_v<T>) co_return std::move(*sonuc->deger);
+    if constexpr (!std::is_void_v<T>) {
+        // Set whenever the task ended without an error.
+        auto& deger = sonuc->deger;
+        if (!deger) throw std::logic_error("OturumIsleri: a task ended without its answer");
+        co_return std::move(*deger);
+    }
 }
 
 namespace oturum_isleri {

@@ -271,8 +271,9 @@ ListeSatiri* AileYolculuguEkrani::zamanSatiriYap(QWidget* ebeveyn) {
 void AileYolculuguEkrani::zamanSatiriDoldur(ListeSatiri* satir, const Kayit& k) {
     const QString tur = k["tur"].metin();
     satir->baslikAta(k.alan("kisi_ad"));
-    satir->altBaslikAta(aile_yolculugu::turEtiketi(tur, (*cevap_)["turler"]) + QStringLiteral(" · ") +
-                        yerler::yerAdi(k));
+    // Rows are filled from an answer, whose kinds name the row's kind.
+    const Kayit turler = cevap_ ? (*cevap_)["turler"] : Kayit();
+    satir->altBaslikAta(aile_yolculugu::turEtiketi(tur, turler) + QStringLiteral(" · ") + yerler::yerAdi(k));
     const QString yillar = yerler::yerYillar(k);
     satir->findChild<Yazi*>(QStringLiteral("zamanYillari"))
         ->setText(yillar.isEmpty() ? QStringLiteral("—") : yillar);

@@ -378,7 +378,7 @@ void BagliAtalarEkrani::satirDoldur(QWidget* satir, const Kayit& a) {
         const QSignalBlocker sessiz(kutu);
         kutu->setChecked(secim_.contains(numara));
     }
-    kutu->setEnabled(numara > 1 && a.bayrak("aktarilabilir") && cevap_->bayrak("aktarabilir"));
+    kutu->setEnabled(numara > 1 && a.bayrak("aktarilabilir") && cevap_ && cevap_->bayrak("aktarabilir"));
     kutu->setAccessibleDescription(yillar);
     alt->setText(yillar);
 }

@@ -299,13 +299,7 @@ protected:
         f.setWeight(isChecked() ? QFont::DemiBold : QFont::Normal);
         const qreal bos = width() - 12;
         const qreal genislik = QFontMetricsF(f).horizontalAdvance(text());
-        if (genislik > bos && bos > 0) {
-            const qreal oran = bos / genislik;
-            if (f.pixelSize() > 0)
-                f.setPixelSize(std::max(1, int(std::floor(f.pixelSize() * oran))));
-            else
-                f.setPointSizeF(std::max(1.0, f.pointSizeF() * oran));
-        }
+        if (genislik > bos && bos > 0) f = tema::olcekli(f, bos / genislik, tema::Yuvarlama::Asagi);
         p.setFont(f);
         p.setPen(isChecked() ? yesil : tema::renk::metin);
         p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());

@@ -334,7 +334,7 @@ void GuvenlikEkrani::kur(QWidget* sayfa) {
     engeller->setObjectName(QStringLiteral("engeller"));
     d->addWidget(engeller);
     // An account both blocked and muted has two entries: each is its own row.
-    engelListesi_->anahtarAta([](const Kayit& e) {
+    engelListesi_->anahtarAta([](const Kayit& e) -> QString {
         return (e.alan("tur") == u"sessiz" ? QStringLiteral("sessiz_") : QStringLiteral("engel_")) +
                QString::number(e.kimlik("kullanici_id"));
     });

@@ -221,9 +221,9 @@ public:
         // 6. The appeal.
         const QString itiraz = s.alan("itiraz_metin");
         if (auto* b = itiraz_.ata<BilgiKutusu>(!itiraz.isEmpty(), [this] {
-                auto* b = new BilgiKutusu({}, tema::glif::geriAl, this);
-                b->setObjectName(QStringLiteral("itiraz"));
-                return b;
+                auto* kutu = new BilgiKutusu({}, tema::glif::geriAl, this);
+                kutu->setObjectName(QStringLiteral("itiraz"));
+                return kutu;
             }))
             b->metin()->setText(dil::ce(QStringLiteral("İtiraz: {m}"), {{QStringLiteral("m"), itiraz}}));
 

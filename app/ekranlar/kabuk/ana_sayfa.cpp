@@ -515,7 +515,7 @@ void AnaSayfa::anilariDoldur() {
     const std::vector<Kayit> anilar = aniOzet_["son_anilar"].ogeler();
     aniListesi_->doldur(anilar);
     anilarSeridi_->setVisible(!anilar.empty());
-    anilarBos_.ata<Yazi>(anilar.empty(), [this] {
+    anilarBos_.ata<Yazi>(anilar.empty(), [] {
         auto* bos = new Yazi(dil::ce(QStringLiteral("Henüz anı yok. Anılar sekmesinden ilk anıyı ekleyin.")),
                              tema::Rol::Govde);
         bos->setObjectName(QStringLiteral("anilarBos"));
