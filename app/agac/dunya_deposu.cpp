@@ -1,14 +1,15 @@
 #include "agac/dunya_deposu.h"
 
-#include <QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <utility>
 
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/soz.h"
 #include "core/istemci/ag_yaniti.h"
 
 DunyaDeposu::DunyaDeposu(QNetworkAccessManager* ag, const QString& koken, const QString& klasor,
@@ -27,12 +28,17 @@ QCoro::Task<std::shared_ptr<const goc_ressami::Dunya>> DunyaDeposu::dunya() {
     if (!dunya_) dunya_ = diskten();
     // Copies, never the member itself: g++ 12 moves from a member named in co_return.
     if (dunya_) co_return std::shared_ptr<const goc_ressami::Dunya>(dunya_);
-    if (!indiriliyor_) {
-        indiriliyor_ = true;
+    QPointer<DunyaDeposu> self(this);
+    if (!indirme_) {
+        indirme_ = std::make_shared<QPromise<void>>();
+        indirme_->start();
         gorev::baslat(indir());
     }
-    // The store lives for the session, longer than any map awaiting it.
-    if (indiriliyor_) co_await qCoro(this, &DunyaDeposu::indirildi);
+    // A local, not a temporary in the awaited call: g++ 12 may destroy that one twice.
+    const QFuture<void> bitti = indirme_->future();
+    co_await soz::bekle(bitti);
+    // The session ended meanwhile: nothing to draw on.
+    if (!self) co_return std::shared_ptr<const goc_ressami::Dunya>();
     co_return std::shared_ptr<const goc_ressami::Dunya>(dunya_);
 }
 
@@ -64,8 +70,7 @@ QCoro::Task<> DunyaDeposu::indir() {
         }
     }
     dunya_ = std::move(dunya);
-    indiriliyor_ = false;
-    Q_EMIT indirildi();
+    if (const auto bitti = std::exchange(indirme_, nullptr)) bitti->finish();
 }
 
 void DunyaDeposu::unut() {

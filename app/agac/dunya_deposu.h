@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 #include <QUrl>
 #include <chrono>
@@ -30,9 +31,6 @@ public:
     // The download's deadline on the whole exchange; tests shorten it.
     std::chrono::milliseconds sure{40000};
 
-Q_SIGNALS:
-    void indirildi();  // a download ended, with an outline or without
-
 private:
     QCoro::Task<> indir();
     std::shared_ptr<const goc_ressami::Dunya> diskten();
@@ -41,5 +39,7 @@ private:
     QNetworkDiskCache* disk_;
     QUrl adres_;
     std::shared_ptr<const goc_ressami::Dunya> dunya_;
-    bool indiriliyor_ = false;
+    // The download under way, which every asker waits on. A promise, not a signal of this
+    // store: the store going ends the promise unkept, so no asker is left suspended for ever.
+    std::shared_ptr<QPromise<void>> indirme_;
 };

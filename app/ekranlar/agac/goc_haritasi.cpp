@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -223,12 +224,13 @@ QString GocHaritasi::hataMetni() const {
 }
 
 QCoro::Task<GocHaritasi::Okunan> GocHaritasi::oku() {
-    DunyaDeposu* depo = b_.dunyaDeposu;
+    // The store ends with the session, which may end before this read.
+    const QPointer<DunyaDeposu> depo = b_.dunyaDeposu;
     if (!b_.api || !depo) throw ApiHata(QStringLiteral("hata"), QString());
     bool oldu = false;
     // Even when only the points failed, the next map starts from a fresh download.
     const auto unut = qScopeGuard([&] {
-        if (!oldu) depo->unut();
+        if (!oldu && depo) depo->unut();
     });
     const Sorgu sorgu{{QStringLiteral("agac_id"), agacId_}};
     auto [noktalar, dunya] =
