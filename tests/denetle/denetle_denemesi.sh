@@ -34,6 +34,10 @@ cat > "$temiz/app/ekranlar/hesap/ekran.cpp" <<'C'
 #include "ekranlar/hesap/ekran.h"
 #include "widgets/liste.h"
 void Ekran::guncelle() { liste_->kimlikleAta(kayitlar_); }
+void Ekran::kur(QVBoxLayout* d) {
+    d->setSpacing(0);
+    d->setContentsMargins(0, tema::aralik::kucuk, 0, tema::pay::sayfa.bottom());
+}
 C
 
 "$temiz/scripts/denetle" kurallar > "$gecici/cikti" 2>&1 || {
@@ -72,5 +76,8 @@ yazi_css|app/widgets/liste.cpp|const char* css = "font-size: 9pt";
 bosalt|app/ekranlar/hesap/ekran.cpp|void Ekran::yenile() { duzen::bosalt(liste_); }
 takeAt|app/ekranlar/hesap/ekran.cpp|    while (QLayoutItem* o = duzen_->takeAt(0)) delete o;
 ust_klasor|app/core/cerceve/tema.cpp|#include "../../ekranlar/hesap/ekran.h"
+aralik|app/ekranlar/hesap/ekran.cpp|    d->setSpacing(12);
+aralik_pay|app/ekranlar/hesap/ekran.cpp|    d->setContentsMargins(0, tema::aralik::kucuk, 0, 8);
+aralik_bosluk|app/ekranlar/hesap/ekran.cpp|    d->addSpacing(2.5);
 FAULTS
 exit $sonuc
