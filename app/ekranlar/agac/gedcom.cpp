@@ -19,6 +19,7 @@
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
+#include "core/model/yardimci.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/diyalog_govdesi.h"
 #include "platform/ozel_dosya.h"
@@ -123,7 +124,7 @@ QWidget* disaAktarmaIcerigi() {
 // The id of an import answer: a number taken as an integer; anything else, or none, is no tree.
 std::optional<qint64> agacKimligi(const Kayit& deger) {
     if (!deger.sayiMi()) return std::nullopt;
-    const qint64 id = sayim(deger);
+    const qint64 id = yardimci::sayim(deger);
     return id > 0 ? std::optional<qint64>(id) : std::nullopt;
 }
 
@@ -170,13 +171,13 @@ QString disaAktarmaAdi(const Kayit& agac) {
 QString etiketSatiri(const Kayit& etiketler) {
     QStringList parcalar;
     for (const Kayit::Alan& a : etiketler.alanlar())
-        parcalar << a.anahtar + QStringLiteral(" (") + sayiMetni(sayim(a.deger)) + u')';
+        parcalar << a.anahtar + QStringLiteral(" (") + sayiMetni(yardimci::sayim(a.deger)) + u')';
     return parcalar.join(QStringLiteral(", "));
 }
 
 qint64 etiketToplami(const Kayit& etiketler) {
     qint64 toplam = 0;
-    for (const Kayit::Alan& a : etiketler.alanlar()) toplam += sayim(a.deger);
+    for (const Kayit::Alan& a : etiketler.alanlar()) toplam += yardimci::sayim(a.deger);
     return toplam;
 }
 
@@ -197,8 +198,8 @@ QWidget* raporIcerigi(const Kayit& ham) {
     d->setSpacing(tema::aralik::orta);
 
     auto* ozet = Yazi::paragraf(dil::ce(QStringLiteral("{x} kişi, {y} aile aktarıldı"),
-                                        {{QStringLiteral("x"), sayiMetni(sayim(rapor["kisi"]))},
-                                         {QStringLiteral("y"), sayiMetni(sayim(rapor["aile"]))}}),
+                                        {{QStringLiteral("x"), sayiMetni(yardimci::sayim(rapor["kisi"]))},
+                                         {QStringLiteral("y"), sayiMetni(yardimci::sayim(rapor["aile"]))}}),
                                 tema::Rol::VurguBuyuk, ic);
     ozet->setObjectName(QStringLiteral("raporOzeti"));
     d->addWidget(ozet);
@@ -210,9 +211,9 @@ QWidget* raporIcerigi(const Kayit& ham) {
         d->addWidget(dosyaYazisi);
     }
     d->addLayout(sayiSatiri("anlasilamayanTarih", dil::ce(QStringLiteral("Anlaşılamayan tarih")),
-                            sayim(rapor["anlasilamayan_tarih"]), ic));
+                            yardimci::sayim(rapor["anlasilamayan_tarih"]), ic));
     d->addLayout(sayiSatiri("kirikBaglanti", dil::ce(QStringLiteral("Kırık bağlantı")),
-                            sayim(rapor["kirik_baglanti"]), ic));
+                            yardimci::sayim(rapor["kirik_baglanti"]), ic));
     d->addLayout(sayiSatiri("atlananEtiketler", dil::ce(QStringLiteral("Atlanan etiketler")),
                             etiketToplami(etiketler), ic));
     if (etiketler.boyut() > 0) {

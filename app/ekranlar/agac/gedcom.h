@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "core/istemci/kayit.h"
-#include "core/model/yardimci.h"
 
 class QWidget;
 class Rotalar;
@@ -19,8 +18,6 @@ namespace gedcom {
 // The largest file the service takes (20 MiB); exactly this many bytes is accepted.
 inline constexpr qint64 kEnBuyukBoyut = 20'971'520;
 
-// Every count of the report is read by the one rule for counts.
-using yardimci::sayim;
 // The refusal of a picked file before any upload (wrong extension, too large); none when the
 // file may go.
 std::optional<QString> dosyaHatasi(const QString& dosyaAdi, qint64 boyut);
