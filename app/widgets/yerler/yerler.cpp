@@ -55,6 +55,13 @@ QCoro::Task<bool> yerSayfasi(Baglam& b, qint64 agacId, qint64 kisiId, Kayit yer)
 
 namespace {
 
+// A place's date as the field shows it. A date with no precision word is its year alone, where
+// yardimci's reading takes none for a full date.
+QString tarihMetni(const Kayit& yer, std::string_view tarih, std::string_view hassasiyet) {
+    const QString kelime = yer.alan(hassasiyet);
+    return yardimci::tarihGirdi(yer.alan(tarih), kelime.isEmpty() ? QStringLiteral("yil") : kelime);
+}
+
 TnGirdi* girdi(const QString& etiket, int enFazla, const char* ad, QWidget* ebeveyn) {
     auto* g = new TnGirdi(etiket, ebeveyn);
     g->setObjectName(QLatin1String(ad));
@@ -151,8 +158,8 @@ YerGovdesi::YerGovdesi(const Kayit& yer, QWidget* ebeveyn) : QWidget(ebeveyn), y
                                                           {yerelAd_, "yerel_ad"},     {tarihiAd_, "tarihi_ad"},
                                                           {mezarlik_, "mezarlik"},    {mezarBolum_, "mezar_bolum"}};
     for (const auto& [alan, anahtar] : metinler) alan->setText(yer.alan(anahtar));
-    baslangic_->setText(yardimci::tarihGirdi(yer.alan("baslangic"), yer.alan("baslangic_hassasiyet")));
-    bitis_->setText(yardimci::tarihGirdi(yer.alan("bitis"), yer.alan("bitis_hassasiyet")));
+    baslangic_->setText(tarihMetni(yer, "baslangic", "baslangic_hassasiyet"));
+    bitis_->setText(tarihMetni(yer, "bitis", "bitis_hassasiyet"));
     not_->setPlainText(yer.alan("not"));
 
     connect(tur_, &QComboBox::currentIndexChanged, this, [this] { mezarGuncelle(); });

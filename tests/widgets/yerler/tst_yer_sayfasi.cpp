@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -102,6 +103,13 @@ private Q_SLOTS:
             << "TR"
             << "12.03.1950"
             << "05.1972" << true;
+        QTest::newRow("no precision gives the year")
+            << QByteArray(R"({"id":3,"tur":"koken","baslangic":"1890-02-03","bitis":"1915-04-24","bitis_hassasiyet":null})")
+            << "Yeri düzenle"
+            << "koken"
+            << ""
+            << "1890"
+            << "1915" << false;
         QTest::newRow("any other precision gives the year, a short date nothing")
             << QByteArray(R"({"id":3,"tur":"goc","ulke":"DE","baslangic":"1961-10-30","baslangic_hassasiyet":"yaklasik",)"
                           R"("bitis":"1972","bitis_hassasiyet":"tam"})")
@@ -275,6 +283,12 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("yer_sayfasi_%1_%2").arg(dil).arg(olcek)).isEmpty());
         if (dil == u"en") QCOMPARE(s->baslik()->text(), QStringLiteral("Edit place"));
+        // The rest of it, scrolled to "Kaydet".
+        auto* kaydirma = s->findChild<QScrollArea*>();
+        QVERIFY(kaydirma);
+        kaydirma->ensureWidgetVisible(s->kaydetDugmesi());
+        QVERIFY(s->kaydetDugmesi()->visibleRegion().boundingRect().height() == s->kaydetDugmesi()->height());
+        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("yer_sayfasi_%1_%2_alt").arg(dil).arg(olcek)).isEmpty());
     }
 };
 
