@@ -37,8 +37,8 @@ QWidget* ceviriDilCipleri(const Baglam& b, const Kayit& kodlar, QWidget* ebeveyn
     d->setContentsMargins(0, 0, 0, 0);
     const QList<DilBilgisi> diller = b.dil ? b.dil->diller() : QList<DilBilgisi>{};
     for (const Kayit& kod : kodlar.ogeler())
-        d->addWidget(new Rozet(dilAd(diller, kod.metin()), tema::renk::kum, tema::renk::gri, tema::glif::ceviri,
-                               satir));
+        d->addWidget(new Rozet(dilAd(diller, kod.metin()), tema::renk::kum, tema::renk::gri,
+                               tema::glif::ceviri, satir));
     return satir;
 }
 

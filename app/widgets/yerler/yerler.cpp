@@ -42,7 +42,8 @@ QCoro::Task<bool> yerSayfasi(Baglam& b, qint64 agacId, qint64 kisiId, Kayit yer)
     // The request is read from the fields before the first await, and the post has no owner:
     // a sheet dismissed meanwhile does not stop the save.
     uluslar::KayitEylemi kaydet = [api = b.api, govde, eylem, agacId, kisiId]() -> QCoro::Task<void> {
-        if (!api || !*govde) throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("İşlem başarısız.")));
+        if (!api || !*govde)
+            throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("İşlem başarısız.")));
         const QString ad = eylem;
         Kayit istek = (*govde)->istek(agacId, kisiId);
         co_await api->post(ad, std::move(istek));
@@ -109,17 +110,19 @@ YerGovdesi::YerGovdesi(const Kayit& yer, QWidget* ebeveyn) : QWidget(ebeveyn), y
     // Long names are cut with an ellipsis rather than widening the sheet.
     ulke_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ulke_->addItem(dil::ce(QStringLiteral("Belirtilmemiş")), QString());
-    for (const uluslar::Ulke& u : yerler::ulkeSecenekleri()) ulke_->addItem(yerler::bayrak(u.iso) + u' ' + u.ad, u.iso);
+    for (const uluslar::Ulke& u : yerler::ulkeSecenekleri())
+        ulke_->addItem(yerler::bayrak(u.iso) + u' ' + u.ad, u.iso);
     // Casing is QString's own, locale-free: codes never meet a Turkish "ı".
     const int ulkeSirasi = ulke_->findData(yer.alan("ulke").toUpper());
     ulke_->setCurrentIndex(ulkeSirasi > 0 ? ulkeSirasi : 0);
 
     bolge_ = girdi(dil::ce(QStringLiteral("Bölge / il")), yerler::kBolgeSiniri, "bolge", this);
     sehir_ = girdi(dil::ce(QStringLiteral("Şehir / ilçe / köy")), yerler::kSehirSiniri, "sehir", this);
-    yerelAd_ = girdi(dil::ce(QStringLiteral("Yerel adı (isteğe bağlı)")), yerler::kYerelAdSiniri, "yerel_ad", this);
+    yerelAd_ =
+        girdi(dil::ce(QStringLiteral("Yerel adı (isteğe bağlı)")), yerler::kYerelAdSiniri, "yerel_ad", this);
     yerelAd_->ipucuAta(dil::ce(QStringLiteral("Aile içinde bilinen adı")));
-    tarihiAd_ =
-        girdi(dil::ce(QStringLiteral("Tarihî adı (isteğe bağlı)")), yerler::kTarihiAdSiniri, "tarihi_ad", this);
+    tarihiAd_ = girdi(dil::ce(QStringLiteral("Tarihî adı (isteğe bağlı)")), yerler::kTarihiAdSiniri,
+                      "tarihi_ad", this);
     tarihiAd_->ipucuAta(dil::ce(QStringLiteral("Örn. Selanik, Konstantiniyye")));
     for (auto* g : {bolge_, sehir_, yerelAd_, tarihiAd_}) d->addWidget(g);
 
@@ -139,8 +142,8 @@ YerGovdesi::YerGovdesi(const Kayit& yer, QWidget* ebeveyn) : QWidget(ebeveyn), y
     m->setContentsMargins(0, 0, 0, 0);
     m->setSpacing(tema::aralik::olagan);
     mezarlik_ = girdi(dil::ce(QStringLiteral("Mezarlık")), yerler::kMezarlikSiniri, "mezarlik", mezar_);
-    mezarBolum_ =
-        girdi(dil::ce(QStringLiteral("Ada / parsel / bölüm")), yerler::kMezarBolumSiniri, "mezar_bolum", mezar_);
+    mezarBolum_ = girdi(dil::ce(QStringLiteral("Ada / parsel / bölüm")), yerler::kMezarBolumSiniri,
+                        "mezar_bolum", mezar_);
     m->addWidget(mezarlik_);
     m->addWidget(mezarBolum_);
     d->addWidget(mezar_);
@@ -154,9 +157,9 @@ YerGovdesi::YerGovdesi(const Kayit& yer, QWidget* ebeveyn) : QWidget(ebeveyn), y
     notEtiketi->setBuddy(not_);
     d->addWidget(not_);
 
-    const std::pair<TnGirdi*, const char*> metinler[] = {{bolge_, "bolge"},         {sehir_, "sehir"},
-                                                          {yerelAd_, "yerel_ad"},     {tarihiAd_, "tarihi_ad"},
-                                                          {mezarlik_, "mezarlik"},    {mezarBolum_, "mezar_bolum"}};
+    const std::pair<TnGirdi*, const char*> metinler[] = {
+        {bolge_, "bolge"},        {sehir_, "sehir"},       {yerelAd_, "yerel_ad"},
+        {tarihiAd_, "tarihi_ad"}, {mezarlik_, "mezarlik"}, {mezarBolum_, "mezar_bolum"}};
     for (const auto& [alan, anahtar] : metinler) alan->setText(yer.alan(anahtar));
     baslangic_->setText(tarihMetni(yer, "baslangic", "baslangic_hassasiyet"));
     bitis_->setText(tarihMetni(yer, "bitis", "bitis_hassasiyet"));

@@ -81,18 +81,19 @@ private Q_SLOTS:
         QTest::addColumn<Etiketler>("kaynakTurleri");
         QTest::addColumn<Etiketler>("kaynakAlanlari");
         QTest::newRow("the answer's order, a list as an empty map")
-            << QByteArray(R"({"ok":true,"alfabeler":["latin"],"ad_turleri":{"z":"Zeta","a":"Alfa"},)"
-                          R"("kaynak_turleri":{"nufus":"Nüfus kaydı"},"kaynak_alanlari":{"genel":"Genel","dogum":"Doğum"}})")
+            << QByteArray(
+                   R"({"ok":true,"alfabeler":["latin"],"ad_turleri":{"z":"Zeta","a":"Alfa"},)"
+                   R"("kaynak_turleri":{"nufus":"Nüfus kaydı"},"kaynak_alanlari":{"genel":"Genel","dogum":"Doğum"}})")
             << Etiketler{{"z", "Zeta"}, {"a", "Alfa"}} << Etiketler{} << Etiketler{{"nufus", "Nüfus kaydı"}}
             << Etiketler{{"genel", "Genel"}, {"dogum", "Doğum"}};
         QTest::newRow("missing keys and a text in place of a map")
-            << QByteArray(R"({"ok":true,"ad_turleri":"evlilik","kaynak_alanlari":{"genel":"Genel"}})") << Etiketler{}
-            << Etiketler{} << Etiketler{} << Etiketler{{"genel", "Genel"}};
+            << QByteArray(R"({"ok":true,"ad_turleri":"evlilik","kaynak_alanlari":{"genel":"Genel"}})")
+            << Etiketler{} << Etiketler{} << Etiketler{} << Etiketler{{"genel", "Genel"}};
         QTest::newRow("labels that are not text")
             << QByteArray(R"({"alfabeler":{"1":2,"b":true,"c":1.5}})") << Etiketler{}
             << Etiketler{{"1", "2"}, {"b", "true"}, {"c", "1.5"}} << Etiketler{} << Etiketler{};
-        QTest::newRow("not a map at all") << QByteArray("[1,2]") << Etiketler{} << Etiketler{} << Etiketler{}
-                                          << Etiketler{};
+        QTest::newRow("not a map at all")
+            << QByteArray("[1,2]") << Etiketler{} << Etiketler{} << Etiketler{} << Etiketler{};
     }
     void secenekOku() {
         QFETCH(QByteArray, cevap);

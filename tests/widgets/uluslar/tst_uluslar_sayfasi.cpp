@@ -39,12 +39,14 @@ class TstUluslarSayfasi : public QObject {
         uluslar::KayitEylemi kaydet = [t, api = o->api.get()]() -> QCoro::Task<void> {
             ++t->kayitSayisi;
             const QString tur = t->hataTuru;
-            if (tur == u"api") throw ApiHata(QStringLiteral("baslik_gerekli"), QStringLiteral("Başlığı yazın."));
+            if (tur == u"api")
+                throw ApiHata(QStringLiteral("baslik_gerekli"), QStringLiteral("Başlığı yazın."));
             if (tur == u"diger") throw std::runtime_error("bozuk");
             const QString eylem = QStringLiteral("deneme_kaydet");
             co_await api->post(eylem);
         };
-        const bool s = co_await uluslar::sayfa(o->baglam, QStringLiteral("Başlık"), std::move(govde), std::move(kaydet));
+        const bool s =
+            co_await uluslar::sayfa(o->baglam, QStringLiteral("Başlık"), std::move(govde), std::move(kaydet));
         if (t->o.get() == o) t->sonuc = s;
     }
     UluslarSayfasi* ac() {
@@ -184,11 +186,11 @@ private Q_SLOTS:
     void ceviriDilCipleri_data() {
         QTest::addColumn<QByteArray>("kodlar");
         QTest::addColumn<QStringList>("adlar");
-        QTest::newRow("names from the language list") << QByteArray(R"(["en","ar"])")
-                                                      << QStringList{"English", "العربية"};
+        QTest::newRow("names from the language list")
+            << QByteArray(R"(["en","ar"])") << QStringList{"English", "العربية"};
         QTest::newRow("a code the list lacks, in lower case") << QByteArray(R"(["QQ"])") << QStringList{"qq"};
-        QTest::newRow("the list's code in capitals") << QByteArray(R"(["AR","tr"])")
-                                                     << QStringList{"العربية", "Türkçe"};
+        QTest::newRow("the list's code in capitals")
+            << QByteArray(R"(["AR","tr"])") << QStringList{"العربية", "Türkçe"};
         QTest::newRow("not text") << QByteArray(R"([7])") << QStringList{"7"};
         QTest::newRow("none") << QByteArray("[]") << QStringList{};
     }
@@ -196,8 +198,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, kodlar);
         QFETCH(QStringList, adlar);
         o->dil.baglan(o->servis.koken(), &o->ag, &o->tercihler);
-        o->tercihler.metinYaz(Dil::kListeAnahtari, R"([{"kod":"tr","ad":"Türkçe"},{"kod":"en","ad":"English"},)"
-                                                   R"({"kod":"ar","ad":"العربية","rtl":true}])");
+        o->tercihler.metinYaz(Dil::kListeAnahtari,
+                              R"([{"kod":"tr","ad":"Türkçe"},{"kod":"en","ad":"English"},)"
+                              R"({"kod":"ar","ad":"العربية","rtl":true}])");
         bekle(o->dil.baslat(QLocale(QStringLiteral("tr_TR"))));
         QCOMPARE(o->dil.diller().size(), 3);
         QWidget kap;
@@ -243,7 +246,8 @@ private Q_SLOTS:
         UluslarSayfasi* s = ac();
         QVERIFY(s);
         QTest::qWait(50);
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("uluslar_sayfasi_") + QString::number(olcek)).isEmpty());
+        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("uluslar_sayfasi_") + QString::number(olcek))
+                     .isEmpty());
         QTest::keyClick(o->gezgin->katmanlar().last(), Qt::Key_Escape);
         QTRY_VERIFY(sonuc.has_value());
     }

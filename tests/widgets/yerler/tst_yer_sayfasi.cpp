@@ -96,23 +96,26 @@ private Q_SLOTS:
             << ""
             << "" << false;
         QTest::newRow("a grave in Turkey, full date and month")
-            << QByteArray(R"({"id":3,"tur":"mezar","ulke":"tr","baslangic":"1950-03-12","baslangic_hassasiyet":"tam",)"
-                          R"("bitis":"1972-05-01","bitis_hassasiyet":"ay"})")
+            << QByteArray(
+                   R"({"id":3,"tur":"mezar","ulke":"tr","baslangic":"1950-03-12","baslangic_hassasiyet":"tam",)"
+                   R"("bitis":"1972-05-01","bitis_hassasiyet":"ay"})")
             << "Yeri düzenle"
             << "mezar"
             << "TR"
             << "12.03.1950"
             << "05.1972" << true;
         QTest::newRow("no precision gives the year")
-            << QByteArray(R"({"id":3,"tur":"koken","baslangic":"1890-02-03","bitis":"1915-04-24","bitis_hassasiyet":null})")
+            << QByteArray(
+                   R"({"id":3,"tur":"koken","baslangic":"1890-02-03","bitis":"1915-04-24","bitis_hassasiyet":null})")
             << "Yeri düzenle"
             << "koken"
             << ""
             << "1890"
             << "1915" << false;
         QTest::newRow("any other precision gives the year, a short date nothing")
-            << QByteArray(R"({"id":3,"tur":"goc","ulke":"DE","baslangic":"1961-10-30","baslangic_hassasiyet":"yaklasik",)"
-                          R"("bitis":"1972","bitis_hassasiyet":"tam"})")
+            << QByteArray(
+                   R"({"id":3,"tur":"goc","ulke":"DE","baslangic":"1961-10-30","baslangic_hassasiyet":"yaklasik",)"
+                   R"("bitis":"1972","bitis_hassasiyet":"tam"})")
             << "Yeri düzenle"
             << "goc"
             << "DE"
@@ -136,7 +139,8 @@ private Q_SLOTS:
         QCOMPARE(alan(g, "baslangic"), baslangic);
         QCOMPARE(alan(g, "bitis"), bitis);
         QCOMPARE(g->findChild<QWidget*>(QStringLiteral("mezarAlanlari"))->isVisible(), mezar);
-        if (ulke == u"TR") QCOMPARE(g->ulkeKutusu()->currentText(), yerler::bayrak(ulke) + QStringLiteral(" Turkey"));
+        if (ulke == u"TR")
+            QCOMPARE(g->ulkeKutusu()->currentText(), yerler::bayrak(ulke) + QStringLiteral(" Turkey"));
         if (ulke.isEmpty()) QCOMPARE(g->ulkeKutusu()->currentText(), QStringLiteral("Belirtilmemiş"));
     }
 
@@ -171,9 +175,10 @@ private Q_SLOTS:
         QTest::newRow("unknown kind and country saved as lived, not specified")
             << QByteArray(R"({"id":"12","tur":"ada","ulke":"xq","tarihi_ad":" Selanik "})") << ""
             << "kisi_yer_guncelle"
-            << QByteArray(R"({"agac_id":5,"kisi_id":11,"id":"12","tur":"yasadi","ulke":"","bolge":"","sehir":"Of",)"
-                          R"("yerel_ad":"","tarihi_ad":"Selanik","baslangic":"1950","bitis":"1972",)"
-                          R"("not":"","mezarlik":"","mezar_bolum":""})");
+            << QByteArray(
+                   R"({"agac_id":5,"kisi_id":11,"id":"12","tur":"yasadi","ulke":"","bolge":"","sehir":"Of",)"
+                   R"("yerel_ad":"","tarihi_ad":"Selanik","baslangic":"1950","bitis":"1972",)"
+                   R"("not":"","mezarlik":"","mezar_bolum":""})");
     }
     void gonderilen() {
         QFETCH(QByteArray, yer);
@@ -277,18 +282,21 @@ private Q_SLOTS:
         QFETCH(double, olcek);
         if (dil != u"tr") bekle(o->dil.sec(dil));
         gorunum_ayar::yaziOlcekAyarla(olcek);
-        UluslarSayfasi* s = ac(R"({"id":9,"tur":"mezar","ulke":"TR","bolge":"İstanbul","sehir":"Şişli",)"
-                               R"("mezarlik":"Zincirlikuyu","mezar_bolum":"Ada 4","baslangic":"1990-01-01"})");
+        UluslarSayfasi* s =
+            ac(R"({"id":9,"tur":"mezar","ulke":"TR","bolge":"İstanbul","sehir":"Şişli",)"
+               R"("mezarlik":"Zincirlikuyu","mezar_bolum":"Ada 4","baslangic":"1990-01-01"})");
         QVERIFY(s);
         QTest::qWait(50);
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("yer_sayfasi_%1_%2").arg(dil).arg(olcek)).isEmpty());
+        QVERIFY(
+            !resimKaydet(o->gezgin.get(), QStringLiteral("yer_sayfasi_%1_%2").arg(dil).arg(olcek)).isEmpty());
         if (dil == u"en") QCOMPARE(s->baslik()->text(), QStringLiteral("Edit place"));
         // The rest of it, scrolled to "Kaydet".
         auto* kaydirma = s->findChild<QScrollArea*>();
         QVERIFY(kaydirma);
         kaydirma->ensureWidgetVisible(s->kaydetDugmesi());
         QVERIFY(s->kaydetDugmesi()->visibleRegion().boundingRect().height() == s->kaydetDugmesi()->height());
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("yer_sayfasi_%1_%2_alt").arg(dil).arg(olcek)).isEmpty());
+        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("yer_sayfasi_%1_%2_alt").arg(dil).arg(olcek))
+                     .isEmpty());
     }
 };
 
