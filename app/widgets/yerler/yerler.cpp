@@ -29,6 +29,14 @@ QList<uluslar::Ulke> ulkeSecenekleri() {
     return sirali;
 }
 
+namespace {
+QCoro::Task<void> gonder(Api* api, QString eylem, Kayit istek) {
+    if (!api || !istek.nesneMi())
+        throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("İşlem başarısız.")));
+    co_await api->post(std::move(eylem), std::move(istek));
+}
+}  // namespace
+
 QCoro::Task<bool> yerSayfasi(Baglam& b, qint64 agacId, qint64 kisiId, Kayit yer) {
     const bool yeni = !yer.nesneMi();
     QString baslik = yeni ? dil::ce(QStringLiteral("Yer ekle")) : dil::ce(QStringLiteral("Yeri düzenle"));
@@ -39,14 +47,10 @@ QCoro::Task<bool> yerSayfasi(Baglam& b, qint64 agacId, qint64 kisiId, Kayit yer)
         *govde = g;
         return g;
     };
-    // The request is read from the fields before the first await, and the post has no owner:
-    // a sheet dismissed meanwhile does not stop the save.
-    uluslar::KayitEylemi kaydet = [api = b.api, govde, eylem, agacId, kisiId]() -> QCoro::Task<void> {
-        if (!api || !*govde)
-            throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("İşlem başarısız.")));
-        const QString ad = eylem;
-        Kayit istek = (*govde)->istek(agacId, kisiId);
-        co_await api->post(ad, std::move(istek));
+    // The request is read from the fields as "Kaydet" is pressed, and the post has no owner: a
+    // sheet dismissed meanwhile does not stop the save.
+    uluslar::KayitEylemi kaydet = [api = b.api, govde, eylem, agacId, kisiId] {
+        return gonder(api, eylem, *govde ? (*govde)->istek(agacId, kisiId) : Kayit());
     };
     const bool kaydedildi = co_await uluslar::sayfa(b, std::move(baslik), std::move(kur), std::move(kaydet));
     co_return kaydedildi;
