@@ -28,6 +28,7 @@
 #include "core/model/bicim.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
+#include "core/model/uluslar.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/aileler.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
@@ -70,6 +71,7 @@ struct Calisma : QObject {
     GorselDeposu* gorseller = nullptr;
     OturumIsleri* isler = nullptr;
     QzHesap* qzHesap = nullptr;
+    Uluslar* uluslar = nullptr;
     Push push;
     GercekSunum sunum;
     Rotalar rotalar;
@@ -272,6 +274,7 @@ QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function
     calisma->isler = new OturumIsleri(calisma->api, calisma);
     calisma->qzHesap = new QzHesap(
         QStringLiteral("tarnelo"), [dil = QPointer<Dil>(calisma->dil)] { return dil::kodu(dil); }, calisma);
+    calisma->uluslar = new Uluslar(calisma->api, calisma->dil);
     auto& b = calisma->baglam;
     b.api = calisma->api;
     b.dil = calisma->dil;
@@ -279,6 +282,7 @@ QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function
     b.push = &calisma->push;
     b.isler = calisma->isler;
     b.qzHesap = calisma->qzHesap;
+    b.uluslar = calisma->uluslar;
     b.durum = calisma->durum;
     b.bicim = calisma->bicim;
     b.sunum = &calisma->sunum;
@@ -303,6 +307,7 @@ void kapat() {
         // the network under it.
         delete calisma->isler;
         delete calisma->qzHesap;
+        delete calisma->uluslar;
         delete calisma->gorseller;
         delete calisma->durum;
         delete calisma->api;

@@ -29,6 +29,13 @@ void TnGirdi::etiketAta(const QString& etiket) {
     update();
 }
 
+void TnGirdi::ipucuAta(const QString& ipucu) {
+    ipucu_ = ipucu;
+    setAccessibleDescription(ipucu);
+    // Unfocused, the label itself sits where the hint would.
+    setPlaceholderText(hasFocus() ? ipucu : QString());
+}
+
 void TnGirdi::paintEvent(QPaintEvent* e) {
     QLineEdit::paintEvent(e);
     if (etiket_.isEmpty()) return;
@@ -67,10 +74,12 @@ void TnGirdi::paintEvent(QPaintEvent* e) {
 
 void TnGirdi::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
+    if (!ipucu_.isEmpty()) setPlaceholderText(ipucu_);
     update();
 }
 
 void TnGirdi::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
+    if (!ipucu_.isEmpty()) setPlaceholderText({});
     update();
 }
