@@ -379,7 +379,13 @@ void KisiProfilEkrani::bilgileriDoldur() {
     bagliAgaclar_.ata(agac && bagliYap, agac ? QStringLiteral("%1:%2").arg(*agac).arg(kisiId_) : QString(),
                       [&] { return bagliYap(b_, *agac, kisiId_); });
     const auto disYap = rota::yuva(b_, agac_rotalari::kisiDisBaglantilar);
-    disBaglantilar_.ata(bool(disYap), disBaglantiAnahtari(k), [&] { return disYap(b_, k); });
+    disBaglantilar_.ata(bool(disYap), disBaglantiAnahtari(k), [&] {
+        QWidget* w = disYap(b_, k);
+        // A long surname makes a button wider than a narrow window: it may run off its own
+        // row, never widen the whole tab.
+        w->setSizePolicy(QSizePolicy::Ignored, w->sizePolicy().verticalPolicy());
+        return w;
+    });
 
     QStringList ad;
     for (const auto* anahtar : {"ad", "ikinci_ad", "soyad"})
