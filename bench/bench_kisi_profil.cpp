@@ -16,7 +16,8 @@
 namespace {
 
 QByteArray kisiHaritasi(int id, const QString& ad) {
-    return QStringLiteral(R"({"id":%1,"ad":"%2","soyad":"Yılmaz","dogum_tarih":"1960-01-0%3","vefat_durum":"yasiyor"})")
+    return QStringLiteral(
+               R"({"id":%1,"ad":"%2","soyad":"Yılmaz","dogum_tarih":"1960-01-0%3","vefat_durum":"yasiyor"})")
         .arg(id)
         .arg(ad)
         .arg(id % 9 + 1)
@@ -28,29 +29,38 @@ QByteArray cevap(int tur) {
     QByteArray adlar, yerler, kaynaklar, ebeveyn, es;
     for (int i = 0; i < 10; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
-        adlar += QByteArray(i ? "," : "") + R"({"id":)" + n + R"(,"ad":"Ad )" + n + R"(","soyad":"Soyad","alfabe":"latn","dil":"tr","tur":"takma","not":"","sil":true})";
-        yerler += QByteArray(i ? "," : "") + R"({"id":)" + n + R"(,"ad":"Yer )" + n + R"(","tur":"yasadi","sil":true})";
-        kaynaklar += QByteArray(i ? "," : "") + R"({"id":)" + n + R"(,"tur":"belge","alan":"dogum_tarih","baslik":"Kaynak )" + n +
-                     R"(","sayfa":"3","aciklama":"","ekleyen":"Ayşe","olusturma":"2024-05-01 10:00:00","sil":false})";
+        adlar += QByteArray(i ? "," : "") + R"({"id":)" + n + R"(,"ad":"Ad )" + n +
+                 R"(","soyad":"Soyad","alfabe":"latn","dil":"tr","tur":"takma","not":"","sil":true})";
+        yerler += QByteArray(i ? "," : "") + R"({"id":)" + n + R"(,"ad":"Yer )" + n +
+                  R"(","tur":"yasadi","sil":true})";
+        kaynaklar +=
+            QByteArray(i ? "," : "") + R"({"id":)" + n +
+            R"(,"tur":"belge","alan":"dogum_tarih","baslik":"Kaynak )" + n +
+            R"(","sayfa":"3","aciklama":"","ekleyen":"Ayşe","olusturma":"2024-05-01 10:00:00","sil":false})";
     }
     for (int i = 0; i < 2; ++i)
-        ebeveyn += QByteArray(i ? "," : "") + R"({"es1":)" + kisiHaritasi(100 + 2 * i, "Baba") + R"(,"es2":)" +
-                   kisiHaritasi(101 + 2 * i, "Anne") + R"(,"bag1":"biyolojik","bag2":"uvey"})";
+        ebeveyn += QByteArray(i ? "," : "") + R"({"es1":)" + kisiHaritasi(100 + 2 * i, "Baba") +
+                   R"(,"es2":)" + kisiHaritasi(101 + 2 * i, "Anne") + R"(,"bag1":"biyolojik","bag2":"uvey"})";
     for (int i = 0; i < 3; ++i) {
         QByteArray cocuklar;
-        for (int c = 0; c < 5; ++c) cocuklar += QByteArray(c ? "," : "") + kisiHaritasi(200 + 10 * i + c, "Çocuk");
-        es += QByteArray(i ? "," : "") + R"({"es":)" + kisiHaritasi(300 + i, "Eş") +
-              R"(,"tur":"resmi_nikah","baslangic_tarih":"1985-06-01","baslangic_hassasiyet":"tam","bitis_neden":"","cocuklar":[)" +
-              cocuklar + "]}";
+        for (int c = 0; c < 5; ++c)
+            cocuklar += QByteArray(c ? "," : "") + kisiHaritasi(200 + 10 * i + c, "Çocuk");
+        es +=
+            QByteArray(i ? "," : "") + R"({"es":)" + kisiHaritasi(300 + i, "Eş") +
+            R"(,"tur":"resmi_nikah","baslangic_tarih":"1985-06-01","baslangic_hassasiyet":"tam","bitis_neden":"","cocuklar":[)" +
+            cocuklar + "]}";
     }
     const QByteArray meslek = tur ? QByteArray("Doktor") : QByteArray("Öğretmen");
-    return QByteArray(R"({"ok":true,"kisi":{"id":1,"ad":"Ali","ikinci_ad":"Rıza","soyad":"Yılmaz","kizlik_soyadi":"","lakap":"Hoca",)"
-           R"("cinsiyet":"E","dogum_tarih":"1950-03-12","dogum_hassasiyet":"tam","dogum_yeri":"Trabzon",)"
-           R"("vefat_durum":"yasiyor","meslek":")") + meslek + R"(","biyografi":"Uzun yıllar )" + meslek +
-           R"( olarak çalıştı.","maske":"","kendisi":false,"bagli":true,"onay_durum":"onaylandi","adlar":[)" + adlar +
-           R"(],"yerler":[)" + yerler + R"(],"kaynaklar":[)" + kaynaklar +
+    return QByteArray(
+               R"({"ok":true,"kisi":{"id":1,"ad":"Ali","ikinci_ad":"Rıza","soyad":"Yılmaz","kizlik_soyadi":"","lakap":"Hoca",)"
+               R"("cinsiyet":"E","dogum_tarih":"1950-03-12","dogum_hassasiyet":"tam","dogum_yeri":"Trabzon",)"
+               R"("vefat_durum":"yasiyor","meslek":")") +
+           meslek + R"(","biyografi":"Uzun yıllar )" + meslek +
+           R"( olarak çalıştı.","maske":"","kendisi":false,"bagli":true,"onay_durum":"onaylandi","adlar":[)" +
+           adlar + R"(],"yerler":[)" + yerler + R"(],"kaynaklar":[)" + kaynaklar +
            R"(]},"yetki":{"duzenle":true},"akrabalik":{"tur":"kan","ad":"Dedeniz","aciklama":"babanızın babası"},)"
-           R"("olusturan":"Ayşe","ebeveyn_aileleri":[)" + ebeveyn + R"(],"es_aileleri":[)" + es + "]}";
+           R"("olusturan":"Ayşe","ebeveyn_aileleri":[)" +
+           ebeveyn + R"(],"es_aileleri":[)" + es + "]}";
 }
 
 void BM_ProfilGuncelleme(benchmark::State& state) {
@@ -62,7 +72,8 @@ void BM_ProfilGuncelleme(benchmark::State& state) {
     auto* e = new KisiProfilEkrani(o.baglam, 1);
     o.gezgin->kokIcerikAyarla(e);
     o.gezgin->show();
-    while (e->yukluyor() || e->hal() != Ekran::Hal::Icerik) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (e->yukluyor() || e->hal() != Ekran::Hal::Icerik)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     auto* kaydirma = e->bilgiler()->verticalScrollBar();
     kaydirma->setValue(kaydirma->maximum() / 2);

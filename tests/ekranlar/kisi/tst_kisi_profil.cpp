@@ -120,9 +120,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("not_");
         QTest::addColumn<QString>("metin");
         QTest::newRow("no note") << "12 Mart 1950" << QString() << "12 Mart 1950";
-        QTest::newRow("blank note") << "12 Mart 1950" << "  " << "12 Mart 1950";
-        QTest::newRow("date and note") << "1950" << " Rumi 1365 " << "1950 (Rumi 1365)";
-        QTest::newRow("note alone") << QString() << "Rumi" << "(Rumi)";
+        QTest::newRow("blank note") << "12 Mart 1950"
+                                    << "  "
+                                    << "12 Mart 1950";
+        QTest::newRow("date and note") << "1950"
+                                       << " Rumi 1365 "
+                                       << "1950 (Rumi 1365)";
+        QTest::newRow("note alone") << QString() << "Rumi"
+                                    << "(Rumi)";
         QTest::newRow("neither") << QString() << QString() << QString();
     }
     void takvimli() {
@@ -140,26 +145,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sizeGore");
         QTest::addColumn<QString>("yillar");
         const QByteArray dede = R"("akrabalik":{"tur":"kan","ad":"Dedeniz","aciklama":"babanızın babası"})";
-        QTest::newRow("own profile")
-            << cevap(R"("ad":"Ali","kendisi":true,"dogum_tarih":"1950-03-12")", dede) << QStringList{"Siz"}
-            << QString() << QString::fromUtf8("1950 –  ·  75 yaş");
+        QTest::newRow("own profile") << cevap(R"("ad":"Ali","kendisi":true,"dogum_tarih":"1950-03-12")", dede)
+                                     << QStringList{"Siz"} << QString()
+                                     << QString::fromUtf8("1950 –  ·  75 yaş");
         QTest::newRow("kinship") << cevap(R"("ad":"Ali","dogum_tarih":"1950-03-11")", dede)
                                  << QStringList{"Dedeniz"} << QString::fromUtf8("Size göre: babanızın babası")
                                  << QString::fromUtf8("1950 –  ·  76 yaş");
-        QTest::newRow("kinship yok")
-            << cevap(R"("ad":"Ali")", R"("akrabalik":{"tur":"yok","ad":"Bilinmiyor","aciklama":""})")
-            << QStringList{} << QString() << QString();
+        QTest::newRow("kinship yok") << cevap(R"("ad":"Ali")",
+                                              R"("akrabalik":{"tur":"yok","ad":"Bilinmiyor","aciklama":""})")
+                                     << QStringList{} << QString() << QString();
         QTest::newRow("no kinship") << cevap(R"("ad":"Ali","kendisi":false)") << QStringList{} << QString()
                                     << QString();
         QTest::newRow("deceased without a death date")
-            << cevap(R"("ad":"Ali","vefat_durum":"vefat","dogum_tarih":"1932-03-12","cinsiyet":"B","meslek":null)")
+            << cevap(
+                   R"("ad":"Ali","vefat_durum":"vefat","dogum_tarih":"1932-03-12","cinsiyet":"B","meslek":null)")
             << QStringList{"Vefat etti"} << QString() << QString::fromUtf8("1932 – ?");
         QTest::newRow("all three in order")
-            << cevap(R"("ad":"Ali","vefat_durum":"vefat","dogum_tarih":"1920-01-01","vefat_tarih":"1990-06-01",)"
-                     R"("bagli":false,"onay_durum":"onay_bekliyor")",
-                     dede)
+            << cevap(
+                   R"("ad":"Ali","vefat_durum":"vefat","dogum_tarih":"1920-01-01","vefat_tarih":"1990-06-01",)"
+                   R"("bagli":false,"onay_durum":"onay_bekliyor")",
+                   dede)
             << QStringList{"Dedeniz", "Onay bekleniyor", "Vefat etti"}
-            << QString::fromUtf8("Size göre: babanızın babası") << QString::fromUtf8("1920 – 1990  ·  70 yaş");
+            << QString::fromUtf8("Size göre: babanızın babası")
+            << QString::fromUtf8("1920 – 1990  ·  70 yaş");
         QTest::newRow("linked, own, approved")
             << cevap(R"("ad":"Ali","kendisi":true,"bagli":true,"onay_durum":"onaylandi")")
             << QStringList{"Siz", QString::fromUtf8("Kişi tarafından onaylandı")} << QString() << QString();
@@ -186,29 +194,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("olusturan");
         QTest::addColumn<QStringList>("satirlar");
         QTest::newRow("full, living")
-            << QByteArray(R"("ad":"Ali","ikinci_ad":"Rıza","soyad":"Yılmaz","kizlik_soyadi":"Kaya","lakap":"Hoca",)"
-                          R"("cinsiyet":"E","dogum_tarih":"1950-03-12","dogum_takvim_notu":"Rumi 1365",)"
-                          R"("dogum_yeri":"Trabzon","vefat_durum":"yasiyor","vefat_tarih":"2000-01-01",)"
-                          R"("meslek":"Öğretmen")")
+            << QByteArray(
+                   R"("ad":"Ali","ikinci_ad":"Rıza","soyad":"Yılmaz","kizlik_soyadi":"Kaya","lakap":"Hoca",)"
+                   R"("cinsiyet":"E","dogum_tarih":"1950-03-12","dogum_takvim_notu":"Rumi 1365",)"
+                   R"("dogum_yeri":"Trabzon","vefat_durum":"yasiyor","vefat_tarih":"2000-01-01",)"
+                   R"("meslek":"Öğretmen")")
             << QString::fromUtf8("Ayşe Yılmaz")
-            << QStringList{QString::fromUtf8("Tam adı: Ali Rıza Yılmaz"), QString::fromUtf8("Kızlık soyadı: Kaya"),
-                           "Lakap: Hoca", "Cinsiyet: Erkek", QString::fromUtf8("Doğum tarihi: 12 Mart 1950 (Rumi 1365)"),
-                           QString::fromUtf8("Doğum yeri: Trabzon"), QString::fromUtf8("Mesleği: Öğretmen"),
+            << QStringList{QString::fromUtf8("Tam adı: Ali Rıza Yılmaz"),
+                           QString::fromUtf8("Kızlık soyadı: Kaya"),
+                           "Lakap: Hoca",
+                           "Cinsiyet: Erkek",
+                           QString::fromUtf8("Doğum tarihi: 12 Mart 1950 (Rumi 1365)"),
+                           QString::fromUtf8("Doğum yeri: Trabzon"),
+                           QString::fromUtf8("Mesleği: Öğretmen"),
                            QString::fromUtf8("Ekleyen: Ayşe Yılmaz")};
         QTest::newRow("deceased without a death date")
             << QByteArray(R"("ad":"Ali","vefat_durum":"vefat","dogum_tarih":"1932-03-12","cinsiyet":"B",)"
                           R"("meslek":null,"vefat_yeri":"Rize","dogum_hassasiyet":"yil")")
             << QString()
-            << QStringList{QString::fromUtf8("Tam adı: Ali"), QString::fromUtf8("Cinsiyet: Belirtilmemiş"),
-                           QString::fromUtf8("Doğum tarihi: 1932"), QString::fromUtf8("Doğum yeri: —"),
-                           QString::fromUtf8("Vefat tarihi: —"), "Vefat yeri: Rize", QString::fromUtf8("Mesleği: —"),
-                           QString::fromUtf8("Ekleyen: —")};
+            << QStringList{
+                   QString::fromUtf8("Tam adı: Ali"),       QString::fromUtf8("Cinsiyet: Belirtilmemiş"),
+                   QString::fromUtf8("Doğum tarihi: 1932"), QString::fromUtf8("Doğum yeri: —"),
+                   QString::fromUtf8("Vefat tarihi: —"),    "Vefat yeri: Rize",
+                   QString::fromUtf8("Mesleği: —"),         QString::fromUtf8("Ekleyen: —")};
         QTest::newRow("note without a date, no names")
             << QByteArray(R"("ad":"","soyad":null,"cinsiyet":"K","dogum_takvim_notu":"Hicri","lakap":"")")
             << QString()
-            << QStringList{QString::fromUtf8("Tam adı: —"), QString::fromUtf8("Cinsiyet: Kadın"),
-                           QString::fromUtf8("Doğum tarihi: (Hicri)"), QString::fromUtf8("Doğum yeri: —"),
-                           QString::fromUtf8("Mesleği: —"), QString::fromUtf8("Ekleyen: —")};
+            << QStringList{QString::fromUtf8("Tam adı: —"),
+                           QString::fromUtf8("Cinsiyet: Kadın"),
+                           QString::fromUtf8("Doğum tarihi: (Hicri)"),
+                           QString::fromUtf8("Doğum yeri: —"),
+                           QString::fromUtf8("Mesleği: —"),
+                           QString::fromUtf8("Ekleyen: —")};
     }
     void temelBilgiler() {
         QFETCH(QByteArray, kisi);
@@ -237,8 +254,9 @@ private Q_SLOTS:
                                       "Bu profilin ayrıntıları gizli; yalnız adı ve aile bağları görünür.")
                                << false;
         QTest::newRow("kismi") << "kismi"
-                               << QString::fromUtf8("Yaşayan kişiyi korumak için bazı bilgiler (tam doğum tarihi, "
-                                                    "doğum yeri, biyografi) gizlendi.")
+                               << QString::fromUtf8(
+                                      "Yaşayan kişiyi korumak için bazı bilgiler (tam doğum tarihi, "
+                                      "doğum yeri, biyografi) gizlendi.")
                                << true;
     }
     void maske() {
@@ -246,12 +264,13 @@ private Q_SLOTS:
         QFETCH(QString, not_);
         QFETCH(bool, ekBolum);
         QStringList ekler;
-        o->rotalar.yuvaDegistir(kesfet_rotalari::kisiEkBolumu, [&ekler](Baglam&, const Kayit& kisi) -> QWidget* {
-            ekler << QStringLiteral("ek-%1").arg(kisi.kimlik("id"));
-            auto* w = new QWidget;
-            w->setObjectName(QStringLiteral("ekBolum"));
-            return w;
-        });
+        o->rotalar.yuvaDegistir(kesfet_rotalari::kisiEkBolumu,
+                                [&ekler](Baglam&, const Kayit& kisi) -> QWidget* {
+                                    ekler << QStringLiteral("ek-%1").arg(kisi.kimlik("id"));
+                                    auto* w = new QWidget;
+                                    w->setObjectName(QStringLiteral("ekBolum"));
+                                    return w;
+                                });
         auto* e = ac(cevap(R"("ad":"Ali","dogum_tarih":"2026-01-01",)" + maskeAlani(maske)));
         QTRY_VERIFY(hazir(e));
         auto* kutu = e->findChild<BilgiKutusu*>(QStringLiteral("maskeNotu"));
@@ -392,17 +411,18 @@ private Q_SLOTS:
         QFETCH(QString, dil);
         QFETCH(double, olcek);
         o->gezgin->resize(420, 900);
-        auto* e = ac(cevap(R"("ad":"Ali","ikinci_ad":"Rıza","soyad":"Yılmaz","cinsiyet":"E",)"
-                           R"("dogum_tarih":"1932-03-12","vefat_durum":"vefat","vefat_tarih":"2001-07-04",)"
-                           R"("dogum_yeri":"Trabzon","meslek":"Öğretmen","maske":"kismi","bagli":true,)"
-                           R"("onay_durum":"onaylandi","biyografi":"Köy okulunda kırk yıl öğretmenlik yaptı.")",
-                           R"("akrabalik":{"tur":"kan","ad":"Dedeniz","aciklama":"babanızın babası"})"));
+        auto* e =
+            ac(cevap(R"("ad":"Ali","ikinci_ad":"Rıza","soyad":"Yılmaz","cinsiyet":"E",)"
+                     R"("dogum_tarih":"1932-03-12","vefat_durum":"vefat","vefat_tarih":"2001-07-04",)"
+                     R"("dogum_yeri":"Trabzon","meslek":"Öğretmen","maske":"kismi","bagli":true,)"
+                     R"("onay_durum":"onaylandi","biyografi":"Köy okulunda kırk yıl öğretmenlik yaptı.")",
+                     R"("akrabalik":{"tur":"kan","ad":"Dedeniz","aciklama":"babanızın babası"})"));
         QTRY_VERIFY(hazir(e));
         diz(e);
         QCOMPARE(rozetler(e).size(), 3);
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("kisi_profil_%1_%2")
-                                                  .arg(dil, olcek == 1.0 ? QStringLiteral("1_0")
-                                                                         : QStringLiteral("1_3")))
+        QVERIFY(!resimKaydet(o->gezgin.get(),
+                             QStringLiteral("kisi_profil_%1_%2")
+                                 .arg(dil, olcek == 1.0 ? QStringLiteral("1_0") : QStringLiteral("1_3")))
                      .isEmpty());
     }
 };

@@ -22,10 +22,11 @@ private Q_SLOTS:
     void init() {
         sohbetler.clear();
         o = std::make_unique<Oturum>();
-        o->rotalar.degistir(sosyal_rotalari::sohbet, [this](Baglam&, QWidget*, SohbetIstegi s) -> QCoro::Task<Yok> {
-            sohbetler << QStringLiteral("%1 %2").arg(s.kullaniciId).arg(s.ad);
-            co_return Yok{};
-        });
+        o->rotalar.degistir(sosyal_rotalari::sohbet,
+                            [this](Baglam&, QWidget*, SohbetIstegi s) -> QCoro::Task<Yok> {
+                                sohbetler << QStringLiteral("%1 %2").arg(s.kullaniciId).arg(s.ad);
+                                co_return Yok{};
+                            });
         o->yukle();
         // The count the load starts on its own, out of the way of the counts after a chat.
         QTRY_COMPARE(o->servis.istekler("mesaj_sayac").size(), 1);
@@ -46,10 +47,11 @@ private Q_SLOTS:
             QString::fromUtf8("mesaj hata: Bu kişinin ağaçta bir hesabı yok; mesaj gönderilemez.")};
         QTest::newRow("null account") << YerelYanit::json(R"({"ok":true,"kullanici_id":null,"ad":"Ali"})")
                                       << QStringList{} << hesapsiz << 0;
-        QTest::newRow("no account") << YerelYanit::json(R"({"ok":true,"ad":"Ali"})") << QStringList{} << hesapsiz
-                                    << 0;
+        QTest::newRow("no account") << YerelYanit::json(R"({"ok":true,"ad":"Ali"})") << QStringList{}
+                                    << hesapsiz << 0;
         QTest::newRow("refused") << YerelYanit::json(R"({"ok":false,"error":"yetki","message":"İzin yok."})")
-                                 << QStringList{} << QStringList{QString::fromUtf8("mesaj hata: İzin yok.")} << 0;
+                                 << QStringList{} << QStringList{QString::fromUtf8("mesaj hata: İzin yok.")}
+                                 << 0;
     }
     void kisiyeMesaj() {
         QFETCH(YerelYanit, yanit);
@@ -73,10 +75,11 @@ private Q_SLOTS:
     // The view that asked went while the chat was open: no recount.
     void gidenGorunum() {
         auto* kimden = new QWidget;
-        o->rotalar.degistir(sosyal_rotalari::sohbet, [kimden](Baglam&, QWidget*, SohbetIstegi) -> QCoro::Task<Yok> {
-            delete kimden;
-            co_return Yok{};
-        });
+        o->rotalar.degistir(sosyal_rotalari::sohbet,
+                            [kimden](Baglam&, QWidget*, SohbetIstegi) -> QCoro::Task<Yok> {
+                                delete kimden;
+                                co_return Yok{};
+                            });
         const auto onceki = o->servis.istekler("mesaj_sayac").size();
         bekle(mesajlar::sohbeteGit(o->baglam, kimden, 9, QStringLiteral("Ayşe")));
         QTest::qWait(30);

@@ -14,9 +14,12 @@ private Q_SLOTS:
         // Now is 2026-06-15 12:00 local time.
         QTest::newRow("100 days old") << QByteArray(R"({"dogum_tarih":"2026-03-07","maske":""})") << true;
         QTest::newRow("no mask key") << QByteArray(R"({"dogum_tarih":"2026-03-07"})") << true;
-        QTest::newRow("masked kismi") << QByteArray(R"({"dogum_tarih":"2026-03-07","maske":"kismi"})") << false;
-        QTest::newRow("masked gizli") << QByteArray(R"({"dogum_tarih":"2026-03-07","maske":"gizli"})") << false;
-        QTest::newRow("deceased") << QByteArray(R"({"dogum_tarih":"2026-03-07","vefat_durum":"vefat"})") << false;
+        QTest::newRow("masked kismi")
+            << QByteArray(R"({"dogum_tarih":"2026-03-07","maske":"kismi"})") << false;
+        QTest::newRow("masked gizli")
+            << QByteArray(R"({"dogum_tarih":"2026-03-07","maske":"gizli"})") << false;
+        QTest::newRow("deceased") << QByteArray(R"({"dogum_tarih":"2026-03-07","vefat_durum":"vefat"})")
+                                  << false;
         QTest::newRow("121 days old") << QByteArray(R"({"dogum_tarih":"2026-02-14"})") << false;
         QTest::newRow("2 days ahead") << QByteArray(R"({"dogum_tarih":"2026-06-17"})") << false;
         QTest::newRow("tomorrow at midnight") << QByteArray(R"({"dogum_tarih":"2026-06-16"})") << true;

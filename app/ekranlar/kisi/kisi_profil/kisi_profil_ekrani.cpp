@@ -1,7 +1,7 @@
 #include "ekranlar/kisi/kisi_profil/kisi_profil_ekrani.h"
 
-#include <QHBoxLayout>
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -49,7 +49,8 @@ QString cinsiyetAdi(const QString& kod) {
 // What the outside links read of the person: a change of any of it makes them anew.
 QString disBaglantiAnahtari(const Kayit& kisi) {
     QStringList parcalar;
-    for (const auto* anahtar : {"ad", "ikinci_ad", "soyad", "dogum_tarih", "vefat_tarih", "vefat_durum", "maske"})
+    for (const auto* anahtar :
+         {"ad", "ikinci_ad", "soyad", "dogum_tarih", "vefat_tarih", "vefat_durum", "maske"})
         parcalar << kisi.alan(anahtar);
     parcalar << QString::number(int(kisi.bayrak("kendisi")));
     return parcalar.join(QChar(0x1f));
@@ -197,8 +198,8 @@ QWidget* KisiProfilEkrani::sekmeKur(const QString& ad, QWidget* icerik) {
     auto* d = new QVBoxLayout(sayfa);
     d->setContentsMargins(tema::pay::sayfa);
     d->addSpacing(tema::aralik::bosUstu);
-    d->addWidget(Yazi::ikincil(dil::ce(QStringLiteral("Bu bölüm bu sürümde henüz yok.")), tema::Rol::GovdeBuyuk,
-                               sayfa, Qt::AlignCenter));
+    d->addWidget(Yazi::ikincil(dil::ce(QStringLiteral("Bu bölüm bu sürümde henüz yok.")),
+                               tema::Rol::GovdeBuyuk, sayfa, Qt::AlignCenter));
     d->addStretch();
     return sayfa;
 }
@@ -212,7 +213,8 @@ void KisiProfilEkrani::basligiKur(QBoxLayout* duzen) {
     auto* baslik = new QWidget;
     baslik->setObjectName(QStringLiteral("profilBasligi"));
     auto* yatay = new QHBoxLayout(baslik);
-    yatay->setContentsMargins(tema::aralik::genis, tema::aralik::genis, tema::aralik::genis, tema::aralik::olagan);
+    yatay->setContentsMargins(tema::aralik::genis, tema::aralik::genis, tema::aralik::genis,
+                              tema::aralik::olagan);
     yatay->setSpacing(tema::aralik::rahat);
     avatar_ = {SecmeliParca(yatay), {}};
 
@@ -338,7 +340,8 @@ void KisiProfilEkrani::basligiDoldur() {
 
     const QString aciklama = akrabalik.nesneMi() ? akrabalik.alan("aciklama") : QString();
     const bool sizeGore = !kendisi && !aciklama.isEmpty();
-    if (sizeGore) sizeGore_->setText(dil::ce(QStringLiteral("Size göre: {a}"), {{QStringLiteral("a"), aciklama}}));
+    if (sizeGore)
+        sizeGore_->setText(dil::ce(QStringLiteral("Size göre: {a}"), {{QStringLiteral("a"), aciklama}}));
     sizeGore_->setVisible(sizeGore);
 }
 
@@ -347,12 +350,14 @@ void KisiProfilEkrani::bilgileriDoldur() {
     const QString maske = k.alan("maske");
     const bool gizli = maske == u"gizli";
     maske_.ata(gizli || maske == u"kismi", maske, [&] {
-        auto* kutu = gizli ? new BilgiKutusu(dil::ce(QStringLiteral(
-                                                 "Bu profilin ayrıntıları gizli; yalnız adı ve aile bağları görünür.")),
-                                             tema::glif::kilit)
-                           : new BilgiKutusu(dil::ce(QStringLiteral("Yaşayan kişiyi korumak için bazı bilgiler (tam "
-                                                                    "doğum tarihi, doğum yeri, biyografi) gizlendi.")),
-                                             tema::glif::kalkanDuz);
+        auto* kutu =
+            gizli
+                ? new BilgiKutusu(dil::ce(QStringLiteral(
+                                      "Bu profilin ayrıntıları gizli; yalnız adı ve aile bağları görünür.")),
+                                  tema::glif::kilit)
+                : new BilgiKutusu(dil::ce(QStringLiteral("Yaşayan kişiyi korumak için bazı bilgiler (tam "
+                                                         "doğum tarihi, doğum yeri, biyografi) gizlendi.")),
+                                  tema::glif::kalkanDuz);
         kutu->setObjectName(QStringLiteral("maskeNotu"));
         return kutu;
     });
@@ -365,11 +370,13 @@ void KisiProfilEkrani::bilgileriDoldur() {
         d->setContentsMargins(tema::pay::kart);
         d->setSpacing(tema::aralik::kucuk);
         d->addWidget(new Yazi(QStringLiteral("🎉"), tema::Rol::Bayrak, kart), 0, Qt::AlignHCenter);
-        d->addWidget(Yazi::paragraf(dil::ce(QStringLiteral("Aileye yeni katıldı!")), tema::Rol::KartBasligi, kart,
-                                    Qt::AlignCenter));
-        auto* dugme = new Dugme(QStringLiteral("💐 ") + dil::ce(QStringLiteral("Tebrik et")), DugmeTuru::Dolu, kart);
+        d->addWidget(Yazi::paragraf(dil::ce(QStringLiteral("Aileye yeni katıldı!")), tema::Rol::KartBasligi,
+                                    kart, Qt::AlignCenter));
+        auto* dugme =
+            new Dugme(QStringLiteral("💐 ") + dil::ce(QStringLiteral("Tebrik et")), DugmeTuru::Dolu, kart);
         dugme->setObjectName(QStringLiteral("tebrikEt"));
-        connect(dugme, &QPushButton::clicked, this, [this] { rota::git(b_, sosyal_rotalari::tebrik, this, kisiId_); });
+        connect(dugme, &QPushButton::clicked, this,
+                [this] { rota::git(b_, sosyal_rotalari::tebrik, this, kisiId_); });
         d->addWidget(dugme, 0, Qt::AlignHCenter);
         return kart;
     });

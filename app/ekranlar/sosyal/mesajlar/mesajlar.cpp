@@ -27,14 +27,15 @@ QCoro::Task<void> kisiyeMesaj(Baglam& b, QWidget* kimden, qint64 kisiId) {
     QPointer<QWidget> self(kimden);
     try {
         Sorgu sorgu;
-        if (const auto agac = b.durum ? b.durum->agacId() : std::nullopt) sorgu.append({QStringLiteral("agac_id"), *agac});
+        if (const auto agac = b.durum ? b.durum->agacId() : std::nullopt)
+            sorgu.append({QStringLiteral("agac_id"), *agac});
         sorgu.append({QStringLiteral("kisi_id"), kisiId});
         const Kayit hedef = co_await b.api->get(QStringLiteral("mesaj_hedef"), sorgu, kimden);
         if (!self) co_return;
         const auto kullanici = hedef["kullanici_id"].tamsayi();
         if (!kullanici) {
-            geri_bildirim::mesaj(b, dil::ce(QStringLiteral("Bu kişinin ağaçta bir hesabı yok; mesaj gönderilemez.")),
-                                 true);
+            geri_bildirim::mesaj(
+                b, dil::ce(QStringLiteral("Bu kişinin ağaçta bir hesabı yok; mesaj gönderilemez.")), true);
             co_return;
         }
         const QString ad = hedef.alan("ad");
