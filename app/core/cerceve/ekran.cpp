@@ -210,7 +210,7 @@ void Ekran::yenidenYukle() {
     yuklemeAgaci_ =
         yuklemeAyari_.agacaBagli && yuklemeBaglami_->durum ? yuklemeBaglami_->durum->agacId() : std::nullopt;
     // A refresh keeps the answer on show; only the first load and a retry show the spinner.
-    if (!cevapVar_ || (hal_ == Hal::Hata && !hataKaldi())) yukleniyorGoster();
+    if (!hataKaldi() && (!cevapVar_ || hal_ == Hal::Hata)) yukleniyorGoster();
     gorev::baslat(yuklemeyiYurut(sonYukleme_, no));
 }
 
