@@ -1,10 +1,13 @@
 // The person profile over the local service: the header's years and badges, the kinship line,
 // "Temel bilgiler", the mask notices and the extras section, the newborn card, the update in
 // place, the error that stays, the stored profile offline, and the tree tab's way in.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLayout>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -403,6 +406,30 @@ private Q_SLOTS:
         QCOMPARE(e->sekmeler()->count(), 3);
         QCOMPARE(e->sekmeler()->tabText(KisiProfilEkrani::AnilarSekmesi), QString::fromUtf8("Anılar"));
         QVERIFY(e->findChild<QWidget*>(QStringLiteral("anilarSekmesi")));
+    }
+
+    // By keyboard and assistive tools: the tabs turn with the arrow keys, the greeting and the
+    // menu press through their accessible actions.
+    void klavye() {
+        auto* e = ac(cevap(R"("ad":"Bebek","dogum_tarih":"2026-02-01","maske":"")"));
+        QTRY_VERIFY(hazir(e));
+        auto* sekmeCubugu = e->sekmeler()->tabBar();
+        sekmeCubugu->setFocus();
+        QTest::keyClick(sekmeCubugu, Qt::Key_Right);
+        QCOMPARE(e->sekmeler()->currentIndex(), int(KisiProfilEkrani::AileSekmesi));
+        QTest::keyClick(sekmeCubugu, Qt::Key_Left);
+        QCOMPARE(e->sekmeler()->currentIndex(), int(KisiProfilEkrani::BilgilerSekmesi));
+
+        auto basilir = [](QWidget* w) {
+            auto* erisim = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(erisim && erisim->actionInterface());
+            QVERIFY(!erisim->text(QAccessible::Name).isEmpty());
+            erisim->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        basilir(e->findChild<QPushButton*>(QStringLiteral("tebrikEt")));
+        QTRY_COMPARE(acilanlar, QStringList{"tebrik 1"});
+        basilir(e->findChild<QAbstractButton*>(QStringLiteral("eylemMenusu")));
+        QTRY_VERIFY(o->sunum.gunluk().contains(QStringLiteral("mesaj: Bu bölüm bu sürümde henüz yok.")));
     }
 
     void resimler_data() { dilOlcekSatirlari(); }
