@@ -45,7 +45,8 @@ QByteArray maskeAlani(const QString& maske) { return "\"maske\":\"" + maske.toUt
 
 const QByteArray kTamKisi =
     R"("ad":"Ali","ikinci_ad":"Rıza","soyad":"Yılmaz","cinsiyet":"E","dogum_tarih":"1950-03-12",)"
-    R"("dogum_yeri":"Trabzon","vefat_durum":"yasiyor","meslek":"Öğretmen","maske":"",)"
+    R"("dogum_yeri":"Trabzon","vefat_durum":"yasiyor","meslek":"Öğretmen","maske":"","bagli":true,)"
+    R"("onay_durum":"onaylandi",)"
     R"("biyografi":"Köy okulunda kırk yıl öğretmenlik yaptı.")";
 
 }  // namespace
@@ -314,6 +315,7 @@ private Q_SLOTS:
         kaydirma->setValue(kaydirma->maximum() / 2);
         const int konum = kaydirma->value();
         auto* rozetOnce = e->findChild<Rozet*>();
+        QVERIFY(rozetOnce);
 
         QByteArray yeni = cevap(QByteArray(kTamKisi).replace("Öğretmen", "Doktor"));
         o->servis.yanitla("kisi_getir", YerelYanit::json(yeni));
@@ -331,6 +333,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!e->yukluyor());
         QCOMPARE(e->sekmeler()->currentIndex(), int(KisiProfilEkrani::AileSekmesi));
         QCOMPARE(e->kurulumSayisi(), kurulum);
+
+        // A build for another language or scale keeps the tab and fills the new widgets.
+        e->yenidenKur();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(e->kurulumSayisi(), kurulum + 1);
+        QCOMPARE(e->sekmeler()->currentIndex(), int(KisiProfilEkrani::AileSekmesi));
+        QVERIFY(temelBilgiler(e).contains(QString::fromUtf8("Mesleği: Doktor")));
+        QCOMPARE(e->findChildren<Rozet*>().size(), 1);
     }
 
     // After a write the reload fails: the error view stays for good, without a retry, even
