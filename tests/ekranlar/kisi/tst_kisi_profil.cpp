@@ -155,6 +155,9 @@ private Q_SLOTS:
         QTest::newRow("kinship") << cevap(R"("ad":"Ali","dogum_tarih":"1950-03-11")", dede)
                                  << QStringList{"Dedeniz"} << QString::fromUtf8("Size göre: babanızın babası")
                                  << QString::fromUtf8("1950 –  ·  76 yaş");
+        QTest::newRow("own flag as text")
+            << cevap(R"("ad":"Ali","kendisi":"true")", dede) << QStringList{"Dedeniz"}
+            << QString::fromUtf8("Size göre: babanızın babası") << QString();
         QTest::newRow("kinship yok") << cevap(R"("ad":"Ali")",
                                               R"("akrabalik":{"tur":"yok","ad":"Bilinmiyor","aciklama":""})")
                                      << QStringList{} << QString() << QString();
@@ -403,6 +406,15 @@ private Q_SLOTS:
         QCOMPARE(e->kisiId(), qint64(1));
         QTRY_VERIFY(hazir(e));
         QCOMPARE(bar(e)->baslik()->text(), QStringLiteral("Ali Yılmaz"));
+
+        // Another person of the tree takes the profile's place in the stack.
+        const int derinlik = o->gezgin->derinlik();
+        e->kisiyeGit(2);
+        QTRY_VERIFY(o->gezgin->ust() != e);
+        auto* yeni = qobject_cast<KisiProfilEkrani*>(o->gezgin->ust());
+        QVERIFY(yeni);
+        QCOMPARE(yeni->kisiId(), qint64(2));
+        QCOMPARE(o->gezgin->derinlik(), derinlik);
     }
 
     void menuVeSekmeler() {
