@@ -221,8 +221,9 @@ QCoro::Task<void> TarneloUygulama::tekBaglanti(QUrl baglanti) {
     const auto token = baglanti_kurallari::davetTokeni(baglanti);
     if (!token) co_return;
     if (!girisYapildi_) {
+        const bool ilkDavet = !bekleyenDavet_;
         bekleyenDavet_ = token;
-        kur();  // the sign-in screen learns that an invitation waits
+        if (ilkDavet) kur();  // the sign-in screen learns that an invitation waits
         co_return;
     }
     rota::git(b_, agac_rotalari::davet, this, *token);

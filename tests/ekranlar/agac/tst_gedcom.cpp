@@ -334,8 +334,8 @@ private Q_SLOTS:
         QCOMPARE(bekle(std::move(gorev)), std::nullopt);
         QVERIFY2(sure.elapsed() < 10000, qPrintable(QString::number(sure.elapsed())));
         QTRY_VERIFY(!acikIcerik(o->gezgin.get(), QStringLiteral("gedcomIlerleme")));
-        QCOMPARE(canli.gunluk(), (QStringList{"diyalog: gedcomIlerleme",
-                                              "mesaj hata: Dosya yüklenemedi: bağlantı sorunu."}));
+        QCOMPARE(canli.gunluk(),
+                 (QStringList{"diyalog: gedcomIlerleme", "mesaj hata: Dosya yüklenemedi: bağlantı sorunu."}));
         QCOMPARE(o->servis.istekler("gedcom_ice_aktar").size(), 1);
     }
 
