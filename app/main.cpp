@@ -196,12 +196,13 @@ void TarneloUygulama::baglantiIsle(const QUrl& baglanti) {
 QCoro::Task<void> TarneloUygulama::baglantilariYurut(QUrl ilk) {
     auto self = Bekci(this);
     baglantiIsleniyor_ = true;
-    std::optional<QUrl> siradaki = std::move(ilk);
-    while (siradaki) {
-        const QUrl baglanti = *siradaki;
+    QUrl baglanti = std::move(ilk);
+    for (;;) {
         co_await tekBaglanti(baglanti);
         if (!self) co_return;
-        siradaki = std::exchange(siradakiBaglanti_, std::nullopt);
+        const std::optional<QUrl> siradaki = std::exchange(siradakiBaglanti_, std::nullopt);
+        if (!siradaki) break;
+        baglanti = *siradaki;
     }
     baglantiIsleniyor_ = false;
 }
@@ -228,7 +229,8 @@ QCoro::Task<void> TarneloUygulama::tekBaglanti(QUrl baglanti) {
     }
     rota::git(b_, agac_rotalari::davet, this, *token);
     // The next link waits until the screen on top has its invitation read.
-    co_await yuklemesiBitene(qobject_cast<Ekran*>(gezgin_->ust()));
+    const QPointer<Ekran> acilan = qobject_cast<Ekran*>(gezgin_->ust());
+    co_await yuklemesiBitene(acilan);
 }
 
 QCoro::Task<void> TarneloUygulama::googleTamamla(QString kod) {
