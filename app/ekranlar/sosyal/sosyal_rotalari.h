@@ -1,5 +1,5 @@
 #pragma once
-// The family-social screens. Their family has not landed: opening one tells the user so.
+// The family-social screens. Those that have not landed tell the user so when opened.
 
 #include <QString>
 #include <QtGlobal>
@@ -23,4 +23,7 @@ inline constexpr Rota<qint64> etkinlikDetay{"etkinlik_detay"};  // the event's i
 inline constexpr Rota<> etkinlikler{"etkinlikler"};
 inline constexpr Rota<> oylamalar{"oylamalar"};
 inline constexpr Rota<> takvim{"takvim"};
+
+// Registers the family's screens and the places it fills (the home tab's status strip).
+void kaydet(Rotalar& rotalar);
 }  // namespace sosyal_rotalari
