@@ -1,8 +1,8 @@
 #include "widgets/avatar.h"
 
 #include <QGraphicsDropShadowEffect>
-#include <QPainter>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 #include <memory>

@@ -213,9 +213,9 @@ enum class Tur {
     PencereBasligi,  // its title QLabel: serif 22 bold green, as a dialog's title
 
     // The status compose page, over a colour or a photo.
-    BeyazDugme,       // a QPushButton: white, dark green words, radius 12
-    SeffafMetin,      // a QPushButton drawn as white words with a white icon
-    DurumGirdisi,     // a QTextEdit: no frame, transparent, white words, translucent white hint
+    BeyazDugme,    // a QPushButton: white, dark green words, radius 12
+    SeffafMetin,   // a QPushButton drawn as white words with a white icon
+    DurumGirdisi,  // a QTextEdit: no frame, transparent, white words, translucent white hint
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);
@@ -461,7 +461,7 @@ inline const QColor durumTuruncu = QColor::fromRgba(0xFFE0682B);
 inline const QColor durumPembe = QColor::fromRgba(0xFFD63B7A);
 inline const QColor durumSari = QColor::fromRgba(0xFFF2B134);
 inline const QColor durumYesil = QColor::fromRgba(0xFF3FA66B);
-inline const QColor yariBeyaz = QColor::fromRgba(0x99FFFFFF);   // a hint and a count on a status
-inline const QColor koyuPerde = QColor::fromRgba(0x8A000000);   // the bar under a status being written
-inline const QColor siyah = QColor::fromRgba(0xFF000000);       // behind a photo status
+inline const QColor yariBeyaz = QColor::fromRgba(0x99FFFFFF);  // a hint and a count on a status
+inline const QColor koyuPerde = QColor::fromRgba(0x8A000000);  // the bar under a status being written
+inline const QColor siyah = QColor::fromRgba(0xFF000000);      // behind a photo status
 }  // namespace tema::renk

@@ -38,7 +38,8 @@ QColor renkCoz(const std::optional<QString>& metin) {
 QString basHarfler(const std::optional<QString>& ad) {
     static const QRegularExpression bosluk(QStringLiteral("\\s+"));
     const QStringList parcalar = ad.value_or(QStringLiteral("?")).trimmed().split(bosluk);
-    const QString birinci = parcalar.constFirst().isEmpty() ? QStringLiteral("?") : ilk(parcalar.constFirst());
+    const QString birinci =
+        parcalar.constFirst().isEmpty() ? QStringLiteral("?") : ilk(parcalar.constFirst());
     const QString ikinci = parcalar.size() >= 2 ? ilk(parcalar.constLast()) : QString();
     return (birinci + ikinci).toUpper();
 }

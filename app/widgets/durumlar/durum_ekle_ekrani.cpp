@@ -22,6 +22,7 @@
 #include "core/cerceve/donen_halka.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gezgin.h"
+#include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/arka_plan.h"
 #include "core/eszamansiz/bekci.h"
@@ -184,7 +185,8 @@ HazirFoto fotoHazirla(const QString& kaynak) {
     tampon.open(QIODevice::WriteOnly);
     QImageWriter yazici(&tampon, "jpeg");
     yazici.setQuality(DurumEkleEkrani::kFotoKalite);
-    if (!yazici.write(resim.convertToFormat(QImage::Format_RGB32))) throw std::runtime_error("jpeg yazilamadi");
+    if (!yazici.write(resim.convertToFormat(QImage::Format_RGB32)))
+        throw std::runtime_error("jpeg yazilamadi");
     const auto yol = ozel_dosya::yerineKaydet(QFileInfo(kaynak).fileName(), veri, QStringLiteral("durum"));
     if (!yol) throw std::runtime_error("kaydedilemedi");
     return {*yol, resim};
@@ -216,7 +218,8 @@ QColor DurumEkleEkrani::zemin() const {
 void DurumEkleEkrani::renkSec(int sira) {
     if (sira < 0 || sira >= renkler_.size()) return;
     secili_ = sira;
-    for (int i = 0; i < noktalar_.size(); ++i) static_cast<RenkNoktasi*>(noktalar_[i])->seciliAta(i == secili_);
+    for (int i = 0; i < noktalar_.size(); ++i)
+        static_cast<RenkNoktasi*>(noktalar_[i])->seciliAta(i == secili_);
     if (zeminWidget_) zeminWidget_->update();
 }
 
@@ -233,7 +236,8 @@ void DurumEkleEkrani::kur(QWidget* sayfa) {
     // The bar: the way back, the title and the post button, all white.
     auto* bar = new QWidget(zeminWidget_);
     auto* bd = new QHBoxLayout(bar);
-    bd->setContentsMargins(tema::aralik::kucuk, tema::aralik::kucuk, tema::aralik::genis, tema::aralik::kucuk);
+    bd->setContentsMargins(tema::aralik::kucuk, tema::aralik::kucuk, tema::aralik::genis,
+                           tema::aralik::kucuk);
     bd->setSpacing(tema::aralik::kucuk);
     auto* kapat = new IkonDugme(tema::glif::kapat, dil::ce(QStringLiteral("Kapat")), bar, tema::renk::beyaz);
     kapat->setObjectName(QStringLiteral("kapatDugmesi"));
@@ -263,7 +267,8 @@ void DurumEkleEkrani::kur(QWidget* sayfa) {
 
     metinKutusu_ = new AltPerde(zeminWidget_);
     auto* md = new QVBoxLayout(metinKutusu_);
-    md->setContentsMargins(tema::aralik::buyuk, tema::aralik::olagan, tema::aralik::buyuk, tema::aralik::olagan);
+    md->setContentsMargins(tema::aralik::buyuk, tema::aralik::olagan, tema::aralik::buyuk,
+                           tema::aralik::olagan);
     md->setSpacing(tema::aralik::dar);
     metin_->setParent(metinKutusu_);
     md->addWidget(metin_);
@@ -280,23 +285,32 @@ void DurumEkleEkrani::kur(QWidget* sayfa) {
     // The bottom bar: the colours (or the photo's removal) and the gallery.
     auto* alt = new Zemin([] { return tema::renk::koyuPerde; }, zeminWidget_);
     auto* ad = new QHBoxLayout(alt);
-    ad->setContentsMargins(tema::aralik::genis, tema::aralik::olagan, tema::aralik::genis, tema::aralik::olagan);
+    ad->setContentsMargins(tema::aralik::genis, tema::aralik::olagan, tema::aralik::genis,
+                           tema::aralik::olagan);
     ad->setSpacing(tema::aralik::olagan);
     auto* renkKaydirma = new KaydirmaSayfasi(alt, KaydirmaSayfasi::Yon::Yatay);
     renkKaydirma->setObjectName(QStringLiteral("renkSeridi"));
     renkSeridi_ = renkKaydirma;
+    // The bar's dark shows through the row of colours.
+    QPalette seffaf = renkKaydirma->palette();
+    seffaf.setColor(QPalette::Base, Qt::transparent);
+    seffaf.setColor(QPalette::Window, Qt::transparent);
+    renkKaydirma->setPalette(seffaf);
+    renkKaydirma->viewport()->setPalette(seffaf);
     renkKaydirma->duzen()->setSpacing(tema::aralik::orta);
     noktalar_.clear();
     for (int i = 0; i < renkler_.size(); ++i) {
         auto* nokta = new RenkNoktasi(durumlar::renkCoz(renkler_.at(i)), renkKaydirma->icerik());
         nokta->setObjectName(QStringLiteral("renk_%1").arg(i));
-        nokta->setAccessibleName(dil::ce(QStringLiteral("Renk {n}"), {{QStringLiteral("n"), QString::number(i + 1)}}));
+        nokta->setAccessibleName(
+            dil::ce(QStringLiteral("Renk {n}"), {{QStringLiteral("n"), QString::number(i + 1)}}));
         connect(nokta, &Dokunulur::tiklandi, this, [this, i] { renkSec(i); });
         renkKaydirma->duzen()->addWidget(nokta);
         noktalar_ << nokta;
     }
     renkKaydirma->duzen()->addStretch(1);
-    renkKaydirma->setFixedHeight(RenkNoktasi::kCap + renkKaydirma->horizontalScrollBar()->sizeHint().height());
+    renkKaydirma->setFixedHeight(RenkNoktasi::kCap +
+                                 renkKaydirma->horizontalScrollBar()->sizeHint().height());
     ad->addWidget(renkKaydirma, 1);
     kaldirDugmesi_ = new Dugme(dil::ce(QStringLiteral("Fotoğrafı kaldır")), DugmeTuru::Metin, alt);
     kaldirDugmesi_->setObjectName(QStringLiteral("fotoKaldir"));
@@ -305,7 +319,8 @@ void DurumEkleEkrani::kur(QWidget* sayfa) {
     connect(kaldirDugmesi_, &QPushButton::clicked, this, [this] { medyaKaldir(); });
     ad->addWidget(kaldirDugmesi_);
     ad->addStretch(0);
-    auto* galeri = new IkonDugme(tema::glif::fotograflar, dil::ce(QStringLiteral("Galeri")), alt, tema::renk::beyaz);
+    auto* galeri =
+        new IkonDugme(tema::glif::fotograflar, dil::ce(QStringLiteral("Galeri")), alt, tema::renk::beyaz);
     galeri->setObjectName(QStringLiteral("galeriDugmesi"));
     connect(galeri, &QToolButton::clicked, this, [this] { gorev::baslat(fotoSec()); });
     ad->addWidget(galeri);
@@ -331,6 +346,8 @@ void DurumEkleEkrani::formGuncelle() {
     kaldirDugmesi_->setVisible(foto);
     auto* girdi = static_cast<DurumGirdisi*>(metin_);
     girdi->setFont(tema::stil(foto ? tema::Rol::DurumAltYazi : tema::Rol::DurumMetni).yazi);
+    // A font given after the page was scaled takes the text scale now.
+    gorunum_ayar::olcekUygula(girdi);
     girdi->setPlaceholderText(foto ? dil::ce(QStringLiteral("Alt yazı ekleyin (isteğe bağlı)"))
                                    : dil::ce(QStringLiteral("Bir şey yazın…")));
     girdi->ortala();

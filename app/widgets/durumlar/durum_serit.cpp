@@ -124,7 +124,7 @@ DurumSerit::DurumSerit(Baglam& b, QWidget* ebeveyn)
     kaydirma_->duzen()->addWidget(halkalar_);
     kaydirma_->duzen()->addStretch(1);
     halkalar_->setObjectName(QStringLiteral("durumHalkalari"));
-    halkalar_->aralikAta(tema::aralik::olagan);
+    halkalar_->aralikAta(tema::aralik::dar);
     halkalar_->anahtarAta(halkaAnahtari);
     halkalar_->kur(
         [this](QWidget* e) {
@@ -146,7 +146,7 @@ DurumSerit::DurumSerit(Baglam& b, QWidget* ebeveyn)
             const bool ben = ekleHalkasi || kisi.bayrak("ben");
             const QString etiket =
                 ben ? dil::ce(QStringLiteral("Durumun")) : kisi.alan("ad").section(u' ', 0, 0);
-            const auto gorunum = ekleHalkasi           ? DurumHalkasi::Gorunum::Ekle
+            const auto gorunum = ekleHalkasi                   ? DurumHalkasi::Gorunum::Ekle
                                  : kisi.bayrak("tumu_goruldu") ? DurumHalkasi::Gorunum::Goruldu
                                                                : DurumHalkasi::Gorunum::Gorulmedi;
             const bool paylasabilir = cevap_ && (*cevap_).bayrak("paylasabilir");
@@ -211,7 +211,8 @@ void DurumSerit::guncelle() {
         gorunur = !gruplar_.empty() || paylasabilir;
         if (paylasabilir && (gruplar_.empty() || !gruplar_.front().bayrak("ben")))
             kayitlar.push_back(halkaKaydi((*cevap_)["ben"], true, -1));
-        for (int i = 0; i < int(gruplar_.size()); ++i) kayitlar.push_back(halkaKaydi(gruplar_[size_t(i)], false, i));
+        for (int i = 0; i < int(gruplar_.size()); ++i)
+            kayitlar.push_back(halkaKaydi(gruplar_[size_t(i)], false, i));
     }
     halkalar_->doldur(kayitlar);
     kaydirma_->setVisible(gorunur);
@@ -261,9 +262,12 @@ QCoro::Task<void> DurumSerit::ekle() {
 }
 
 DurumHalkasi::DurumHalkasi(Baglam& b, QWidget* ebeveyn)
-    : Dokunulur(ebeveyn), b_(b), daire_(new HalkaBandi(this)), rozet_(new ArtiRozeti(daire_)),
+    : Dokunulur(ebeveyn),
+      b_(b),
+      daire_(new HalkaBandi(this)),
+      rozet_(new ArtiRozeti(daire_)),
       etiket_(new Yazi(QString(), tema::Rol::Dipnot, this)) {
-    setFixedWidth(kDaire);
+    setFixedWidth(kGenislik);
     auto* d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(tema::aralik::dar);

@@ -87,6 +87,7 @@ public:
     static constexpr int kBant = 3;    // the band's width
     static constexpr int kBosluk = 2;  // the gap in the page colour inside it
     static constexpr int kDaire = 2 * (int(kYaricap) + kBosluk + kBant);
+    static constexpr int kGenislik = 80;  // the label's room, a little wider than the circle
     static constexpr int kRozet = 22;
     static constexpr int kArti = 16;
     static constexpr qreal kEkleKenar = 2;

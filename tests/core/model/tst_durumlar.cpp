@@ -52,12 +52,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("var");
         QTest::addColumn<QString>("ad");
         QTest::addColumn<QString>("harfler");
-        QTest::newRow("uc_kelime") << true << "Ayşe Nur Kaya" << "AK";
-        QTest::newRow("tek") << true << "ismail" << "I";
-        QTest::newRow("noktali_i") << true << "irem ilgin" << "II";
-        QTest::newRow("bosluklu") << true << "  Can \t  Demir " << "CD";
+        QTest::newRow("uc_kelime") << true << "Ayşe Nur Kaya"
+                                   << "AK";
+        QTest::newRow("tek") << true << "ismail"
+                             << "I";
+        QTest::newRow("noktali_i") << true << "irem ilgin"
+                                   << "II";
+        QTest::newRow("bosluklu") << true << "  Can \t  Demir "
+                                  << "CD";
         QTest::newRow("yok") << false << QString() << "?";
-        QTest::newRow("bos") << true << "   " << "?";
+        QTest::newRow("bos") << true << "   "
+                             << "?";
     }
     void basHarfler() {
         QFETCH(bool, var);

@@ -91,18 +91,22 @@ class TstDurumEkle : public QObject {
         QTRY_VERIFY(ekran->findChild<QPushButton*>(QStringLiteral("paylasDugmesi")));
     }
     QTextEdit* metin() const { return ekran->findChild<QTextEdit*>(QStringLiteral("durumMetni")); }
-    QPushButton* paylasDugmesi() const { return ekran->findChild<QPushButton*>(QStringLiteral("paylasDugmesi")); }
+    QPushButton* paylasDugmesi() const {
+        return ekran->findChild<QPushButton*>(QStringLiteral("paylasDugmesi"));
+    }
     void renkTikla(int i) {
         QTest::mouseClick(ekran->findChild<Dokunulur*>(QStringLiteral("renk_%1").arg(i)), Qt::LeftButton);
     }
     void fotoSec() {
         o->platform.dosyaSecici.cevaplar.push_back(buyukFoto_);
-        QTest::mouseClick(ekran->findChild<QAbstractButton*>(QStringLiteral("galeriDugmesi")), Qt::LeftButton);
+        QTest::mouseClick(ekran->findChild<QAbstractButton*>(QStringLiteral("galeriDugmesi")),
+                          Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(ekran->foto().has_value(), 20000);
     }
     // The body of the one post, once it came.
     QByteArray tekGovde() {
-        if (!QTest::qWaitFor([this] { return !o->servis.istekler("durum_ekle").isEmpty(); }, 20000)) return {};
+        if (!QTest::qWaitFor([this] { return !o->servis.istekler("durum_ekle").isEmpty(); }, 20000))
+            return {};
         const auto istekler = o->servis.istekler("durum_ekle");
         return istekler.size() == 1 ? istekler.constFirst().govde : QByteArray();
     }
@@ -205,7 +209,8 @@ private Q_SLOTS:
         metin()->setPlainText(yazilan);
         QTest::mouseClick(paylasDugmesi(), Qt::LeftButton);
         QTRY_COMPARE(o->sunum.gosterilenler.size(), 1);
-        QCOMPARE(o->sunum.gunluk().constFirst(), QStringLiteral("mesaj hata: Bir şey yazın ya da fotoğraf/video seçin."));
+        QCOMPARE(o->sunum.gunluk().constFirst(),
+                 QStringLiteral("mesaj hata: Bir şey yazın ya da fotoğraf/video seçin."));
         QTest::qWait(50);
         QVERIFY(o->servis.istekler("durum_ekle").isEmpty());
         QCOMPARE(o->gezgin->ust(), ekran);

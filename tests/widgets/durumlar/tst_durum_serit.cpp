@@ -29,12 +29,14 @@ QByteArray grup(const QByteArray& ad, bool goruldu, bool ben = false, int durumS
         durumlar += QByteArray(i ? "," : "") + R"({"id":)" + QByteArray::number(ilkId + i) +
                     R"(,"tur":"metin","metin":"m","renk":"#3FA66B","goruldu":false,"once_sn":30})";
     durumlar += "]";
-    return R"({"ben":)" + QByteArray(ben ? "true" : "false") + R"(,"ad":")" + ad + R"(","foto":null,"tumu_goruldu":)" +
-           QByteArray(goruldu ? "true" : "false") + R"(,"durumlar":)" + durumlar + "}";
+    return R"({"ben":)" + QByteArray(ben ? "true" : "false") + R"(,"ad":")" + ad +
+           R"(","foto":null,"tumu_goruldu":)" + QByteArray(goruldu ? "true" : "false") + R"(,"durumlar":)" +
+           durumlar + "}";
 }
 
 QByteArray cevap(const QList<QByteArray>& gruplar, const QByteArray& ek = R"(,"paylasabilir":true)") {
-    return R"({"ok":true,"kisiler":[)" + gruplar.join(',') + "]" + ek + R"(,"ben":{"ad":"ismail","foto":null}})";
+    return R"({"ok":true,"kisiler":[)" + gruplar.join(',') + "]" + ek +
+           R"(,"ben":{"ad":"ismail","foto":null}})";
 }
 
 QStringList etiketler(DurumSerit* s) {
@@ -201,7 +203,8 @@ private Q_SLOTS:
     // the offset stays and every ring is the widget it was.
     void yerindeYenilenir() {
         QList<QByteArray> gruplar;
-        for (int i = 0; i < 40; ++i) gruplar << grup("Kişi" + QByteArray::number(i), false, false, 1, 100 + i);
+        for (int i = 0; i < 40; ++i)
+            gruplar << grup("Kişi" + QByteArray::number(i), false, false, 1, 100 + i);
         kur(cevap(gruplar));
         QCOMPARE(serit->halkalar()->sayi(), 41);
         QScrollBar* cubuk = serit->kaydirma()->horizontalScrollBar();
@@ -233,7 +236,8 @@ private Q_SLOTS:
         o->servis.isleyiciKoy([](const YerelIstek& i) -> std::optional<YerelYanit> {
             if (i.eylem() != u"durumlar") return std::nullopt;
             const bool dort = i.deger("agac_id") == u"4";
-            YerelYanit y = YerelYanit::json(cevap({grup(dort ? "Dördün Kişisi" : "Dokuzun Kişisi", false)}, {}));
+            YerelYanit y =
+                YerelYanit::json(cevap({grup(dort ? "Dördün Kişisi" : "Dokuzun Kişisi", false)}, {}));
             if (dort) y.gecikmeMs = 1500;
             return y;
         });
@@ -325,7 +329,8 @@ private Q_SLOTS:
         const QImage resim = serit->grab().toImage();
         // The unseen band's sweep starts in orange at the right; the seen one is plain.
         DurumHalkasi* gorulmedi = halka(serit, 1);
-        const QPoint sag = gorulmedi->daire()->mapTo(serit, QPoint(DurumHalkasi::kDaire - 2, DurumHalkasi::kDaire / 2));
+        const QPoint sag =
+            gorulmedi->daire()->mapTo(serit, QPoint(DurumHalkasi::kDaire - 2, DurumHalkasi::kDaire / 2));
         QVERIFY(renkYakin(resim.pixelColor(sag), tema::renk::durumTuruncu));
         DurumHalkasi* goruldu = halka(serit, 2);
         const QPoint ust = goruldu->daire()->mapTo(serit, QPoint(DurumHalkasi::kDaire / 2, 1));
