@@ -18,6 +18,7 @@
 #include "widgets/avatar.h"
 #include "widgets/durumlar/durumlar_rotalari.h"
 #include "widgets/kaydirma_sayfasi.h"
+#include "widgets/kaydirma_tutucu.h"
 #include "widgets/satir_listesi.h"
 #include "widgets/yazi.h"
 
@@ -201,6 +202,14 @@ QCoro::Task<void> DurumSerit::yukle() {
 }
 
 void DurumSerit::guncelle() {
+    // The page the strip stands in, and the row itself, stay where the reader is while the
+    // rings are laid out again.
+    QScrollArea* sayfa = nullptr;
+    for (QWidget* w = parentWidget(); w && !sayfa; w = w->parentWidget())
+        sayfa = qobject_cast<QScrollArea*>(w);
+    std::optional<KaydirmaTutucu> sayfaTutucu;
+    if (sayfa) sayfaTutucu.emplace(sayfa);
+    KaydirmaTutucu seritTutucu(kaydirma_);
     gruplar_.clear();
     std::vector<Kayit> kayitlar;
     bool gorunur = false;
@@ -216,6 +225,7 @@ void DurumSerit::guncelle() {
     }
     halkalar_->doldur(kayitlar);
     kaydirma_->setVisible(gorunur);
+    // No answer yet keeps a thin space; nothing to show takes no room at all.
     if (!cevap_)
         setFixedHeight(kBosYukseklik);
     else if (!gorunur)
@@ -277,7 +287,6 @@ DurumHalkasi::DurumHalkasi(Baglam& b, QWidget* ebeveyn)
     etiket_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     etiket_->kisaltAta(1);
     auto* rozet = static_cast<Dokunulur*>(rozet_);
-    rozet->setAccessibleName(dil::ce(QStringLiteral("Durum paylaş")));
     connect(rozet, &Dokunulur::tiklandi, this, &DurumHalkasi::rozetTiklandi);
     rozet_->hide();
     rozetYerlestir();
@@ -301,7 +310,8 @@ void DurumHalkasi::doldur(const Kayit& kisi, const QString& etiket, Gorunum goru
         rozet_->raise();
     }
     rozet_->setVisible(rozet);
-    static_cast<Dokunulur*>(rozet_)->setAccessibleName(dil::ce(QStringLiteral("Durum paylaş")));
+    // Named at each fill, so that it follows a change of language.
+    rozet_->setAccessibleName(dil::ce(QStringLiteral("Durum paylaş")));
 }
 
 void DurumHalkasi::rozetYerlestir() {

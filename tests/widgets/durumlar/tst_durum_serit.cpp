@@ -310,6 +310,13 @@ private Q_SLOTS:
         QVERIFY(s);
         QTRY_COMPARE(s->halkalar()->sayi(), 2);
         QVERIFY(s->isVisible());
+        // The home tab's Tab order runs through the add ring, its badge and the next ring.
+        auto* ekleHalkasi = static_cast<DurumHalkasi*>(s->halkalar()->satir(0));
+        ekleHalkasi->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ekleHalkasi->rozet());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s->halkalar()->satir(1));
         const int once = int(o->servis.istekler("durumlar").size());
         bekle(ana->yenile());
         QTRY_COMPARE(int(o->servis.istekler("durumlar").size()), once + 1);
