@@ -388,7 +388,7 @@ QCoro::Task<void> DurumEkleEkrani::fotoSec() {
     auto self = Bekci(this);
     const std::optional<QString> secilen = co_await secici->resimSec();
     if (!self || !secilen) co_return;
-    const QString kaynak = *secilen;
+    const QString& kaynak = *secilen;
     try {
         auto is = arka_plan::calistir([kaynak] { return fotoHazirla(kaynak); });
         HazirFoto hazir = co_await std::move(is);

@@ -122,6 +122,8 @@ DurumSerit::DurumSerit(Baglam& b, QWidget* ebeveyn)
     d->setSpacing(0);
     d->addWidget(kaydirma_);
     kaydirma_->setObjectName(QStringLiteral("durumKaydirma"));
+    // Room for the focus ring around a ring at every edge of the row, which clips it.
+    kaydirma_->duzen()->setContentsMargins(tema::pay::esit(tema::aralik::dar));
     kaydirma_->duzen()->addWidget(halkalar_);
     kaydirma_->duzen()->addStretch(1);
     halkalar_->setObjectName(QStringLiteral("durumHalkalari"));
@@ -237,7 +239,7 @@ void DurumSerit::guncelle() {
 void DurumSerit::boyAyarla() {
     if (!kaydirma_->isVisibleTo(this)) return;
     const QScrollBar* cubuk = kaydirma_->horizontalScrollBar();
-    const int boy = halkalar_->sizeHint().height() + (cubuk ? cubuk->sizeHint().height() : 0);
+    const int boy = kaydirma_->icerik()->sizeHint().height() + (cubuk ? cubuk->sizeHint().height() : 0);
     kaydirma_->setFixedHeight(boy);
     setFixedHeight(boy);
 }

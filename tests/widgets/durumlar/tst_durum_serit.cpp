@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/cerceve/tema.h"
@@ -14,6 +15,7 @@
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"
 #include "ekranlar/kabuk/ana_sayfa.h"
+#include "widgets/ag_gorsel.h"
 #include "widgets/avatar.h"
 #include "widgets/durumlar/durum_serit.h"
 #include "widgets/durumlar/durumlar_rotalari.h"
@@ -299,6 +301,34 @@ private Q_SLOTS:
         QCOMPARE(rozetErisimi->text(QAccessible::Name), QStringLiteral("Durum paylaş"));
     }
 
+    // The round avatar asks for a photo whenever `foto` is a text, an empty one too (which then
+    // fails); only a null or missing photo shows the initials.
+    void yuvarlakAv_data() {
+        QTest::addColumn<QByteArray>("kisi");
+        QTest::addColumn<bool>("foto");
+        QTest::newRow("foto_yok") << QByteArray(R"({"ad":"ismail yıldız"})") << false;
+        QTest::newRow("foto_null") << QByteArray(R"({"ad":"ismail yıldız","foto":null})") << false;
+        QTest::newRow("foto_bos") << QByteArray(R"({"ad":"ismail yıldız","foto":""})") << true;
+        QTest::newRow("foto_var") << QByteArray(R"({"ad":"ismail yıldız","foto":"/m/yok.jpg"})") << true;
+    }
+    void yuvarlakAv() {
+        QFETCH(QByteArray, kisi);
+        QFETCH(bool, foto);
+        QTemporaryDir onbellek;
+        GorselDeposu depo(onbellek.path());
+        depo.apiAyarla(o->api.get());
+        YuvarlakAv av(&depo, *Kayit::ayristir(kisi), 18);
+        QCOMPARE(av.size(), QSize(36, 36));
+        QCOMPARE(av.basHarfler(), QStringLiteral("IY"));
+        if (foto) {
+            QTRY_COMPARE(av.hal(), ag_gorsel::Hal::Hata);
+        } else {
+            QTest::qWait(20);
+            QCOMPARE(depo.istekSayisi(), 0);
+            QCOMPARE(av.hal(), ag_gorsel::Hal::Yukleniyor);
+        }
+    }
+
     // The home tab carries the strip in its slot; its refresh reloads it.
     void anaSayfada() {
         o->servis.yanitla("durumlar", YerelYanit::json(cevap({grup("Ayşe", false)})));
@@ -317,6 +347,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), ekleHalkasi->rozet());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), s->halkalar()->satir(1));
+        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("durum_serit_ana_sayfa")).isEmpty());
         const int once = int(o->servis.istekler("durumlar").size());
         bekle(ana->yenile());
         QTRY_COMPARE(int(o->servis.istekler("durumlar").size()), once + 1);
