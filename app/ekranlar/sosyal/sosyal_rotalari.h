@@ -1,5 +1,5 @@
 #pragma once
-// The family-social screens. Those that have not landed tell the user so when opened.
+// The family-social screens. Their family has not landed: opening one tells the user so.
 
 #include <QString>
 #include <QtGlobal>

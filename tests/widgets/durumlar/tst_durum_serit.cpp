@@ -173,6 +173,17 @@ private Q_SLOTS:
         QCOMPARE(std::any_cast<DurumIzleyiciIstegi>(acilanlar[2].arguman).baslangic, 0);
     }
 
+    // A change of language names the rings again, in place.
+    void dilDegisince() {
+        kur(cevap({grup("Ayşe", false)}));
+        QWidget* ekleHalkasi = serit->halkalar()->satir(0);
+        bekle(o->dil.sec(QStringLiteral("en")));
+        QCOMPARE(etiketler(serit), (QStringList{"Your status", "Ayşe"}));
+        QCOMPARE(serit->halkalar()->satir(0), ekleHalkasi);
+        QCOMPARE(ekleHalkasi->accessibleName(), QStringLiteral("Your status"));
+        QCOMPARE(halka(serit, 0)->rozet()->accessibleName(), QStringLiteral("Share a status"));
+    }
+
     // Compose is handed the answer's colours (one default when it names none) and the strip
     // reloads only when it posted.
     void ekleRenkleri_data() {
