@@ -317,6 +317,27 @@ QToolButton[tnTur="qzGeri"]:hover, QToolButton[tnTur="qzGeri"]:focus { backgroun
     return s;
 }
 
+// ---- The status compose page's kinds ----
+QString durumStilMetni() {
+    QString s = QStringLiteral(R"(
+QPushButton[tnTur="beyazDugme"] {
+    background: @beyaz; color: @yesil; border: none; border-radius: 12px;
+    padding: 8px 16px; font-weight: 600; }
+QPushButton[tnTur="beyazDugme"]:disabled { background: @beyaz; color: @yesil; }
+QPushButton[tnTur="seffafMetin"] {
+    background: transparent; color: @beyaz; border: none; border-radius: 12px;
+    padding: 8px 12px; font-weight: 600; }
+QTextEdit[tnTur="durumGirdisi"], QTextEdit[tnTur="durumGirdisi"]:focus {
+    background: transparent; color: @beyaz; border: none; padding: 0px; }
+)");
+    const std::pair<const char*, QString> yerler[] = {
+        {"@beyaz", css(renk::beyaz)},
+        {"@yesil", css(renk::yesil)},
+    };
+    for (const auto& [ad, deger] : yerler) s.replace(QLatin1String(ad), deger);
+    return s;
+}
+
 QPalette paletYap() {
     QPalette p;
     const QColor pasif = QColor::fromRgba(0x991F2A22);
@@ -428,6 +449,10 @@ YaziStili stil(Rol rol) {
             return {serif(14, 700), renk::bakir};
         case Rol::GovdeOrta:
             return {sans(13), renk::metin};
+        case Rol::DurumMetni:
+            return {serif(26, 600), renk::beyaz};
+        case Rol::DurumAltYazi:
+            return {sans(16, 600), renk::beyaz};
     }
     return {sans(14), renk::metin};
 }
@@ -511,6 +536,12 @@ QString turAdi(Tur tur) {
             return QStringLiteral("pencere");
         case Tur::PencereBasligi:
             return QStringLiteral("pencereBasligi");
+        case Tur::BeyazDugme:
+            return QStringLiteral("beyazDugme");
+        case Tur::SeffafMetin:
+            return QStringLiteral("seffafMetin");
+        case Tur::DurumGirdisi:
+            return QStringLiteral("durumGirdisi");
     }
     return {};
 }
@@ -531,7 +562,7 @@ Tema tnTema() {
     Tema t;
     t.palet = paletYap();
     t.yazi = stil(Rol::Govde).yazi;
-    t.stil = stilMetni() + qzStilMetni();
+    t.stil = stilMetni() + qzStilMetni() + durumStilMetni();
     return t;
 }
 
