@@ -153,7 +153,7 @@ void BM_DuzeltB6(benchmark::State& s) {
     for (auto _ : s)
         benchmark::DoNotOptimize(album_tarayici::albumDuzelt(b6().kaynak, b6().koseler, b6().ceyrek, true));
 }
-// B7: Qt's PNG quality q gives zlib level (100 − q)·9/91: 80 → 1, 35 → 6, 0 → 9.
+// B7: Qt's PNG quality q gives zlib level (100 − q)·9/91: 100 → 0, 80 → 1, 35 → 6, 0 → 9.
 void BM_PngKodla(benchmark::State& s) {
     const QImage cikti = album_tarayici::albumDuzelt(b5().kaynak, b5().koseler, 0, true);
     QByteArray bayt;
@@ -178,7 +178,7 @@ BENCHMARK(BM_Homografi)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DuzeltB5)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Canlandir)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DuzeltB6)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PngKodla)->Arg(80)->Arg(35)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngKodla)->Arg(100)->Arg(80)->Arg(35)->Arg(0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -258,13 +258,28 @@ std::optional<Sayfa> sayfaAc(const QByteArray& bayt) {
     return Sayfa{resim, albumKoseBul(kucuk, resim.width(), resim.height())};
 }
 
+namespace {
+bool tamamenOpak(const QImage& resim) {
+    if (!resim.hasAlphaChannel()) return true;
+    const QImage argb = resim.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* satir = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(satir[x]) != 255) return false;
+    }
+    return true;
+}
+}  // namespace
+
 QByteArray pngYap(const QImage& resim, int seviye) {
     QByteArray bayt;
     QBuffer tampon(&bayt);
     tampon.open(QIODevice::WriteOnly);
     QImageWriter yazici(&tampon, "png");
     yazici.setQuality(seviye);
-    if (!yazici.write(resim) || bayt.isEmpty()) throw KirpmaHatasi("png");
+    // A crop inside its page is opaque throughout: three bytes a pixel deflate faster than four.
+    const QImage yazilacak = tamamenOpak(resim) ? resim.convertToFormat(QImage::Format_RGB888) : resim;
+    if (!yazici.write(yazilacak) || bayt.isEmpty()) throw KirpmaHatasi("png");
     return bayt;
 }
 

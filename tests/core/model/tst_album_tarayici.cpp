@@ -350,6 +350,27 @@ private Q_SLOTS:
                  qPrintable(c.name()));
     }
 
+    // An opaque crop is written without its alpha channel (faster, smaller); a crop with
+    // transparent parts (crossed corners) keeps them.
+    void pngKodlama_data() {
+        QTest::addColumn<int>("alfa");
+        QTest::addColumn<bool>("alfaKanali");
+        QTest::newRow("opaque") << 255 << false;
+        QTest::newRow("partly transparent") << 0 << true;
+    }
+    void pngKodlama() {
+        QFETCH(int, alfa);
+        QFETCH(bool, alfaKanali);
+        QImage resim(40, 30, QImage::Format_ARGB32);
+        resim.fill(QColor(200, 100, 50));
+        resim.setPixelColor(3, 4, QColor(10, 20, 30, alfa));
+        const QImage geri = QImage::fromData(album_tarayici::pngYap(resim, 80), "png");
+        QCOMPARE(geri.size(), resim.size());
+        QCOMPARE(geri.hasAlphaChannel(), alfaKanali);
+        QCOMPARE(geri.pixelColor(20, 20), QColor(200, 100, 50));
+        QCOMPARE(geri.pixelColor(3, 4).alpha(), alfa);
+    }
+
     void kirpilamaz_data() {
         QTest::addColumn<Koseler>("koseler");
         QTest::addColumn<QString>("hata");
