@@ -73,7 +73,8 @@ QImage icDolu(int hs) {
 }
 void BM_SecimNthElement(benchmark::State& s) {
     const QImage kopya = icDolu(int(s.range(0)));
-    for (auto _ : s) benchmark::DoNotOptimize(album_tarayici::albumKoseBul(kopya, 2400, 10.0 * kopya.height()));
+    for (auto _ : s)
+        benchmark::DoNotOptimize(album_tarayici::albumKoseBul(kopya, 2400, 10.0 * kopya.height()));
 }
 void BM_SecimDortSiralama(benchmark::State& s) {
     const int hs = int(s.range(0));
@@ -137,7 +138,8 @@ void BM_Homografi(benchmark::State& s) {
 void BM_DuzeltB5(benchmark::State& s) {
     const bool canlandir = s.range(0) != 0;
     for (auto _ : s)
-        benchmark::DoNotOptimize(album_tarayici::albumDuzelt(b5().kaynak, b5().koseler, b5().ceyrek, canlandir));
+        benchmark::DoNotOptimize(
+            album_tarayici::albumDuzelt(b5().kaynak, b5().koseler, b5().ceyrek, canlandir));
 }
 void BM_Canlandir(benchmark::State& s) {
     const QImage cikti = album_tarayici::albumDuzelt(b5().kaynak, b5().koseler, 0, false);

@@ -32,7 +32,8 @@ QImage ciz(const Sahne& s) {
         if (QTransform::squareToQuad(sayfa, birim)) {
             p.setTransform(birim);
             const QColor renkler[3] = {QColor(120, 96, 70), QColor(90, 110, 120), QColor(150, 130, 100)};
-            const QRectF yerler[3] = {{0.08, 0.08, 0.38, 0.4}, {0.54, 0.1, 0.38, 0.36}, {0.2, 0.56, 0.6, 0.36}};
+            const QRectF yerler[3] = {
+                {0.08, 0.08, 0.38, 0.4}, {0.54, 0.1, 0.38, 0.36}, {0.2, 0.56, 0.6, 0.36}};
             for (int i = 0; i < 3; ++i) {
                 p.setBrush(renkler[i]);
                 p.drawRect(yerler[i]);

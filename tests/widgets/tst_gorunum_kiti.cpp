@@ -190,7 +190,9 @@ private Q_SLOTS:
         d.resize(300, 52);
         const QImage resim = d.grab().toImage();
         auto yakin = [](const QColor& a, const QColor& b) {
-            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue()) <
+                   40;
         };
         const int y = resim.height() / 2;
         const QColor bas = resim.pixelColor(8, y), son = resim.pixelColor(resim.width() - 8, y);

@@ -78,11 +78,12 @@ Koseler albumKoseBul(const QByteArray& bayt, double w, double h) {
     }
 }
 
-Koseler albumKoseBul(const QImage& kopya, double w, double h) {
+Koseler albumKoseBul(QImage kopya, double w, double h) {
     const Koseler varsayilan = varsayilanKoseler(w, h);
     if (kopya.isNull() || kopya.width() != kCalismaGenisligi) return varsayilan;
     try {
-        const QImage rgba = kopya.convertToFormat(QImage::Format_RGBA8888);
+        // In place when nobody else holds the copy: a tall strip's copy is tens of megabytes.
+        QImage rgba = std::move(kopya).convertToFormat(QImage::Format_RGBA8888);
         if (rgba.isNull()) return varsayilan;
         constexpr int gen = kCalismaGenisligi;
         const int hs = rgba.height();
@@ -118,6 +119,7 @@ Koseler albumKoseBul(const QImage& kopya, double w, double h) {
                 m[x] = d > kEsik ? 1 : 0;
             }
         }
+        rgba = QImage();
 
         // One index array (y·240 + x) serves every key: its order is free, since ties at a
         // rank may resolve to any equal point.

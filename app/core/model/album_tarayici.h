@@ -41,8 +41,9 @@ double albumAlan(const Koseler& k);
 // The page's corners for a picture of w × h (its size after the EXIF turn) whose encoded
 // bytes are `bayt`. Never fails: whatever it cannot outline gives the default inset.
 Koseler albumKoseBul(const QByteArray& bayt, double w, double h);
-// The same on an already decoded 240-wide copy (what the benchmark times apart).
-Koseler albumKoseBul(const QImage& kopya, double w, double h);
+// The same on an already decoded 240-wide copy (what the benchmark times apart); the copy is
+// released as soon as its pixels are read when the caller hands over the only reference.
+Koseler albumKoseBul(QImage kopya, double w, double h);
 
 // The homography taking the corners onto (0,0), (W,0), (W,H), (0,H). Throws KirpmaHatasi
 // "tekil" when the corners leave no pivot of 1e-12 or more (three on a line, two on a spot).

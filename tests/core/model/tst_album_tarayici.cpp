@@ -44,8 +44,9 @@ QImage desenli(QSize boyut) {
     QImage r(boyut, QImage::Format_ARGB32);
     for (int y = 0; y < boyut.height(); ++y)
         for (int x = 0; x < boyut.width(); ++x)
-            r.setPixel(x, y, qRgb(128 + int(100 * std::sin(x / 23.0)), 128 + int(100 * std::cos(y / 31.0)),
-                                  (x + y) / 8 % 256));
+            r.setPixel(x, y,
+                       qRgb(128 + int(100 * std::sin(x / 23.0)), 128 + int(100 * std::cos(y / 31.0)),
+                            (x + y) / 8 % 256));
     QPainter(&r).fillRect(QRect(0, 0, boyut.width() / 4, boyut.height() / 4), QColor(250, 10, 10));
     return r;
 }
@@ -72,7 +73,8 @@ private Q_SLOTS:
         QPainter(&dikdortgen).fillRect(QRect(600, 400, 1200, 800), Qt::white);
         QTest::newRow("white rectangle on a dark table")
             << kodla(dikdortgen) << QSizeF(2400, 1600)
-            << Koseler{QPointF(600, 400), QPointF(1790, 400), QPointF(1790, 1190), QPointF(600, 1190)} << 30.0;
+            << Koseler{QPointF(600, 400), QPointF(1790, 400), QPointF(1790, 1190), QPointF(600, 1190)}
+            << 30.0;
 
         // Coverage 0.062 passes, but its diagonal-extreme quadrilateral is under 5 % of the picture.
         QImage disk = koyuZemin({2400, 1600});
@@ -100,15 +102,15 @@ private Q_SLOTS:
         QImage panorama = koyuZemin({2400, 80});
         QPainter(&panorama).fillRect(QRect(30, 30, 2340, 20), Qt::white);
         QTest::newRow("panorama eight working pixels high")
-            << kodla(panorama) << QSizeF(2400, 80)
-            << album_tarayici::varsayilanKoseler(2400, 80) << 0.0;
+            << kodla(panorama) << QSizeF(2400, 80) << album_tarayici::varsayilanKoseler(2400, 80) << 0.0;
 
         // 232 × 152 points, k = 17: each corner comes about √(2k) from the inner area's corner.
         QImage ic = koyuZemin({240, 160});
         QPainter(&ic).fillRect(QRect(3, 3, 234, 154), Qt::white);
         QTest::newRow("every inner pixel foreground")
             << kodla(ic) << QSizeF(240, 160)
-            << Koseler{QPointF(4, 4), QPointF(235, 4), QPointF(235, 155), QPointF(4, 155)} << 3 + std::sqrt(34.0);
+            << Koseler{QPointF(4, 4), QPointF(235, 4), QPointF(235, 155), QPointF(4, 155)}
+            << 3 + std::sqrt(34.0);
 
         // Drawn pages with grain, turns and shadows, as JPEG: within (3 + √(2k)) working pixels.
         struct Fotograf {
@@ -179,9 +181,13 @@ private Q_SLOTS:
         // Stored turned back a quarter, with an EXIF orientation 6 (turn a quarter clockwise)
         // right after the start marker.
         QByteArray bayt = kodla(yatik.transformed(QTransform().rotate(-90)), "jpg", 90);
-        const char exif[] = "\xFF\xE1\x00\x22" "Exif\0\0" "MM\x00\x2A\x00\x00\x00\x08"
-                            "\x00\x01" "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
-                            "\x00\x00\x00\x00";
+        const char exif[] =
+            "\xFF\xE1\x00\x22"
+            "Exif\0\0"
+            "MM\x00\x2A\x00\x00\x00\x08"
+            "\x00\x01"
+            "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+            "\x00\x00\x00\x00";
         bayt.insert(2, QByteArray(exif, sizeof exif - 1));
         const QImage kopya = album_tarayici::albumCoz(bayt, 240);
         QCOMPARE(kopya.size(), QSize(240, 360));
@@ -221,7 +227,8 @@ private Q_SLOTS:
         const Koseler kendi{QPointF(0, 0), QPointF(1200, 0), QPointF(1200, 900), QPointF(0, 900)};
         const auto h = album_tarayici::albumHomografi(kendi, 1200, 900);
         const double birim[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-        for (int i = 0; i < 9; ++i) QVERIFY2(std::abs(h[size_t(i)] - birim[i]) < 1e-9, qPrintable(QString::number(i)));
+        for (int i = 0; i < 9; ++i)
+            QVERIFY2(std::abs(h[size_t(i)] - birim[i]) < 1e-9, qPrintable(QString::number(i)));
 
         const Koseler yamuk{QPointF(100, 0), QPointF(1100, 0), QPointF(1200, 800), QPointF(0, 800)};
         const auto g = album_tarayici::albumHomografi(yamuk, 1200, 806);
@@ -247,18 +254,20 @@ private Q_SLOTS:
         QTest::newRow("trapezoid, three quarters") << QSize(1200, 900) << yamuk << 3 << QSize(806, 1200);
         QTest::newRow("five quarters is one") << QSize(1200, 900) << yamuk << 5 << QSize(806, 1200);
         QTest::newRow("long side capped at 2000")
-            << QSize(4000, 3000) << Koseler{QPointF(0, 0), QPointF(4000, 0), QPointF(4000, 3000), QPointF(0, 3000)}
-            << 0 << QSize(2000, 1500);
+            << QSize(4000, 3000)
+            << Koseler{QPointF(0, 0), QPointF(4000, 0), QPointF(4000, 3000), QPointF(0, 3000)} << 0
+            << QSize(2000, 1500);
         // Left and right sides exactly 800 and 820 long.
         const double sol = std::sqrt(800.0 * 800 - 100 * 100), sag = std::sqrt(820.0 * 820 - 100 * 100);
         QTest::newRow("trapezoid 1000/1200 wide, sides 800/820")
-            << QSize(1200, 900) << Koseler{QPointF(100, 0), QPointF(1100, 0), QPointF(1200, sag), QPointF(0, sol)}
-            << 0 << QSize(1200, 820);
+            << QSize(1200, 900)
+            << Koseler{QPointF(100, 0), QPointF(1100, 0), QPointF(1200, sag), QPointF(0, sol)} << 0
+            << QSize(1200, 820);
         // Crossed corners: drawn as Qt's perspective drawing draws them, the crop still made.
-        QTest::newRow("crossed corners") << QSize(1200, 900)
-                                         << Koseler{QPointF(1200, 0), QPointF(0, 0), QPointF(1200, 900),
-                                                    QPointF(0, 900)}
-                                         << 0 << QSize(1200, 1500);
+        QTest::newRow("crossed corners")
+            << QSize(1200, 900)
+            << Koseler{QPointF(1200, 0), QPointF(0, 0), QPointF(1200, 900), QPointF(0, 900)} << 0
+            << QSize(1200, 1500);
     }
     void duzeltBoyutu() {
         QFETCH(QSize, kaynak);
@@ -275,7 +284,8 @@ private Q_SLOTS:
     void duzeltIcerigi() {
         const QImage kaynak = desenli({1200, 900});
         const Koseler tam{QPointF(0, 0), QPointF(1200, 0), QPointF(1200, 900), QPointF(0, 900)};
-        const QImage ayni = album_tarayici::albumDuzelt(kaynak, tam, 0, false).convertToFormat(QImage::Format_ARGB32);
+        const QImage ayni =
+            album_tarayici::albumDuzelt(kaynak, tam, 0, false).convertToFormat(QImage::Format_ARGB32);
         int enBuyuk = 0;
         for (int y = 0; y < 900; ++y)
             for (int x = 0; x < 1200; ++x) {
@@ -296,7 +306,8 @@ private Q_SLOTS:
     void duzeltKalitesi() {
         const QImage kaynak = desenli({900, 700});
         const Koseler k{QPointF(80, 40), QPointF(820, 90), QPointF(860, 650), QPointF(30, 610)};
-        const QImage cikti = album_tarayici::albumDuzelt(kaynak, k, 0, false).convertToFormat(QImage::Format_ARGB32);
+        const QImage cikti =
+            album_tarayici::albumDuzelt(kaynak, k, 0, false).convertToFormat(QImage::Format_ARGB32);
         const auto h = album_tarayici::albumHomografi(k, cikti.width(), cikti.height());
         bool tersVar = false;
         const QTransform ters =

@@ -222,8 +222,8 @@ private Q_SLOTS:
         KoseTutamagi* t = d->tutamak(1);
         const QPointF once = e->koseler()[1];
         const QPoint merkez = t->rect().center();
-        QMouseEvent bas(QEvent::MouseButtonPress, merkez, t->mapToGlobal(merkez), Qt::LeftButton, Qt::LeftButton,
-                        Qt::NoModifier);
+        QMouseEvent bas(QEvent::MouseButtonPress, merkez, t->mapToGlobal(merkez), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(t, &bas);
         const QPoint hedef = merkez + QPoint(-30, 20);
         QMouseEvent tasi(QEvent::MouseMove, hedef, t->mapToGlobal(hedef), Qt::NoButton, Qt::LeftButton,

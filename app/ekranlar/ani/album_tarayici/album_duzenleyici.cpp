@@ -60,9 +60,11 @@ void KoseTutamagi::keyPressEvent(QKeyEvent* olay) {
     }
 }
 
-AlbumDuzenleyici::AlbumDuzenleyici(QWidget* ebeveyn) : QWidget(ebeveyn), halka_(new DonenHalka(32, tema::renk::beyaz, this)) {
-    const QString adlar[4] = {dil::ce(QStringLiteral("Sol üst köşe")), dil::ce(QStringLiteral("Sağ üst köşe")),
-                              dil::ce(QStringLiteral("Sağ alt köşe")), dil::ce(QStringLiteral("Sol alt köşe"))};
+AlbumDuzenleyici::AlbumDuzenleyici(QWidget* ebeveyn)
+    : QWidget(ebeveyn), halka_(new DonenHalka(32, tema::renk::beyaz, this)) {
+    const QString adlar[4] = {
+        dil::ce(QStringLiteral("Sol üst köşe")), dil::ce(QStringLiteral("Sağ üst köşe")),
+        dil::ce(QStringLiteral("Sağ alt köşe")), dil::ce(QStringLiteral("Sol alt köşe"))};
     for (int i = 0; i < 4; ++i) {
         auto* t = new KoseTutamagi(adlar[i], this);
         t->setObjectName(QStringLiteral("kose%1").arg(i));
@@ -101,7 +103,8 @@ void AlbumDuzenleyici::yerlestir() {
     }
     for (size_t i = 0; i < tutamaklar_.size(); ++i) {
         const QPointF yer = gorunumde(koseler_[i]);
-        tutamaklar_[i]->move(qRound(yer.x() - KoseTutamagi::kAlan / 2.0), qRound(yer.y() - KoseTutamagi::kAlan / 2.0));
+        tutamaklar_[i]->move(qRound(yer.x() - KoseTutamagi::kAlan / 2.0),
+                             qRound(yer.y() - KoseTutamagi::kAlan / 2.0));
         tutamaklar_[i]->setVisible(!sayfa_.isNull());
     }
     const QSize halka = halka_->sizeHint();

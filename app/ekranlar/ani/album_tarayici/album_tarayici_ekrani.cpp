@@ -59,7 +59,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF kutu = QRectF(rect()).adjusted(kHalkaCizgisi, kHalkaCizgisi, -kHalkaCizgisi, -kHalkaCizgisi);
+        const QRectF kutu =
+            QRectF(rect()).adjusted(kHalkaCizgisi, kHalkaCizgisi, -kHalkaCizgisi, -kHalkaCizgisi);
         p.setPen(QPen(tema::renk::kenar, kHalkaCizgisi));
         p.drawEllipse(kutu);
         p.setPen(QPen(tema::renk::yesil, kHalkaCizgisi, Qt::SolidLine, Qt::RoundCap));
@@ -77,8 +78,8 @@ public:
     KucukResim(const QByteArray& bayt, QWidget* ebeveyn) : QWidget(ebeveyn) {
         resim_.loadFromData(bayt, "png");
         setFixedSize(kKucukResim, kKucukResim);
-        kaldir_ = new IkonDugme(tema::glif::kapat, dil::ce(QStringLiteral("Kaldır")), this,
-                                tema::renk::beyaz);
+        kaldir_ =
+            new IkonDugme(tema::glif::kapat, dil::ce(QStringLiteral("Kaldır")), this, tema::renk::beyaz);
         kaldir_->setObjectName(QStringLiteral("kirpimKaldir"));
         kaldir_->setIconSize(QSize(kKaldirIkonu, kKaldirIkonu));
         tema::turAta(kaldir_, tema::Tur::KaldirDugmesi);
@@ -143,7 +144,8 @@ void AlbumTarayiciEkrani::kur(QWidget* sayfa) {
     ilerlemeHalkasi_->setAccessibleName(dil::ce(QStringLiteral("Fotoğraflar yükleniyor…")));
     yd->addWidget(ilerlemeHalkasi_, 0, Qt::AlignHCenter);
     yd->addSpacing(tema::aralik::olagan);
-    auto* yukleniyor = new Yazi(dil::ce(QStringLiteral("Fotoğraflar yükleniyor…")), tema::Rol::Govde, yukleme);
+    auto* yukleniyor =
+        new Yazi(dil::ce(QStringLiteral("Fotoğraflar yükleniyor…")), tema::Rol::Govde, yukleme);
     yukleniyor->setAlignment(Qt::AlignCenter);
     yd->addWidget(yukleniyor);
     yd->addStretch();
@@ -181,7 +183,8 @@ void AlbumTarayiciEkrani::kur(QWidget* sayfa) {
     yardim->setAlignment(Qt::AlignCenter);
     gd->addWidget(yardim);
     auto* not_ = Yazi::ikincil(
-        dil::ce(QStringLiteral("Fotoğraflar telefonunuzda işlenir; yalnız siz anıya ekleyince ağaca yüklenir.")),
+        dil::ce(
+            QStringLiteral("Fotoğraflar telefonunuzda işlenir; yalnız siz anıya ekleyince ağaca yüklenir.")),
         tema::Rol::GovdeKucuk, giris->sutun());
     not_->setWordWrap(true);
     not_->setAlignment(Qt::AlignCenter);
@@ -212,7 +215,8 @@ void AlbumTarayiciEkrani::kur(QWidget* sayfa) {
     auto* serit = new KaydirmaSayfasi(calisma, KaydirmaSayfasi::Yon::Yatay);
     serit->setObjectName(QStringLiteral("kirpimSeridi"));
     serit->setFixedHeight(kSeritYuksekligi);
-    serit->duzen()->setContentsMargins(tema::aralik::genis, tema::aralik::az, tema::aralik::genis, tema::aralik::az);
+    serit->duzen()->setContentsMargins(tema::aralik::genis, tema::aralik::az, tema::aralik::genis,
+                                       tema::aralik::az);
     serit->duzen()->setSpacing(tema::aralik::kucuk);
     seritDuzeni_ = serit->duzen();
     serit->duzen()->addStretch();
@@ -282,8 +286,8 @@ void AlbumTarayiciEkrani::guncelle() {
         const QSignalBlocker sessiz(canlandirAnahtari_);
         canlandirAnahtari_->setChecked(canlandir_);
     }
-    aniyaEkleDugmesi_->setText(
-        dil::ce(QStringLiteral("{n} fotoğrafı anıya ekle"), {{QStringLiteral("n"), QString::number(kirpimlar_.size())}}));
+    aniyaEkleDugmesi_->setText(dil::ce(QStringLiteral("{n} fotoğrafı anıya ekle"),
+                                       {{QStringLiteral("n"), QString::number(kirpimlar_.size())}}));
     aniyaEkleDugmesi_->setVisible(!kirpimlar_.isEmpty());
 }
 
@@ -364,8 +368,9 @@ QCoro::Task<void> AlbumTarayiciEkrani::kirp() {
                     QPointF(0.25 * w, 0.75 * h)};
         ceyrek_ = 0;
         guncelle();
-        geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Fotoğraf kırpıldı. Aynı sayfadan bir başkasını seçebilir ya "
-                                                        "da yeni sayfa çekebilirsiniz.")));
+        geri_bildirim::mesaj(
+            b_, dil::ce(QStringLiteral("Fotoğraf kırpıldı. Aynı sayfadan bir başkasını seçebilir ya "
+                                       "da yeni sayfa çekebilirsiniz.")));
     } catch (...) {
         if (self) geri_bildirim::mesaj(b_, basarisiz, true);
     }
@@ -389,7 +394,8 @@ void AlbumTarayiciEkrani::kirpimKaldir(int no) {
         break;
     }
     if (serit_) {
-        if (QWidget* kucuk = serit_->findChild<QWidget*>(QStringLiteral("kirpim%1").arg(no))) kucuk->deleteLater();
+        if (QWidget* kucuk = serit_->findChild<QWidget*>(QStringLiteral("kirpim%1").arg(no)))
+            kucuk->deleteLater();
     }
     guncelle();
 }
