@@ -144,9 +144,9 @@ Koseler albumKoseBul(QImage kopya, double w, double h) {
         auto sira = [&](auto anahtar, size_t r) {
             std::nth_element(noktalar.begin(), noktalar.begin() + std::ptrdiff_t(r), noktalar.end(),
                              [&](uint32_t a, uint32_t b) { return anahtar(a) < anahtar(b); });
-            const uint32_t i = noktalar[r];
+            const uint32_t x = noktalar[r] % gen, y = noktalar[r] / gen;  // the index's row and column
             const double olcek = w / gen;
-            return QPointF(double(i % gen) * olcek, double(i / gen) * olcek);
+            return QPointF(double(x) * olcek, double(y) * olcek);
         };
         const Koseler sonuc = {sira(toplamAnahtar, k), sira(farkAnahtar, n - 1 - k),
                                sira(toplamAnahtar, n - 1 - k), sira(farkAnahtar, k)};

@@ -13,6 +13,7 @@
 
 #include "core/cerceve/tema.h"
 #include "core/istemci/kayit.h"
+#include "core/model/durum.h"
 #include "destek/dosya_modu.h"
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"
@@ -329,6 +330,28 @@ private Q_SLOTS:
         o->gezgin->pop();
         QTRY_VERIFY(!izle);
         for (const QString& d : dosyalar) QVERIFY2(!QFile::exists(d), qPrintable(d));
+    }
+
+    // With no tree selected the upload button does nothing: nothing is sent, the crop stays.
+    void agacYokken() {
+        sayfa_oturumu::kapat(o);
+        o = std::make_unique<Oturum>();
+        o->servis.yanitla("agac_listesi", YerelYanit::json(R"({"ok":true,"agaclar":[]})"));
+        o->yukle();
+        QVERIFY(!o->durum->agacId());
+        o->gezgin->kokIcerikAyarla(new QWidget);
+        o->gezgin->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
+        AlbumTarayiciEkrani* e = ac();
+        QVERIFY(e);
+        QVERIFY(sayfaSec(e, sayfaYolu));
+        QVERIFY(kirp(e));
+        o->servis.kayitlariSil();
+        bul<QPushButton>(e, "aniyaEkle")->click();
+        QTest::qWait(50);
+        QVERIFY(!e->ilerleme());
+        QVERIFY(o->servis.istekler("yukleme_basla").isEmpty());
+        QCOMPARE(e->kirpimDosyalari().size(), 1);
     }
 
     // Three crops; the second upload is refused: the error, the editor back with all three;

@@ -312,8 +312,7 @@ QCoro::Task<void> AlbumTarayiciEkrani::cek() {
         if (self) Q_EMIT isBitti();
     });
     try {
-        const QString dosyaYolu = *yol;
-        auto ac = [dosyaYolu] {
+        auto ac = [dosyaYolu = *yol] {
             QFile dosya(dosyaYolu);
             if (!dosya.open(QIODevice::ReadOnly)) return std::optional<album_tarayici::Sayfa>();
             return album_tarayici::sayfaAc(dosya.readAll());
