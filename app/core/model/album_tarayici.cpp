@@ -197,7 +197,9 @@ void renkleriCanlandir(QImage& resim) {
             uchar yeni[3];
             for (int c = 0; c < 3; ++c) {
                 const double* m = kCanlandirma[c];
-                yeni[c] = uchar(std::clamp(std::round(m[0] * r + m[1] * g + m[2] * b + m[3]), 0.0, 255.0));
+                // Clamped first, so adding a half and truncating rounds halves away from zero.
+                const double v = std::clamp(m[0] * r + m[1] * g + m[2] * b + m[3], 0.0, 255.0);
+                yeni[c] = uchar(v + 0.5);
             }
             std::copy(yeni, yeni + 3, p);
         }
