@@ -126,7 +126,11 @@ private Q_SLOTS:
     void cleanup() { sayfa_oturumu::kapat(o); }
 
     // Reached through its route; a cancelled pick leaves the intro as it was.
+    void giris_data() { sayfa_oturumu::resimSatirlari(); }
     void giris() {
+        QFETCH(QString, dil);
+        QFETCH(double, olcek);
+        const QString ek = sayfa_oturumu::resimHazirla(*o, dil, olcek);
         AlbumTarayiciEkrani* e = ac();
         QVERIFY(e);
         QVERIFY(bul<QPushButton>(e, "fotografCek")->isVisible());
@@ -139,7 +143,7 @@ private Q_SLOTS:
         QVERIFY(e->sayfa().isNull());
         QVERIFY(!e->mesgul());
         QVERIFY(bul<QPushButton>(e, "galeridenSec")->isEnabled());
-        QVERIFY(!resimKaydet(e, QStringLiteral("album_tarayici_giris")).isEmpty());
+        QVERIFY(!resimKaydet(e, QStringLiteral("album_tarayici_giris_") + ek).isEmpty());
     }
 
     // The page is found on the picture and the handles stand on its corners; after a crop they
