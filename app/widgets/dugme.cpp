@@ -18,6 +18,8 @@ tema::Tur temaTuru(DugmeTuru tur) {
             return tema::Tur::MetinDugme;
         case DugmeTuru::Cip:
             return tema::Tur::Cip;
+        case DugmeTuru::Gradyan:
+            return tema::Tur::GradyanDugme;
     }
     return tema::Tur::DoluDugme;
 }

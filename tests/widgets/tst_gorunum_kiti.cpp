@@ -166,6 +166,7 @@ private Q_SLOTS:
         QTest::newRow("outlined") << int(DugmeTuru::Cizgili) << "cizgili" << false;
         QTest::newRow("text") << int(DugmeTuru::Metin) << "metin" << false;
         QTest::newRow("chip") << int(DugmeTuru::Cip) << "cip" << true;
+        QTest::newRow("gradient") << int(DugmeTuru::Gradyan) << "gradyan" << false;
     }
     void dugmeTurleri() {
         QFETCH(int, tur);
@@ -181,6 +182,22 @@ private Q_SLOTS:
         // A kind changed later restyles it.
         d.turAta(DugmeTuru::Cizgili);
         QCOMPARE(d.property(tema::turOzelligi).toString(), QStringLiteral("cizgili"));
+    }
+
+    // The gradient kind runs from the theme's green at its start to its copper at its end.
+    void gradyanDugme() {
+        Dugme d(QStringLiteral("Kırp"), DugmeTuru::Gradyan);
+        d.resize(300, 52);
+        const QImage resim = d.grab().toImage();
+        auto yakin = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue()) <
+                   40;
+        };
+        const int y = resim.height() / 2;
+        const QColor bas = resim.pixelColor(8, y), son = resim.pixelColor(resim.width() - 8, y);
+        QVERIFY2(yakin(bas, tema::renk::yesil), qPrintable(bas.name()));
+        QVERIFY2(yakin(son, tema::renk::bakir), qPrintable(son.name()));
     }
 
     void ikonDugmesiAdi() {

@@ -131,6 +131,14 @@ QPushButton[tnTur="dolu"]:pressed { background: @yesilKoyu; }
 QPushButton[tnTur="tehlike"] { background: @kirmizi; }
 QPushButton[tnTur="tehlike"]:hover { background: @kirmiziAcik; }
 QPushButton[tnTur="dolu"]:disabled, QPushButton[tnTur="tehlike"]:disabled { background: @pasifZemin; color: @pasifMetin; }
+QPushButton[tnTur="gradyan"] {
+    background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 @yesil, stop: 1 @bakir);
+    color: @beyaz; border: none; border-radius: 12px; padding: 14px 18px; font-weight: 600; }
+QPushButton[tnTur="gradyan"]:hover {
+    background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 @yesilAcik, stop: 1 @bakirAcik); }
+QToolButton[tnTur="kaldir"] { background: @metin; border: none; border-radius: 10px; padding: 2px; }
+QToolButton[tnTur="kaldir"]:hover { background: @kirmizi; }
+QPushButton[tnTur="gradyan"]:disabled { background: @pasifZemin; color: @pasifMetin; }
 
 QPushButton[tnTur="cizgili"] {
     background: transparent; color: @yesil; border: 1px solid @kenar; border-radius: 12px;
@@ -542,6 +550,10 @@ QString turAdi(Tur tur) {
             return QStringLiteral("seffafMetin");
         case Tur::DurumGirdisi:
             return QStringLiteral("durumGirdisi");
+        case Tur::GradyanDugme:
+            return QStringLiteral("gradyan");
+        case Tur::KaldirDugmesi:
+            return QStringLiteral("kaldir");
     }
     return {};
 }

@@ -216,6 +216,11 @@ enum class Tur {
     BeyazDugme,    // a QPushButton: white, dark green words, radius 12
     SeffafMetin,   // a QPushButton drawn as white words with a white icon
     DurumGirdisi,  // a QTextEdit: no frame, transparent, white words, translucent white hint
+
+    // A filled QPushButton on the green-to-copper gradient, white text, as the filled kind.
+    GradyanDugme,
+    // A small round QToolButton on the body colour: the cross that removes a thumbnail.
+    KaldirDugmesi,
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);
@@ -428,6 +433,16 @@ inline constexpr char32_t disaAc = 0xe89e;        // open_in_new
 namespace tema::glif {
 inline constexpr char32_t birlestir = 0xe0b3;  // call_merge
 }  // namespace tema::glif
+
+// ---- The album scanner ----
+namespace tema::glif {
+inline constexpr char32_t kamera = 0xe412;  // photo_camera
+inline constexpr char32_t dondur = 0xe41a;  // rotate_right
+inline constexpr char32_t kirp = 0xe3be;    // crop
+}  // namespace tema::glif
+namespace tema::renk {
+inline const QColor karartma = QColor::fromRgba(0x73000000);  // black at 45 %: outside the marked page
+}  // namespace tema::renk
 
 // ---- Fonts sized for a view, a fit or a scale ----
 namespace tema {
