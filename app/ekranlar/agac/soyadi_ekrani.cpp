@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "core/cerceve/baglam.h"
@@ -47,11 +48,16 @@ Yazi* cip(const QString& metin, QWidget* ebeveyn) {
 }  // namespace
 
 QList<double> cubukOranlari(const Kayit& donemler) {
-    qint64 enCok = 1;
-    for (const Kayit& d : donemler.ogeler()) enCok = std::max(enCok, qint64(d["kisi"].sayi().value_or(0)));
+    // Counts stay reals here: a hostile 1e300 must not be forced into an integer, and what is
+    // not finite is no count.
+    auto kisi = [](const Kayit& d) {
+        const double n = d["kisi"].sayi().value_or(0);
+        return std::isfinite(n) ? n : 0.0;
+    };
+    double enCok = 1;
+    for (const Kayit& d : donemler.ogeler()) enCok = std::max(enCok, kisi(d));
     QList<double> oranlar;
-    for (const Kayit& d : donemler.ogeler())
-        oranlar << std::max(d["kisi"].sayi().value_or(0) / double(enCok), 0.04);
+    for (const Kayit& d : donemler.ogeler()) oranlar << std::max(kisi(d) / enCok, 0.04);
     return oranlar;
 }
 

@@ -95,6 +95,8 @@ private Q_SLOTS:
             << QByteArray(R"([{"kisi":50},{"kisi":100},{"kisi":10}])") << QList<double>{0.5, 1.0, 0.1};
         QTest::newRow("all zero: M is 1") << QByteArray(R"([{"kisi":0},{}])") << QList<double>{0.04, 0.04};
         QTest::newRow("none") << QByteArray("[]") << QList<double>{};
+        QTest::newRow("a count beyond every integer")
+            << QByteArray(R"([{"kisi":1e300},{"kisi":5}])") << QList<double>{1.0, 0.04};
     }
     void cubukOranlari() {
         QFETCH(QByteArray, donemler);
