@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QShortcut>
+#include <QTextDocument>
+#include <QWidget>
 
 #include "core/cerceve/katman.h"
 
@@ -10,6 +12,16 @@ namespace kisayol {
 QString ipucu(const QString& metin, const QKeySequence& tuslar) {
     if (tuslar.isEmpty()) return metin;
     return metin + QStringLiteral(" (") + tuslar.toString(QKeySequence::NativeText) + QLatin1Char(')');
+}
+
+QString duzIpucu(const QString& metin) {
+    if (!Qt::mightBeRichText(metin)) return metin;
+    // Rich text of our own, the whole text escaped; pre-wrap keeps its spaces and line breaks.
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + metin.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+void ipucuAta(QWidget* w, const QString& metin, const QKeySequence& tuslar) {
+    w->setToolTip(duzIpucu(ipucu(metin, tuslar)));
 }
 
 bool katmanAltinda(const QWidget* w) {

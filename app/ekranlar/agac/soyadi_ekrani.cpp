@@ -13,6 +13,7 @@
 #include "core/cerceve/donen_halka.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/rota.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
@@ -420,10 +421,11 @@ KisiDisBaglantilar::KisiDisBaglantilar(Baglam& b, const Kayit& kisi, QWidget* eb
         dugme->setObjectName(QStringLiteral("familySearch"));
         dugme->setIcon(tema::ikon(tema::glif::disaAc));
         dugme->setIconSize(QSize(18, 18));
-        dugme->setToolTip(
+        const QString aciklama =
             dil::ce(QStringLiteral("Yalnız ad, soyad ve yıllar FamilySearch arama sayfasına aktarılır; "
-                                   "siz dokunmadan hiçbir şey gönderilmez.")));
-        dugme->setAccessibleDescription(dugme->toolTip());
+                                   "siz dokunmadan hiçbir şey gönderilmez."));
+        kisayol::ipucuAta(dugme, aciklama);
+        dugme->setAccessibleDescription(aciklama);
         // Whether the browser opened is not the view's business.
         connect(dugme, &QPushButton::clicked, this, [&b, u = *adres] {
             if (b.platform.urlAcici) b.platform.urlAcici->ac(u);
