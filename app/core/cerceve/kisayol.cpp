@@ -1,5 +1,6 @@
 #include "core/cerceve/kisayol.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QShortcut>
 #include <QTextDocument>
@@ -23,6 +24,8 @@ QString duzIpucu(const QString& metin) {
 void ipucuAta(QWidget* w, const QString& metin, const QKeySequence& tuslar) {
     w->setToolTip(duzIpucu(ipucu(metin, tuslar)));
 }
+
+void ipucuAta(QAction* a, const QString& metin) { a->setToolTip(duzIpucu(metin)); }
 
 bool katmanAltinda(const QWidget* w) {
     for (QWidget* o = QApplication::focusWidget(); o; o = o->parentWidget())

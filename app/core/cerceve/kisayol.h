@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QAction;
 class QShortcut;
 class QWidget;
 
@@ -17,6 +18,7 @@ QString ipucu(const QString& metin, const QKeySequence& tuslar);
 // a tooltip that looks like markup as rich text, and names of branches or people come from the
 // service, so such a text is handed over escaped.
 void ipucuAta(QWidget* w, const QString& metin, const QKeySequence& tuslar = {});
+void ipucuAta(QAction* a, const QString& metin);
 // The tooltip text that shows `metin` as it stands.
 QString duzIpucu(const QString& metin);
 

@@ -27,7 +27,7 @@ private Q_SLOTS:
         QTest::newRow("above the largest integer") << QByteArray("9223372036854775808") << false << qint64(0)
                                                    << "9223372036854775808" << false;
         QTest::newRow("below the smallest integer") << QByteArray("-9223372036854775809") << false << qint64(0)
-                                                    << "-9.223372036854776e+18" << false;
+                                                    << "-9223372036854775808.0" << false;
         QTest::newRow("text id is no id") << QByteArray("\"12\"") << false << qint64(0) << "12" << false;
         QTest::newRow("null") << QByteArray("null") << false << qint64(0) << "" << true;
         QTest::newRow("utf8 text") << QByteArray("\"İsmail Çağ\"") << false << qint64(0) << "İsmail Çağ"
