@@ -27,6 +27,7 @@
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/soyadi_ekrani.h"
 #include "widgets/liste_satiri.h"
+#include "destek/bozuk_cevap.h"
 #include "widgets/satir_listesi.h"
 #include "widgets/yazi.h"
 
@@ -182,6 +183,19 @@ private Q_SLOTS:
         QCOMPARE(istekler[0].sorguDegeri("soyad"), std::optional<QString>(giden));
         QVERIFY(!istekler[0].sorguDegeri("agac_id"));
         QCOMPARE(istekler[0].yontem, QByteArray("GET"));
+    }
+
+    // Hostile answers, each key removed or of another kind: the search ends with its result or
+    // its error, never a spinner left turning, and nothing crashes.
+    void bozukCevaplar_data() { bozuk_cevap::satirlar({{QStringLiteral("soyadi_sayfasi"), kTam}}); }
+    void bozukCevaplar() {
+        QFETCH(QString, eylem);
+        QFETCH(QByteArray, govde);
+        o->servis.yanitla(eylem, YerelYanit::json(govde));
+        QVERIFY(ac(QStringLiteral("Kaya")));
+        QTRY_COMPARE(sayi(), 1);
+        QVERIFY(bozuk_cevap::sustu(ekran, [this] { return ekran->mesgul(); }));
+        QVERIFY(bul<QWidget>("sonuc")->isVisible() || !o->sunum.gunluk().isEmpty());
     }
 
     void baslangictaArar() {

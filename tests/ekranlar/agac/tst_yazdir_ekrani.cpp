@@ -23,6 +23,7 @@
 #include "ekranlar/agac/yazdir_ekrani.h"
 #include "ekranlar/kisiler/kisi_listesi.h"
 #include "ekranlar/kisiler/kisi_secici.h"
+#include "destek/bozuk_cevap.h"
 #include "widgets/anahtar.h"
 #include "widgets/liste_gorunumu.h"
 #include "widgets/liste_satiri.h"
@@ -248,6 +249,22 @@ private Q_SLOTS:
         tikla("olustur");
         bitsin();
         QVERIFY(!bul<QWidget>("adresKutusu")->isVisible());
+    }
+
+    // Hostile answers, each key removed or of another kind: the request ends with the address
+    // opened or shown, or its error; the button is free again and nothing crashes.
+    void bozukCevaplar_data() {
+        bozuk_cevap::satirlar({{QStringLiteral("cikti_baglanti"), R"({"ok":true,"url":"https:\/\/baski.example\/x"})"}});
+    }
+    void bozukCevaplar() {
+        QFETCH(QString, eylem);
+        QFETCH(QByteArray, govde);
+        o->servis.yanitla(eylem, YerelYanit::json(govde));
+        QVERIFY(ac());
+        tikla("olustur");
+        QVERIFY(bozuk_cevap::sustu(ekran, [this] { return ekran->mesgul(); }));
+        QVERIFY(bul("olustur")->isEnabled());
+        QVERIFY(!o->platform.urlAcici.istekler.isEmpty() || !o->sunum.gunluk().isEmpty());
     }
 
     void hata() {
