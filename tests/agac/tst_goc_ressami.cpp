@@ -226,7 +226,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("kisi");
         QTest::addColumn<qint64>("kimlik");  // 0: the record is skipped
         QTest::newRow("integer") << QByteArray("7") << qint64(7);
-        QTest::newRow("largest integer") << QByteArray("9223372036854775807") << qint64(9223372036854775807LL);
+        QTest::newRow("largest integer")
+            << QByteArray("9223372036854775807") << qint64(9223372036854775807LL);
         QTest::newRow("1e300") << QByteArray("1e300") << qint64(0);
         QTest::newRow("-1e300") << QByteArray("-1e300") << qint64(0);
         QTest::newRow("above the largest integer") << QByteArray("9223372036854775808") << qint64(0);

@@ -102,7 +102,8 @@ bool yerlesti(const Ekran* ekran, int sureMs) {
     const bool oldu = QTest::qWaitFor(
         [ekran] { return ekran->hal() != Ekran::Hal::Yukleniyor && !donuyor(ekran); }, sureMs);
     if (!oldu)
-        qWarning("still %s after %d ms", ekran->hal() == Ekran::Hal::Yukleniyor ? "loading" : "spinning", sureMs);
+        qWarning("still %s after %d ms", ekran->hal() == Ekran::Hal::Yukleniyor ? "loading" : "spinning",
+                 sureMs);
     return oldu;
 }
 

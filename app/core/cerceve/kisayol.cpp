@@ -18,7 +18,8 @@ QString ipucu(const QString& metin, const QKeySequence& tuslar) {
 QString duzIpucu(const QString& metin) {
     if (!Qt::mightBeRichText(metin)) return metin;
     // Rich text of our own, the whole text escaped; pre-wrap keeps its spaces and line breaks.
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + metin.toHtmlEscaped() + QStringLiteral("</p>");
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + metin.toHtmlEscaped() +
+           QStringLiteral("</p>");
 }
 
 void ipucuAta(QWidget* w, const QString& metin, const QKeySequence& tuslar) {

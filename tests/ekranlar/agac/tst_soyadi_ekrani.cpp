@@ -19,6 +19,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/model/dil.h"
+#include "destek/bozuk_cevap.h"
 #include "destek/kod_ekrani.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
@@ -27,7 +28,6 @@
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/agac/soyadi_ekrani.h"
 #include "widgets/liste_satiri.h"
-#include "destek/bozuk_cevap.h"
 #include "widgets/satir_listesi.h"
 #include "widgets/yazi.h"
 

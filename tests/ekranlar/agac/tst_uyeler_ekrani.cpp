@@ -150,7 +150,8 @@ private Q_SLOTS:
         bozuk_cevap::satirlar(
             {{QStringLiteral("uyeler"), kUyeler},
              {QStringLiteral("davet_listesi"),
-              davetListesi(R"({"id":1,"rol":"katkici","son_kullanma":"2099-01-01 10:00:00","url":"https:\/\/x.invalid\/d"})")}});
+              davetListesi(
+                  R"({"id":1,"rol":"katkici","son_kullanma":"2099-01-01 10:00:00","url":"https:\/\/x.invalid\/d"})")}});
     }
     void bozukCevaplar() {
         QFETCH(QString, eylem);

@@ -15,6 +15,7 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
+#include "destek/bozuk_cevap.h"
 #include "destek/kod_ekrani.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
@@ -23,7 +24,6 @@
 #include "ekranlar/agac/yazdir_ekrani.h"
 #include "ekranlar/kisiler/kisi_listesi.h"
 #include "ekranlar/kisiler/kisi_secici.h"
-#include "destek/bozuk_cevap.h"
 #include "widgets/anahtar.h"
 #include "widgets/liste_gorunumu.h"
 #include "widgets/liste_satiri.h"
@@ -254,7 +254,8 @@ private Q_SLOTS:
     // Hostile answers, each key removed or of another kind: the request ends with the address
     // opened or shown, or its error; the button is free again and nothing crashes.
     void bozukCevaplar_data() {
-        bozuk_cevap::satirlar({{QStringLiteral("cikti_baglanti"), R"({"ok":true,"url":"https:\/\/baski.example\/x"})"}});
+        bozuk_cevap::satirlar(
+            {{QStringLiteral("cikti_baglanti"), R"({"ok":true,"url":"https:\/\/baski.example\/x"})"}});
     }
     void bozukCevaplar() {
         QFETCH(QString, eylem);

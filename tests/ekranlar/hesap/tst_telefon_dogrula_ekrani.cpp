@@ -284,7 +284,8 @@ private Q_SLOTS:
     void bozukCevaplar_data() {
         bozuk_cevap::satirlar(
             {{QStringLiteral("telefon_dogrula_kod"), R"({"ok":true,"maske":"+90 5** ** 33"})"},
-             {QStringLiteral("telefon_dogrula"), R"({"ok":true,"telefon":{"onayli":true,"maske":"+90 5** ** 33"}})"}});
+             {QStringLiteral("telefon_dogrula"),
+              R"({"ok":true,"telefon":{"onayli":true,"maske":"+90 5** ** 33"}})"}});
     }
     void bozukCevaplar() {
         QFETCH(QString, eylem);
