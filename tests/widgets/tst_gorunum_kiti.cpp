@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/tema.h"
+#include "destek/ipucu.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
@@ -198,6 +200,31 @@ private Q_SLOTS:
         const QColor bas = resim.pixelColor(8, y), son = resim.pixelColor(resim.width() - 8, y);
         QVERIFY2(yakin(bas, tema::renk::yesil), qPrintable(bas.name()));
         QVERIFY2(yakin(son, tema::renk::bakir), qPrintable(son.name()));
+    }
+
+    // Every tooltip the kit sets shows its text as given, whatever markup it looks like: an icon
+    // button's name, an elided label's whole text, any widget's with its keys.
+    void ipucuDuzMetin_data() { ipucu::dusmanMetinler(); }
+    void ipucuDuzMetin() {
+        QFETCH(QString, metin);
+        QWidget pano;
+        auto* d = new QHBoxLayout(&pano);
+        auto* ikon = new IkonDugme(tema::glif::yenile, metin, &pano);
+        auto* y = new Yazi(QString(), tema::Rol::Govde, &pano);
+        y->kisaltAta();
+        y->setText(metin + QStringLiteral(" ve uzayıp giden bir ad"));
+        y->setFixedWidth(60);
+        auto* kutu = new QWidget(&pano);
+        kisayol::ipucuAta(kutu, metin, QKeySequence(Qt::CTRL | Qt::Key_F));
+        for (QWidget* w : {static_cast<QWidget*>(ikon), static_cast<QWidget*>(y), kutu}) d->addWidget(w);
+        pano.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pano));
+        QVERIFY(y->sigmiyor());
+        QCOMPARE(ipucu::gorunen(ikon), metin);
+        QCOMPARE(ipucu::gorunen(y), y->text());
+        QCOMPARE(ipucu::gorunen(kutu), metin + QStringLiteral(" (Ctrl+F)"));
+        // The accessible name stays the text itself.
+        QCOMPARE(ikon->accessibleName(), metin);
     }
 
     void ikonDugmesiAdi() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/cerceve/donen_halka.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
 
@@ -15,7 +16,7 @@ KoseTutamagi::KoseTutamagi(const QString& ad, QWidget* ebeveyn) : QWidget(ebevey
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::SizeAllCursor);
     setAccessibleName(ad);
-    setToolTip(ad);
+    kisayol::ipucuAta(this, ad);
 }
 
 void KoseTutamagi::paintEvent(QPaintEvent*) {
