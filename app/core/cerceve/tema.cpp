@@ -428,6 +428,8 @@ YaziStili stil(Rol rol) {
             return {serif(14, 700), renk::bakir};
         case Rol::GovdeOrta:
             return {sans(13), renk::metin};
+        case Rol::ArtiSayi:
+            return {sans(20, 700), renk::beyaz};
     }
     return {sans(14), renk::metin};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The memories and media screens. Their family has not landed: opening one tells the user so.
+// The memories and media screens. Those not landed yet tell the user so when opened.
 
 #include <QtGlobal>
 
@@ -7,7 +7,11 @@
 
 namespace ani_rotalari {
 inline constexpr Rota<> anilar{"anilar"};
-inline constexpr Rota<qint64> detay{"ani_detay"};  // the memory's id
+// The memory's id; true after the memory was deleted.
+inline constexpr Rota<qint64, bool> detay{"ani_detay"};
 inline constexpr Rota<> etiketlerim{"etiketlerim"};
 inline constexpr Rota<> okumaPanosu{"okuma_panosu"};
+
+// The media tiles in the home tab's slot.
+void kaydet(Rotalar& rotalar);
 }  // namespace ani_rotalari
