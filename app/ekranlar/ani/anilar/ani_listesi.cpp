@@ -144,7 +144,11 @@ AniListesi::AniListesi(Baglam& b, Sorgu parametreler, QString eylem, QWidget* us
     if (b_.durum) connect(b_.durum, &Durum::agacDegisti, this, &AniListesi::agacDenetle);
     if (b_.api)
         connect(b_.api, &Api::aniDegisti, this, [this] {
-            if (sonAgacId_) gorev::baslat(yenile());
+            // On the next turn: the write that raised the counter (a card's like) finishes
+            // with the rows it knows first.
+            QTimer::singleShot(0, this, [this] {
+                if (sonAgacId_) gorev::baslat(yenile());
+            });
         });
     disSatirlariYerlestir();
     durumGuncelle();
