@@ -426,10 +426,10 @@ inline constexpr char32_t birlestir = 0xe0b3;  // call_merge
 
 // ---- Media and memories ----
 namespace tema::renk {
-inline const QColor solukMavi = QColor::fromRgba(0xFFE3EDF7);  // behind a recording without a picture
-inline const QColor solukLila = QColor::fromRgba(0xFFEEE8F6);  // behind other media without a picture
-inline const QColor karartma = QColor::fromRgba(0x8C000000);   // over a tile that stands for more
-inline const QColor solukBej = QColor::fromRgba(0xFFF3ECDD);   // a confirmed tag's chip
+inline const QColor solukMavi = QColor::fromRgba(0xFFE3EDF7);      // behind a recording without a picture
+inline const QColor solukLila = QColor::fromRgba(0xFFEEE8F6);      // behind other media without a picture
+inline const QColor karartma = QColor::fromRgba(0x8C000000);       // over a tile that stands for more
+inline const QColor solukBej = QColor::fromRgba(0xFFF3ECDD);       // a confirmed tag's chip
 inline const QColor begeniKirmizi = QColor::fromRgba(0xFFE0245E);  // a liked memory's heart
 // The year badges of a list's cards, by position.
 inline const QColor yilTonlari[] = {QColor::fromRgba(0xFFE6EDE3), QColor::fromRgba(0xFFF7ECCB),
@@ -437,16 +437,16 @@ inline const QColor yilTonlari[] = {QColor::fromRgba(0xFFE6EDE3), QColor::fromRg
                                     QColor::fromRgba(0xFFEEE8F6)};
 }  // namespace tema::renk
 namespace tema::glif {
-inline constexpr char32_t oynatDaire = 0xe038;  // play_circle_filled
-inline constexpr char32_t foto = 0xe410;        // photo
-inline constexpr char32_t videoKamera = 0xe04b; // videocam
-inline constexpr char32_t mikrofon = 0xe029;    // mic
-inline constexpr char32_t dosyaGenel = 0xe24d;  // insert_drive_file
-inline constexpr char32_t kalp = 0xe87d;        // favorite
-inline constexpr char32_t kalpCizgi = 0xe87e;   // favorite_border
-inline constexpr char32_t yorumBalonu = 0xe0cb; // chat_bubble_outline
-inline constexpr char32_t album = 0xe411;       // photo_album
-inline constexpr char32_t sesDalgasi = 0xe1b8;  // graphic_eq
+inline constexpr char32_t oynatDaire = 0xe038;   // play_circle_filled
+inline constexpr char32_t foto = 0xe410;         // photo
+inline constexpr char32_t videoKamera = 0xe04b;  // videocam
+inline constexpr char32_t mikrofon = 0xe029;     // mic
+inline constexpr char32_t dosyaGenel = 0xe24d;   // insert_drive_file
+inline constexpr char32_t kalp = 0xe87d;         // favorite
+inline constexpr char32_t kalpCizgi = 0xe87e;    // favorite_border
+inline constexpr char32_t yorumBalonu = 0xe0cb;  // chat_bubble_outline
+inline constexpr char32_t album = 0xe411;        // photo_album
+inline constexpr char32_t sesDalgasi = 0xe1b8;   // graphic_eq
 }  // namespace tema::glif
 
 // ---- Fonts sized for a view, a fit or a scale ----

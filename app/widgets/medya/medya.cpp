@@ -89,9 +89,11 @@ QCoro::Task<void> belgeAc(Baglam& b, QWidget* kimden, Kayit ogesi) {
             co_return;
         }
         QNetworkReply* yanit = b.api->izle(b.api->ag()->get(istek));
-        const ag_yaniti::Yanit sonuc = co_await ag_yaniti::bekle(yanit, kSuresiz, kimden, ag_yaniti::kBuyukSinir);
+        const ag_yaniti::Yanit sonuc =
+            co_await ag_yaniti::bekle(yanit, kSuresiz, kimden, ag_yaniti::kBuyukSinir);
         if (sonuc.iptal || !gorunum) co_return;
-        const auto ad = sonuc.geldi && sonuc.durum == 200 ? acilabilirAd(belgeAdi(ogesi), sonuc.govde) : std::nullopt;
+        const auto ad =
+            sonuc.geldi && sonuc.durum == 200 ? acilabilirAd(belgeAdi(ogesi), sonuc.govde) : std::nullopt;
         const auto yol = ad ? ozel_dosya::kaydet(*ad, sonuc.govde, kBelgeKlasoru) : std::nullopt;
         if (!yol || !b.platform.dosyaAcici) {
             basarisiz();

@@ -48,7 +48,9 @@ QRectF YakinlastirmaGorunumu::resimAlani() const {
 
 void YakinlastirmaGorunumu::kaydirmaSinirla() {
     // A zoomed photo pans only as far as its edges; at 1 it stays centred.
-    const QSizeF boyut = resim_.isNull() ? QSizeF() : QSizeF(resim_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio) * olcek_;
+    const QSizeF boyut = resim_.isNull()
+                             ? QSizeF()
+                             : QSizeF(resim_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio) * olcek_;
     const qreal x = std::max<qreal>(0, (boyut.width() - width()) / 2);
     const qreal y = std::max<qreal>(0, (boyut.height() - height()) / 2);
     kaydirma_ = {std::clamp(kaydirma_.x(), -x, x), std::clamp(kaydirma_.y(), -y, y)};
@@ -142,8 +144,8 @@ MedyaGoruntuleyici::MedyaGoruntuleyici(Baglam& b, Kayit ogesi, QWidget* ebeveyn)
     auto* ikon = new Simge(tema::glif::pdf, kBelgeIkonu, kBeyazSoluk, this);
     ikon->setAlignment(Qt::AlignCenter);
     const Kayit ad = ogesi_["ad"];
-    auto* baslik = Yazi::paragraf(ad.yok() ? dil::ce(QStringLiteral("Belge")) : ad.metin(), tema::Rol::Vurgu, this,
-                                  Qt::AlignCenter);
+    auto* baslik = Yazi::paragraf(ad.yok() ? dil::ce(QStringLiteral("Belge")) : ad.metin(), tema::Rol::Vurgu,
+                                  this, Qt::AlignCenter);
     baslik->setObjectName(QStringLiteral("belgeAdi"));
     baslik->renkAta(tema::renk::beyaz);
     belgeDugmesi_ = new Dugme(dil::ce(QStringLiteral("Belgeyi aç")), DugmeTuru::Dolu, this);

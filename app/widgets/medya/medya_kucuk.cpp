@@ -7,8 +7,11 @@
 #include "widgets/medya/medya.h"
 
 MedyaKucuk::MedyaKucuk(GorselDeposu* gorseller, Kayit ogesi, int ekSayi, QWidget* ebeveyn)
-    : QWidget(ebeveyn), ogesi_(std::move(ogesi)), tur_(ogesi_.alan("tur")),
-      kucuk_(ogesi_["kucuk"].yok() ? QString() : ogesi_.alan("kucuk")), ekSayi_(ekSayi) {
+    : QWidget(ebeveyn),
+      ogesi_(std::move(ogesi)),
+      tur_(ogesi_.alan("tur")),
+      kucuk_(ogesi_["kucuk"].yok() ? QString() : ogesi_.alan("kucuk")),
+      ekSayi_(ekSayi) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(ekMetni().isEmpty() ? (resimli() ? tur_.toUpper() : etiket()) : ekMetni());
     if (!resimli()) return;
@@ -67,8 +70,7 @@ void MedyaKucuk::paintEvent(QPaintEvent*) {
         const qreal ust = alan.center().y() - yukseklik / 2;
         p.setFont(ikonYazisi);
         p.setPen(tema::renk::yesil);
-        p.drawText(QRectF(alan.left(), ust, alan.width(), kIkonBoyut), Qt::AlignCenter,
-                   glif);
+        p.drawText(QRectF(alan.left(), ust, alan.width(), kIkonBoyut), Qt::AlignCenter, glif);
         p.setFont(etiketYazisi);
         p.drawText(QRectF(alan.left(), ust + kIkonBoyut + tema::aralik::kil, alan.width(), olcu.height()),
                    Qt::AlignCenter, etiket());

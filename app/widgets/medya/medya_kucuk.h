@@ -19,9 +19,9 @@ public:
 
     // What the tile shows, for the reader of its parts (and for tests).
     bool resimli() const { return !kucuk_.isEmpty(); }
-    QColor zemin() const;  // the box behind a tile without a picture
-    char32_t ikon() const;  // the box's icon, or the play sign over a video's picture (0: none)
-    QString etiket() const;  // the box's label ("" over a picture)
+    QColor zemin() const;     // the box behind a tile without a picture
+    char32_t ikon() const;    // the box's icon, or the play sign over a video's picture (0: none)
+    QString etiket() const;   // the box's label ("" over a picture)
     QString ekMetni() const;  // "+N", "" for none
     ag_gorsel::Hal hal() const { return hal_; }
 

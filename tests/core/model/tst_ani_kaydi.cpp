@@ -16,9 +16,12 @@ private Q_SLOTS:
     void yil_data() {
         QTest::addColumn<QString>("ani");
         QTest::addColumn<QString>("yil");
-        QTest::newRow("tam tarih") << R"({"tarih":"1950-03-05"})" << "1950";
-        QTest::newRow("tarih yok") << R"({"tarih":null})" << "—";
-        QTest::newRow("anahtar yok") << R"({})" << "—";
+        QTest::newRow("tam tarih") << R"({"tarih":"1950-03-05"})"
+                                   << "1950";
+        QTest::newRow("tarih yok") << R"({"tarih":null})"
+                                   << "—";
+        QTest::newRow("anahtar yok") << R"({})"
+                                     << "—";
     }
     void yil() {
         QFETCH(QString, ani);
@@ -33,14 +36,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("baslik");
         QTest::addColumn<QString>("metin");
         const char* ozgun = R"("baslik":"Düğün","metin":"Köyde")";
-        QTest::newRow("çeviri yok") << QString(R"({%1})").arg(ozgun) << false << "Düğün" << "Köyde";
-        QTest::newRow("çeviri metin") << QString(R"({%1,"ceviri":"x"})").arg(ozgun) << false << "Düğün" << "Köyde";
-        QTest::newRow("çeviri liste") << QString(R"({%1,"ceviri":[{"baslik":"W"}]})").arg(ozgun) << false << "Düğün"
+        QTest::newRow("çeviri yok") << QString(R"({%1})").arg(ozgun) << false << "Düğün"
+                                    << "Köyde";
+        QTest::newRow("çeviri metin") << QString(R"({%1,"ceviri":"x"})").arg(ozgun) << false << "Düğün"
                                       << "Köyde";
-        QTest::newRow("çeviri") << QString(R"({%1,"ceviri":{"baslik":"Wedding","metin":"In the village"}})").arg(ozgun)
-                                << true << "Wedding" << "In the village";
-        QTest::newRow("çeviri metni null") << QString(R"({%1,"ceviri":{"baslik":"Wedding","metin":null}})").arg(ozgun)
-                                           << true << "Wedding" << "";
+        QTest::newRow("çeviri liste")
+            << QString(R"({%1,"ceviri":[{"baslik":"W"}]})").arg(ozgun) << false << "Düğün"
+            << "Köyde";
+        QTest::newRow("çeviri")
+            << QString(R"({%1,"ceviri":{"baslik":"Wedding","metin":"In the village"}})").arg(ozgun) << true
+            << "Wedding"
+            << "In the village";
+        QTest::newRow("çeviri metni null")
+            << QString(R"({%1,"ceviri":{"baslik":"Wedding","metin":null}})").arg(ozgun) << true << "Wedding"
+            << "";
     }
     void gosterilenMetin() {
         QFETCH(QString, ani);
@@ -62,15 +71,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("ekMedya");
         QTest::addColumn<QList<qint64>>("izinliler");
         const char* uc = R"("medya":[{},{},{}])";
-        QTest::newRow("boş") << "{}" << "aile" << 0 << QList<qint64>{};
-        QTest::newRow("görünürlük null") << R"({"gorunurluk":null})" << "aile" << 0 << QList<qint64>{};
-        QTest::newRow("kol") << R"({"gorunurluk":"kol"})" << "kol" << 0 << QList<qint64>{};
-        QTest::newRow("üç medya, yedi") << QString(R"({%1,"medya_sayisi":7})").arg(uc) << "aile" << 4
-                                        << QList<qint64>{};
-        QTest::newRow("üç medya, üç") << QString(R"({%1,"medya_sayisi":3})").arg(uc) << "aile" << 0
-                                      << QList<qint64>{};
-        QTest::newRow("iki medya, sayı okunmaz")
-            << R"({"medya":[{},{}],"medya_sayisi":7})" << "aile" << 0 << QList<qint64>{};
+        QTest::newRow("boş") << "{}"
+                             << "aile" << 0 << QList<qint64>{};
+        QTest::newRow("görünürlük null") << R"({"gorunurluk":null})"
+                                         << "aile" << 0 << QList<qint64>{};
+        QTest::newRow("kol") << R"({"gorunurluk":"kol"})"
+                             << "kol" << 0 << QList<qint64>{};
+        QTest::newRow("üç medya, yedi")
+            << QString(R"({%1,"medya_sayisi":7})").arg(uc) << "aile" << 4 << QList<qint64>{};
+        QTest::newRow("üç medya, üç")
+            << QString(R"({%1,"medya_sayisi":3})").arg(uc) << "aile" << 0 << QList<qint64>{};
+        QTest::newRow("iki medya, sayı okunmaz") << R"({"medya":[{},{}],"medya_sayisi":7})"
+                                                 << "aile" << 0 << QList<qint64>{};
         QTest::newRow("sayı metin") << QString(R"({%1,"medya_sayisi":"7"})").arg(uc) << "aile" << 0
                                     << QList<qint64>{};
         QTest::newRow("izinliler karışık")

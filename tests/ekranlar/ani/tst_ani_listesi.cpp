@@ -92,20 +92,43 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tarih");
         QTest::addColumn<QString>("baglanti");  // the translation's switch, "" for none
         QTest::addColumn<bool>("begendim");
-        QTest::newRow("tarih null") << R"({"id":1,"baslik":"Düğün","metin":"","tarih":null,"yer":"Köy"})" << "—"
-                                    << "Düğün" << "Tarih bilinmiyor · Köy" << "" << false;
-        QTest::newRow("tarihli") << R"({"id":1,"baslik":"Düğün","tarih":"1950-03-05","tarih_hassasiyet":"yil","yer":""})"
-                                 << "1950" << "Düğün" << "1950" << "" << false;
-        QTest::newRow("çeviri metin") << R"({"id":1,"baslik":"Düğün","tarih":null,"ceviri":"x"})" << "—" << "Düğün"
-                                      << "Tarih bilinmiyor" << "" << false;
-        QTest::newRow("çeviri liste") << R"({"id":1,"baslik":"Düğün","tarih":null,"ceviri":[{"baslik":"W"}]})" << "—"
-                                      << "Düğün" << "Tarih bilinmiyor" << "" << false;
-        QTest::newRow("çeviri") << R"({"id":1,"baslik":"Düğün","tarih":null,"ceviri":{"baslik":"Wedding","metin":null}})"
-                                << "—" << "Wedding" << "Tarih bilinmiyor" << "Özgün metni göster" << false;
-        QTest::newRow("begendim 1") << R"({"id":1,"baslik":"A","tarih":null,"begendim":1,"begeni":3})" << "—" << "A"
-                                    << "Tarih bilinmiyor" << "" << false;
-        QTest::newRow("begendim true") << R"({"id":1,"baslik":"A","tarih":null,"begendim":true,"begeni":3})" << "—"
-                                       << "A" << "Tarih bilinmiyor" << "" << true;
+        QTest::newRow("tarih null") << R"({"id":1,"baslik":"Düğün","metin":"","tarih":null,"yer":"Köy"})"
+                                    << "—"
+                                    << "Düğün"
+                                    << "Tarih bilinmiyor · Köy"
+                                    << "" << false;
+        QTest::newRow("tarihli")
+            << R"({"id":1,"baslik":"Düğün","tarih":"1950-03-05","tarih_hassasiyet":"yil","yer":""})"
+            << "1950"
+            << "Düğün"
+            << "1950"
+            << "" << false;
+        QTest::newRow("çeviri metin") << R"({"id":1,"baslik":"Düğün","tarih":null,"ceviri":"x"})"
+                                      << "—"
+                                      << "Düğün"
+                                      << "Tarih bilinmiyor"
+                                      << "" << false;
+        QTest::newRow("çeviri liste") << R"({"id":1,"baslik":"Düğün","tarih":null,"ceviri":[{"baslik":"W"}]})"
+                                      << "—"
+                                      << "Düğün"
+                                      << "Tarih bilinmiyor"
+                                      << "" << false;
+        QTest::newRow("çeviri")
+            << R"({"id":1,"baslik":"Düğün","tarih":null,"ceviri":{"baslik":"Wedding","metin":null}})"
+            << "—"
+            << "Wedding"
+            << "Tarih bilinmiyor"
+            << "Özgün metni göster" << false;
+        QTest::newRow("begendim 1") << R"({"id":1,"baslik":"A","tarih":null,"begendim":1,"begeni":3})"
+                                    << "—"
+                                    << "A"
+                                    << "Tarih bilinmiyor"
+                                    << "" << false;
+        QTest::newRow("begendim true") << R"({"id":1,"baslik":"A","tarih":null,"begendim":true,"begeni":3})"
+                                       << "—"
+                                       << "A"
+                                       << "Tarih bilinmiyor"
+                                       << "" << true;
     }
     void kart() {
         QFETCH(QString, ani);
@@ -146,11 +169,12 @@ private Q_SLOTS:
         QFETCH(QString, ek);
         QStringList ogeler;
         for (int i = 0; i < adet; ++i) ogeler << QStringLiteral(R"({"id":%1,"tur":"ses"})").arg(i + 1);
-        AniKarti k(o->baglam,
-                   kayit(QStringLiteral(R"({"id":1,"baslik":"A","tarih":null,"medya":[%1],"medya_sayisi":%2})")
-                             .arg(ogeler.join(u','))
-                             .arg(sayi)),
-                   tema::renk::acikYesil);
+        AniKarti k(
+            o->baglam,
+            kayit(QStringLiteral(R"({"id":1,"baslik":"A","tarih":null,"medya":[%1],"medya_sayisi":%2})")
+                      .arg(ogeler.join(u','))
+                      .arg(sayi)),
+            tema::renk::acikYesil);
         k.resize(400, k.heightForWidth(400));
         k.show();
         QVERIFY(QTest::qWaitForWindowExposed(&k));
@@ -193,14 +217,16 @@ private Q_SLOTS:
         QCOMPARE(kayitli["begeni"].kimlik(), 2);
         QCOMPARE(degisen.size(), 1);
         QCOMPARE(degisen[0][0].toModelIndex().row(), l->model()->satiri(1));
-        QTRY_COMPARE(sorgular(), (QStringList{"action=ani_listesi&agac_id=5&ofset=0", "action=ani_listesi&agac_id=5&ofset=0"}));
+        QTRY_COMPARE(sorgular(), (QStringList{"action=ani_listesi&agac_id=5&ofset=0",
+                                              "action=ani_listesi&agac_id=5&ofset=0"}));
         QTRY_COMPARE(l->anilar().size(), std::size_t(3));
         QVERIFY(l->anilar()[1].bayrak("begendim") == false);  // the reload's record
     }
 
     void begeniHatasi() {
         o->servis.yanitla("begen", YerelYanit::json(R"({"ok":false,"message":"Olmadı."})"));
-        AniKarti k(o->baglam, kayit(R"({"id":8,"baslik":"A","tarih":null,"begeni":4})"), tema::renk::acikYesil);
+        AniKarti k(o->baglam, kayit(R"({"id":8,"baslik":"A","tarih":null,"begeni":4})"),
+                   tema::renk::acikYesil);
         k.begeniDugmesi()->click();
         QVERIFY(k.begeniDugmesi()->isEnabled());
         QSignalSpy bitti(&k, &AniKarti::begeniBitti);
@@ -258,7 +284,8 @@ private Q_SLOTS:
         QCOMPARE(l->anilar().size(), std::size_t(5));
         bool bosaldi = false;
         connect(o->durum.get(), &Durum::agacDegisti, l.get(), [&] {
-            if (o->durum->agacId() == 7) QTimer::singleShot(0, l.get(), [&] { bosaldi = bosaldi || l->anilar().empty(); });
+            if (o->durum->agacId() == 7)
+                QTimer::singleShot(0, l.get(), [&] { bosaldi = bosaldi || l->anilar().empty(); });
         });
         bekle(o->durum->agacSec(7));
         QVERIFY(bitti.wait());
@@ -382,9 +409,11 @@ private Q_SLOTS:
             "ani_listesi",
             YerelYanit::json(
                 "{\"ok\":true,\"devam\":true,\"anilar\":[" +
-                ani(1, R"(,"metin":"Köyün meydanında üç gün süren düğün; davullar, zurnalar ve bütün aile bir aradaydı. Dedem o gün ilk kez takım elbise giymiş.","yer":"Sivas","medya":[{"id":1,"tur":"ses","sure":125},{"id":2,"tur":"belge"},{"id":3,"tur":"video"}],"medya_sayisi":7,"etiketler":[{"id":1,"kisi_id":1,"ad":"Ali Yılmaz","durum":"onaylandi"},{"id":2,"kisi_id":2,"ad":"Ayşe","durum":"bekliyor"}],"begendim":true,"begeni":3,"yorum_sayisi":2,"gorunurluk":"ozel","incelemede":true)") +
+                ani(1,
+                    R"(,"metin":"Köyün meydanında üç gün süren düğün; davullar, zurnalar ve bütün aile bir aradaydı. Dedem o gün ilk kez takım elbise giymiş.","yer":"Sivas","medya":[{"id":1,"tur":"ses","sure":125},{"id":2,"tur":"belge"},{"id":3,"tur":"video"}],"medya_sayisi":7,"etiketler":[{"id":1,"kisi_id":1,"ad":"Ali Yılmaz","durum":"onaylandi"},{"id":2,"kisi_id":2,"ad":"Ayşe","durum":"bekliyor"}],"begendim":true,"begeni":3,"yorum_sayisi":2,"gorunurluk":"ozel","incelemede":true)") +
                 "," +
-                ani(2, R"(,"tarih":null,"ceviri":{"baslik":"The old house","metin":"Where we grew up."},"ceviri_diller":["en"],"medya":[{"id":4,"tur":"foto"}])") +
+                ani(2,
+                    R"(,"tarih":null,"ceviri":{"baslik":"The old house","metin":"Where we grew up."},"ceviri_diller":["en"],"medya":[{"id":4,"tur":"foto"}])") +
                 "," + ani(3, R"(,"medya":[{"id":5,"tur":"ses"},{"id":6,"tur":"belge"}])") + "]}"));
         auto l = liste();
         l->resize(440, 1500);

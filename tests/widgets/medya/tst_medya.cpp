@@ -1,11 +1,11 @@
 // Media items: the duration text, the document's name and kind, the opening of a document
 // against the local service, the tile and the viewer by kind.
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QBuffer>
 #include <QStandardPaths>
 #include <QTest>
 #include <memory>
@@ -65,13 +65,20 @@ private Q_SLOTS:
     void sureYaz_data() {
         QTest::addColumn<QString>("sure");
         QTest::addColumn<QString>("metin");
-        QTest::newRow("75") << "75" << "1:15";
-        QTest::newRow("5") << "5" << "0:05";
-        QTest::newRow("0") << "0" << "0:00";
-        QTest::newRow("3600, saat yok") << "3600" << "60:00";
-        QTest::newRow("75.9 kesilir") << "75.9" << "1:15";
-        QTest::newRow("null") << "null" << "";
-        QTest::newRow("metin") << "\"75\"" << "";
+        QTest::newRow("75") << "75"
+                            << "1:15";
+        QTest::newRow("5") << "5"
+                           << "0:05";
+        QTest::newRow("0") << "0"
+                           << "0:00";
+        QTest::newRow("3600, saat yok") << "3600"
+                                        << "60:00";
+        QTest::newRow("75.9 kesilir") << "75.9"
+                                      << "1:15";
+        QTest::newRow("null") << "null"
+                              << "";
+        QTest::newRow("metin") << "\"75\""
+                               << "";
     }
     void sureYaz() {
         QFETCH(QString, sure);
@@ -83,14 +90,22 @@ private Q_SLOTS:
     void belgeAdi_data() {
         QTest::addColumn<QString>("oge");
         QTest::addColumn<QString>("ad");
-        QTest::newRow("türkçe ve boşluk") << R"({"ad":"Aile Ağacı (1).pdf"})" << "Aile_A_ac___1_.pdf";
-        QTest::newRow("ad yok") << R"({})" << "belge.pdf";
-        QTest::newRow("ad null") << R"({"ad":null})" << "belge.pdf";
-        QTest::newRow("emoji") << R"({"ad":"a😀b.pdf"})" << "a_b.pdf";
-        QTest::newRow("yol") << R"({"ad":"../../x.pdf"})" << ".._.._x.pdf";
-        QTest::newRow("boş") << R"({"ad":""})" << "belge.pdf";
-        QTest::newRow("nokta") << R"({"ad":"."})" << "belge.pdf";
-        QTest::newRow("iki nokta") << R"({"ad":".."})" << "belge.pdf";
+        QTest::newRow("türkçe ve boşluk") << R"({"ad":"Aile Ağacı (1).pdf"})"
+                                          << "Aile_A_ac___1_.pdf";
+        QTest::newRow("ad yok") << R"({})"
+                                << "belge.pdf";
+        QTest::newRow("ad null") << R"({"ad":null})"
+                                 << "belge.pdf";
+        QTest::newRow("emoji") << R"({"ad":"a😀b.pdf"})"
+                               << "a_b.pdf";
+        QTest::newRow("yol") << R"({"ad":"../../x.pdf"})"
+                             << ".._.._x.pdf";
+        QTest::newRow("boş") << R"({"ad":""})"
+                             << "belge.pdf";
+        QTest::newRow("nokta") << R"({"ad":"."})"
+                               << "belge.pdf";
+        QTest::newRow("iki nokta") << R"({"ad":".."})"
+                                   << "belge.pdf";
     }
     void belgeAdi() {
         QFETCH(QString, oge);
@@ -108,10 +123,15 @@ private Q_SLOTS:
         QTest::newRow("pdf başka uzantı") << "rapor.desktop" << QByteArray("%PDF-1.4") << "rapor.desktop.pdf";
         QTest::newRow("png") << "foto.PNG" << pngBaytlari() << "foto.PNG";
         QTest::newRow("png adı pdf") << "belge.pdf" << pngBaytlari() << "belge.pdf.png";
-        QTest::newRow("masaüstü girdisi") << "belge.pdf"
-                                          << QByteArray("[Desktop Entry]\nType=Application\nExec=sh -c x\n") << "";
+        QTest::newRow("masaüstü girdisi")
+            << "belge.pdf" << QByteArray("[Desktop Entry]\nType=Application\nExec=sh -c x\n") << "";
         QTest::newRow("betik") << "belge.pdf" << QByteArray("#!/bin/sh\nrm -rf ~\n") << "";
-        QTest::newRow("program") << "belge.pdf" << QByteArray("\x7f" "ELF\x02\x01\x01", 7) << "";
+        QTest::newRow("program") << "belge.pdf"
+                                 << QByteArray(
+                                        "\x7f"
+                                        "ELF\x02\x01\x01",
+                                        7)
+                                 << "";
         QTest::newRow("boş") << "belge.pdf" << QByteArray() << "";
     }
     void acilabilirAd() {
@@ -142,7 +162,8 @@ private Q_SLOTS:
         bekle(o->api->tokenAyarla(QStringLiteral("t0k")));
         o->servis.yanitla(QString(), dosyaYaniti(govde, durum), QStringLiteral("/medya/belge"));
         QWidget sahip;
-        bekle(medya::belgeAc(o->baglam, &sahip, kayit(R"({"tur":"belge","url":"/medya/belge","ad":"Aile Ağacı (1).pdf"})")));
+        bekle(medya::belgeAc(o->baglam, &sahip,
+                             kayit(R"({"tur":"belge","url":"/medya/belge","ad":"Aile Ağacı (1).pdf"})")));
         const auto istekler = o->servis.istekler();
         QCOMPARE(istekler.size(), 1);
         QCOMPARE(istekler.first().baslik("Authorization"), QByteArray("Bearer t0k"));
@@ -160,7 +181,8 @@ private Q_SLOTS:
         QCOMPARE(o->platform.dosyaAcici.acilanlar, QStringList{yol});
         QVERIFY(o->sunum.gunluk().isEmpty());
         // A second opening replaces the file and hands it on again.
-        bekle(medya::belgeAc(o->baglam, &sahip, kayit(R"({"url":"/medya/belge","ad":"Aile Ağacı (1).pdf"})")));
+        bekle(
+            medya::belgeAc(o->baglam, &sahip, kayit(R"({"url":"/medya/belge","ad":"Aile Ağacı (1).pdf"})")));
         QCOMPARE(belgeler(), QStringList{ad});
         QCOMPARE(o->platform.dosyaAcici.acilanlar.size(), 2);
     }
@@ -200,18 +222,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("etiket");
         QTest::addColumn<QString>("ekMetni");
         const QColor mavi = tema::renk::solukMavi, lila = tema::renk::solukLila;
-        QTest::newRow("ses") << R"({"tur":"ses"})" << 0 << mavi << uint(tema::glif::mikrofon) << "SES" << "";
-        QTest::newRow("ses 125") << R"({"tur":"ses","sure":125})" << 0 << mavi << uint(tema::glif::mikrofon) << "2:05"
+        QTest::newRow("ses") << R"({"tur":"ses"})" << 0 << mavi << uint(tema::glif::mikrofon) << "SES"
+                             << "";
+        QTest::newRow("ses 125") << R"({"tur":"ses","sure":125})" << 0 << mavi << uint(tema::glif::mikrofon)
+                                 << "2:05"
                                  << "";
-        QTest::newRow("belge 30") << R"({"tur":"belge","sure":30})" << 0 << lila << uint(tema::glif::pdf) << "PDF"
+        QTest::newRow("belge 30") << R"({"tur":"belge","sure":30})" << 0 << lila << uint(tema::glif::pdf)
+                                  << "PDF"
                                   << "";
-        QTest::newRow("video kucuk null") << R"({"tur":"video","kucuk":null})" << 0 << lila
-                                          << uint(tema::glif::videoKamera) << "VIDEO" << "";
-        QTest::newRow("foto") << R"({"tur":"foto"})" << 3 << lila << uint(tema::glif::foto) << "FOTO" << "+3";
-        QTest::newRow("bilinmeyen") << R"({"tur":"zip"})" << 0 << lila << uint(tema::glif::dosyaGenel) << "ZIP" << "";
-        QTest::newRow("video resimli") << R"({"tur":"video","kucuk":"/k.jpg"})" << 0 << lila
-                                       << uint(tema::glif::oynatDaire) << "" << "";
-        QTest::newRow("foto resimli") << R"({"tur":"foto","kucuk":"/k.jpg"})" << 4 << lila << 0u << "" << "+4";
+        QTest::newRow("video kucuk null")
+            << R"({"tur":"video","kucuk":null})" << 0 << lila << uint(tema::glif::videoKamera) << "VIDEO"
+            << "";
+        QTest::newRow("foto") << R"({"tur":"foto"})" << 3 << lila << uint(tema::glif::foto) << "FOTO"
+                              << "+3";
+        QTest::newRow("bilinmeyen") << R"({"tur":"zip"})" << 0 << lila << uint(tema::glif::dosyaGenel)
+                                    << "ZIP"
+                                    << "";
+        QTest::newRow("video resimli")
+            << R"({"tur":"video","kucuk":"/k.jpg"})" << 0 << lila << uint(tema::glif::oynatDaire) << ""
+            << "";
+        QTest::newRow("foto resimli") << R"({"tur":"foto","kucuk":"/k.jpg"})" << 4 << lila << 0u << ""
+                                      << "+4";
     }
     void kucuk() {
         QFETCH(QString, oge);
@@ -237,11 +268,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("oge");
         QTest::addColumn<QString>("gosterilen");  // "foto", "oynatici", "belge"
         QTest::addColumn<QString>("ad");
-        QTest::newRow("foto") << R"({"tur":"foto","buyuk":"/b.jpg"})" << "foto" << "";
-        QTest::newRow("video") << R"({"tur":"video","url":"/v.mp4"})" << "oynatici" << "";
-        QTest::newRow("ses") << R"({"tur":"ses","url":"/s.m4a"})" << "oynatici" << "";
-        QTest::newRow("belge") << R"({"tur":"belge","url":"/d.pdf","ad":"Tapu.pdf"})" << "belge" << "Tapu.pdf";
-        QTest::newRow("bilinmeyen, adsız") << R"({"tur":"zip","url":"/d.zip"})" << "belge" << "Belge";
+        QTest::newRow("foto") << R"({"tur":"foto","buyuk":"/b.jpg"})"
+                              << "foto"
+                              << "";
+        QTest::newRow("video") << R"({"tur":"video","url":"/v.mp4"})"
+                               << "oynatici"
+                               << "";
+        QTest::newRow("ses") << R"({"tur":"ses","url":"/s.m4a"})"
+                             << "oynatici"
+                             << "";
+        QTest::newRow("belge") << R"({"tur":"belge","url":"/d.pdf","ad":"Tapu.pdf"})"
+                               << "belge"
+                               << "Tapu.pdf";
+        QTest::newRow("bilinmeyen, adsız") << R"({"tur":"zip","url":"/d.zip"})"
+                                           << "belge"
+                                           << "Belge";
     }
     void goruntuleyici() {
         QFETCH(QString, oge);
@@ -254,8 +295,8 @@ private Q_SLOTS:
         if (auto* oynatici = g.oynatici()) {
             // No player on the desktop: the notice at once, never a spinner.
             QVERIFY(oynatici->basarisiz());
-            QCOMPARE(oynatici->uyari()->text(),
-                     QString("Masaüstü sürümünde video henüz oynatılamıyor; telefondan ya da web sitesinden izleyin."));
+            QCOMPARE(oynatici->uyari()->text(), QString("Masaüstü sürümünde video henüz oynatılamıyor; "
+                                                        "telefondan ya da web sitesinden izleyin."));
             QVERIFY(g.findChildren<QWidget*>(QStringLiteral("halka")).isEmpty());
         }
         if (auto* dugme = g.belgeDugmesi()) {
@@ -281,7 +322,8 @@ private Q_SLOTS:
         auto* duzen = new QHBoxLayout(&sayfa);
         for (const char* oge : {R"({"tur":"ses","sure":125})", R"({"tur":"belge"})", R"({"tur":"foto"})",
                                 R"({"tur":"video"})"}) {
-            auto* k = new MedyaKucuk(nullptr, kayit(QString::fromUtf8(oge)), QByteArray(oge).contains("foto") ? 4 : 0);
+            auto* k = new MedyaKucuk(nullptr, kayit(QString::fromUtf8(oge)),
+                                     QByteArray(oge).contains("foto") ? 4 : 0);
             k->setFixedSize(130, 88);
             duzen->addWidget(k);
         }

@@ -36,7 +36,8 @@ public:
         bekliyor_ = ani_kaydi::etiketBekliyor(etiket);
         setObjectName(QStringLiteral("etiketCipi"));
         auto* duzen = new QHBoxLayout(this);
-        duzen->setContentsMargins(tema::aralik::ince, tema::aralik::ince, tema::aralik::kucuk, tema::aralik::ince);
+        duzen->setContentsMargins(tema::aralik::ince, tema::aralik::ince, tema::aralik::kucuk,
+                                  tema::aralik::ince);
         duzen->setSpacing(tema::aralik::dar);
         const QString ad = etiket["ad"].metin();
         Kayit kisi = Kayit::nesne();
@@ -87,8 +88,9 @@ AniKarti::AniKarti(Baglam& b, Kayit ani, QColor renk, QWidget* ebeveyn)
     duzen->addLayout(ustSatir);
 
     const bool tarihsiz = ani_["tarih"].yok();
-    QString tarih = tarihsiz ? dil::ce(QStringLiteral("Tarih bilinmiyor"))
-                             : yardimci::tarihYaz(*b_.bicim, ani_.alan("tarih"), ani_.alan("tarih_hassasiyet"));
+    QString tarih = tarihsiz
+                        ? dil::ce(QStringLiteral("Tarih bilinmiyor"))
+                        : yardimci::tarihYaz(*b_.bicim, ani_.alan("tarih"), ani_.alan("tarih_hassasiyet"));
     if (!ani_.alan("yer").isEmpty()) tarih += QStringLiteral(" · ") + ani_.alan("yer");
     tarih_ = Yazi::ikincil(tarih, tema::Rol::Aciklama, this);
     tarih_->setObjectName(QStringLiteral("aniTarih"));
@@ -128,9 +130,9 @@ AniKarti::AniKarti(Baglam& b, Kayit ani, QColor renk, QWidget* ebeveyn)
 
     auto* alt = new QHBoxLayout;
     alt->setSpacing(tema::aralik::kucuk);
-    auto* ekleyen =
-        Yazi::ikincil(dil::ce(QStringLiteral("{ad} tarafından eklendi"), {{QStringLiteral("ad"), ani_.alan("ekleyen")}}),
-                      tema::Rol::Dipnot, this);
+    auto* ekleyen = Yazi::ikincil(
+        dil::ce(QStringLiteral("{ad} tarafından eklendi"), {{QStringLiteral("ad"), ani_.alan("ekleyen")}}),
+        tema::Rol::Dipnot, this);
     ekleyen->setObjectName(QStringLiteral("aniEkleyen"));
     alt->addWidget(ekleyen, 1);
     begeni_ = new Dugme({}, DugmeTuru::Metin, this);

@@ -86,9 +86,16 @@ private:
 // ---- The list ----
 
 AniListesi::AniListesi(Baglam& b, Sorgu parametreler, QString eylem, QWidget* ustKisim, QWidget* ebeveyn)
-    : QWidget(ebeveyn), b_(b), parametreler_(std::move(parametreler)), eylem_(std::move(eylem)),
-      model_(new AniModeli(this)), gorunum_(new ListeGorunumu(this)), temsilci_(new Temsilci(this)),
-      ust_(new QWidget), alt_(new QWidget), ustKisim_(ustKisim) {
+    : QWidget(ebeveyn),
+      b_(b),
+      parametreler_(std::move(parametreler)),
+      eylem_(std::move(eylem)),
+      model_(new AniModeli(this)),
+      gorunum_(new ListeGorunumu(this)),
+      temsilci_(new Temsilci(this)),
+      ust_(new QWidget),
+      alt_(new QWidget),
+      ustKisim_(ustKisim) {
     setObjectName(QStringLiteral("aniListesi"));
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins({});
@@ -111,9 +118,10 @@ AniListesi::AniListesi(Baglam& b, Sorgu parametreler, QString eylem, QWidget* us
     hataKutusu_ = new BosDurum(tema::glif::bulutYok, {}, nullptr, ust_);
     hataKutusu_->setObjectName(QStringLiteral("aniHata"));
     ustDuzen->addWidget(hataKutusu_);
-    bosKutusu_ = new BosDurum(
-        tema::glif::album, dil::ce(QStringLiteral("Henüz anı yok. Bir fotoğraf, bir hikâye ya da dedenizin sesi…")),
-        nullptr, ust_);
+    bosKutusu_ =
+        new BosDurum(tema::glif::album,
+                     dil::ce(QStringLiteral("Henüz anı yok. Bir fotoğraf, bir hikâye ya da dedenizin sesi…")),
+                     nullptr, ust_);
     bosKutusu_->setObjectName(QStringLiteral("aniBos"));
     ustDuzen->addWidget(bosKutusu_);
 
@@ -269,11 +277,13 @@ AniKarti* AniListesi::kart(qsizetype aniSirasi) const {
 }
 
 AniKarti* AniListesi::kartYap(qsizetype aniSirasi, QWidget* ebeveyn) {
-    auto* k = new AniKarti(b_, model_->anilar()[std::size_t(aniSirasi)], ani_listesi::yilTonu(aniSirasi), ebeveyn);
+    auto* k =
+        new AniKarti(b_, model_->anilar()[std::size_t(aniSirasi)], ani_listesi::yilTonu(aniSirasi), ebeveyn);
     const QPersistentModelIndex sira = model_->index(model_->satiri(aniSirasi));
     connect(k, &AniKarti::degisti, this, [this] { gorev::baslat(yenile()); });
     connect(k, &AniKarti::begeniDegisti, this, [this, sira] {
-        if (const auto ani = sira.isValid() ? model_->aniSirasi(sira.row()) : std::nullopt) model_->satirDegisti(*ani);
+        if (const auto ani = sira.isValid() ? model_->aniSirasi(sira.row()) : std::nullopt)
+            model_->satirDegisti(*ani);
     });
     connect(k, &AniKarti::boyutDegisti, this, [this, sira] {
         if (sira.isValid()) boyutDegisti(sira.row());
@@ -306,7 +316,8 @@ void AniListesi::kartlariEsle() {
     for (qsizetype i = 0; i < qsizetype(model_->anilar().size()); ++i) {
         const int satir = model_->satiri(i);
         if (satir >= ilk && satir <= sonGorunen) continue;
-        if (gorunum_->indexWidget(model_->index(satir))) gorunum_->setIndexWidget(model_->index(satir), nullptr);
+        if (gorunum_->indexWidget(model_->index(satir)))
+            gorunum_->setIndexWidget(model_->index(satir), nullptr);
     }
     for (int satir = ilk; satir <= sonGorunen; ++satir) {
         const auto ani = model_->aniSirasi(satir);
