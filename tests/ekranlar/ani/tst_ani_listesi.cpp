@@ -247,6 +247,13 @@ private Q_SLOTS:
         QTRY_COMPARE(acilanlar, QStringList{"ani_detay 1"});
         QTRY_COMPARE(listeIstekleri().size(), 2);
         QCOMPARE(listeIstekleri()[1].deger("ofset"), QString("0"));
+        QVERIFY(bitti.wait());
+        // By keyboard: Enter on a memory's row opens it too.
+        QTRY_VERIFY(l->kart(1));
+        l->gorunum()->setFocus();
+        l->gorunum()->setCurrentIndex(l->model()->index(l->model()->satiri(1)));
+        QTest::keyClick(l->gorunum(), Qt::Key_Return);
+        QTRY_COMPARE(acilanlar, (QStringList{"ani_detay 1", "ani_detay 2"}));
     }
 
     // ---- The list ----

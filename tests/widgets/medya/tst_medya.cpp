@@ -14,6 +14,7 @@
 #include "destek/dosya_modu.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
+#include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "platform/ozel_dosya.h"
 #include "widgets/dugme.h"
 #include "widgets/medya/medya.h"
@@ -314,6 +315,16 @@ private Q_SLOTS:
             foto->olcekAta(0.2, QPointF(200, 150));
             QCOMPARE(foto->olcek(), 1.0);
         }
+    }
+
+    // The home tab's slot is filled with the tile.
+    void evSekmesiYuvasi() {
+        const auto yap = rota::yuva(o->baglam, kabuk_rotalari::medyaKucuk);
+        QVERIFY(yap);
+        std::unique_ptr<QWidget> w(yap(o->baglam, kayit(R"({"tur":"ses","sure":65})")));
+        auto* k = qobject_cast<MedyaKucuk*>(w.get());
+        QVERIFY(k);
+        QCOMPARE(k->etiket(), QString("1:05"));
     }
 
     void resimler() {

@@ -149,7 +149,10 @@ AniListesi::AniListesi(Baglam& b, Sorgu parametreler, QString eylem, QWidget* us
         if (auto* k = ani ? kart(*ani) : nullptr) k->bas();
     });
 
-    if (b_.durum) connect(b_.durum, &Durum::agacDegisti, this, &AniListesi::agacDenetle);
+    // A tree switch reloads after the frame that shows it.
+    if (b_.durum)
+        connect(b_.durum, &Durum::agacDegisti, this,
+                [this] { QTimer::singleShot(0, this, &AniListesi::agacDenetle); });
     if (b_.api)
         connect(b_.api, &Api::aniDegisti, this, [this] {
             // On the next turn: the write that raised the counter (a card's like) finishes
@@ -259,7 +262,6 @@ int AniListesi::satirYuksekligi(int satir) {
     } else {
         // A card made only to be measured, with the look a card in the view has.
         AniKarti olcu(b_, model_->anilar()[std::size_t(*ani)], ani_listesi::yilTonu(*ani));
-        olcu.setStyleSheet(gorunum_->viewport()->styleSheet());
         olcu.ensurePolished();
         yukseklik = olcu.heightForWidth(genislik);
     }
