@@ -247,7 +247,7 @@ private Q_SLOTS:
         QTRY_COMPARE(acilanlar, QStringList{"ani_detay 1"});
         QTRY_COMPARE(listeIstekleri().size(), 2);
         QCOMPARE(listeIstekleri()[1].deger("ofset"), QString("0"));
-        QVERIFY(bitti.wait());
+        QTRY_VERIFY(!l->yukleniyor());
         // By keyboard: Enter on a memory's row opens it too.
         QTRY_VERIFY(l->kart(1));
         l->gorunum()->setFocus();
@@ -268,14 +268,30 @@ private Q_SLOTS:
         QCOMPARE(l->anilar().size(), std::size_t(20));
         QVERIFY(l->devam());
         QTRY_VERIFY(l->dahaFazla()->isVisible());
+        // A further page inserts its rows; a first page resets the model.
+        QSignalSpy eklenen(l->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy sifirlanan(l->model(), &QAbstractItemModel::modelReset);
+        gorev::baslat(l->yenile(true));
+        QVERIFY(bitti.wait());
+        QCOMPARE(l->anilar().size(), std::size_t(40));
+        QCOMPARE(eklenen.size(), 1);
+        QCOMPARE(eklenen[0][1].toInt(), l->model()->satiri(20));
+        QCOMPARE(eklenen[0][2].toInt(), l->model()->satiri(39));
+        QCOMPARE(sifirlanan.size(), 0);
+        gorev::baslat(l->yenile());
+        QCOMPARE(sifirlanan.size(), 1);
+        QVERIFY(bitti.wait());
+        QCOMPARE(l->anilar().size(), std::size_t(20));
+        o->servis.kayitlariSil();
+        QTRY_VERIFY(l->dahaFazla()->isVisible());
         l->dahaFazla()->click();
-        QTRY_COMPARE(listeIstekleri().size(), 2);
-        QCOMPARE(listeIstekleri()[1].sorgu, QString("action=ani_listesi&agac_id=5&ofset=20"));
+        QTRY_COMPARE(listeIstekleri().size(), 1);
+        QCOMPARE(listeIstekleri()[0].sorgu, QString("action=ani_listesi&agac_id=5&ofset=20"));
         QVERIFY(!l->dahaFazla()->isVisible());
         gorev::baslat(l->yenile());
         QCOMPARE(l->anilar().size(), std::size_t(0));
-        QTRY_COMPARE(listeIstekleri().size(), 3);
-        QCOMPARE(listeIstekleri()[2].deger("ofset"), QString("0"));
+        QTRY_COMPARE(listeIstekleri().size(), 2);
+        QCOMPARE(listeIstekleri()[1].deger("ofset"), QString("0"));
         QTest::qWait(700);  // the late page has come and gone
         QCOMPARE(l->anilar().size(), std::size_t(20));
         QCOMPARE(l->anilar().front().kimlik("id"), 1);
@@ -295,8 +311,8 @@ private Q_SLOTS:
                 QTimer::singleShot(0, l.get(), [&] { bosaldi = bosaldi || l->anilar().empty(); });
         });
         bekle(o->durum->agacSec(7));
-        QVERIFY(bitti.wait());
-        QVERIFY(bosaldi);
+        QTRY_VERIFY(bosaldi);
+        QTRY_VERIFY(!l->yukleniyor());
         QTest::qWait(100);
         int yeni = 0;
         for (const auto& i : listeIstekleri()) yeni += i.deger("agac_id") == u"7" && i.deger("ofset") == u"0";

@@ -213,6 +213,7 @@ void AniKarti::begeniGuncelle() {
     begeni_->setProperty("begendim", begendim);
     begeni_->setText(ani_.alan("begeni"));
     begeni_->setAccessibleName(dil::ce(QStringLiteral("Beğen")));
+    begeni_->setToolTip(begeni_->accessibleName());
 }
 
 int AniKarti::heightForWidth(int genislik) const { return layout()->totalHeightForWidth(genislik); }
