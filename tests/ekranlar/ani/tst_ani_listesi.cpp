@@ -207,8 +207,8 @@ private Q_SLOTS:
         AniKarti* k = l->kart(1);
         QSignalSpy degisen(l->model(), &QAbstractItemModel::dataChanged);
         const Kayit kayitli = l->anilar()[1];
-        k->begeniDugmesi()->click();
         QSignalSpy begeniBitti(k, &AniKarti::begeniBitti);
+        QTest::mouseClick(k->begeniDugmesi(), Qt::LeftButton);
         QVERIFY(begeniBitti.wait());
         const auto begen = o->servis.istekler(QStringLiteral("begen"));
         QCOMPARE(begen.size(), 1);
@@ -221,6 +221,7 @@ private Q_SLOTS:
                                               "action=ani_listesi&agac_id=5&ofset=0"}));
         QTRY_COMPARE(l->anilar().size(), std::size_t(3));
         QVERIFY(l->anilar()[1].bayrak("begendim") == false);  // the reload's record
+        QVERIFY(acilanlar.isEmpty());  // the like is not a press on the card
     }
 
     void begeniHatasi() {
