@@ -221,7 +221,7 @@ private Q_SLOTS:
                                               "action=ani_listesi&agac_id=5&ofset=0"}));
         QTRY_COMPARE(l->anilar().size(), std::size_t(3));
         QVERIFY(l->anilar()[1].bayrak("begendim") == false);  // the reload's record
-        QVERIFY(acilanlar.isEmpty());  // the like is not a press on the card
+        QVERIFY(acilanlar.isEmpty());                         // the like is not a press on the card
     }
 
     void begeniHatasi() {
