@@ -461,6 +461,8 @@ YaziStili stil(Rol rol) {
             return {serif(26, 600), renk::beyaz};
         case Rol::DurumAltYazi:
             return {sans(16, 600), renk::beyaz};
+        case Rol::ArtiSayi:
+            return {sans(20, 700), renk::beyaz};
     }
     return {sans(14), renk::metin};
 }

@@ -80,6 +80,7 @@ inline constexpr int kutuGirintisi = 26;  // a line under a check box, in line w
 inline constexpr int formUstu = 56;       // above a sign-in form's first view
 inline constexpr int bosUstu = 60;        // above an empty list's state
 inline constexpr int aramaBosUstu = 80;   // above an empty search's state
+inline constexpr int listeSonu = 80;      // below a memory list's last card
 }  // namespace aralik
 
 // Margins the pages and cards share (left, top, right, bottom).
@@ -149,6 +150,9 @@ enum class Rol {
     // The status compose page, white on the status's colour or on the photo.
     DurumMetni,    // serif 26 semi-bold white: a text status as it is typed
     DurumAltYazi,  // sans 16 semi-bold white: a photo's caption
+
+    // The media tiles.
+    ArtiSayi,  // sans 20 bold white: the count of a mosaic's further items
 };
 struct YaziStili {
     QFont yazi;
@@ -443,6 +447,31 @@ inline constexpr char32_t kirp = 0xe3be;    // crop
 namespace tema::renk {
 inline const QColor karartma = QColor::fromRgba(0x73000000);  // black at 45 %: outside the marked page
 }  // namespace tema::renk
+
+// ---- Media and memories ----
+namespace tema::renk {
+inline const QColor solukMavi = QColor::fromRgba(0xFFE3EDF7);      // behind a recording without a picture
+inline const QColor solukLila = QColor::fromRgba(0xFFEEE8F6);      // behind other media without a picture
+inline const QColor ekKarartma = QColor::fromRgba(0x8C000000);     // over a tile that stands for more
+inline const QColor solukBej = QColor::fromRgba(0xFFF3ECDD);       // a confirmed tag's chip
+inline const QColor begeniKirmizi = QColor::fromRgba(0xFFE0245E);  // a liked memory's heart
+// The year badges of a list's cards, by position.
+inline const QColor yilTonlari[] = {QColor::fromRgba(0xFFE6EDE3), QColor::fromRgba(0xFFF7ECCB),
+                                    QColor::fromRgba(0xFFE3EDF7), QColor::fromRgba(0xFFF6E1D3),
+                                    QColor::fromRgba(0xFFEEE8F6)};
+}  // namespace tema::renk
+namespace tema::glif {
+inline constexpr char32_t oynatDaire = 0xe038;   // play_circle_filled
+inline constexpr char32_t foto = 0xe410;         // photo
+inline constexpr char32_t videoKamera = 0xe04b;  // videocam
+inline constexpr char32_t mikrofon = 0xe029;     // mic
+inline constexpr char32_t dosyaGenel = 0xe24d;   // insert_drive_file
+inline constexpr char32_t kalp = 0xe87d;         // favorite
+inline constexpr char32_t kalpCizgi = 0xe87e;    // favorite_border
+inline constexpr char32_t yorumBalonu = 0xe0cb;  // chat_bubble_outline
+inline constexpr char32_t album = 0xe411;        // photo_album
+inline constexpr char32_t sesDalgasi = 0xe1b8;   // graphic_eq
+}  // namespace tema::glif
 
 // ---- Fonts sized for a view, a fit or a scale ----
 namespace tema {
