@@ -28,6 +28,7 @@
 #include "widgets/bilgi_kutusu.h"
 #include "widgets/dugme.h"
 #include "widgets/rozet.h"
+#include "widgets/satirli_alan.h"
 #include "widgets/yazi.h"
 
 namespace sikayet {
@@ -97,32 +98,6 @@ Rozet* gorunurlukRozet(const Kayit& ani, QWidget* ebeveyn) {
 
 namespace {
 
-// Stays `satir` lines high in whatever font the text scale gives it.
-class SatirliAlan : public QPlainTextEdit {
-public:
-    SatirliAlan(int satir, QWidget* ebeveyn) : QPlainTextEdit(ebeveyn), satir_(satir) { boyAyarla(); }
-
-protected:
-    void changeEvent(QEvent* olay) override {
-        QPlainTextEdit::changeEvent(olay);
-        if (olay->type() == QEvent::FontChange || olay->type() == QEvent::StyleChange) boyAyarla();
-    }
-    void resizeEvent(QResizeEvent* olay) override {
-        QPlainTextEdit::resizeEvent(olay);
-        boyAyarla();
-    }
-
-private:
-    void boyAyarla() {
-        // The frame and the theme's padding: what the field has beyond its text area once laid out.
-        const int ek = viewport()->height() > 0 ? height() - viewport()->height() : 2 * frameWidth();
-        const int boy =
-            QFontMetrics(font()).lineSpacing() * satir_ + int(2 * document()->documentMargin()) + ek;
-        if (boy != height()) setFixedHeight(boy);
-    }
-    int satir_;
-};
-
 // A choice whose words wrap: the words beside the circle press it too.
 class SecenekYazisi : public QObject {
 public:
@@ -143,16 +118,7 @@ private:
 }  // namespace
 
 QPlainTextEdit* metinAlani(int satir, int enFazla, QWidget* ebeveyn) {
-    auto* alan = new SatirliAlan(satir, ebeveyn);
-    alan->setTabChangesFocus(true);
-    QObject::connect(alan, &QPlainTextEdit::textChanged, alan, [alan, enFazla] {
-        const QString metin = alan->toPlainText();
-        if (metin.size() <= enFazla) return;
-        // A paste past the limit keeps its start, and the caret stays at the end.
-        alan->setPlainText(metin.left(enFazla));
-        alan->moveCursor(QTextCursor::End);
-    });
-    return alan;
+    return new SatirliAlan(satir, enFazla, ebeveyn);
 }
 
 QCoro::Task<bool> sikayetEt(Baglam& b, QWidget* kimden, SikayetIstegi istek) {

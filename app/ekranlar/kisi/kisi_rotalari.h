@@ -1,18 +1,25 @@
 #pragma once
-// The person records' screens. Their family has not landed: opening one tells the user so.
+// The person records' screens. Those not in this build tell the user so when opened.
 
 #include <QString>
 #include <QtGlobal>
 #include <optional>
 
 #include "core/cerceve/rota.h"
+#include "core/istemci/kayit.h"
 
 // A new person: tied to nobody without `hedef`; with a `hedef` and no `iliski` the form asks
 // for the relation; "baba", "anne", "es", "cocuk" or "kardes" ties the new person to `hedef`
-// that way.
+// that way. With `kisi` (a copy of the profile's record) the form edits that person instead:
+// `duzeltme` asks the managers for a correction, `oneri` sends a suggestion to the profile's
+// owner; `ozelSecebilir` offers the privacy "ozel".
 struct KisiFormIstegi {
     std::optional<qint64> hedef;
     QString iliski;
+    Kayit kisi = {};
+    bool duzeltme = false;
+    bool oneri = false;
+    bool ozelSecebilir = false;
 };
 
 namespace kisi_rotalari {
@@ -22,4 +29,6 @@ inline constexpr Rota<> eslesmeler{"eslesmeler"};
 inline constexpr Rota<> farklar{"farklar"};
 inline constexpr Rota<> onaylar{"onaylar"};
 inline constexpr Rota<> sorunlar{"sorunlar"};
+
+void kaydet(Rotalar& rotalar);
 }  // namespace kisi_rotalari

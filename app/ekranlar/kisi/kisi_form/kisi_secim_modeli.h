@@ -1,0 +1,53 @@
+#pragma once
+// The people a person form's pickers offer: one list of the tree's people sorted by name,
+// shared by every picker of the form, and per picker a view of it that keeps the genders it
+// asks for behind a first entry naming no one. A tree of a hundred thousand people is sorted
+// once; a picker walks a vector of row numbers, and a row's text is written only when drawn.
+
+#include <QAbstractListModel>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "core/istemci/kayit.h"
+
+class AgacVeri;
+class Bicim;
+
+class KisiSecimModeli : public QObject {
+    Q_OBJECT
+public:
+    // `bicim` writes the names and outlives the model (the session's).
+    KisiSecimModeli(const Bicim& bicim, std::shared_ptr<const AgacVeri> veri, QObject* ebeveyn = nullptr);
+
+    int sayi() const { return int(sira_.size()); }
+    // The person at place `i` of the name order.
+    const Kayit& kisi(int i) const;
+    const QString& adSoyad(int i) const { return adlar_[size_t(sira_[size_t(i)])]; }
+
+private:
+    const Bicim& bicim_;
+    std::shared_ptr<const AgacVeri> veri_;
+    std::vector<QString> adlar_;  // by place in the tree's list
+    std::vector<int> sira_;       // places in the tree's list, by name
+};
+
+class KisiSecimListesi : public QAbstractListModel {
+    Q_OBJECT
+public:
+    static constexpr int KimlikRol = Qt::UserRole + 1;  // qint64, 0 for the first entry
+
+    // Everyone, or with `cinsiyet` those of that gender and those of unknown gender ("B").
+    KisiSecimListesi(const KisiSecimModeli& kaynak, const QString& cinsiyet, QObject* ebeveyn = nullptr);
+
+    // The row of person `id`; 0 (the first entry) for none or one the list lacks.
+    int satir(qint64 id) const;
+    qint64 kimlik(int satir) const;
+
+    int rowCount(const QModelIndex& ust = {}) const override;
+    QVariant data(const QModelIndex& i, int rol = Qt::DisplayRole) const override;
+
+private:
+    const KisiSecimModeli& kaynak_;
+    std::vector<int> yerler_;  // places in the source's name order
+};

@@ -1,0 +1,16 @@
+#include "ekranlar/kisi/kisi_rotalari.h"
+
+#include "ekranlar/kisi/kisi_form/kisi_form_ekrani.h"
+
+namespace kisi_rotalari {
+
+void kaydet(Rotalar& rotalar) {
+    // The person form.
+    {
+        rotalar.kaydet(form, [](Baglam& b, QWidget*, KisiFormIstegi istek) {
+            return rota::sayfa<bool>(b, new KisiFormEkrani(b, std::move(istek)));
+        });
+    }
+}
+
+}  // namespace kisi_rotalari

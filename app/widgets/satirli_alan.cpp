@@ -1,0 +1,36 @@
+#include "widgets/satirli_alan.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QTextCursor>
+
+SatirliAlan::SatirliAlan(int satir, int enFazla, QWidget* ebeveyn)
+    : QPlainTextEdit(ebeveyn), satir_(satir), enFazla_(enFazla) {
+    setTabChangesFocus(true);
+    boyAyarla();
+    if (enFazla_ <= 0) return;
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        const QString metin = toPlainText();
+        if (metin.size() <= enFazla_) return;
+        // A paste past the limit keeps its start, and the caret stays at the end.
+        setPlainText(metin.left(enFazla_));
+        moveCursor(QTextCursor::End);
+    });
+}
+
+void SatirliAlan::changeEvent(QEvent* olay) {
+    QPlainTextEdit::changeEvent(olay);
+    if (olay->type() == QEvent::FontChange || olay->type() == QEvent::StyleChange) boyAyarla();
+}
+
+void SatirliAlan::resizeEvent(QResizeEvent* olay) {
+    QPlainTextEdit::resizeEvent(olay);
+    boyAyarla();
+}
+
+void SatirliAlan::boyAyarla() {
+    // The frame and the theme's padding: what the field has beyond its text area once laid out.
+    const int ek = viewport()->height() > 0 ? height() - viewport()->height() : 2 * frameWidth();
+    const int boy = QFontMetrics(font()).lineSpacing() * satir_ + int(2 * document()->documentMargin()) + ek;
+    if (boy != height()) setFixedHeight(boy);
+}
