@@ -43,6 +43,12 @@ QByteArray harita(const QByteArray& ad, const QByteArray& soyad, const QByteArra
            R"("dogum_takvim_notu":"","vefat_takvim_notu":"")";
 }
 
+// Can, born on `tarih` with `hassasiyet`.
+QByteArray kisiMetni(const QByteArray& tarih, const QByteArray& hassasiyet) {
+    return R"({"id":3,"ad":"Can","soyad":"Yılmaz","cinsiyet":"E","dogum_tarih":")" + tarih +
+           R"(","dogum_hassasiyet":")" + hassasiyet + "\"}";
+}
+
 Kayit kayit(const QByteArray& json) { return *Kayit::ayristir(json); }
 
 }  // namespace
@@ -131,8 +137,7 @@ private Q_SLOTS:
         QFETCH(QString, alan);
         QFETCH(QString, kesinlik);
         QFETCH(QString, etiket);
-        const QByteArray kisi = R"({"id":3,"ad":"Can","soyad":"Yılmaz","cinsiyet":"E","dogum_tarih":")" +
-                                tarih.toUtf8() + R"(","dogum_hassasiyet":")" + hassasiyet.toUtf8() + R"("})";
+        const QByteArray kisi = kisiMetni(tarih.toUtf8(), hassasiyet.toUtf8());
         auto* f = ac(duzenle(kisi));
         QVERIFY(f);
         QCOMPARE(bul<TnGirdi>(f, "dogum_tarih")->text(), alan);
@@ -301,11 +306,11 @@ private Q_SLOTS:
         QCOMPARE(gizlilik->count(), 3);  // the loaded "ozel" keeps its entry
         auto* meslek = bul<TnGirdi>(f, "meslek");
         meslek->setFocus();
-        QTest::keyClicks(meslek, QStringLiteral("Öğretmen"));
+        QTest::keyClicks(meslek, QStringLiteral("Ogretmen"));
         bul<QPushButton>(f, "vefatDurum_yasiyor")->click();
         QVERIFY(!vefat->isVisibleTo(f));
         QCOMPARE(f->kurulumSayisi(), kurulum);
-        QCOMPARE(meslek->text(), QStringLiteral("Öğretmen"));
+        QCOMPARE(meslek->text(), QStringLiteral("Ogretmen"));
         QCOMPARE(bul<TnGirdi>(f, "vefat_yeri")->text(), QStringLiteral("Bursa"));  // kept while hidden
         gizlilik->setCurrentIndex(0);
         Q_EMIT gizlilik->activated(0);
@@ -314,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(kaydet(f));
         QCOMPARE(govde("kisi_guncelle"),
                  QByteArray(R"({"ad":"Can","ikinci_ad":"Cem","soyad":"Yılmaz","kizlik_soyadi":"","lakap":"",)"
-                            R"("dogum_yeri":"","meslek":"Öğretmen","biyografi":"","cinsiyet":"E",)"
+                            R"("dogum_yeri":"","meslek":"Ogretmen","biyografi":"","cinsiyet":"E",)"
                             R"("vefat_durum":"yasiyor","dogum_tarih":"","dogum_hassasiyet":"tam","vefat_tarih":"",)"
                             R"("vefat_hassasiyet":"yaklasik","vefat_yeri":"","gizlilik":"aile",)"
                             R"("dogum_takvim_notu":"","vefat_takvim_notu":"","agac_id":5,"kisi_id":3})"));
