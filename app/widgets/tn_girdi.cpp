@@ -29,6 +29,12 @@ void TnGirdi::etiketAta(const QString& etiket) {
     update();
 }
 
+void TnGirdi::ipucuAta(const QString& ipucu) {
+    ipucu_ = ipucu;
+    setAccessibleDescription(ipucu);
+    setPlaceholderText(hasFocus() ? ipucu : QString());
+}
+
 void TnGirdi::paintEvent(QPaintEvent* e) {
     QLineEdit::paintEvent(e);
     if (etiket_.isEmpty()) return;
@@ -66,11 +72,13 @@ void TnGirdi::paintEvent(QPaintEvent* e) {
 }
 
 void TnGirdi::focusInEvent(QFocusEvent* e) {
+    if (!ipucu_.isEmpty()) setPlaceholderText(ipucu_);
     QLineEdit::focusInEvent(e);
     update();
 }
 
 void TnGirdi::focusOutEvent(QFocusEvent* e) {
+    if (!ipucu_.isEmpty()) setPlaceholderText(QString());
     QLineEdit::focusOutEvent(e);
     update();
 }

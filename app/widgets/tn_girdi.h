@@ -13,6 +13,10 @@ public:
     QString etiket() const { return etiket_; }
     void etiketAta(const QString& etiket);
     bool etiketYukarida() const { return hasFocus() || !text().isEmpty(); }
+    // A hint shown in the field only while it has focus (unfocused and empty, the label stands
+    // where the hint would be drawn); it also describes the field to assistive tools.
+    void ipucuAta(const QString& ipucu);
+    QString ipucu() const { return ipucu_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -21,4 +25,5 @@ protected:
 
 private:
     QString etiket_;
+    QString ipucu_;
 };

@@ -145,6 +145,7 @@ enum class Rol {
     KalinYesil,   // sans 14 bold green: a card's leading line in the accent green
     YilSutunu,    // serif 14 bold copper: a timeline's column of years
     GovdeOrta,    // sans 13: an explanation above an action
+    EgikKucuk,    // sans 13.5 italic body colour: a line saying what a record lacks
 };
 struct YaziStili {
     QFont yazi;

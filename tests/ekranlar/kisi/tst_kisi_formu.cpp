@@ -16,9 +16,11 @@
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"
 #include "destek/sayfa_oturumu.h"
+#include "ekranlar/kisi/kisi_form/benzer_sor.h"
 #include "ekranlar/kisi/kisi_form/kisi_form_ekrani.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "widgets/tn_girdi.h"
+#include "widgets/yazi.h"
 
 Q_DECLARE_METATYPE(std::optional<qint64>)
 
@@ -453,6 +455,119 @@ private Q_SLOTS:
         QCOMPARE(o->sunum.gunluk(), beklenen);
         QCOMPARE(bool(g), acik);
         if (g) QVERIFY(!g->mesgul());
+    }
+
+    // The duplicate dialog's cards: each person's details, a note for one linked to nobody,
+    // no button for one already linked so; the buttons' words follow whether the form can link.
+    void benzerKartlari_data() {
+        QTest::addColumn<QByteArray>("benzerler");
+        QTest::addColumn<bool>("baglanabilir");
+        QTest::addColumn<QStringList>("satirlar");  // per card, its texts joined by " | "
+        QTest::newRow("yok") << QByteArray("[]") << false << QStringList{};
+        QTest::newRow("ayrıntılı")
+            << QByteArray(R"([{"id":42,"ad":"Veli","soyad":"Kaya","dogum_tarih":"1930-01-01","kizlik_soyadi":"Ak",)"
+                          R"("dogum_yeri":"Bursa","ebeveynler":["Ali Kaya","Su Kaya"],"esler":["Nur"]},)"
+                          R"({"id":43,"ad":"Veli","soyad":"Kaya"},{"id":44,"ad":"Veli","hedefle_bagli":true}])")
+            << true
+            << QStringList{"Veli Kaya 1930 – | Kızlık soyadı: Ak | Doğum yeri: Bursa | Anne-babası: Ali Kaya, Su Kaya | "
+                           "Eşi: Nur | Aynı kişi, bunu bağla",
+                           "Veli Kaya | Henüz kimseyle bağlı değil. | Aynı kişi, bunu bağla",
+                           "Veli | Henüz kimseyle bağlı değil. | Bu kişi zaten bu şekilde bağlı."};
+        QTest::newRow("bağlanamaz") << QByteArray(R"([{"id":43,"ad":"Veli","esler":["Nur"]}])") << false
+                                    << QStringList{"Veli | Eşi: Nur | Aynı kişi, profili aç"};
+    }
+    void benzerKartlari() {
+        QFETCH(QByteArray, benzerler);
+        QFETCH(bool, baglanabilir);
+        QFETCH(QStringList, satirlar);
+        std::unique_ptr<QWidget> w(
+            benzer_sor::icerik(*o->bicim, QStringLiteral("Benzer kişiler var."), kayit(benzerler).ogeler(), baglanabilir));
+        QStringList kartlar;
+        for (auto* k : w->findChildren<QFrame*>(QStringLiteral("benzerKarti"))) {
+            QStringList metinler;
+            for (auto* c : k->findChildren<QWidget*>()) {
+                if (auto* y = qobject_cast<Yazi*>(c)) metinler << y->text();
+                if (auto* d = qobject_cast<QPushButton*>(c)) metinler << d->text();
+            }
+            kartlar << metinler.join(QStringLiteral(" | "));
+        }
+        QCOMPARE(kartlar, satirlar);
+        w->resize(420, 640);
+        QVERIFY(!resimKaydet(w.get(), QStringLiteral("kisi_formu_benzer_%1").arg(satirlar.size())).isEmpty());
+        QVERIFY(w->findChild<QPushButton*>(QStringLiteral("vazgec")));
+        QVERIFY(w->findChild<QPushButton*>(QStringLiteral("farkliKisi")));
+    }
+
+    // What follows the duplicate dialog's answer: stopping leaves the form as it was; a
+    // different person adds again with "onayli"; an existing person takes the new one's place
+    // (its link refused: the road ends there, shown in red) and its profile opens.
+    void benzerYaniti_data() {
+        QTest::addColumn<QString>("kip");  // "baba" (of Ali) or "serbest"
+        QTest::addColumn<bool>("baglanabilir");
+        QTest::addColumn<QVariant>("cevap");
+        QTest::addColumn<bool>("bagRet");  // the service refuses iliski_bagla
+        QTest::addColumn<QStringList>("istekler");
+        QTest::addColumn<QStringList>("gunluk");
+        QTest::addColumn<QStringList>("acilan");
+        const QByteArray babaEkle = "{" + harita("Veli", "Yılmaz", "E") +
+                                    R"(,"iliski_tur":"ebeveyn","hedef_id":1,"bag":"biyolojik","agac_id":5)";
+        const QString diyalog = QStringLiteral("diyalog: benzerSor");
+        QTest::newRow("vazgeç") << "baba" << true << QVariant() << false << QStringList{"kisi_ekle " + babaEkle + "}"}
+                                << QStringList{diyalog} << QStringList{};
+        QTest::newRow("farklı kişi")
+            << "baba" << false << QVariant(qint64(0)) << false
+            << QStringList{"kisi_ekle " + babaEkle + "}", "kisi_ekle " + babaEkle + R"(,"onayli":1})"}
+            << QStringList{diyalog, "mesaj: Veli eklendi."} << QStringList{"kisi_profil 77"};
+        QTest::newRow("bunu bağla")
+            << "baba" << true << QVariant(qint64(42)) << false
+            << QStringList{"kisi_ekle " + babaEkle + "}",
+                           R"(iliski_bagla {"iliski_tur":"ebeveyn","hedef_id":1,"bag":"biyolojik","agac_id":5,"kisi_id":42})"}
+            << QStringList{diyalog, "mesaj: Veli Kaya bağlandı; yeni kayıt açılmadı."} << QStringList{"kisi_profil 42"};
+        QTest::newRow("bağ reddi")
+            << "baba" << false << QVariant(qint64(42)) << true
+            << QStringList{"kisi_ekle " + babaEkle + "}",
+                           R"(iliski_bagla {"iliski_tur":"ebeveyn","hedef_id":1,"bag":"biyolojik","agac_id":5,"kisi_id":42})"}
+            << QStringList{diyalog, "mesaj hata: Bağlanamadı"} << QStringList{};
+        QTest::newRow("serbest, profili aç")
+            << "serbest" << false << QVariant(qint64(42)) << false
+            << QStringList{"kisi_ekle {" + harita("Veli", "", "B") + R"(,"iliski_tur":"yok","agac_id":5})"}
+            << QStringList{diyalog} << QStringList{"kisi_profil 42"};
+    }
+    void benzerYaniti() {
+        QFETCH(QString, kip);
+        QFETCH(bool, baglanabilir);
+        QFETCH(QVariant, cevap);
+        QFETCH(bool, bagRet);
+        QFETCH(QStringList, istekler);
+        QFETCH(QStringList, gunluk);
+        QFETCH(QStringList, acilan);
+        auto* f = ac(kip == u"baba" ? hedefli(1, QStringLiteral("baba")) : KisiFormIstegi{});
+        QVERIFY(f);
+        QPointer<KisiFormEkrani> g(f);
+        yaz(f, "ad", QStringLiteral("Veli"));
+        o->servis.birKezYanitla(
+            "kisi_ekle",
+            YerelYanit::json(R"({"ok":false,"error":"benzer_var","message":"Aynı adda kişi var.","baglanabilir":)" +
+                             QByteArray(baglanabilir ? "true" : "false") +
+                             R"(,"benzerler":[{"id":42,"ad":"Veli","soyad":"Kaya"}]})"));
+        o->servis.yanitla("kisi_ekle", YerelYanit::json(R"({"ok":true,"kisi_id":77})"));
+        if (bagRet)
+            o->servis.yanitla("iliski_bagla", YerelYanit::json(R"({"ok":false,"error":"hata","message":"Bağlanamadı"})"));
+        o->sunum.cevaplar << cevap;
+        o->servis.kayitlariSil();
+        QVERIFY(kaydet(f));
+        QStringList gelen;
+        for (const auto& i : o->servis.istekler())
+            if (i.eylem() == u"kisi_ekle" || i.eylem() == u"iliski_bagla")
+                gelen << i.eylem() + u' ' + QString::fromUtf8(i.govde);
+        QCOMPARE(gelen, istekler);
+        QCOMPARE(o->sunum.gunluk(), gunluk);
+        QCOMPARE(acilanlar_, acilan);
+        QCOMPARE(bool(g), acilan.isEmpty());
+        if (g) {
+            QVERIFY(!g->mesgul());
+            QCOMPARE(bul<TnGirdi>(g, "ad")->text(), QStringLiteral("Veli"));
+        }
     }
 
     // No first name: a red note and no request. A second press while the add is on its way

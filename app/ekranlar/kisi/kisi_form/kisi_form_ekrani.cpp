@@ -27,6 +27,7 @@
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
 #include "ekranlar/kesfet/kesfet.h"
+#include "ekranlar/kisi/kisi_form/benzer_sor.h"
 #include "ekranlar/kisi/kisi_form/kisi_secim_modeli.h"
 #include "widgets/dugme.h"
 #include "widgets/kalvix_logo.h"
@@ -66,13 +67,6 @@ QString iliskiKelimesi(const QString& iliski) {
     if (iliski == u"cocuk") return dil::ce(QStringLiteral("çocuğu"));
     if (iliski == u"kardes") return dil::ce(QStringLiteral("kardeşi"));
     return {};
-}
-
-// A field's hint, shown in the field while it has focus and is empty: unfocused, the field's
-// own label stands where the hint would be drawn. Its words also describe it to assistive tools.
-void ipucuAta(TnGirdi* alan, const QString& ipucu) {
-    alan->setAccessibleDescription(ipucu);
-    alan->setPlaceholderText(ipucu);
 }
 
 // Two controls side by side, sharing the width.
@@ -332,7 +326,7 @@ QWidget* KisiFormEkrani::tarihSatiri(const QString& onek, QWidget* ebeveyn) {
     d->setSpacing(tema::aralik::kucuk);
     TnGirdi* tarih = girdi(onek + QStringLiteral("_tarih"));
     tarih->etiketAta(dogum ? dil::ce(QStringLiteral("Doğum tarihi")) : dil::ce(QStringLiteral("Vefat tarihi")));
-    ipucuAta(tarih, dil::ce(kTarihIpucu));
+    tarih->ipucuAta(dil::ce(kTarihIpucu));
     d->addWidget(tarih, 1);
     auto* takvim = new IkonDugme(tema::glif::takvim, dil::ce(QStringLiteral("Takvimden seç")), satir);
     takvim->setObjectName(onek + QStringLiteral("Takvim"));
@@ -471,7 +465,7 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
                 [this] { aileTur_ = aileTurSecici_->currentData().toString(); });
         ed->addWidget(etiketli(turEtiketi, aileTurSecici_, esSatirlari_));
         TnGirdi* baslangic = etiketle("baslangic", dil::ce(QStringLiteral("Evlilik tarihi")));
-        ipucuAta(baslangic, QStringLiteral("1955"));
+        baslangic->ipucuAta(QStringLiteral("1955"));
         const QString durumEtiketi = dil::ce(QStringLiteral("Durum"));
         bitisSecici_ = secici("bitisNedeni", durumEtiketi, esSatirlari_);
         for (const auto& [kod, yazi] : yardimci::bitisEtiket()) bitisSecici_->addItem(yazi, kod);
@@ -522,7 +516,7 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
     dogumNotu->setVisible(!duzeltme);
     d->addWidget(dogumNotu);
     TnGirdi* dogumYeri = etiketle("dogum_yeri", dil::ce(QStringLiteral("Doğum yeri")));
-    ipucuAta(dogumYeri, dil::ce(QStringLiteral("Köy / ilçe / il")));
+    dogumYeri->ipucuAta(dil::ce(QStringLiteral("Köy / ilçe / il")));
     d->addWidget(dogumYeri);
 
     auto* vefatDurumu = new QWidget(ic);
@@ -765,6 +759,53 @@ QCoro::Task<void> KisiFormEkrani::guncelleGonder(qint64 agacId, Kayit d) {
     kapat();
 }
 
+QCoro::Task<std::optional<Kayit>> KisiFormEkrani::dene(QString eylem, Kayit govde, bool* kesildi) {
+    auto self = Bekci(this);
+    try {
+        co_return co_await b_.api->post(eylem, std::move(govde), this);
+    } catch (const IptalEdildi&) {
+        *kesildi = true;
+    } catch (const std::exception& e) {
+        if (self) geri_bildirim::hataGoster(b_, this, e);
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> KisiFormEkrani::secilenleriBagla(qint64 agacId, qint64 hedefId, bool* kesildi) {
+    auto self = Bekci(this);
+    bool baglandi = false;
+    const std::array<std::pair<qint64, const char*>, 3> baglar{{{baba_, "ebeveyn"}, {anne_, "ebeveyn"}, {es_, "es"}}};
+    for (const auto& [kisi, tur] : baglar) {
+        if (kisi == 0) continue;
+        Kayit bag = Kayit::nesne();
+        bag.ata("agac_id", agacId);
+        bag.ata("hedef_id", hedefId);
+        bag.ata("kisi_id", kisi);
+        bag.ata("iliski_tur", tur);
+        bag.ata("bag", "biyolojik");
+        const QString eylem = QStringLiteral("iliski_bagla");
+        const std::optional<Kayit> cevap = co_await dene(eylem, bag, kesildi);
+        if (!self || *kesildi) co_return baglandi;
+        baglandi = baglandi || cevap.has_value();
+    }
+    co_return baglandi;
+}
+
+QCoro::Task<void> KisiFormEkrani::yenileVeGec(qint64 kisiId, QString not_) {
+    auto self = Bekci(this);
+    try {
+        co_await b_.durum->yenile();
+    } catch (const std::exception& e) {
+        if (self) geri_bildirim::hataGoster(b_, this, e);
+    }
+    if (!self) co_return;
+    if (!not_.isEmpty()) geri_bildirim::mesaj(b_, not_);
+    // The opener's wait ends here, with true: it reloads now, under the profile.
+    Baglam& b = b_;
+    kapat();
+    rota::git(b, kisi_rotalari::profil, nullptr, kisiId);
+}
+
 QCoro::Task<void> KisiFormEkrani::ekle(qint64 agacId, Kayit d, bool onayli) {
     auto self = Bekci(this);
     Kayit govde = d.kopya();
@@ -772,24 +813,38 @@ QCoro::Task<void> KisiFormEkrani::ekle(qint64 agacId, Kayit d, bool onayli) {
     govde.ata("agac_id", agacId);
     if (onayli) govde.ata("onayli", 1);
     const QString eylem = QStringLiteral("kisi_ekle");
-    const Kayit cevap = co_await b_.api->post(eylem, govde, this);
+    Kayit cevap;
+    std::optional<ApiHata> benzer;  // the service named people of the same name
+    try {
+        cevap = co_await b_.api->post(eylem, govde, this);
+    } catch (const ApiHata& h) {
+        if (h.kod != u"benzer_var") throw;
+        benzer = h;
+    }
     if (!self) co_return;
+    if (benzer) {
+        const std::vector<Kayit> benzerler = benzer->veri["benzerler"].ogeler();
+        const bool baglanabilir = benzer->veri.bayrak("baglanabilir") || baba_ || anne_ || es_;
+        const std::optional<qint64> secim = co_await benzer_sor::sor(b_, this, benzer->mesaj, benzerler, baglanabilir);
+        if (!self || !secim) co_return;
+        if (*secim == benzer_sor::kFarkli) {
+            co_await ekle(agacId, d, true);
+            co_return;
+        }
+        QString ad;
+        for (const Kayit& k : benzerler)
+            if (k.kimlik("id") == *secim) {
+                ad = yardimci::adSoyad(*b_.bicim, k);
+                break;
+            }
+        co_await mevcuduBagla(agacId, *secim, ad);
+        co_return;
+    }
     const qint64 yeni = cevap.kimlik("kisi_id");
 
     // The follow-ups never undo the person, who exists from here on: each failure is shown and
     // the road goes on, unless the form went meanwhile.
     bool kesildi = false;
-    const auto dene = [&](const QString& ad, Kayit istek) -> QCoro::Task<std::optional<Kayit>> {
-        try {
-            co_return co_await b_.api->post(ad, std::move(istek), this);
-        } catch (const IptalEdildi&) {
-            kesildi = true;
-        } catch (const std::exception& e) {
-            if (self) geri_bildirim::hataGoster(b_, this, e);
-        }
-        co_return std::nullopt;
-    };
-
     const QString telefon = alan(QStringLiteral("_iletisim"));
     if (!telefon.trimmed().isEmpty()) {
         Kayit onay = Kayit::nesne();
@@ -797,7 +852,7 @@ QCoro::Task<void> KisiFormEkrani::ekle(qint64 agacId, Kayit d, bool onayli) {
         onay.ata("kisi_id", yeni);
         onay.ata("hedef", telefon);
         const QString onayEylemi = QStringLiteral("onay_istek_gonder");
-        const std::optional<Kayit> c = co_await dene(onayEylemi, onay);
+        const std::optional<Kayit> c = co_await dene(onayEylemi, onay, &kesildi);
         if (!self || kesildi) co_return;
         if (c && c->bayrak("gonderildi"))
             geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Onay isteği Kalvix üzerinden gönderildi: {h}"),
@@ -807,22 +862,8 @@ QCoro::Task<void> KisiFormEkrani::ekle(qint64 agacId, Kayit d, bool onayli) {
                 b_, dil::ce(QStringLiteral("Onay isteği gönderilemedi; bilgileri kontrol edip tekrar deneyin.")),
                 true);
     }
-
-    const std::array<std::pair<qint64, const char*>, 3> baglar{
-        {{baba_, "ebeveyn"}, {anne_, "ebeveyn"}, {es_, "es"}}};
-    for (const auto& [kisi, tur] : baglar) {
-        if (kisi == 0) continue;
-        Kayit bag = Kayit::nesne();
-        bag.ata("agac_id", agacId);
-        bag.ata("hedef_id", yeni);
-        bag.ata("kisi_id", kisi);
-        bag.ata("iliski_tur", tur);
-        bag.ata("bag", "biyolojik");
-        const QString bagEylemi = QStringLiteral("iliski_bagla");
-        co_await dene(bagEylemi, bag);
-        if (!self || kesildi) co_return;
-    }
-
+    co_await secilenleriBagla(agacId, yeni, &kesildi);
+    if (!self || kesildi) co_return;
     if (!foto_.isEmpty()) {
         try {
             co_await b_.api->fotoYukle(agacId, yeni, foto_, this);
@@ -833,16 +874,30 @@ QCoro::Task<void> KisiFormEkrani::ekle(qint64 agacId, Kayit d, bool onayli) {
         }
         if (!self || kesildi) co_return;
     }
+    const QString not_ = dil::ce(QStringLiteral("{ad} eklendi."), {{QStringLiteral("ad"), d.alan("ad")}});
+    co_await yenileVeGec(yeni, not_);
+}
 
-    try {
-        co_await b_.durum->yenile();
-    } catch (const std::exception& e) {
-        if (self) geri_bildirim::hataGoster(b_, this, e);
+QCoro::Task<void> KisiFormEkrani::mevcuduBagla(qint64 agacId, qint64 kisiId, QString ad) {
+    auto self = Bekci(this);
+    bool baglandi = false;
+    // The one already in the tree takes the place the new person would have had; a refusal
+    // ends the road here, shown by the save.
+    const Kayit iliski = iliskiParam();
+    if (iliski.alan("iliski_tur") != kYok) {
+        Kayit govde = iliski.kopya();
+        govde.ata("agac_id", agacId);
+        govde.ata("kisi_id", kisiId);
+        const QString eylem = QStringLiteral("iliski_bagla");
+        co_await b_.api->post(eylem, govde, this);
+        if (!self) co_return;
+        baglandi = true;
     }
-    if (!self) co_return;
-    geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("{ad} eklendi."), {{QStringLiteral("ad"), d.alan("ad")}}));
-    // The opener's wait ends here, with true: it reloads now, under the new profile.
-    Baglam& b = b_;
-    kapat();
-    rota::git(b, kisi_rotalari::profil, nullptr, yeni);
+    bool kesildi = false;
+    baglandi = co_await secilenleriBagla(agacId, kisiId, &kesildi) || baglandi;
+    if (!self || kesildi) co_return;
+    const QString not_ =
+        baglandi ? dil::ce(QStringLiteral("{ad} bağlandı; yeni kayıt açılmadı."), {{QStringLiteral("ad"), ad}})
+                 : QString();
+    co_await yenileVeGec(kisiId, not_);
 }

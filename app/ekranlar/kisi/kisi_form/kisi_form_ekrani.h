@@ -92,6 +92,14 @@ private:
     QCoro::Task<void> duzeltmeGonder(qint64 agacId, Kayit deger);
     QCoro::Task<void> guncelleGonder(qint64 agacId, Kayit deger);
     QCoro::Task<void> ekle(qint64 agacId, Kayit deger, bool onayli);
+    QCoro::Task<void> mevcuduBagla(qint64 agacId, qint64 kisiId, QString ad);
+    // A follow-up request: its failure is shown and gives none; `kesildi` is set when the form
+    // went meanwhile.
+    QCoro::Task<std::optional<Kayit>> dene(QString eylem, Kayit govde, bool* kesildi);
+    // The free-standing form's picks linked to `hedefId`: whether any link was made.
+    QCoro::Task<bool> secilenleriBagla(qint64 agacId, qint64 hedefId, bool* kesildi);
+    // The tree reloaded, `not_` shown, and the form replaced by the profile of `kisiId`.
+    QCoro::Task<void> yenileVeGec(qint64 kisiId, QString not_);
     void kapat();
 
     Baglam& b_;
