@@ -2,10 +2,12 @@
 // choice shows in place, the pickers' shared model, the write request's raw bodies and the
 // save's roads (correction, update with a change reason, add with its follow-ups).
 #include <QCalendarWidget>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/cerceve/gezgin.h"
@@ -486,7 +488,7 @@ private Q_SLOTS:
         for (auto* k : w->findChildren<QFrame*>(QStringLiteral("benzerKarti"))) {
             QStringList metinler;
             for (auto* c : k->findChildren<QWidget*>()) {
-                if (auto* y = qobject_cast<Yazi*>(c)) metinler << y->text();
+                if (auto* y = qobject_cast<Yazi*>(c); y && !y->isHidden()) metinler << y->text();
                 if (auto* d = qobject_cast<QPushButton*>(c)) metinler << d->text();
             }
             kartlar << metinler.join(QStringLiteral(" | "));
@@ -568,6 +570,107 @@ private Q_SLOTS:
             QVERIFY(!g->mesgul());
             QCOMPARE(bul<TnGirdi>(g, "ad")->text(), QStringLiteral("Veli"));
         }
+    }
+
+    // The edit form's similar-person check: one at opening with the loaded names; a blank at
+    // the end of a name starts none; a changed letter starts one when the delay after the last
+    // keystroke has run out, and none before.
+    void benzerKontrolu() {
+        o->servis.yanitla("kisi_benzer",
+                          YerelYanit::json(R"({"ok":true,"benzerler":[{"id":9,"ad":"Can","soyad":"Yılmaz"}]})"));
+        auto* f = ac(duzenle(R"({"id":3,"ad":"Can","soyad":"Yılmaz"})"));
+        QVERIFY(f);
+        const auto sayi = [&] { return o->servis.istekler(QStringLiteral("kisi_benzer")).size(); };
+        QTRY_COMPARE(sayi(), 1);
+        QCOMPARE(govde("kisi_benzer"), QByteArray(R"({"agac_id":5,"kisi_id":3,"ad":"Can","soyad":"Yılmaz"})"));
+        QTRY_VERIFY(bul(f, "benzerBolumu")->isVisibleTo(f));
+        QVERIFY(!bul(f, "birlestir")->isVisibleTo(f));  // the service did not say it may merge
+        QCOMPARE(f->benzerSaati()->interval(), 700);
+        auto* ad = bul<TnGirdi>(f, "ad");
+        ad->setFocus();
+        ad->end(false);
+        QTest::keyClick(ad, Qt::Key_Space);
+        QVERIFY(!f->benzerSaati()->isActive());
+        QElapsedTimer saat;
+        QTest::keyClick(ad, Qt::Key_Backspace);
+        QTest::keyClick(ad, Qt::Key_Backspace);
+        saat.start();
+        QTest::keyClicks(ad, QStringLiteral("m"));
+        QVERIFY(f->benzerSaati()->isActive());
+        QTest::qWait(300);
+        QCOMPARE(sayi(), 1);
+        QTRY_COMPARE(sayi(), 2);
+        QVERIFY(saat.elapsed() >= 700);
+        QCOMPARE(govde("kisi_benzer", 1), QByteArray(R"({"agac_id":5,"kisi_id":3,"ad":"Cam","soyad":"Yılmaz"})"));
+    }
+
+    // A correction, and a record whose changes go to its owner, ask for nothing.
+    void benzerKontrolYok_data() {
+        QTest::addColumn<bool>("duzeltme");
+        QTest::addColumn<QByteArray>("kisi");
+        QTest::newRow("düzeltme") << true << QByteArray(R"({"id":3,"ad":"Can"})");
+        QTest::newRow("duzenle_oneri") << false << QByteArray(R"({"id":3,"ad":"Can","duzenle_oneri":true})");
+    }
+    void benzerKontrolYok() {
+        QFETCH(bool, duzeltme);
+        QFETCH(QByteArray, kisi);
+        auto* f = ac(duzenle(kisi, duzeltme));
+        QVERIFY(f);
+        QCOMPARE(f->benzerSaati(), nullptr);
+        yaz(f, "ad", QStringLiteral("Cem"));
+        QTest::qWait(800);
+        QVERIFY(o->servis.istekler(QStringLiteral("kisi_benzer")).isEmpty());
+        QCOMPARE(bul(f, "benzerBolumu"), nullptr);
+    }
+
+    // "Farklı kişi" takes the person out of the card (the card goes with the last one); a
+    // confirmed merge closes the form and puts the survivor's profile in place of the page
+    // under it.
+    void benzerKarari() {
+        o->servis.yanitla("kisi_benzer", YerelYanit::json(R"({"ok":true,"birlestirebilir":true,)"
+                                                          R"("benzerler":[{"id":9,"ad":"Can","soyad":"Yılmaz"}]})"));
+        o->servis.yanitla("kisi_birlestir", YerelYanit::json(R"({"ok":true,"kisi_id":9})"));
+        o->rotalar.degistir(kisi_rotalari::profil, [](Baglam& b, QWidget*, qint64 id) {
+            auto* sayfa = new QWidget;
+            sayfa->setObjectName(QStringLiteral("profil %1").arg(id));
+            return rota::sayfa<Yok>(b, sayfa);
+        });
+        auto alttaki = o->gezgin->push(new QWidget);
+        auto* f = ac(duzenle(R"({"id":3,"ad":"Can","soyad":"Yılmaz"})"));
+        QVERIFY(f);
+        QTRY_VERIFY(bul(f, "benzerBolumu") && bul(f, "benzerBolumu")->isVisibleTo(f));
+        const int derinlik = o->gezgin->derinlik();
+        QVERIFY(bul(f, "birlestir")->isVisibleTo(f));
+        resimKaydet(f, QStringLiteral("kisi_formu_benzer_karti"));
+
+        o->sunum.cevaplar << QVariant(false);
+        bul<QPushButton>(f, "birlestir")->click();
+        QTRY_COMPARE(o->sunum.gosterilenler.size(), 1);
+        QTest::qWait(0);
+        QVERIFY(o->servis.istekler(QStringLiteral("kisi_birlestir")).isEmpty());
+        QCOMPARE(o->gezgin->ust(), f);
+
+        o->sunum.cevaplar << QVariant(true);
+        bul<QPushButton>(f, "birlestir")->click();
+        QTRY_COMPARE(o->gezgin->ust()->objectName(), QStringLiteral("profil 9"));
+        QCOMPARE(govde("kisi_birlestir"), QByteArray(R"({"agac_id":5,"kisi_id":3,"diger_id":9})"));
+        QCOMPARE(o->gezgin->derinlik(), derinlik - 1);
+        QCOMPARE(o->sunum.gunluk(), (QStringList{"onaySor: Kayıtları birleştir / Birleştir",
+                                                 "onaySor: Kayıtları birleştir / Birleştir",
+                                                 "mesaj: Kayıtlar birleştirildi."}));
+        QVERIFY(bekle(std::move(*sonuc_)));
+    }
+    void farkliKisi() {
+        o->servis.yanitla("kisi_benzer",
+                          YerelYanit::json(R"({"ok":true,"benzerler":[{"id":9,"ad":"Can","soyad":"Yılmaz"}]})"));
+        auto* f = ac(duzenle(R"({"id":3,"ad":"Can","soyad":"Yılmaz"})"));
+        QVERIFY(f);
+        QTRY_VERIFY(bul(f, "farkli"));
+        bul<QPushButton>(f, "farkli")->click();
+        QTRY_VERIFY(!bul(f, "benzerBolumu")->isVisibleTo(f));
+        QCOMPARE(govde("kisi_farkli"), QByteArray(R"({"agac_id":5,"kisi_id":3,"diger_id":9})"));
+        QVERIFY(f->benzerler().empty());
+        QCOMPARE(o->sunum.gunluk(), QStringList{QStringLiteral("mesaj: Farklı kişi olarak işaretlendi.")});
     }
 
     // No first name: a red note and no request. A second press while the add is on its way

@@ -40,23 +40,9 @@ QFrame* kart(const Bicim& bicim, const Kayit& k, bool baglanabilir, QWidget* ebe
     auto* d = new QVBoxLayout(kart);
     d->setContentsMargins(tema::pay::kart);
     d->setSpacing(tema::aralik::dar);
-    const QString ad = QString(yardimci::adSoyad(bicim, k) + u' ' + yardimci::yillar(k)).trimmed();
-    d->addWidget(Yazi::paragraf(ad, tema::Rol::Kalin, kart));
-    const auto satir = [&](const QString& turkce, const QString& deger) {
-        if (deger.isEmpty()) return;
-        d->addWidget(Yazi::paragraf(dil::ce(turkce, {{QStringLiteral("s"), deger}}), tema::Rol::GovdeKucuk, kart));
-    };
-    satir(dil::metin(QStringLiteral("Kızlık soyadı: {s}")), k["kizlik_soyadi"].metin());
-    satir(dil::metin(QStringLiteral("Doğum yeri: {s}")), k["dogum_yeri"].metin());
-    const QString ebeveynler = liste(k["ebeveynler"]);
-    const QString esler = liste(k["esler"]);
-    satir(dil::metin(QStringLiteral("Anne-babası: {s}")), ebeveynler);
-    satir(dil::metin(QStringLiteral("Eşi: {s}")), esler);
-    if (k["ebeveynler"].boyut() == 0 && k["esler"].boyut() == 0) {
-        auto* yok = Yazi::paragraf(dil::ce(QStringLiteral("Henüz kimseyle bağlı değil.")), tema::Rol::EgikKucuk, kart);
-        yok->setObjectName(QStringLiteral("bagsiz"));
-        d->addWidget(yok);
-    }
+    QWidget* ozet = ozetYap(kart);
+    ozetDoldur(ozet, bicim, k);
+    d->addWidget(ozet);
     if (k.bayrak("hedefle_bagli")) {
         d->addWidget(
             Yazi::paragraf(dil::ce(QStringLiteral("Bu kişi zaten bu şekilde bağlı.")), tema::Rol::GovdeKucuk, kart));
@@ -72,6 +58,43 @@ QFrame* kart(const Bicim& bicim, const Kayit& k, bool baglanabilir, QWidget* ebe
 }
 
 }  // namespace
+
+QWidget* ozetYap(QWidget* ebeveyn) {
+    auto* w = new QWidget(ebeveyn);
+    w->setObjectName(QStringLiteral("kisiOzeti"));
+    auto* d = new QVBoxLayout(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(tema::aralik::dar);
+    for (const char* ad : {"adYillar", "kizlikSoyadi", "dogumYeri", "ebeveynler", "esler", "bagsiz"}) {
+        const QLatin1String a(ad);
+        auto* y = Yazi::paragraf(QString(),
+                                 a == u"adYillar" ? tema::Rol::Kalin
+                                 : a == u"bagsiz" ? tema::Rol::EgikKucuk
+                                                  : tema::Rol::GovdeKucuk,
+                                 w);
+        y->setObjectName(a);
+        d->addWidget(y);
+    }
+    return w;
+}
+
+void ozetDoldur(QWidget* ozet, const Bicim& bicim, const Kayit& k) {
+    const auto satir = [ozet](const char* ad, const QString& metin) {
+        auto* y = ozet->findChild<Yazi*>(QLatin1String(ad), Qt::FindDirectChildrenOnly);
+        y->setText(metin);
+        y->setVisible(!metin.isEmpty());
+    };
+    const auto alan = [](const QString& turkce, const QString& deger) {
+        return deger.isEmpty() ? QString() : dil::ce(turkce, {{QStringLiteral("s"), deger}});
+    };
+    satir("adYillar", QString(yardimci::adSoyad(bicim, k) + u' ' + yardimci::yillar(k)).trimmed());
+    satir("kizlikSoyadi", alan(dil::metin(QStringLiteral("Kızlık soyadı: {s}")), k["kizlik_soyadi"].metin()));
+    satir("dogumYeri", alan(dil::metin(QStringLiteral("Doğum yeri: {s}")), k["dogum_yeri"].metin()));
+    satir("ebeveynler", alan(dil::metin(QStringLiteral("Anne-babası: {s}")), liste(k["ebeveynler"])));
+    satir("esler", alan(dil::metin(QStringLiteral("Eşi: {s}")), liste(k["esler"])));
+    const bool bagsiz = k["ebeveynler"].boyut() == 0 && k["esler"].boyut() == 0;
+    satir("bagsiz", bagsiz ? dil::ce(QStringLiteral("Henüz kimseyle bağlı değil.")) : QString());
+}
 
 QWidget* icerik(const Bicim& bicim, const QString& mesaj, const std::vector<Kayit>& benzerler, bool baglanabilir) {
     auto* w = new QWidget;

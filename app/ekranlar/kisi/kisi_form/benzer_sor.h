@@ -16,6 +16,12 @@ struct Baglam;
 
 namespace benzer_sor {
 
+// What a similar person's card tells of them (bold name and life span, maiden name, birthplace,
+// parents, spouses, or that they are linked to nobody), made once and filled for each record:
+// the edit form's similar-person card keeps its rows across checks.
+QWidget* ozetYap(QWidget* ebeveyn);
+void ozetDoldur(QWidget* ozet, const Bicim& bicim, const Kayit& kisi);
+
 // What "Farklı kişi, yeni ekle" gives: no one of the list.
 inline constexpr qint64 kFarkli = 0;
 

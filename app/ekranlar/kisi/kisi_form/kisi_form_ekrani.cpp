@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
@@ -32,6 +33,7 @@
 #include "widgets/dugme.h"
 #include "widgets/kalvix_logo.h"
 #include "widgets/kaydirma_sayfasi.h"
+#include "widgets/satir_listesi.h"
 #include "widgets/satirli_alan.h"
 #include "widgets/tn_girdi.h"
 #include "widgets/ust_bar.h"
@@ -45,7 +47,8 @@ constexpr int kKesinlikGenisligi = 118;  // the precision choice beside a date
 constexpr int kTakvimNotuSiniri = 80;
 constexpr int kBiyografiSiniri = 5000;
 constexpr int kKalvixLogo = 24;
-constexpr int kSeciciHarfi = 12;  // what a person picker is laid out for, however long its entries
+constexpr int kSeciciHarfi = 12;
+constexpr int kBenzerGecikmesiMs = 700;  // after the last change of the name  // what a person picker is laid out for, however long its entries
 
 const QString kYok = QStringLiteral("yok");
 const QString kVefat = QStringLiteral("vefat");
@@ -136,6 +139,18 @@ KisiFormEkrani::KisiFormEkrani(Baglam& b, KisiFormIstegi istek, QWidget* ebeveyn
     baslangicDegerleri();
     if (kip_ == Kip::Ekle && !istek_.hedef && veri_)
         kisiler_ = std::make_unique<KisiSecimModeli>(*b_.bicim, veri_);
+    if ((kip_ == Kip::Duzenle || kip_ == Kip::Oneri) && !istek_.kisi.bayrak("duzenle_oneri")) {
+        benzerSaati_ = new QTimer(this);
+        benzerSaati_->setSingleShot(true);
+        benzerSaati_->setInterval(kBenzerGecikmesiMs);
+        benzerSaati_->setTimerType(Qt::PreciseTimer);  // never earlier than the delay
+        connect(benzerSaati_, &QTimer::timeout, this, [this] { gorev::baslat(benzerYukle()); });
+        for (const char* a : {"ad", "soyad"}) {
+            connect(girdi(QLatin1String(a)), &QLineEdit::textChanged, this, [this] { benzerZamanla(); });
+            connect(girdi(QLatin1String(a)), &QLineEdit::cursorPositionChanged, this, [this] { benzerZamanla(); });
+        }
+        gorev::baslat(benzerYukle());
+    }
 }
 
 KisiFormEkrani::~KisiFormEkrani() = default;
@@ -479,6 +494,30 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
     d->addWidget(yanYana(etiketle("ad", dil::ce(QStringLiteral("Adı *"))),
                          etiketle("soyad", dil::ce(QStringLiteral("Soyadı"))), ic));
 
+    // Other records of a similar name, while editing.
+    benzerBolumu_ = nullptr;
+    benzerListesi_ = nullptr;
+    if (benzerSaati_) {
+        auto* bolum = new QFrame(ic);
+        bolum->setObjectName(QStringLiteral("benzerBolumu"));
+        tema::turAta(bolum, tema::Tur::Kart);
+        auto* bd = new QVBoxLayout(bolum);
+        bd->setContentsMargins(tema::pay::kart);
+        bd->setSpacing(tema::aralik::dar);
+        bd->addWidget(Yazi::paragraf(dil::ce(QStringLiteral("Aynı isimde başka kayıt var")), tema::Rol::Kalin, bolum));
+        bd->addWidget(Yazi::paragraf(
+            dil::ce(QStringLiteral("Aynı kişiyse iki kaydı birleştirin; aile bağları, anılar ve kaynaklar tek kayıtta "
+                                   "toplanır. Farklı kişiyse işaretleyin, bu uyarı bir daha çıkmaz.")),
+            tema::Rol::GovdeKucuk, bolum));
+        benzerListesi_ = new SatirListesi(bolum);
+        benzerListesi_->setObjectName(QStringLiteral("benzerListesi"));
+        benzerListesi_->kur([this](QWidget* e) { return benzerSatiriYap(e); },
+                            [this](QWidget* s, const Kayit& k) { benzerSatiriDoldur(s, k); });
+        bd->addWidget(benzerListesi_);
+        benzerBolumu_ = bolum;
+        d->addWidget(bolum);
+    }
+
     // The approval request's phone.
     if (ekle) {
         auto* telefon = new QWidget(ic);
@@ -609,6 +648,7 @@ void KisiFormEkrani::mesgulGuncelle() {
     kaydetDugmesi_->setEnabled(!mesgul_);
     kaydetDugmesi_->setIcon(mesgul_ ? QIcon() : tema::ikon(tema::glif::kaydet, tema::renk::beyaz));
     halka_->setVisible(mesgul_);
+    benzerGuncelle();
 }
 
 void KisiFormEkrani::guncelle() {
@@ -900,4 +940,135 @@ QCoro::Task<void> KisiFormEkrani::mevcuduBagla(qint64 agacId, qint64 kisiId, QSt
         baglandi ? dil::ce(QStringLiteral("{ad} bağlandı; yeni kayıt açılmadı."), {{QStringLiteral("ad"), ad}})
                  : QString();
     co_await yenileVeGec(kisiId, not_);
+}
+
+QString KisiFormEkrani::benzerAnahtari() const {
+    return alan(QStringLiteral("ad")).trimmed() + u'|' + alan(QStringLiteral("soyad")).trimmed();
+}
+
+QCoro::Task<void> KisiFormEkrani::benzerYukle() {
+    if (!b_.api) co_return;
+    auto self = Bekci(this);
+    // Stored before the request: a change back to this key while it is on its way asks nothing.
+    sonBenzerAnahtari_ = benzerAnahtari();
+    Kayit govde = Kayit::nesne();
+    govde.ata("agac_id", b_.durum->agacId().value_or(0));
+    govde.ata("kisi_id", istek_.kisi.kimlik("id"));
+    govde.ata("ad", alan(QStringLiteral("ad")).trimmed());
+    govde.ata("soyad", alan(QStringLiteral("soyad")).trimmed());
+    const QString eylem = QStringLiteral("kisi_benzer");
+    try {
+        const Kayit cevap = co_await b_.api->post(eylem, govde, this);
+        if (!self) co_return;
+        // Applied as they arrive, a late answer too: the service's latest word is shown.
+        benzerler_ = cevap["benzerler"].ogeler();
+        birlestirebilir_ = cevap.bayrak("birlestirebilir");
+        benzerGuncelle();
+    } catch (...) {
+        // A failed check leaves the card as it was, silently.
+    }
+}
+
+void KisiFormEkrani::benzerZamanla() {
+    if (!benzerSaati_ || benzerAnahtari() == sonBenzerAnahtari_) return;
+    benzerSaati_->start();
+}
+
+void KisiFormEkrani::benzerGuncelle() {
+    if (!kuruldu() || !benzerBolumu_) return;
+    benzerListesi_->doldur(benzerler_);
+    benzerBolumu_->setVisible(!benzerler_.empty());
+}
+
+QWidget* KisiFormEkrani::benzerSatiriYap(QWidget* ebeveyn) {
+    auto* satir = new QWidget(ebeveyn);
+    satir->setObjectName(QStringLiteral("benzerSatiri"));
+    auto* d = new QVBoxLayout(satir);
+    d->setContentsMargins(0, tema::aralik::kucuk, 0, 0);
+    d->setSpacing(tema::aralik::dar);
+    auto* ayrac = new QFrame(satir);
+    tema::turAta(ayrac, tema::Tur::Ayrac);
+    d->addWidget(ayrac);
+    d->addWidget(benzer_sor::ozetYap(satir));
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->setSpacing(tema::aralik::kucuk);
+    dugmeler->addStretch();
+    auto* birlestirDugmesi = new Dugme(dil::ce(QStringLiteral("Aynı kişi, birleştir")), DugmeTuru::Cizgili, satir);
+    birlestirDugmesi->setObjectName(QStringLiteral("birlestir"));
+    birlestirDugmesi->setIcon(tema::ikon(tema::glif::birlestir));
+    connect(birlestirDugmesi, &QPushButton::clicked, this,
+            [this, satir] { gorev::baslat(birlestir(benzerListesi_->kayit(satir))); });
+    auto* farkliDugmesi = new Dugme(dil::ce(QStringLiteral("Farklı kişi")), DugmeTuru::Metin, satir);
+    farkliDugmesi->setObjectName(QStringLiteral("farkli"));
+    connect(farkliDugmesi, &QPushButton::clicked, this,
+            [this, satir] { gorev::baslat(farkli(benzerListesi_->kayit(satir))); });
+    dugmeler->addWidget(birlestirDugmesi);
+    dugmeler->addWidget(farkliDugmesi);
+    d->addLayout(dugmeler);
+    return satir;
+}
+
+void KisiFormEkrani::benzerSatiriDoldur(QWidget* satir, const Kayit& kisi) {
+    benzer_sor::ozetDoldur(satir->findChild<QWidget*>(QStringLiteral("kisiOzeti")), *b_.bicim, kisi);
+    auto* birlestirDugmesi = satir->findChild<QPushButton*>(QStringLiteral("birlestir"));
+    birlestirDugmesi->setVisible(birlestirebilir_);
+    birlestirDugmesi->setEnabled(!mesgul_);
+    satir->findChild<QPushButton*>(QStringLiteral("farkli"))->setEnabled(!mesgul_);
+}
+
+QCoro::Task<void> KisiFormEkrani::farkli(Kayit kisi) {
+    auto self = Bekci(this);
+    const qint64 diger = kisi.kimlik("id");
+    Kayit govde = Kayit::nesne();
+    govde.ata("agac_id", b_.durum->agacId().value_or(0));
+    govde.ata("kisi_id", istek_.kisi.kimlik("id"));
+    govde.ata("diger_id", diger);
+    const QString eylem = QStringLiteral("kisi_farkli");
+    try {
+        co_await b_.api->post(eylem, govde, this);
+        if (!self) co_return;
+        std::erase_if(benzerler_, [diger](const Kayit& k) { return k.kimlik("id") == diger; });
+        benzerGuncelle();
+        geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Farklı kişi olarak işaretlendi.")));
+    } catch (const std::exception& e) {
+        if (self) geri_bildirim::hataGoster(b_, this, e);
+    }
+}
+
+QCoro::Task<void> KisiFormEkrani::birlestir(Kayit kisi) {
+    if (mesgul_) co_return;
+    auto self = Bekci(this);
+    // The name as loaded: the typing is dropped by the merge.
+    const QString ad = yardimci::adSoyad(*b_.bicim, istek_.kisi);
+    const QString baslik = dil::ce(QStringLiteral("Kayıtları birleştir"));
+    const QString metin = dil::ce(
+        QStringLiteral("{ad} adlı iki kayıt tek kayıtta birleştirilecek. Geçmiş sayfasından geri alabilirsiniz."),
+        {{QStringLiteral("ad"), ad}});
+    const QString evetYazisi = dil::ce(QStringLiteral("Birleştir"));
+    const bool evet = co_await geri_bildirim::onaySor(b_, this, baslik, metin, evetYazisi);
+    if (!self || !evet || mesgul_) co_return;
+    MesgulTutucu mesgul(this, mesgul_, [this] { mesgulGuncelle(); });
+    Kayit govde = Kayit::nesne();
+    govde.ata("agac_id", b_.durum->agacId().value_or(0));
+    govde.ata("kisi_id", istek_.kisi.kimlik("id"));
+    govde.ata("diger_id", kisi.kimlik("id"));
+    const QString eylem = QStringLiteral("kisi_birlestir");
+    qint64 kalan = 0;
+    try {
+        const Kayit cevap = co_await b_.api->post(eylem, govde, this);
+        if (!self) co_return;
+        kalan = cevap.kimlik("kisi_id");
+        co_await b_.durum->yenile();
+    } catch (const std::exception& e) {
+        if (self) geri_bildirim::hataGoster(b_, this, e);
+        co_return;
+    }
+    if (!self) co_return;
+    geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Kayıtlar birleştirildi.")));
+    // The form gives its opener true; the page it uncovers (the merged record's profile) makes
+    // way for the survivor's.
+    Baglam& b = b_;
+    kapat();
+    if (b.gezgin && b.gezgin->derinlik() > 1) b.gezgin->pop();
+    rota::git(b, kisi_rotalari::profil, nullptr, kalan);
 }

@@ -16,6 +16,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/cerceve/ekran.h"
 #include "core/istemci/kayit.h"
@@ -32,7 +33,9 @@ class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QTimer;
 class QToolButton;
+class SatirListesi;
 class TnGirdi;
 class Yazi;
 struct Baglam;
@@ -54,6 +57,10 @@ public:
     // The write map taken when the form was filled (edit modes), what a correction compares.
     const Kayit& ilkDeger() const { return ilkDeger_; }
     bool mesgul() const { return mesgul_; }
+    // The similar-person check of the edit modes: what the service named, and the timer that
+    // runs the next check after the name stops changing (null when the form checks nothing).
+    const std::vector<Kayit>& benzerler() const { return benzerler_; }
+    QTimer* benzerSaati() const { return benzerSaati_; }
 
     // The calendar dialog's content: 1 January 1700 to `bugun`, opened at 1 January 1970;
     // its result is the picked QDate.
@@ -102,6 +109,15 @@ private:
     QCoro::Task<void> yenileVeGec(qint64 kisiId, QString not_);
     void kapat();
 
+    QString benzerAnahtari() const;
+    QCoro::Task<void> benzerYukle();
+    void benzerZamanla();
+    void benzerGuncelle();
+    QWidget* benzerSatiriYap(QWidget* ebeveyn);
+    void benzerSatiriDoldur(QWidget* satir, const Kayit& kisi);
+    QCoro::Task<void> farkli(Kayit kisi);
+    QCoro::Task<void> birlestir(Kayit kisi);
+
     Baglam& b_;
     const KisiFormIstegi istek_;
     Kip kip_;
@@ -131,6 +147,10 @@ private:
     bool mesgul_ = false;
     Kayit ilkDeger_ = Kayit::nesne();
     std::unique_ptr<KisiSecimModeli> kisiler_;  // the free-standing form's pickers share it
+    std::vector<Kayit> benzerler_;
+    bool birlestirebilir_ = false;
+    QTimer* benzerSaati_ = nullptr;
+    QString sonBenzerAnahtari_;
 
     // Of the current build.
     KaydirmaSayfasi* sayfa_ = nullptr;
@@ -151,4 +171,6 @@ private:
     QToolButton* fotoDugmesi_ = nullptr;
     Dugme* kaydetDugmesi_ = nullptr;
     DonenHalka* halka_ = nullptr;
+    QWidget* benzerBolumu_ = nullptr;
+    SatirListesi* benzerListesi_ = nullptr;
 };
