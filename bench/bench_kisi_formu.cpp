@@ -33,7 +33,12 @@ void BM_SerbestFormAcilisi(benchmark::State& state) {
     }
     state.counters["kisi"] = double(cevap["kisiler"].boyut());
 }
-BENCHMARK(BM_SerbestFormAcilisi)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SerbestFormAcilisi)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 // choice shows in place, the pickers' shared model, the write request's raw bodies and the
 // save's roads (correction, update with a change reason, add with its follow-ups).
 #include <QCalendarWidget>
-#include <QElapsedTimer>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -29,12 +29,13 @@ Q_DECLARE_METATYPE(std::optional<qint64>)
 namespace {
 
 // Ali (a man, 1) married to Ayşe (2), their son Can (3); Zeynep (4), a woman without a spouse;
-// Deniz (5) of unknown gender.
+// Deniz (5) of unknown gender; Çağla (6), whose initial sorts after Z by code unit.
 const QByteArray kVeri =
     R"({"ok":true,"ben_kisi_id":1,"kisiler":[)"
     R"({"id":1,"ad":"Ali","soyad":"Yılmaz","cinsiyet":"E","dogum_tarih":"1950-01-01"},)"
     R"({"id":2,"ad":"Ayşe","soyad":"Yılmaz","cinsiyet":"K"},{"id":3,"ad":"Can","soyad":"Yılmaz","cinsiyet":"E"},)"
-    R"({"id":4,"ad":"Zeynep","soyad":"Kaya","cinsiyet":"K"},{"id":5,"ad":"Deniz","soyad":"Ak","cinsiyet":"B"}],)"
+    R"({"id":4,"ad":"Zeynep","soyad":"Kaya","cinsiyet":"K"},{"id":5,"ad":"Deniz","soyad":"Ak","cinsiyet":"B"},)"
+    R"({"id":6,"ad":"Çağla","soyad":"Ak","cinsiyet":"K"}],)"
     R"("aileler":[{"id":10,"es1":1,"es2":2,"sira":1}],"cocuklar":[{"aile":10,"kisi":3}]})";
 
 // The 18 keys of the write map, in the service's order, as raw JSON.
@@ -42,7 +43,8 @@ QByteArray harita(const QByteArray& ad, const QByteArray& soyad, const QByteArra
                   const QByteArray& dogum = {}, const QByteArray& dogumH = "tam") {
     return R"("ad":")" + ad + R"(","ikinci_ad":"","soyad":")" + soyad +
            R"(","kizlik_soyadi":"","lakap":"","dogum_yeri":"","meslek":"","biyografi":"","cinsiyet":")" +
-           cinsiyet + R"(","vefat_durum":"yasiyor","dogum_tarih":")" + dogum + R"(","dogum_hassasiyet":")" + dogumH +
+           cinsiyet + R"(","vefat_durum":"yasiyor","dogum_tarih":")" + dogum + R"(","dogum_hassasiyet":")" +
+           dogumH +
            R"(","vefat_tarih":"","vefat_hassasiyet":"tam","vefat_yeri":"","gizlilik":"aile",)"
            R"("dogum_takvim_notu":"","vefat_takvim_notu":"")";
 }
@@ -128,12 +130,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("alan");
         QTest::addColumn<QString>("kesinlik");
         QTest::addColumn<QString>("etiket");
-        QTest::newRow("tam") << "1932-03-12" << "tam" << "12.03.1932" << "tam" << "Kesin";
-        QTest::newRow("ay") << "1932-03-12" << "ay" << "03.1932" << "tam" << "Kesin";
-        QTest::newRow("yaklasik") << "1932-03-12" << "yaklasik" << "1932" << "yaklasik" << "Yaklaşık";
-        QTest::newRow("yil") << "1932-03-12" << "yil" << "1932" << "tam" << "Kesin";
-        QTest::newRow("sonra") << "1932-03-12" << "sonra" << "1932" << "sonra" << "Sonrası";
-        QTest::newRow("kisa") << "1932" << "tam" << "" << "tam" << "Kesin";
+        QTest::newRow("tam") << "1932-03-12"
+                             << "tam"
+                             << "12.03.1932"
+                             << "tam"
+                             << "Kesin";
+        QTest::newRow("ay") << "1932-03-12"
+                            << "ay"
+                            << "03.1932"
+                            << "tam"
+                            << "Kesin";
+        QTest::newRow("yaklasik") << "1932-03-12"
+                                  << "yaklasik"
+                                  << "1932"
+                                  << "yaklasik"
+                                  << "Yaklaşık";
+        QTest::newRow("yil") << "1932-03-12"
+                             << "yil"
+                             << "1932"
+                             << "tam"
+                             << "Kesin";
+        QTest::newRow("sonra") << "1932-03-12"
+                               << "sonra"
+                               << "1932"
+                               << "sonra"
+                               << "Sonrası";
+        QTest::newRow("kisa") << "1932"
+                              << "tam"
+                              << ""
+                              << "tam"
+                              << "Kesin";
     }
     void yukleme() {
         QFETCH(QString, tarih);
@@ -148,8 +174,9 @@ private Q_SLOTS:
         QCOMPARE(bul<QComboBox>(f, "dogum_hassasiyet")->currentText(), etiket);
         o->servis.yanitla("kisi_guncelle", YerelYanit::json(R"({"ok":true,"degisiklik":0})"));
         QVERIFY(kaydet(f));
-        QCOMPARE(govde("kisi_guncelle"),
-                 "{" + harita("Can", "Yılmaz", "E", alan.toUtf8(), kesinlik.toUtf8()) + R"(,"agac_id":5,"kisi_id":3})");
+        QCOMPARE(govde("kisi_guncelle"), "{" +
+                                             harita("Can", "Yılmaz", "E", alan.toUtf8(), kesinlik.toUtf8()) +
+                                             R"(,"agac_id":5,"kisi_id":3})");
     }
 
     // What an add starts with: the gender a relation implies, the surname copied from the
@@ -160,12 +187,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cinsiyet");
         QTest::addColumn<QString>("soyad");
         QTest::addColumn<QString>("digerEbeveyn");
-        QTest::newRow("erkeğin babası") << qint64(1) << "baba" << "E" << "Yılmaz" << "";
-        QTest::newRow("erkeğin annesi") << qint64(1) << "anne" << "K" << "" << "";
-        QTest::newRow("erkeğin çocuğu") << qint64(1) << "cocuk" << "B" << "Yılmaz" << "Ayşe Yılmaz";
-        QTest::newRow("kadının çocuğu, eşsiz") << qint64(4) << "cocuk" << "B" << "" << "Bilinmiyor / kayıtlı değil";
-        QTest::newRow("kardeş") << qint64(4) << "kardes" << "B" << "Kaya" << "";
-        QTest::newRow("eş") << qint64(1) << "es" << "B" << "" << "";
+        QTest::newRow("erkeğin babası") << qint64(1) << "baba"
+                                        << "E"
+                                        << "Yılmaz"
+                                        << "";
+        QTest::newRow("erkeğin annesi") << qint64(1) << "anne"
+                                        << "K"
+                                        << ""
+                                        << "";
+        QTest::newRow("erkeğin çocuğu") << qint64(1) << "cocuk"
+                                        << "B"
+                                        << "Yılmaz"
+                                        << "Ayşe Yılmaz";
+        QTest::newRow("kadının çocuğu, eşsiz") << qint64(4) << "cocuk"
+                                               << "B"
+                                               << ""
+                                               << "Bilinmiyor / kayıtlı değil";
+        QTest::newRow("kardeş") << qint64(4) << "kardes"
+                                << "B"
+                                << "Kaya"
+                                << "";
+        QTest::newRow("eş") << qint64(1) << "es"
+                            << "B"
+                            << ""
+                            << "";
     }
     void onAyarlar() {
         QFETCH(qint64, hedef);
@@ -190,31 +235,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("iliski");
         QTest::addColumn<QString>("cip");
         QTest::addColumn<QByteArray>("beklenen");
-        QTest::newRow("çocuk, eşsiz") << std::optional<qint64>(4) << "cocuk" << ""
-                                      << "{" + harita("Ece", "", "B") +
-                                             R"(,"iliski_tur":"cocuk","hedef_id":4,"bag":"biyolojik","es_id":0,"agac_id":5})";
-        QTest::newRow("çocuk, eşli") << std::optional<qint64>(1) << "cocuk" << ""
-                                     << "{" + harita("Ece", "Yılmaz", "B") +
-                                            R"(,"iliski_tur":"cocuk","hedef_id":1,"bag":"biyolojik","es_id":2,"agac_id":5})";
-        QTest::newRow("eş") << std::optional<qint64>(1) << "es" << ""
-                            << "{" + harita("Ece", "", "B") +
-                                   R"(,"iliski_tur":"es","hedef_id":1,"aile_tur":"resmi_nikah","baslangic":"",)"
-                                   R"("bitis_neden":"","mevcut_aileye":1,"agac_id":5})";
-        QTest::newRow("baba") << std::optional<qint64>(1) << "baba" << ""
+        QTest::newRow("çocuk, eşsiz")
+            << std::optional<qint64>(4) << "cocuk"
+            << ""
+            << "{" + harita("Ece", "", "B") +
+                   R"(,"iliski_tur":"cocuk","hedef_id":4,"bag":"biyolojik","es_id":0,"agac_id":5})";
+        QTest::newRow("çocuk, eşli")
+            << std::optional<qint64>(1) << "cocuk"
+            << ""
+            << "{" + harita("Ece", "Yılmaz", "B") +
+                   R"(,"iliski_tur":"cocuk","hedef_id":1,"bag":"biyolojik","es_id":2,"agac_id":5})";
+        QTest::newRow("eş")
+            << std::optional<qint64>(1) << "es"
+            << ""
+            << "{" + harita("Ece", "", "B") +
+                   R"(,"iliski_tur":"es","hedef_id":1,"aile_tur":"resmi_nikah","baslangic":"",)"
+                   R"("bitis_neden":"","mevcut_aileye":1,"agac_id":5})";
+        QTest::newRow("baba") << std::optional<qint64>(1) << "baba"
+                              << ""
                               << "{" + harita("Ece", "Yılmaz", "E") +
                                      R"(,"iliski_tur":"ebeveyn","hedef_id":1,"bag":"biyolojik","agac_id":5})";
-        QTest::newRow("kardeş") << std::optional<qint64>(4) << "kardes" << ""
+        QTest::newRow("kardeş") << std::optional<qint64>(4) << "kardes"
+                                << ""
                                 << "{" + harita("Ece", "Kaya", "B") +
                                        R"(,"iliski_tur":"kardes","hedef_id":4,"agac_id":5})";
-        QTest::newRow("çipsiz: bağımsız") << std::optional<qint64>(1) << "" << ""
-                                          << "{" + harita("Ece", "", "B") + R"(,"iliski_tur":"yok","agac_id":5})";
-        QTest::newRow("çip: annesi") << std::optional<qint64>(1) << "" << "anne"
-                                     << "{" + harita("Ece", "", "K") +
-                                            R"(,"iliski_tur":"ebeveyn","hedef_id":1,"bag":"biyolojik","agac_id":5})";
-        QTest::newRow("çip: çocuğu, sonra bağımsız")
-            << std::optional<qint64>(1) << "" << "cocuk,yok"
+        QTest::newRow("çipsiz: bağımsız")
+            << std::optional<qint64>(1) << ""
+            << ""
             << "{" + harita("Ece", "", "B") + R"(,"iliski_tur":"yok","agac_id":5})";
-        QTest::newRow("serbest") << std::optional<qint64>() << "" << ""
+        QTest::newRow("çip: annesi")
+            << std::optional<qint64>(1) << ""
+            << "anne"
+            << "{" + harita("Ece", "", "K") +
+                   R"(,"iliski_tur":"ebeveyn","hedef_id":1,"bag":"biyolojik","agac_id":5})";
+        QTest::newRow("çip: çocuğu, sonra bağımsız")
+            << std::optional<qint64>(1) << ""
+            << "cocuk,yok"
+            << "{" + harita("Ece", "", "B") + R"(,"iliski_tur":"yok","agac_id":5})";
+        QTest::newRow("serbest") << std::optional<qint64>() << ""
+                                 << ""
                                  << "{" + harita("Ece", "", "B") + R"(,"iliski_tur":"yok","agac_id":5})";
     }
     void ekleGovdesi() {
@@ -247,20 +306,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dugme");
         QTest::addColumn<QStringList>("gorunen");
         QTest::addColumn<QStringList>("olmayan");
-        QTest::newRow("serbest") << "serbest" << "Yeni Üye Ekle" << "Kaydet"
+        QTest::newRow("serbest") << "serbest"
+                                 << "Yeni Üye Ekle"
+                                 << "Kaydet"
                                  << QStringList{"foto", "_iletisim", "dogum_takvim_notu", "anneSecici"}
                                  << QStringList{"_aciklama", "iliskiCipleri"};
-        QTest::newRow("hedefli") << "hedefli" << "Yeni Üye Ekle" << "Kaydet"
-                                 << QStringList{"foto", "_iletisim", "iliskiCipleri"}
+        QTest::newRow("hedefli") << "hedefli"
+                                 << "Yeni Üye Ekle"
+                                 << "Kaydet" << QStringList{"foto", "_iletisim", "iliskiCipleri"}
                                  << QStringList{"_aciklama", "anneSecici"};
-        QTest::newRow("baba") << "baba" << "Baba ekle" << "Kaydet" << QStringList{"foto", "bagTuru", "iliskiNotu"}
+        QTest::newRow("baba") << "baba"
+                              << "Baba ekle"
+                              << "Kaydet" << QStringList{"foto", "bagTuru", "iliskiNotu"}
                               << QStringList{"iliskiCipleri", "anneSecici"};
-        QTest::newRow("duzenle") << "duzenle" << "Bilgileri düzenle" << "Kaydet"
-                                 << QStringList{"dogum_takvim_notu"}
-                                 << QStringList{"foto", "_iletisim", "_aciklama", "anneSecici", "iliskiCipleri"};
-        QTest::newRow("oneri") << "oneri" << "Değişiklik öner" << "Öneriyi gönder"
-                               << QStringList{"dogum_takvim_notu"} << QStringList{"foto", "_iletisim", "_aciklama"};
-        QTest::newRow("duzeltme") << "duzeltme" << "Düzeltme iste" << "Talebi gönder" << QStringList{"_aciklama"}
+        QTest::newRow("duzenle") << "duzenle"
+                                 << "Bilgileri düzenle"
+                                 << "Kaydet" << QStringList{"dogum_takvim_notu"}
+                                 << QStringList{"foto", "_iletisim", "_aciklama", "anneSecici",
+                                                "iliskiCipleri"};
+        QTest::newRow("oneri") << "oneri"
+                               << "Değişiklik öner"
+                               << "Öneriyi gönder" << QStringList{"dogum_takvim_notu"}
+                               << QStringList{"foto", "_iletisim", "_aciklama"};
+        QTest::newRow("duzeltme") << "duzeltme"
+                                  << "Düzeltme iste"
+                                  << "Talebi gönder" << QStringList{"_aciklama"}
                                   << QStringList{"foto", "_iletisim", "dogum_takvim_notu", "anneSecici"};
     }
     void kipler() {
@@ -269,13 +339,14 @@ private Q_SLOTS:
         QFETCH(QString, dugme);
         QFETCH(QStringList, gorunen);
         QFETCH(QStringList, olmayan);
-        const QByteArray kisi = R"({"id":3,"ad":"Can","soyad":"Yılmaz","cinsiyet":"E","vefat_durum":"vefat"})";
-        KisiFormIstegi istek = kip == u"serbest"    ? KisiFormIstegi{}
-                               : kip == u"hedefli"  ? hedefli(1, {})
-                               : kip == u"baba"     ? hedefli(1, QStringLiteral("baba"))
-                               : kip == u"duzenle"  ? duzenle(kisi)
-                               : kip == u"oneri"    ? duzenle(kisi, false, true)
-                                                    : duzenle(kisi, true);
+        const QByteArray kisi =
+            R"({"id":3,"ad":"Can","soyad":"Yılmaz","cinsiyet":"E","vefat_durum":"vefat"})";
+        KisiFormIstegi istek = kip == u"serbest"   ? KisiFormIstegi{}
+                               : kip == u"hedefli" ? hedefli(1, {})
+                               : kip == u"baba"    ? hedefli(1, QStringLiteral("baba"))
+                               : kip == u"duzenle" ? duzenle(kisi)
+                               : kip == u"oneri"   ? duzenle(kisi, false, true)
+                                                   : duzenle(kisi, true);
         auto* f = ac(istek);
         QVERIFY(f);
         QCOMPARE(f->baslik(), baslik);
@@ -289,8 +360,12 @@ private Q_SLOTS:
             QVERIFY2(!w || !w->isVisibleTo(f), qPrintable(ad));
         }
         QVERIFY(!resimKaydet(f, QStringLiteral("kisi_formu_") + kip + QStringLiteral("_tr")).isEmpty());
+        o->gezgin->pop();
+        QVERIFY(!bekle(std::move(*sonuc_)));
         bekle(o->dil.sec(QStringLiteral("en")));
-        QTest::qWait(0);
+        f = ac(istek);
+        QVERIFY(f);
+        QVERIFY(f->baslik() != baslik);  // in English
         QVERIFY(!resimKaydet(f, QStringLiteral("kisi_formu_") + kip + QStringLiteral("_en")).isEmpty());
     }
 
@@ -298,9 +373,10 @@ private Q_SLOTS:
     // death status other than "vefat" empties the death's values in the request but keeps its
     // precision, and the request's keys arrive in their order.
     void yerindeGuncelleme() {
-        auto* f = ac(duzenle(R"({"id":3,"ad":"Can","soyad":"Yılmaz","cinsiyet":"E","vefat_durum":"vefat",)"
-                             R"("vefat_tarih":"1990-05-01","vefat_hassasiyet":"yaklasik","vefat_yeri":"Bursa",)"
-                             R"("vefat_takvim_notu":"1410","ikinci_ad":"Cem","gizlilik":"ozel"})"));
+        auto* f =
+            ac(duzenle(R"({"id":3,"ad":"Can","soyad":"Yılmaz","cinsiyet":"E","vefat_durum":"vefat",)"
+                       R"("vefat_tarih":"1990-05-01","vefat_hassasiyet":"yaklasik","vefat_yeri":"Bursa",)"
+                       R"("vefat_takvim_notu":"1410","ikinci_ad":"Cem","gizlilik":"ozel"})"));
         QVERIFY(f);
         const int kurulum = f->kurulumSayisi();
         auto* vefat = bul(f, "vefatSatirlari");
@@ -322,11 +398,12 @@ private Q_SLOTS:
         o->servis.yanitla("kisi_guncelle", YerelYanit::json(R"({"ok":true,"degisiklik":2})"));
         QVERIFY(kaydet(f));
         QCOMPARE(govde("kisi_guncelle"),
-                 QByteArray(R"({"ad":"Can","ikinci_ad":"Cem","soyad":"Yılmaz","kizlik_soyadi":"","lakap":"",)"
-                            R"("dogum_yeri":"","meslek":"Ogretmen","biyografi":"","cinsiyet":"E",)"
-                            R"("vefat_durum":"yasiyor","dogum_tarih":"","dogum_hassasiyet":"tam","vefat_tarih":"",)"
-                            R"("vefat_hassasiyet":"yaklasik","vefat_yeri":"","gizlilik":"aile",)"
-                            R"("dogum_takvim_notu":"","vefat_takvim_notu":"","agac_id":5,"kisi_id":3})"));
+                 QByteArray(
+                     R"({"ad":"Can","ikinci_ad":"Cem","soyad":"Yılmaz","kizlik_soyadi":"","lakap":"",)"
+                     R"("dogum_yeri":"","meslek":"Ogretmen","biyografi":"","cinsiyet":"E",)"
+                     R"("vefat_durum":"yasiyor","dogum_tarih":"","dogum_hassasiyet":"tam","vefat_tarih":"",)"
+                     R"("vefat_hassasiyet":"yaklasik","vefat_yeri":"","gizlilik":"aile",)"
+                     R"("dogum_takvim_notu":"","vefat_takvim_notu":"","agac_id":5,"kisi_id":3})"));
         QVERIFY(o->sunum.gunluk().contains(QStringLiteral("mesaj: Kaydedildi.")));
         QVERIFY(bekle(std::move(*sonuc_)));
     }
@@ -344,10 +421,10 @@ private Q_SLOTS:
             return m;
         };
         QCOMPARE(metinler("anneSecici"),
-                 (QStringList{"Seçiniz (varsa)", "Ayşe Yılmaz ", "Deniz Ak ", "Zeynep Kaya "}));
+                 (QStringList{"Seçiniz (varsa)", "Ayşe Yılmaz ", "Deniz Ak ", "Zeynep Kaya ", "Çağla Ak "}));
         QCOMPARE(metinler("babaSecici"),
                  (QStringList{"Seçiniz (varsa)", "Ali Yılmaz 1950 –", "Can Yılmaz ", "Deniz Ak "}));
-        QCOMPARE(metinler("esSecici").size(), 6);
+        QCOMPARE(metinler("esSecici").size(), 7);
         auto* baba = bul<QComboBox>(f, "babaSecici");
         baba->setCurrentIndex(2);
         Q_EMIT baba->activated(2);
@@ -361,9 +438,11 @@ private Q_SLOTS:
         QVERIFY(kaydet(f));
         QCOMPARE(govde("onay_istek_gonder"), QByteArray(R"({"agac_id":5,"kisi_id":77,"hedef":" 0555 "})"));
         QCOMPARE(govde("iliski_bagla", 0),
-                 QByteArray(R"({"agac_id":5,"hedef_id":77,"kisi_id":3,"iliski_tur":"ebeveyn","bag":"biyolojik"})"));
-        QCOMPARE(govde("iliski_bagla", 1),
-                 QByteArray(R"({"agac_id":5,"hedef_id":77,"kisi_id":5,"iliski_tur":"es","bag":"biyolojik"})"));
+                 QByteArray(
+                     R"({"agac_id":5,"hedef_id":77,"kisi_id":3,"iliski_tur":"ebeveyn","bag":"biyolojik"})"));
+        QCOMPARE(
+            govde("iliski_bagla", 1),
+            QByteArray(R"({"agac_id":5,"hedef_id":77,"kisi_id":5,"iliski_tur":"es","bag":"biyolojik"})"));
         QCOMPARE(o->servis.istekler(QStringLiteral("iliski_bagla")).size(), 2);
         QVERIFY(o->sunum.gunluk().contains(QStringLiteral("mesaj hata: Olmadı")));
         QCOMPARE(acilanlar_, QStringList{QStringLiteral("kisi_profil 77")});
@@ -377,7 +456,8 @@ private Q_SLOTS:
         QCOMPARE(t->selectedDate(), QDate(1970, 1, 1));
         QCOMPARE(t->minimumDate(), QDate(1700, 1, 1));
         QCOMPARE(t->maximumDate(), QDate(2026, 12, 27));
-        auto* f = ac(duzenle(R"({"id":3,"ad":"Can","dogum_tarih":"1932-03-12","dogum_hassasiyet":"yaklasik"})"));
+        auto* f =
+            ac(duzenle(R"({"id":3,"ad":"Can","dogum_tarih":"1932-03-12","dogum_hassasiyet":"yaklasik"})"));
         QVERIFY(f);
         o->sunum.cevaplar << QVariant(QDate(1990, 7, 5));
         bul<QToolButton>(f, "dogumTakvim")->click();
@@ -390,7 +470,8 @@ private Q_SLOTS:
     void duzeltme_data() {
         QTest::addColumn<QString>("kesinlik");
         QTest::addColumn<QByteArray>("alanlar");
-        QTest::newRow("kesinlik") << "once" << QByteArray(R"({"dogum_tarih":"1932","dogum_hassasiyet":"once"})");
+        QTest::newRow("kesinlik") << "once"
+                                  << QByteArray(R"({"dogum_tarih":"1932","dogum_hassasiyet":"once"})");
         QTest::newRow("hiçbiri") << "" << QByteArray("{}");
     }
     void duzeltme() {
@@ -410,7 +491,8 @@ private Q_SLOTS:
         QVERIFY(kaydet(f));
         QCOMPARE(govde("duzeltme_olustur"),
                  R"({"agac_id":5,"kisi_id":3,"alanlar":)" + alanlar + R"(,"aciklama":"Nüfus kaydı"})");
-        QVERIFY(o->sunum.gunluk().contains(QStringLiteral("mesaj: Düzeltme talebiniz yöneticiye gönderildi.")));
+        QVERIFY(
+            o->sunum.gunluk().contains(QStringLiteral("mesaj: Düzeltme talebiniz yöneticiye gönderildi.")));
         QVERIFY(bekle(std::move(*sonuc_)));
     }
 
@@ -423,14 +505,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("acik");
         QTest::newRow("vazgeç") << QVariant() << QByteArray() << "" << true;
         QTest::newRow("boşluk") << QVariant(QStringLiteral("  ")) << QByteArray() << "" << true;
-        QTest::newRow("gerekçe") << QVariant(QStringLiteral("nüfus")) << QByteArray(R"({"ok":true,"degisiklik":0})")
-                                 << "mesaj: Değişiklik yok." << false;
+        QTest::newRow("gerekçe") << QVariant(QStringLiteral("nüfus"))
+                                 << QByteArray(R"({"ok":true,"degisiklik":0})") << "mesaj: Değişiklik yok."
+                                 << false;
         QTest::newRow("öneri") << QVariant(QStringLiteral("nüfus"))
                                << QByteArray(R"({"ok":true,"oneri":true,"degisiklik":3})")
-                               << "mesaj: Öneriniz profil sahibine gönderildi; o onaylarsa uygulanır." << false;
-        QTest::newRow("ikinci ret") << QVariant(QStringLiteral("nüfus"))
-                                    << QByteArray(R"({"ok":false,"error":"gerekce_gerekli","message":"Yine neden?"})")
-                                    << "mesaj hata: Yine neden?" << true;
+                               << "mesaj: Öneriniz profil sahibine gönderildi; o onaylarsa uygulanır."
+                               << false;
+        QTest::newRow("ikinci ret")
+            << QVariant(QStringLiteral("nüfus"))
+            << QByteArray(R"({"ok":false,"error":"gerekce_gerekli","message":"Yine neden?"})")
+            << "mesaj hata: Yine neden?" << true;
     }
     void gerekce() {
         QFETCH(QVariant, cevap);
@@ -440,8 +525,9 @@ private Q_SLOTS:
         auto* f = ac(duzenle(R"({"id":3,"ad":"Can"})"));
         QVERIFY(f);
         QPointer<KisiFormEkrani> g(f);
-        o->servis.birKezYanitla("kisi_guncelle",
-                                YerelYanit::json(R"({"ok":false,"error":"gerekce_gerekli","message":"Neden?"})"));
+        o->servis.birKezYanitla(
+            "kisi_guncelle",
+            YerelYanit::json(R"({"ok":false,"error":"gerekce_gerekli","message":"Neden?"})"));
         if (!ikinci.isEmpty()) o->servis.birKezYanitla("kisi_guncelle", YerelYanit::json(ikinci));
         o->sunum.cevaplar << cevap;
         QVERIFY(kaydet(f));
@@ -467,14 +553,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("satirlar");  // per card, its texts joined by " | "
         QTest::newRow("yok") << QByteArray("[]") << false << QStringList{};
         QTest::newRow("ayrıntılı")
-            << QByteArray(R"([{"id":42,"ad":"Veli","soyad":"Kaya","dogum_tarih":"1930-01-01","kizlik_soyadi":"Ak",)"
-                          R"("dogum_yeri":"Bursa","ebeveynler":["Ali Kaya","Su Kaya"],"esler":["Nur"]},)"
-                          R"({"id":43,"ad":"Veli","soyad":"Kaya"},{"id":44,"ad":"Veli","hedefle_bagli":true}])")
+            << QByteArray(
+                   R"([{"id":42,"ad":"Veli","soyad":"Kaya","dogum_tarih":"1930-01-01","kizlik_soyadi":"Ak",)"
+                   R"("dogum_yeri":"Bursa","ebeveynler":["Ali Kaya","Su Kaya"],"esler":["Nur"]},)"
+                   R"({"id":43,"ad":"Veli","soyad":"Kaya"},{"id":44,"ad":"Veli","hedefle_bagli":true}])")
             << true
-            << QStringList{"Veli Kaya 1930 – | Kızlık soyadı: Ak | Doğum yeri: Bursa | Anne-babası: Ali Kaya, Su Kaya | "
-                           "Eşi: Nur | Aynı kişi, bunu bağla",
-                           "Veli Kaya | Henüz kimseyle bağlı değil. | Aynı kişi, bunu bağla",
-                           "Veli | Henüz kimseyle bağlı değil. | Bu kişi zaten bu şekilde bağlı."};
+            << QStringList{
+                   "Veli Kaya 1930 – | Kızlık soyadı: Ak | Doğum yeri: Bursa | Anne-babası: Ali Kaya, Su "
+                   "Kaya | "
+                   "Eşi: Nur | Aynı kişi, bunu bağla",
+                   "Veli Kaya | Henüz kimseyle bağlı değil. | Aynı kişi, bunu bağla",
+                   "Veli | Henüz kimseyle bağlı değil. | Bu kişi zaten bu şekilde bağlı."};
         QTest::newRow("bağlanamaz") << QByteArray(R"([{"id":43,"ad":"Veli","esler":["Nur"]}])") << false
                                     << QStringList{"Veli | Eşi: Nur | Aynı kişi, profili aç"};
     }
@@ -482,8 +571,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, benzerler);
         QFETCH(bool, baglanabilir);
         QFETCH(QStringList, satirlar);
-        std::unique_ptr<QWidget> w(
-            benzer_sor::icerik(*o->bicim, QStringLiteral("Benzer kişiler var."), kayit(benzerler).ogeler(), baglanabilir));
+        std::unique_ptr<QWidget> w(benzer_sor::icerik(*o->bicim, QStringLiteral("Benzer kişiler var."),
+                                                      kayit(benzerler).ogeler(), baglanabilir));
         QStringList kartlar;
         for (auto* k : w->findChildren<QFrame*>(QStringLiteral("benzerKarti"))) {
             QStringList metinler;
@@ -514,17 +603,20 @@ private Q_SLOTS:
         const QByteArray babaEkle = "{" + harita("Veli", "Yılmaz", "E") +
                                     R"(,"iliski_tur":"ebeveyn","hedef_id":1,"bag":"biyolojik","agac_id":5)";
         const QString diyalog = QStringLiteral("diyalog: benzerSor");
-        QTest::newRow("vazgeç") << "baba" << true << QVariant() << false << QStringList{"kisi_ekle " + babaEkle + "}"}
-                                << QStringList{diyalog} << QStringList{};
-        QTest::newRow("farklı kişi")
-            << "baba" << false << QVariant(qint64(0)) << false
-            << QStringList{"kisi_ekle " + babaEkle + "}", "kisi_ekle " + babaEkle + R"(,"onayli":1})"}
-            << QStringList{diyalog, "mesaj: Veli eklendi."} << QStringList{"kisi_profil 77"};
+        QTest::newRow("vazgeç") << "baba" << true << QVariant() << false
+                                << QStringList{"kisi_ekle " + babaEkle + "}"} << QStringList{diyalog}
+                                << QStringList{};
+        QTest::newRow("farklı kişi") << "baba" << false << QVariant(qint64(0)) << false
+                                     << QStringList{"kisi_ekle " + babaEkle + "}",
+                                                    "kisi_ekle " + babaEkle + R"(,"onayli":1})"}
+                                     << QStringList{diyalog, "mesaj: Veli eklendi."}
+                                     << QStringList{"kisi_profil 77"};
         QTest::newRow("bunu bağla")
             << "baba" << true << QVariant(qint64(42)) << false
             << QStringList{"kisi_ekle " + babaEkle + "}",
                            R"(iliski_bagla {"iliski_tur":"ebeveyn","hedef_id":1,"bag":"biyolojik","agac_id":5,"kisi_id":42})"}
-            << QStringList{diyalog, "mesaj: Veli Kaya bağlandı; yeni kayıt açılmadı."} << QStringList{"kisi_profil 42"};
+            << QStringList{diyalog, "mesaj: Veli Kaya bağlandı; yeni kayıt açılmadı."}
+            << QStringList{"kisi_profil 42"};
         QTest::newRow("bağ reddi")
             << "baba" << false << QVariant(qint64(42)) << true
             << QStringList{"kisi_ekle " + babaEkle + "}",
@@ -549,12 +641,14 @@ private Q_SLOTS:
         yaz(f, "ad", QStringLiteral("Veli"));
         o->servis.birKezYanitla(
             "kisi_ekle",
-            YerelYanit::json(R"({"ok":false,"error":"benzer_var","message":"Aynı adda kişi var.","baglanabilir":)" +
-                             QByteArray(baglanabilir ? "true" : "false") +
-                             R"(,"benzerler":[{"id":42,"ad":"Veli","soyad":"Kaya"}]})"));
+            YerelYanit::json(
+                R"({"ok":false,"error":"benzer_var","message":"Aynı adda kişi var.","baglanabilir":)" +
+                QByteArray(baglanabilir ? "true" : "false") +
+                R"(,"benzerler":[{"id":42,"ad":"Veli","soyad":"Kaya"}]})"));
         o->servis.yanitla("kisi_ekle", YerelYanit::json(R"({"ok":true,"kisi_id":77})"));
         if (bagRet)
-            o->servis.yanitla("iliski_bagla", YerelYanit::json(R"({"ok":false,"error":"hata","message":"Bağlanamadı"})"));
+            o->servis.yanitla("iliski_bagla",
+                              YerelYanit::json(R"({"ok":false,"error":"hata","message":"Bağlanamadı"})"));
         o->sunum.cevaplar << cevap;
         o->servis.kayitlariSil();
         QVERIFY(kaydet(f));
@@ -576,13 +670,15 @@ private Q_SLOTS:
     // the end of a name starts none; a changed letter starts one when the delay after the last
     // keystroke has run out, and none before.
     void benzerKontrolu() {
-        o->servis.yanitla("kisi_benzer",
-                          YerelYanit::json(R"({"ok":true,"benzerler":[{"id":9,"ad":"Can","soyad":"Yılmaz"}]})"));
+        o->servis.yanitla(
+            "kisi_benzer",
+            YerelYanit::json(R"({"ok":true,"benzerler":[{"id":9,"ad":"Can","soyad":"Yılmaz"}]})"));
         auto* f = ac(duzenle(R"({"id":3,"ad":"Can","soyad":"Yılmaz"})"));
         QVERIFY(f);
         const auto sayi = [&] { return o->servis.istekler(QStringLiteral("kisi_benzer")).size(); };
         QTRY_COMPARE(sayi(), 1);
-        QCOMPARE(govde("kisi_benzer"), QByteArray(R"({"agac_id":5,"kisi_id":3,"ad":"Can","soyad":"Yılmaz"})"));
+        QCOMPARE(govde("kisi_benzer"),
+                 QByteArray(R"({"agac_id":5,"kisi_id":3,"ad":"Can","soyad":"Yılmaz"})"));
         QTRY_VERIFY(bul(f, "benzerBolumu")->isVisibleTo(f));
         QVERIFY(!bul(f, "birlestir")->isVisibleTo(f));  // the service did not say it may merge
         QCOMPARE(f->benzerSaati()->interval(), 700);
@@ -601,7 +697,8 @@ private Q_SLOTS:
         QCOMPARE(sayi(), 1);
         QTRY_COMPARE(sayi(), 2);
         QVERIFY(saat.elapsed() >= 700);
-        QCOMPARE(govde("kisi_benzer", 1), QByteArray(R"({"agac_id":5,"kisi_id":3,"ad":"Cam","soyad":"Yılmaz"})"));
+        QCOMPARE(govde("kisi_benzer", 1),
+                 QByteArray(R"({"agac_id":5,"kisi_id":3,"ad":"Cam","soyad":"Yılmaz"})"));
     }
 
     // A correction, and a record whose changes go to its owner, ask for nothing.
@@ -627,8 +724,9 @@ private Q_SLOTS:
     // confirmed merge closes the form and puts the survivor's profile in place of the page
     // under it.
     void benzerKarari() {
-        o->servis.yanitla("kisi_benzer", YerelYanit::json(R"({"ok":true,"birlestirebilir":true,)"
-                                                          R"("benzerler":[{"id":9,"ad":"Can","soyad":"Yılmaz"}]})"));
+        o->servis.yanitla("kisi_benzer",
+                          YerelYanit::json(R"({"ok":true,"birlestirebilir":true,)"
+                                           R"("benzerler":[{"id":9,"ad":"Can","soyad":"Yılmaz"}]})"));
         o->servis.yanitla("kisi_birlestir", YerelYanit::json(R"({"ok":true,"kisi_id":9})"));
         o->rotalar.degistir(kisi_rotalari::profil, [](Baglam& b, QWidget*, qint64 id) {
             auto* sayfa = new QWidget;
@@ -655,14 +753,15 @@ private Q_SLOTS:
         QTRY_COMPARE(o->gezgin->ust()->objectName(), QStringLiteral("profil 9"));
         QCOMPARE(govde("kisi_birlestir"), QByteArray(R"({"agac_id":5,"kisi_id":3,"diger_id":9})"));
         QCOMPARE(o->gezgin->derinlik(), derinlik - 1);
-        QCOMPARE(o->sunum.gunluk(), (QStringList{"onaySor: Kayıtları birleştir / Birleştir",
-                                                 "onaySor: Kayıtları birleştir / Birleştir",
-                                                 "mesaj: Kayıtlar birleştirildi."}));
+        QCOMPARE(o->sunum.gunluk(),
+                 (QStringList{"onaySor: Kayıtları birleştir / Birleştir",
+                              "onaySor: Kayıtları birleştir / Birleştir", "mesaj: Kayıtlar birleştirildi."}));
         QVERIFY(bekle(std::move(*sonuc_)));
     }
     void farkliKisi() {
-        o->servis.yanitla("kisi_benzer",
-                          YerelYanit::json(R"({"ok":true,"benzerler":[{"id":9,"ad":"Can","soyad":"Yılmaz"}]})"));
+        o->servis.yanitla(
+            "kisi_benzer",
+            YerelYanit::json(R"({"ok":true,"benzerler":[{"id":9,"ad":"Can","soyad":"Yılmaz"}]})"));
         auto* f = ac(duzenle(R"({"id":3,"ad":"Can","soyad":"Yılmaz"})"));
         QVERIFY(f);
         QTRY_VERIFY(bul(f, "farkli"));

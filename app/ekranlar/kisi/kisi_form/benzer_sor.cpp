@@ -44,8 +44,8 @@ QFrame* kart(const Bicim& bicim, const Kayit& k, bool baglanabilir, QWidget* ebe
     ozetDoldur(ozet, bicim, k);
     d->addWidget(ozet);
     if (k.bayrak("hedefle_bagli")) {
-        d->addWidget(
-            Yazi::paragraf(dil::ce(QStringLiteral("Bu kişi zaten bu şekilde bağlı.")), tema::Rol::GovdeKucuk, kart));
+        d->addWidget(Yazi::paragraf(dil::ce(QStringLiteral("Bu kişi zaten bu şekilde bağlı.")),
+                                    tema::Rol::GovdeKucuk, kart));
         return kart;
     }
     auto* secim = kapatan("ayniKisi",
@@ -96,7 +96,8 @@ void ozetDoldur(QWidget* ozet, const Bicim& bicim, const Kayit& k) {
     satir("bagsiz", bagsiz ? dil::ce(QStringLiteral("Henüz kimseyle bağlı değil.")) : QString());
 }
 
-QWidget* icerik(const Bicim& bicim, const QString& mesaj, const std::vector<Kayit>& benzerler, bool baglanabilir) {
+QWidget* icerik(const Bicim& bicim, const QString& mesaj, const std::vector<Kayit>& benzerler,
+                bool baglanabilir) {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("benzerSor"));
     auto* d = new QVBoxLayout(w);
@@ -110,14 +111,16 @@ QWidget* icerik(const Bicim& bicim, const QString& mesaj, const std::vector<Kayi
         auto* sayfa = new KaydirmaSayfasi(w);
         sayfa->setObjectName(QStringLiteral("benzerler"));
         sayfa->duzen()->setSpacing(tema::aralik::kucuk);
-        for (const Kayit& k : benzerler) sayfa->duzen()->addWidget(kart(bicim, k, baglanabilir, sayfa->icerik()));
+        for (const Kayit& k : benzerler)
+            sayfa->duzen()->addWidget(kart(bicim, k, baglanabilir, sayfa->icerik()));
+        sayfa->duzen()->addStretch();
         d->addWidget(sayfa, 1);
     }
     auto* sira = new QHBoxLayout;
     sira->addStretch();
     sira->addWidget(kapatan("vazgec", dil::ce(QStringLiteral("Vazgeç")), DugmeTuru::Metin, w, QVariant()));
-    sira->addWidget(kapatan("farkliKisi", dil::ce(QStringLiteral("Farklı kişi, yeni ekle")), DugmeTuru::Dolu, w,
-                            QVariant(kFarkli)));
+    sira->addWidget(kapatan("farkliKisi", dil::ce(QStringLiteral("Farklı kişi, yeni ekle")), DugmeTuru::Dolu,
+                            w, QVariant(kFarkli)));
     d->addLayout(sira);
     return w;
 }

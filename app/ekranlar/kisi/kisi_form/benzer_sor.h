@@ -28,7 +28,8 @@ inline constexpr qint64 kFarkli = 0;
 // The dialog's content: the service's `mesaj`, one card per similar person in their order;
 // `baglanabilir` words the cards' buttons for a link rather than a profile. Its result is the
 // chosen person's id, kFarkli, or null for "Vazgeç".
-QWidget* icerik(const Bicim& bicim, const QString& mesaj, const std::vector<Kayit>& benzerler, bool baglanabilir);
+QWidget* icerik(const Bicim& bicim, const QString& mesaj, const std::vector<Kayit>& benzerler,
+                bool baglanabilir);
 
 // Shows it: none when the user stops or `soran` went meanwhile.
 QCoro::Task<std::optional<qint64>> sor(Baglam& b, QWidget* soran, QString mesaj, std::vector<Kayit> benzerler,

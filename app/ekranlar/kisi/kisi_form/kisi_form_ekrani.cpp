@@ -48,15 +48,24 @@ constexpr int kTakvimNotuSiniri = 80;
 constexpr int kBiyografiSiniri = 5000;
 constexpr int kKalvixLogo = 24;
 constexpr int kSeciciHarfi = 12;
-constexpr int kBenzerGecikmesiMs = 700;  // after the last change of the name  // what a person picker is laid out for, however long its entries
+constexpr int kBenzerGecikmesiMs = 700;  // after the last change of the name  // what a person picker is laid
+                                         // out for, however long its entries
 
 const QString kYok = QStringLiteral("yok");
 const QString kVefat = QStringLiteral("vefat");
 const QString kTarihIpucu = dil::metin(QStringLiteral("12.03.1932 veya 1932"));
 
 // The keys the edit modes load into their fields as text.
-constexpr std::array kYuklenenler{"ad",         "ikinci_ad", "soyad",     "kizlik_soyadi",     "lakap",
-                                  "dogum_yeri", "vefat_yeri", "meslek",   "biyografi",         "dogum_takvim_notu",
+constexpr std::array kYuklenenler{"ad",
+                                  "ikinci_ad",
+                                  "soyad",
+                                  "kizlik_soyadi",
+                                  "lakap",
+                                  "dogum_yeri",
+                                  "vefat_yeri",
+                                  "meslek",
+                                  "biyografi",
+                                  "dogum_takvim_notu",
                                   "vefat_takvim_notu"};
 
 QString hassasiyetOku(const QString& h) {
@@ -113,10 +122,10 @@ KisiFormEkrani::KisiFormEkrani(Baglam& b, KisiFormIstegi istek, QWidget* ebeveyn
     : Ekran(ebeveyn),
       b_(b),
       istek_(std::move(istek)),
-      kip_(istek_.duzeltme        ? Kip::Duzeltme
-           : istek_.kisi.yok()    ? Kip::Ekle
-           : istek_.oneri         ? Kip::Oneri
-                                  : Kip::Duzenle),
+      kip_(istek_.duzeltme     ? Kip::Duzeltme
+           : istek_.kisi.yok() ? Kip::Ekle
+           : istek_.oneri      ? Kip::Oneri
+                               : Kip::Duzenle),
       veri_(b.durum ? b.durum->veri() : nullptr),
       biyografi_(kalici(new SatirliAlan(4, kBiyografiSiniri))),
       aciklama_(kalici(new SatirliAlan(2, 0))) {
@@ -124,8 +133,9 @@ KisiFormEkrani::KisiFormEkrani(Baglam& b, KisiFormIstegi istek, QWidget* ebeveyn
     biyografi_->setObjectName(QStringLiteral("biyografi"));
     aciklama_->setObjectName(QStringLiteral("_aciklama"));
     barAta([this](QWidget* e) { return new UstBar(baslik(), true, e); });
-    for (const char* a : {"ad", "soyad", "_iletisim", "kizlik_soyadi", "lakap", "dogum_tarih", "dogum_takvim_notu",
-                          "dogum_yeri", "vefat_tarih", "vefat_takvim_notu", "vefat_yeri", "meslek", "baslangic"}) {
+    for (const char* a :
+         {"ad", "soyad", "_iletisim", "kizlik_soyadi", "lakap", "dogum_tarih", "dogum_takvim_notu",
+          "dogum_yeri", "vefat_tarih", "vefat_takvim_notu", "vefat_yeri", "meslek", "baslangic"}) {
         auto* g = kalici(new TnGirdi(QString()));
         g->setObjectName(QLatin1String(a));
         girdiler_.insert(QLatin1String(a), g);
@@ -147,7 +157,8 @@ KisiFormEkrani::KisiFormEkrani(Baglam& b, KisiFormIstegi istek, QWidget* ebeveyn
         connect(benzerSaati_, &QTimer::timeout, this, [this] { gorev::baslat(benzerYukle()); });
         for (const char* a : {"ad", "soyad"}) {
             connect(girdi(QLatin1String(a)), &QLineEdit::textChanged, this, [this] { benzerZamanla(); });
-            connect(girdi(QLatin1String(a)), &QLineEdit::cursorPositionChanged, this, [this] { benzerZamanla(); });
+            connect(girdi(QLatin1String(a)), &QLineEdit::cursorPositionChanged, this,
+                    [this] { benzerZamanla(); });
         }
         gorev::baslat(benzerYukle());
     }
@@ -171,7 +182,8 @@ void KisiFormEkrani::baslangicDegerleri() {
         if (iliski_ == u"baba") cinsiyet_ = QStringLiteral("E");
         if (iliski_ == u"anne") cinsiyet_ = QStringLiteral("K");
         if (!hedef_.yok()) {
-            if (iliski_ == u"baba" || iliski_ == u"kardes" || (iliski_ == u"cocuk" && hedef_.alan("cinsiyet") == u"E"))
+            if (iliski_ == u"baba" || iliski_ == u"kardes" ||
+                (iliski_ == u"cocuk" && hedef_.alan("cinsiyet") == u"E"))
                 girdi(QStringLiteral("soyad"))->setText(hedef_.alan("soyad"));
             if (iliski_ == u"cocuk") iliskiSec(iliski_);
         }
@@ -193,8 +205,10 @@ void KisiFormEkrani::baslangicDegerleri() {
     dogumHassasiyet_ = hassasiyetOku(k.alan("dogum_hassasiyet"));
     vefatHassasiyet_ = hassasiyetOku(k.alan("vefat_hassasiyet"));
     // The field shows the date as precisely as it was stored, whatever the choice beside it.
-    girdi(QStringLiteral("dogum_tarih"))->setText(yardimci::tarihGirdi(k.alan("dogum_tarih"), k.alan("dogum_hassasiyet")));
-    girdi(QStringLiteral("vefat_tarih"))->setText(yardimci::tarihGirdi(k.alan("vefat_tarih"), k.alan("vefat_hassasiyet")));
+    girdi(QStringLiteral("dogum_tarih"))
+        ->setText(yardimci::tarihGirdi(k.alan("dogum_tarih"), k.alan("dogum_hassasiyet")));
+    girdi(QStringLiteral("vefat_tarih"))
+        ->setText(yardimci::tarihGirdi(k.alan("vefat_tarih"), k.alan("vefat_hassasiyet")));
     const QString g = k.alan("gizlilik");
     gizlilik_ = g == u"yalniz_yonetici" || g == u"ozel" ? g : QStringLiteral("aile");
     ilkDeger_ = deger();
@@ -202,14 +216,14 @@ void KisiFormEkrani::baslangicDegerleri() {
 
 QString KisiFormEkrani::baslik() const {
     switch (kip_) {
-    case Kip::Duzeltme:
-        return dil::ce(QStringLiteral("Düzeltme iste"));
-    case Kip::Oneri:
-        return dil::ce(QStringLiteral("Değişiklik öner"));
-    case Kip::Duzenle:
-        return dil::ce(QStringLiteral("Bilgileri düzenle"));
-    case Kip::Ekle:
-        break;
+        case Kip::Duzeltme:
+            return dil::ce(QStringLiteral("Düzeltme iste"));
+        case Kip::Oneri:
+            return dil::ce(QStringLiteral("Değişiklik öner"));
+        case Kip::Duzenle:
+            return dil::ce(QStringLiteral("Bilgileri düzenle"));
+        case Kip::Ekle:
+            break;
     }
     const QString& i = istek_.iliski;
     if (i == u"baba") return dil::ce(QStringLiteral("Baba ekle"));
@@ -224,7 +238,8 @@ Kayit KisiFormEkrani::deger() const {
     const bool vefat = vefatDurum_ == kVefat;
     const auto temiz = [this](const char* a) { return alan(QLatin1String(a)).trimmed(); };
     Kayit d = Kayit::nesne();
-    for (const char* a : {"ad", "ikinci_ad", "soyad", "kizlik_soyadi", "lakap", "dogum_yeri", "meslek", "biyografi"})
+    for (const char* a :
+         {"ad", "ikinci_ad", "soyad", "kizlik_soyadi", "lakap", "dogum_yeri", "meslek", "biyografi"})
         d.ata(a, temiz(a));
     d.ata("cinsiyet", cinsiyet_);
     d.ata("vefat_durum", vefatDurum_);
@@ -269,7 +284,8 @@ void KisiFormEkrani::iliskiSec(const QString& iliski) {
     if (iliski == u"baba") cinsiyet_ = QStringLiteral("E");
     if (iliski == u"anne") cinsiyet_ = QStringLiteral("K");
     if (iliski == u"cocuk") {
-        const std::vector<qint64> esler = veri_ && istek_.hedef ? veri_->esler(*istek_.hedef) : std::vector<qint64>();
+        const std::vector<qint64> esler =
+            veri_ && istek_.hedef ? veri_->esler(*istek_.hedef) : std::vector<qint64>();
         digerEbeveyn_ = esler.empty() ? 0 : esler.front();
     }
 }
@@ -340,7 +356,8 @@ QWidget* KisiFormEkrani::tarihSatiri(const QString& onek, QWidget* ebeveyn) {
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(tema::aralik::kucuk);
     TnGirdi* tarih = girdi(onek + QStringLiteral("_tarih"));
-    tarih->etiketAta(dogum ? dil::ce(QStringLiteral("Doğum tarihi")) : dil::ce(QStringLiteral("Vefat tarihi")));
+    tarih->etiketAta(dogum ? dil::ce(QStringLiteral("Doğum tarihi"))
+                           : dil::ce(QStringLiteral("Vefat tarihi")));
     tarih->ipucuAta(dil::ce(kTarihIpucu));
     d->addWidget(tarih, 1);
     auto* takvim = new IkonDugme(tema::glif::takvim, dil::ce(QStringLiteral("Takvimden seç")), satir);
@@ -349,10 +366,11 @@ QWidget* KisiFormEkrani::tarihSatiri(const QString& onek, QWidget* ebeveyn) {
     d->addWidget(takvim);
     const QString etiket = dil::ce(QStringLiteral("Kesinlik"));
     QComboBox* kesinlik = secici(dogum ? "dogum_hassasiyet" : "vefat_hassasiyet", etiket, satir);
-    for (const auto& [kod, yazi] : QList<Secim>{{QStringLiteral("tam"), dil::ce(QStringLiteral("Kesin"))},
-                                                 {QStringLiteral("yaklasik"), dil::ce(QStringLiteral("Yaklaşık"))},
-                                                 {QStringLiteral("once"), dil::ce(QStringLiteral("Öncesi"))},
-                                                 {QStringLiteral("sonra"), dil::ce(QStringLiteral("Sonrası"))}})
+    for (const auto& [kod, yazi] :
+         QList<Secim>{{QStringLiteral("tam"), dil::ce(QStringLiteral("Kesin"))},
+                      {QStringLiteral("yaklasik"), dil::ce(QStringLiteral("Yaklaşık"))},
+                      {QStringLiteral("once"), dil::ce(QStringLiteral("Öncesi"))},
+                      {QStringLiteral("sonra"), dil::ce(QStringLiteral("Sonrası"))}})
         kesinlik->addItem(yazi, kod);
     QString& hassasiyet = dogum ? dogumHassasiyet_ : vefatHassasiyet_;
     connect(kesinlik, &QComboBox::activated, this,
@@ -364,8 +382,8 @@ QWidget* KisiFormEkrani::tarihSatiri(const QString& onek, QWidget* ebeveyn) {
     return satir;
 }
 
-QWidget* KisiFormEkrani::kisiSecici(const char* ad, const QString& baslik, const QString& cinsiyet, qint64& secili,
-                                    QWidget* ebeveyn) {
+QWidget* KisiFormEkrani::kisiSecici(const char* ad, const QString& baslik, const QString& cinsiyet,
+                                    qint64& secili, QWidget* ebeveyn) {
     QComboBox* kutu = secici(ad, baslik, ebeveyn);
     // Laid out for a few letters, never for its longest entry: measuring a hundred thousand
     // names would hold up the opening.
@@ -413,13 +431,15 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
         d->addWidget(fotoDugmesi_, 0, Qt::AlignHCenter);
     }
     if (kip_ == Kip::Oneri)
-        d->addWidget(Yazi::ikincil(dil::ce(QStringLiteral("Bu profil bir aile üyesine bağlı. Değişiklikleriniz öneri "
-                                                          "olarak profil sahibine gider; o onaylarsa uygulanır.")),
-                                   tema::Rol::GovdeKucuk, ic));
+        d->addWidget(
+            Yazi::ikincil(dil::ce(QStringLiteral("Bu profil bir aile üyesine bağlı. Değişiklikleriniz öneri "
+                                                 "olarak profil sahibine gider; o onaylarsa uygulanır.")),
+                          tema::Rol::GovdeKucuk, ic));
     if (duzeltme)
-        d->addWidget(Yazi::ikincil(dil::ce(QStringLiteral("Değiştirilmesi gereken alanları düzeltin; talebiniz ağaç "
-                                                          "yöneticisine gider.")),
-                                   tema::Rol::GovdeKucuk, ic));
+        d->addWidget(
+            Yazi::ikincil(dil::ce(QStringLiteral("Değiştirilmesi gereken alanları düzeltin; talebiniz ağaç "
+                                                 "yöneticisine gider.")),
+                          tema::Rol::GovdeKucuk, ic));
 
     // The relation to the target.
     iliskiler_ = nullptr;
@@ -428,8 +448,9 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
     if (ekle && !hedef_.yok()) {
         const QString hedefAdi = yardimci::adSoyad(*b_.bicim, hedef_);
         if (istek_.iliski.isEmpty()) {
-            d->addWidget(new Yazi(dil::ce(QStringLiteral("{ad} ile ilişkisi"), {{QStringLiteral("ad"), hedefAdi}}),
-                                  tema::Rol::Vurgu, ic));
+            d->addWidget(
+                new Yazi(dil::ce(QStringLiteral("{ad} ile ilişkisi"), {{QStringLiteral("ad"), hedefAdi}}),
+                         tema::Rol::Vurgu, ic));
             auto* sira = new QWidget(ic);
             sira->setObjectName(QStringLiteral("iliskiCipleri"));
             iliskiler_ = cipler(sira, "iliski_",
@@ -465,7 +486,8 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
         const QString bagEtiketi = dil::ce(QStringLiteral("Bağ türü"));
         bagSecici_ = secici("bagTuru", bagEtiketi, ic);
         for (const auto& [kod, yazi] : yardimci::bagEtiket()) bagSecici_->addItem(yazi, kod);
-        connect(bagSecici_, &QComboBox::activated, this, [this] { bag_ = bagSecici_->currentData().toString(); });
+        connect(bagSecici_, &QComboBox::activated, this,
+                [this] { bag_ = bagSecici_->currentData().toString(); });
         bagSatiri_ = etiketli(bagEtiketi, bagSecici_, ic);
         d->addWidget(bagSatiri_);
 
@@ -504,10 +526,12 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
         auto* bd = new QVBoxLayout(bolum);
         bd->setContentsMargins(tema::pay::kart);
         bd->setSpacing(tema::aralik::dar);
-        bd->addWidget(Yazi::paragraf(dil::ce(QStringLiteral("Aynı isimde başka kayıt var")), tema::Rol::Kalin, bolum));
+        bd->addWidget(
+            Yazi::paragraf(dil::ce(QStringLiteral("Aynı isimde başka kayıt var")), tema::Rol::Kalin, bolum));
         bd->addWidget(Yazi::paragraf(
-            dil::ce(QStringLiteral("Aynı kişiyse iki kaydı birleştirin; aile bağları, anılar ve kaynaklar tek kayıtta "
-                                   "toplanır. Farklı kişiyse işaretleyin, bu uyarı bir daha çıkmaz.")),
+            dil::ce(QStringLiteral(
+                "Aynı kişiyse iki kaydı birleştirin; aile bağları, anılar ve kaynaklar tek kayıtta "
+                "toplanır. Farklı kişiyse işaretleyin, bu uyarı bir daha çıkmaz.")),
             tema::Rol::GovdeKucuk, bolum));
         benzerListesi_ = new SatirListesi(bolum);
         benzerListesi_->setObjectName(QStringLiteral("benzerListesi"));
@@ -527,11 +551,12 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
         td->addWidget(new KalvixLogo(kKalvixLogo, 0, telefon), 0, Qt::AlignTop);
         auto* tsutun = new QVBoxLayout;
         tsutun->setSpacing(tema::aralik::dar);
-        tsutun->addWidget(
-            etiketle("_iletisim", dil::ce(QStringLiteral("Onay için Kalvix'teki cep telefonu (isteğe bağlı)"))));
+        tsutun->addWidget(etiketle(
+            "_iletisim", dil::ce(QStringLiteral("Onay için Kalvix'teki cep telefonu (isteğe bağlı)"))));
         auto* yardim = Yazi::ikincil(
-            dil::ce(QStringLiteral("Onay isteği yalnız Kalvix ile gönderilir. Kişiye \"Bu kişi sizseniz onaylayın\" "
-                                   "bağlantısı gider; onaylarsa yaprağı koyu yeşil olur.")),
+            dil::ce(QStringLiteral(
+                "Onay isteği yalnız Kalvix ile gönderilir. Kişiye \"Bu kişi sizseniz onaylayın\" "
+                "bağlantısı gider; onaylarsa yaprağı koyu yeşil olur.")),
             tema::Rol::Dipnot, telefon);
         yardim->setObjectName(QStringLiteral("iletisimYardimi"));
         tsutun->addWidget(yardim);
@@ -551,7 +576,8 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
     d->addWidget(cinsiyet);
 
     d->addWidget(tarihSatiri(QStringLiteral("dogum"), ic));
-    TnGirdi* dogumNotu = etiketle("dogum_takvim_notu", dil::ce(QStringLiteral("Doğum — diğer takvimde (örn. Hicrî)")));
+    TnGirdi* dogumNotu =
+        etiketle("dogum_takvim_notu", dil::ce(QStringLiteral("Doğum — diğer takvimde (örn. Hicrî)")));
     dogumNotu->setVisible(!duzeltme);
     d->addWidget(dogumNotu);
     TnGirdi* dogumYeri = etiketle("dogum_yeri", dil::ce(QStringLiteral("Doğum yeri")));
@@ -585,11 +611,14 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
 
     // The free-standing form's family links.
     if (kisiler_) {
-        auto* aile = new Yazi(dil::ce(QStringLiteral("Aile bağları (isteğe bağlı)")), tema::Rol::BolumBasligi, ic);
+        auto* aile =
+            new Yazi(dil::ce(QStringLiteral("Aile bağları (isteğe bağlı)")), tema::Rol::BolumBasligi, ic);
         aile->setObjectName(QStringLiteral("aileBaglari"));
         d->addWidget(aile);
-        d->addWidget(kisiSecici("anneSecici", dil::ce(QStringLiteral("Anne")), QStringLiteral("K"), anne_, ic));
-        d->addWidget(kisiSecici("babaSecici", dil::ce(QStringLiteral("Baba")), QStringLiteral("E"), baba_, ic));
+        d->addWidget(
+            kisiSecici("anneSecici", dil::ce(QStringLiteral("Anne")), QStringLiteral("K"), anne_, ic));
+        d->addWidget(
+            kisiSecici("babaSecici", dil::ce(QStringLiteral("Baba")), QStringLiteral("E"), baba_, ic));
         d->addWidget(kisiSecici("esSecici", dil::ce(QStringLiteral("Eşi")), QString(), es_, ic));
     }
 
@@ -611,9 +640,9 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
         d->addWidget(etiketli(etiket, aciklama_, ic));
     }
 
-    kaydetDugmesi_ = new Dugme(duzeltme                ? dil::ce(QStringLiteral("Talebi gönder"))
-                               : kip_ == Kip::Oneri    ? dil::ce(QStringLiteral("Öneriyi gönder"))
-                                                       : dil::ce(QStringLiteral("Kaydet")),
+    kaydetDugmesi_ = new Dugme(duzeltme             ? dil::ce(QStringLiteral("Talebi gönder"))
+                               : kip_ == Kip::Oneri ? dil::ce(QStringLiteral("Öneriyi gönder"))
+                                                    : dil::ce(QStringLiteral("Kaydet")),
                                DugmeTuru::Dolu, ic);
     kaydetDugmesi_->setObjectName(QStringLiteral("kaydet"));
     auto* halkaDuzeni = new QHBoxLayout(kaydetDugmesi_);
@@ -790,8 +819,8 @@ QCoro::Task<void> KisiFormEkrani::guncelleGonder(qint64 agacId, Kayit d) {
     co_await b_.durum->yenile();
     if (!self) co_return;
     if (cevap.bayrak("oneri"))
-        geri_bildirim::mesaj(b_,
-                             dil::ce(QStringLiteral("Öneriniz profil sahibine gönderildi; o onaylarsa uygulanır.")));
+        geri_bildirim::mesaj(
+            b_, dil::ce(QStringLiteral("Öneriniz profil sahibine gönderildi; o onaylarsa uygulanır.")));
     else if (yardimci::sayim(cevap["degisiklik"]) > 0)
         geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Kaydedildi.")));
     else
@@ -814,7 +843,8 @@ QCoro::Task<std::optional<Kayit>> KisiFormEkrani::dene(QString eylem, Kayit govd
 QCoro::Task<bool> KisiFormEkrani::secilenleriBagla(qint64 agacId, qint64 hedefId, bool* kesildi) {
     auto self = Bekci(this);
     bool baglandi = false;
-    const std::array<std::pair<qint64, const char*>, 3> baglar{{{baba_, "ebeveyn"}, {anne_, "ebeveyn"}, {es_, "es"}}};
+    const std::array<std::pair<qint64, const char*>, 3> baglar{
+        {{baba_, "ebeveyn"}, {anne_, "ebeveyn"}, {es_, "es"}}};
     for (const auto& [kisi, tur] : baglar) {
         if (kisi == 0) continue;
         Kayit bag = Kayit::nesne();
@@ -865,7 +895,8 @@ QCoro::Task<void> KisiFormEkrani::ekle(qint64 agacId, Kayit d, bool onayli) {
     if (benzer) {
         const std::vector<Kayit> benzerler = benzer->veri["benzerler"].ogeler();
         const bool baglanabilir = benzer->veri.bayrak("baglanabilir") || baba_ || anne_ || es_;
-        const std::optional<qint64> secim = co_await benzer_sor::sor(b_, this, benzer->mesaj, benzerler, baglanabilir);
+        const std::optional<qint64> secim =
+            co_await benzer_sor::sor(b_, this, benzer->mesaj, benzerler, baglanabilir);
         if (!self || !secim) co_return;
         if (*secim == benzer_sor::kFarkli) {
             co_await ekle(agacId, d, true);
@@ -899,7 +930,8 @@ QCoro::Task<void> KisiFormEkrani::ekle(qint64 agacId, Kayit d, bool onayli) {
                                              {{QStringLiteral("h"), c->alan("hedef_maske")}}));
         else if (c)
             geri_bildirim::mesaj(
-                b_, dil::ce(QStringLiteral("Onay isteği gönderilemedi; bilgileri kontrol edip tekrar deneyin.")),
+                b_,
+                dil::ce(QStringLiteral("Onay isteği gönderilemedi; bilgileri kontrol edip tekrar deneyin.")),
                 true);
     }
     co_await secilenleriBagla(agacId, yeni, &kesildi);
@@ -936,9 +968,9 @@ QCoro::Task<void> KisiFormEkrani::mevcuduBagla(qint64 agacId, qint64 kisiId, QSt
     bool kesildi = false;
     baglandi = co_await secilenleriBagla(agacId, kisiId, &kesildi) || baglandi;
     if (!self || kesildi) co_return;
-    const QString not_ =
-        baglandi ? dil::ce(QStringLiteral("{ad} bağlandı; yeni kayıt açılmadı."), {{QStringLiteral("ad"), ad}})
-                 : QString();
+    const QString not_ = baglandi ? dil::ce(QStringLiteral("{ad} bağlandı; yeni kayıt açılmadı."),
+                                            {{QStringLiteral("ad"), ad}})
+                                  : QString();
     co_await yenileVeGec(kisiId, not_);
 }
 
@@ -993,7 +1025,8 @@ QWidget* KisiFormEkrani::benzerSatiriYap(QWidget* ebeveyn) {
     auto* dugmeler = new QHBoxLayout;
     dugmeler->setSpacing(tema::aralik::kucuk);
     dugmeler->addStretch();
-    auto* birlestirDugmesi = new Dugme(dil::ce(QStringLiteral("Aynı kişi, birleştir")), DugmeTuru::Cizgili, satir);
+    auto* birlestirDugmesi =
+        new Dugme(dil::ce(QStringLiteral("Aynı kişi, birleştir")), DugmeTuru::Cizgili, satir);
     birlestirDugmesi->setObjectName(QStringLiteral("birlestir"));
     birlestirDugmesi->setIcon(tema::ikon(tema::glif::birlestir));
     connect(birlestirDugmesi, &QPushButton::clicked, this,
@@ -1042,7 +1075,8 @@ QCoro::Task<void> KisiFormEkrani::birlestir(Kayit kisi) {
     const QString ad = yardimci::adSoyad(*b_.bicim, istek_.kisi);
     const QString baslik = dil::ce(QStringLiteral("Kayıtları birleştir"));
     const QString metin = dil::ce(
-        QStringLiteral("{ad} adlı iki kayıt tek kayıtta birleştirilecek. Geçmiş sayfasından geri alabilirsiniz."),
+        QStringLiteral(
+            "{ad} adlı iki kayıt tek kayıtta birleştirilecek. Geçmiş sayfasından geri alabilirsiniz."),
         {{QStringLiteral("ad"), ad}});
     const QString evetYazisi = dil::ce(QStringLiteral("Birleştir"));
     const bool evet = co_await geri_bildirim::onaySor(b_, this, baslik, metin, evetYazisi);
