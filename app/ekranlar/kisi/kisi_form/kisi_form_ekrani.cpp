@@ -382,8 +382,8 @@ QWidget* KisiFormEkrani::tarihSatiri(const QString& onek, QWidget* ebeveyn) {
     return satir;
 }
 
-QWidget* KisiFormEkrani::kisiSecici(const char* ad, const QString& baslik, const QString& cinsiyet,
-                                    qint64& secili, QWidget* ebeveyn) {
+QWidget* KisiFormEkrani::kisiSecici(const char* ad, const QString& baslik, char cinsiyet, qint64& secili,
+                                    QWidget* ebeveyn) {
     QComboBox* kutu = secici(ad, baslik, ebeveyn);
     // Laid out for a few letters, never for its longest entry: measuring a hundred thousand
     // names would hold up the opening.
@@ -615,11 +615,9 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
             new Yazi(dil::ce(QStringLiteral("Aile bağları (isteğe bağlı)")), tema::Rol::BolumBasligi, ic);
         aile->setObjectName(QStringLiteral("aileBaglari"));
         d->addWidget(aile);
-        d->addWidget(
-            kisiSecici("anneSecici", dil::ce(QStringLiteral("Anne")), QStringLiteral("K"), anne_, ic));
-        d->addWidget(
-            kisiSecici("babaSecici", dil::ce(QStringLiteral("Baba")), QStringLiteral("E"), baba_, ic));
-        d->addWidget(kisiSecici("esSecici", dil::ce(QStringLiteral("Eşi")), QString(), es_, ic));
+        d->addWidget(kisiSecici("anneSecici", dil::ce(QStringLiteral("Anne")), 'K', anne_, ic));
+        d->addWidget(kisiSecici("babaSecici", dil::ce(QStringLiteral("Baba")), 'E', baba_, ic));
+        d->addWidget(kisiSecici("esSecici", dil::ce(QStringLiteral("Eşi")), '\0', es_, ic));
     }
 
     const QString gizlilikEtiketi = dil::ce(QStringLiteral("Gizlilik"));

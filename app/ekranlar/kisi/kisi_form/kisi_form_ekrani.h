@@ -87,7 +87,7 @@ private:
     QButtonGroup* cipler(QWidget* ebeveyn, const char* onek, const QList<Secim>& secenekler, QString& deger);
     QComboBox* secici(const char* ad, const QString& baslik, QWidget* ebeveyn);
     QWidget* tarihSatiri(const QString& onek, QWidget* ebeveyn);
-    QWidget* kisiSecici(const char* ad, const QString& baslik, const QString& cinsiyet, qint64& secili,
+    QWidget* kisiSecici(const char* ad, const QString& baslik, char cinsiyet, qint64& secili,
                         QWidget* ebeveyn);
     void gizlilikGuncelle();
     void cipleriGuncelle(QButtonGroup* grup, const QString& deger);

@@ -10,25 +10,33 @@ KisiSecimModeli::KisiSecimModeli(const Bicim& bicim, std::shared_ptr<const AgacV
     : QObject(ebeveyn), bicim_(bicim), veri_(std::move(veri)) {
     if (!veri_) return;
     const auto& kisiler = veri_->kisiler();
-    adlar_.reserve(kisiler.size());
-    for (const Kayit& k : kisiler) adlar_.push_back(yardimci::adSoyad(bicim_, k));
-    sira_.resize(kisiler.size());
-    for (size_t i = 0; i < sira_.size(); ++i) sira_[i] = int(i);
+    std::vector<Yer> yerler;
+    yerler.reserve(kisiler.size());
+    for (size_t i = 0; i < kisiler.size(); ++i) {
+        const Kayit& k = kisiler[i];
+        const QString c = k.alan("cinsiyet");
+        const char16_t harf = c.size() == 1 ? char16_t(c.front().unicode()) : u'\0';
+        yerler.push_back({yardimci::adSoyad(bicim_, k), int(i),
+                          harf == u'E' || harf == u'K' || harf == u'B' ? char(harf) : '\0'});
+    }
     // A plain comparison of code units, as the service's other clients sort; the tree's order
     // breaks ties so the same tree always lists alike.
-    std::stable_sort(sira_.begin(), sira_.end(),
-                     [this](int a, int b) { return adlar_[size_t(a)] < adlar_[size_t(b)]; });
+    std::sort(yerler.begin(), yerler.end(), [](const Yer& a, const Yer& b) {
+        const int f = QtPrivate::compareStrings(a.ad, b.ad);
+        return f != 0 ? f < 0 : a.kayit < b.kayit;
+    });
+    yerler_ = std::move(yerler);
 }
 
-const Kayit& KisiSecimModeli::kisi(int i) const { return veri_->kisiler()[size_t(sira_[size_t(i)])]; }
+const Kayit& KisiSecimModeli::kisi(int i) const { return veri_->kisiler()[size_t(yerler_[size_t(i)].kayit)]; }
 
-KisiSecimListesi::KisiSecimListesi(const KisiSecimModeli& kaynak, const QString& cinsiyet, QObject* ebeveyn)
+KisiSecimListesi::KisiSecimListesi(const KisiSecimModeli& kaynak, char cinsiyet, QObject* ebeveyn)
     : QAbstractListModel(ebeveyn), kaynak_(kaynak) {
     yerler_.reserve(size_t(kaynak.sayi()));
     for (int i = 0; i < kaynak.sayi(); ++i) {
-        if (!cinsiyet.isEmpty()) {
-            const QString c = kaynak.kisi(i).alan("cinsiyet");
-            if (c != cinsiyet && c != u"B") continue;
+        if (cinsiyet) {
+            const char c = kaynak.cinsiyet(i);
+            if (c != cinsiyet && c != 'B') continue;
         }
         yerler_.push_back(i);
     }

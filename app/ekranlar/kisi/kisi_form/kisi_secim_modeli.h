@@ -20,16 +20,22 @@ public:
     // `bicim` writes the names and outlives the model (the session's).
     KisiSecimModeli(const Bicim& bicim, std::shared_ptr<const AgacVeri> veri, QObject* ebeveyn = nullptr);
 
-    int sayi() const { return int(sira_.size()); }
-    // The person at place `i` of the name order.
+    int sayi() const { return int(yerler_.size()); }
+    // The person at place `i` of the name order, their full name and gender ('E', 'K', 'B' or
+    // 0 for any other word).
     const Kayit& kisi(int i) const;
-    const QString& adSoyad(int i) const { return adlar_[size_t(sira_[size_t(i)])]; }
+    const QString& adSoyad(int i) const { return yerler_[size_t(i)].ad; }
+    char cinsiyet(int i) const { return yerler_[size_t(i)].cinsiyet; }
 
 private:
+    struct Yer {
+        QString ad;
+        int kayit;  // place in the tree's list
+        char cinsiyet;
+    };
     const Bicim& bicim_;
     std::shared_ptr<const AgacVeri> veri_;
-    std::vector<QString> adlar_;  // by place in the tree's list
-    std::vector<int> sira_;       // places in the tree's list, by name
+    std::vector<Yer> yerler_;  // by name
 };
 
 class KisiSecimListesi : public QAbstractListModel {
@@ -37,8 +43,8 @@ class KisiSecimListesi : public QAbstractListModel {
 public:
     static constexpr int KimlikRol = Qt::UserRole + 1;  // qint64, 0 for the first entry
 
-    // Everyone, or with `cinsiyet` those of that gender and those of unknown gender ("B").
-    KisiSecimListesi(const KisiSecimModeli& kaynak, const QString& cinsiyet, QObject* ebeveyn = nullptr);
+    // Everyone (`cinsiyet` 0), or those of that gender ('E', 'K') and those of unknown gender.
+    KisiSecimListesi(const KisiSecimModeli& kaynak, char cinsiyet, QObject* ebeveyn = nullptr);
 
     // The row of person `id`; 0 (the first entry) for none or one the list lacks.
     int satir(qint64 id) const;
