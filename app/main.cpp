@@ -21,6 +21,7 @@
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/eszamansiz/oturum_isleri.h"
+#include "core/eszamansiz/soz.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
 #include "core/istemci/baglanti_kurallari.h"
@@ -28,6 +29,7 @@
 #include "core/model/bicim.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
+#include "core/model/uluslar.h"
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/aileler.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
@@ -60,6 +62,19 @@ QWidget* duzSayfa() {
     return sayfa;
 }
 
+// Until `ekran` has ended its load, or is gone; at once when it is not loading.
+QCoro::Task<void> yuklemesiBitene(QPointer<Ekran> ekran) {
+    if (!ekran || !ekran->yukluyor()) co_return;
+    auto sozu = std::make_shared<QPromise<QVariant>>(soz::yeni());
+    const QFuture<QVariant> gelecek = sozu->future();
+    // The connection alone holds the promise: a screen that goes takes it along, and a promise
+    // gone unkept ends the wait as well.
+    const auto bitti = QObject::connect(ekran, &Ekran::yuklemeBitti, ekran, [sozu] { soz::ver(*sozu); });
+    sozu.reset();
+    co_await soz::bekle(gelecek);
+    QObject::disconnect(bitti);
+}
+
 // The services that live for the whole run, and the session context over them.
 struct Calisma : QObject {
     QNetworkAccessManager* ag = nullptr;
@@ -70,6 +85,7 @@ struct Calisma : QObject {
     GorselDeposu* gorseller = nullptr;
     OturumIsleri* isler = nullptr;
     QzHesap* qzHesap = nullptr;
+    Uluslar* uluslar = nullptr;
     Push push;
     GercekSunum sunum;
     Rotalar rotalar;
@@ -172,25 +188,51 @@ QCoro::Task<void> TarneloUygulama::girisSonrasi() {
 }
 
 void TarneloUygulama::baglantiIsle(const QUrl& baglanti) {
+    if (baglantiIsleniyor_) {
+        siradakiBaglanti_ = baglanti;
+        return;
+    }
+    gorev::baslat(baglantilariYurut(baglanti));
+}
+
+QCoro::Task<void> TarneloUygulama::baglantilariYurut(QUrl ilk) {
+    auto self = Bekci(this);
+    baglantiIsleniyor_ = true;
+    QUrl baglanti = std::move(ilk);
+    for (;;) {
+        co_await tekBaglanti(baglanti);
+        if (!self) co_return;
+        const std::optional<QUrl> siradaki = std::exchange(siradakiBaglanti_, std::nullopt);
+        if (!siradaki) break;
+        baglanti = *siradaki;
+    }
+    baglantiIsleniyor_ = false;
+}
+
+QCoro::Task<void> TarneloUygulama::tekBaglanti(QUrl baglanti) {
     if (baglanti.scheme() == QStringLiteral("tarnelo") && baglanti.host() == QStringLiteral("giris")) {
-        if (girisYapildi_) return;
+        if (girisYapildi_) co_return;
         const QString kod = QUrlQuery(baglanti).queryItemValue(QStringLiteral("kod"), QUrl::FullyDecoded);
         if (baglanti_kurallari::googleKoduGecerli(kod)) {
-            gorev::baslat(googleTamamla(kod));
+            co_await googleTamamla(kod);
         } else {
             geri_bildirim::mesaj(
                 b_, dil::ce(QStringLiteral("Google girişi tamamlanamadı. Lütfen yeniden deneyin.")));
         }
-        return;
+        co_return;
     }
     const auto token = baglanti_kurallari::davetTokeni(baglanti);
-    if (!token) return;
-    if (girisYapildi_) {
-        rota::git(b_, agac_rotalari::davet, this, *token);
-    } else {
+    if (!token) co_return;
+    if (!girisYapildi_) {
+        const bool ilkDavet = !bekleyenDavet_;
         bekleyenDavet_ = token;
-        kur();  // the sign-in screen learns that an invitation waits
+        if (ilkDavet) kur();  // the sign-in screen learns that an invitation waits
+        co_return;
     }
+    rota::git(b_, agac_rotalari::davet, this, *token);
+    // The next link waits until the screen on top has its invitation read.
+    const QPointer<Ekran> acilan = qobject_cast<Ekran*>(gezgin_->ust());
+    co_await yuklemesiBitene(acilan);
 }
 
 QCoro::Task<void> TarneloUygulama::googleTamamla(QString kod) {
@@ -272,6 +314,7 @@ QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function
     calisma->isler = new OturumIsleri(calisma->api, calisma);
     calisma->qzHesap = new QzHesap(
         QStringLiteral("tarnelo"), [dil = QPointer<Dil>(calisma->dil)] { return dil::kodu(dil); }, calisma);
+    calisma->uluslar = new Uluslar(calisma->api, calisma->dil);
     auto& b = calisma->baglam;
     b.api = calisma->api;
     b.dil = calisma->dil;
@@ -279,6 +322,7 @@ QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function
     b.push = &calisma->push;
     b.isler = calisma->isler;
     b.qzHesap = calisma->qzHesap;
+    b.uluslar = calisma->uluslar;
     b.durum = calisma->durum;
     b.bicim = calisma->bicim;
     b.sunum = &calisma->sunum;
@@ -303,6 +347,7 @@ void kapat() {
         // the network under it.
         delete calisma->isler;
         delete calisma->qzHesap;
+        delete calisma->uluslar;
         delete calisma->gorseller;
         delete calisma->durum;
         delete calisma->api;

@@ -37,7 +37,11 @@ public:
 
     // Starts listening to links and, with a stored token, schedules the follow-up.
     void calistir();
+    // Handles `baglanti` at once, or, while another is handled (a sign-in it completes, the
+    // load of the screen it opened), keeps it as the one that waits, in place of any before.
     void baglantiIsle(const QUrl& baglanti);
+    // Whether a link is being handled.
+    bool baglantiIsleniyor() const { return baglantiIsleniyor_; }
     // Given to the sign-in screen: the token is stored, show the shell and load.
     void girisYapildiBildir();
 
@@ -50,11 +54,17 @@ private:
     void dilDegisti();
     QCoro::Task<void> girisSonrasi();
     QCoro::Task<void> googleTamamla(QString kod);
+    // Handles `ilk`, then each link that came to wait meanwhile.
+    QCoro::Task<void> baglantilariYurut(QUrl ilk);
+    QCoro::Task<void> tekBaglanti(QUrl baglanti);
 
     Baglam& b_;
     Gezgin* gezgin_;
     bool girisYapildi_;
     std::optional<QString> bekleyenDavet_;
+    // A flood of links neither stacks screens nor queues requests: one is handled, one waits.
+    bool baglantiIsleniyor_ = false;
+    std::optional<QUrl> siradakiBaglanti_;
 };
 
 }  // namespace uygulama

@@ -235,6 +235,22 @@ private Q_SLOTS:
         QVERIFY(bitti.wait());
         QCOMPARE(acilanDavetler.size(), 1);
     }
+    // Invitations that keep coming while signed out: the last one waits, the sign-in screen is
+    // told once and stays as it is, and only that one opens after the sign-in.
+    void oturumsuzDavetlerdenSonuncusu() {
+        auto kok = kokKur(false);
+        kok->baglantiIsle(QUrl("x://y?davet=" + hex48a));
+        const QPointer<QWidget> giris = kok->gezgin()->kokIcerik();
+        for (int i = 0; i < 10; ++i)
+            kok->baglantiIsle(QUrl("x://y?davet=" + QString(47, u'0') + QString::number(i)));
+        QCOMPARE(kok->bekleyenDavet(), std::optional<QString>(QString(47, u'0') + u'9'));
+        QVERIFY(giris);
+        QCOMPARE(kok->gezgin()->kokIcerik(), giris.data());
+        QSignalSpy bitti(kok.get(), &TarneloUygulama::girisSonrasiBitti);
+        kok->girisYapildiBildir();
+        QVERIFY(bitti.wait());
+        QCOMPARE(acilanDavetler, QStringList{QString(47, u'0') + u'9'});
+    }
     void gecersizDavetHicbirSeyYapmaz() {
         auto kok = kokKur(true);
         kok->baglantiIsle(QUrl("x://y?davet=" + hex48a.left(47) + "&t=" + hex48b));

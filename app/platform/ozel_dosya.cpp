@@ -19,6 +19,7 @@ constexpr int enUzunUzanti = 16;
 // What the file systems here take as one name, in bytes: a name of many multi-byte characters
 // reaches it before enUzun.
 constexpr int enUzunBayt = 255;
+constexpr QLatin1String kKlasorAdi("/dosyalar");
 
 bool sahibineOzel(const QString& yol) {
     const QByteArray ad = QFile::encodeName(yol);
@@ -52,7 +53,7 @@ QString klasor(const QString& alt) {
     if (onbellek.isEmpty() || !QDir().mkpath(QFileInfo(onbellek).absolutePath())) return {};
     QString yol = onbellek;
     if (!sahibineOzel(yol)) return {};
-    yol += QStringLiteral("/dosyalar");
+    yol += kKlasorAdi;
     if (!sahibineOzel(yol)) return {};
     if (!alt.isEmpty()) {
         yol += u'/' + temizAd(alt);
@@ -121,6 +122,16 @@ std::optional<QString> yerineKaydet(const QString& ad, const QByteArray& veri, c
             QFile::remove(g.filePath());
     }
     return kaydet(ad, veri, alt);
+}
+
+bool bosalt() {
+    const QString onbellek = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (onbellek.isEmpty()) return true;
+    const QString yol = onbellek + kKlasorAdi;
+    const QFileInfo bilgi(yol);
+    if (bilgi.isSymLink() || (bilgi.exists() && !bilgi.isDir())) return QFile::remove(yol);
+    // Entries that are links are removed as links: nothing outside the folder is touched.
+    return !bilgi.exists() || QDir(yol).removeRecursively();
 }
 
 }  // namespace ozel_dosya

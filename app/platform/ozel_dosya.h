@@ -24,4 +24,8 @@ std::optional<QString> kaydet(const QString& ad, const QByteArray& veri, const Q
 // one a share road handed on stays until the next); what cannot be removed stays.
 std::optional<QString> yerineKaydet(const QString& ad, const QByteArray& veri, const QString& alt);
 
+// Removes the folder with everything in it (the files of a session that ended); a link inside
+// is removed, never followed. False when something stays.
+bool bosalt();
+
 }  // namespace ozel_dosya

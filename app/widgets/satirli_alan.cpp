@@ -4,18 +4,16 @@
 #include <QFontMetrics>
 #include <QTextCursor>
 
-SatirliAlan::SatirliAlan(int satir, int enFazla, QWidget* ebeveyn)
-    : QPlainTextEdit(ebeveyn), satir_(satir), enFazla_(enFazla) {
+SatirliAlan::SatirliAlan(int satir, int enFazla, QWidget* ebeveyn) : QPlainTextEdit(ebeveyn), satir_(satir) {
     setTabChangesFocus(true);
-    boyAyarla();
-    if (enFazla_ <= 0) return;
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    connect(this, &QPlainTextEdit::textChanged, this, [this, enFazla] {
         const QString metin = toPlainText();
-        if (metin.size() <= enFazla_) return;
+        if (metin.size() <= enFazla) return;
         // A paste past the limit keeps its start, and the caret stays at the end.
-        setPlainText(metin.left(enFazla_));
+        setPlainText(metin.left(enFazla));
         moveCursor(QTextCursor::End);
     });
+    boyAyarla();
 }
 
 void SatirliAlan::changeEvent(QEvent* olay) {

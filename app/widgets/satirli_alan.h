@@ -1,7 +1,6 @@
 #pragma once
-// A text box of several lines: it stays `satir` lines high in whatever font the text scale
-// gives it, Tab leaves it, and what is typed or pasted beyond `enFazla` characters is cut
-// (0: no limit). No counter is shown.
+// A plain multi-line text field that stays a given number of lines high in whatever font the
+// text scale gives it and keeps at most a given number of characters; Tab leaves it.
 
 #include <QPlainTextEdit>
 
@@ -10,8 +9,6 @@ class SatirliAlan : public QPlainTextEdit {
 public:
     SatirliAlan(int satir, int enFazla, QWidget* ebeveyn = nullptr);
 
-    int enFazla() const { return enFazla_; }
-
 protected:
     void changeEvent(QEvent* olay) override;
     void resizeEvent(QResizeEvent* olay) override;
@@ -19,5 +16,4 @@ protected:
 private:
     void boyAyarla();
     int satir_;
-    int enFazla_;
 };

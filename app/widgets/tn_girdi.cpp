@@ -32,6 +32,7 @@ void TnGirdi::etiketAta(const QString& etiket) {
 void TnGirdi::ipucuAta(const QString& ipucu) {
     ipucu_ = ipucu;
     setAccessibleDescription(ipucu);
+    // Unfocused, the label itself sits where the hint would.
     setPlaceholderText(hasFocus() ? ipucu : QString());
 }
 
@@ -72,13 +73,13 @@ void TnGirdi::paintEvent(QPaintEvent* e) {
 }
 
 void TnGirdi::focusInEvent(QFocusEvent* e) {
-    if (!ipucu_.isEmpty()) setPlaceholderText(ipucu_);
     QLineEdit::focusInEvent(e);
+    if (!ipucu_.isEmpty()) setPlaceholderText(ipucu_);
     update();
 }
 
 void TnGirdi::focusOutEvent(QFocusEvent* e) {
-    if (!ipucu_.isEmpty()) setPlaceholderText(QString());
     QLineEdit::focusOutEvent(e);
+    if (!ipucu_.isEmpty()) setPlaceholderText({});
     update();
 }

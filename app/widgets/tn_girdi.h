@@ -1,7 +1,8 @@
 #pragma once
 // The themed text field: white, outlined, with its label inside. The label sits where the
 // text goes while the field is empty and unfocused, and floats small above the text once
-// the field has focus or text, so a filled form still says what each field holds.
+// the field has focus or text, so a filled form still says what each field holds. A hint
+// ("1950 veya 12.03.1950") shows in the empty field only while it has focus, under the label.
 
 #include <QLineEdit>
 
@@ -12,11 +13,9 @@ public:
 
     QString etiket() const { return etiket_; }
     void etiketAta(const QString& etiket);
-    bool etiketYukarida() const { return hasFocus() || !text().isEmpty(); }
-    // A hint shown in the field only while it has focus (unfocused and empty, the label stands
-    // where the hint would be drawn); it also describes the field to assistive tools.
-    void ipucuAta(const QString& ipucu);
     QString ipucu() const { return ipucu_; }
+    void ipucuAta(const QString& ipucu);
+    bool etiketYukarida() const { return hasFocus() || !text().isEmpty(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -13,6 +13,7 @@
 #include "core/cerceve/rota.h"
 #include "core/eszamansiz/oturum_isleri.h"
 #include "core/istemci/push.h"
+#include "core/model/uluslar.h"
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/kayitli_sunum.h"
@@ -27,6 +28,7 @@ struct Oturum : IstemciDuzeni {
     Rotalar rotalar;
     Push push;
     OturumIsleri isler{api.get()};
+    Uluslar uluslar{api.get(), &dil};
     std::unique_ptr<Gezgin> gezgin;  // last but one, so its screens go before the state they show
     // The session context the program builds, over all of the above, every family registered.
     Baglam baglam;
@@ -61,6 +63,7 @@ struct Oturum : IstemciDuzeni {
         baglam.push = &push;
         baglam.isler = &isler;
         baglam.qzHesap = &qzHesap;
+        baglam.uluslar = &uluslar;
     }
 
     void agacYanitla(const QByteArray& agac) {

@@ -134,7 +134,7 @@ void YerelServis::yaz(QTcpSocket* soket, const YerelYanit& yanit) {
     QByteArray metin = "HTTP/1.1 " + QByteArray::number(yanit.durum) + ' ' + nedenMetni(yanit.durum) + "\r\n";
     for (const auto& [ad, deger] : yanit.basliklar) metin += ad + ": " + deger + "\r\n";
     metin += "Content-Length: " + QByteArray::number(yanit.govde.size()) + "\r\n\r\n";
-    metin += yanit.govde;
+    metin += yanit.yarida ? yanit.govde.left(yanit.govde.size() / 2) : yanit.govde;
     soket->write(metin);
 }
 

@@ -25,6 +25,7 @@ struct YerelYanit {
     int gecikmeMs = 0;      // answer after this long
     bool kopar = false;     // close the connection without an answer
     bool cevapsiz = false;  // never answer (the connection stays open)
+    bool yarida = false;    // the headers and half the body, then nothing (the connection stays open)
 
     static YerelYanit json(QByteArray govde, int durum = 200) {
         YerelYanit y;

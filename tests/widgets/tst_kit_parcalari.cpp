@@ -1,12 +1,13 @@
 // The kit's smaller pieces the screens share: the spacing scale, the paragraph and the secondary
 // note, the centred column, the dense row and its badge slot, the chevron that follows the
-// reading direction, the tab label that shrinks to fit, the font of a painted view, and the room
-// after the top bar's back button.
+// reading direction, the tab label that shrinks to fit, the font of a painted view, the room
+// after the top bar's back button, and a field's hint.
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
@@ -20,6 +21,7 @@
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/rozet.h"
+#include "widgets/tn_girdi.h"
 #include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
@@ -141,6 +143,30 @@ private Q_SLOTS:
     }
 
     // Dense: no sides, a narrow top and bottom, lower than the row it comes from.
+    // The hint shows in the empty field only while it has focus: unfocused, the label sits there.
+    void girdiIpucu() {
+        QWidget kap;
+        auto* d = new QVBoxLayout(&kap);
+        auto* diger = new QLineEdit(&kap);
+        auto* g = new TnGirdi(QStringLiteral("Başlangıç"), &kap);
+        g->ipucuAta(QStringLiteral("1950 veya 12.03.1950"));
+        d->addWidget(diger);
+        d->addWidget(g);
+        kap.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kap));
+        diger->setFocus();
+        QTRY_VERIFY(diger->hasFocus());
+        QCOMPARE(g->placeholderText(), QString());
+        QCOMPARE(g->accessibleName(), QStringLiteral("Başlangıç"));
+        QCOMPARE(g->accessibleDescription(), QStringLiteral("1950 veya 12.03.1950"));
+        g->setFocus();
+        QTRY_VERIFY(g->hasFocus());
+        QCOMPARE(g->placeholderText(), QStringLiteral("1950 veya 12.03.1950"));
+        diger->setFocus();
+        QTRY_VERIFY(diger->hasFocus());
+        QCOMPARE(g->placeholderText(), QString());
+    }
+
     void sikSatir() {
         ListeSatiri olagan(QStringLiteral("Oturumlar"), QStringLiteral("Bu cihaz"));
         ListeSatiri sik(QStringLiteral("Oturumlar"), QStringLiteral("Bu cihaz"));

@@ -19,6 +19,7 @@ class Push;
 class QzHesap;
 class Rotalar;
 class Sunum;
+class Uluslar;
 
 struct Baglam {
     Api* api = nullptr;  // null in the guest mode, which sends nothing
@@ -34,5 +35,6 @@ struct Baglam {
     Push* push = nullptr;
     OturumIsleri* isler = nullptr;  // work that outlives its screen; null in the guest mode
     QzHesap* qzHesap = nullptr;     // the shared account pages' texts and requests
+    Uluslar* uluslar = nullptr;     // the option labels, kept per language; null in the guest mode
     Saat saat;
 };

@@ -210,7 +210,7 @@ void Ekran::yenidenYukle() {
     yuklemeAgaci_ =
         yuklemeAyari_.agacaBagli && yuklemeBaglami_->durum ? yuklemeBaglami_->durum->agacId() : std::nullopt;
     // A refresh keeps the answer on show; only the first load and a retry show the spinner.
-    if (!cevapVar_ || hal_ == Hal::Hata) yukleniyorGoster();
+    if (!hataKaldi() && (!cevapVar_ || hal_ == Hal::Hata)) yukleniyorGoster();
     gorev::baslat(yuklemeyiYurut(sonYukleme_, no));
 }
 
@@ -233,6 +233,8 @@ QCoro::Task<> Ekran::yuklemeyiYurut(Okuyucu oku, int no) {
                            yuklemeBaglami_->durum->agacId() != yuklemeAgaci_;
     if (baskaAgac) {
         // Late for a tree no longer selected: the screen's own reload for the new one follows.
+    } else if (hataKaldi()) {
+        // The failure stands for the rest of the screen's life, whatever came after it.
     } else if (hata) {
         yuklemeHatasi(hata);
     } else if (uygula()) {

@@ -100,6 +100,7 @@ public:
         bool tekrarDene = true;    // the error page offers "Tekrar dene"
         bool eskisiKalir = false;  // a failed refresh keeps the content; the error goes to the message bar
         bool kendiMetni = false;   // a failure not from the service shows its own text, not the general one
+        bool hataKalir = false;    // after a failure the error page stays: later answers are not shown
 
         YuklemeAyari& bos(QString turkce) {
             bosMetni = std::move(turkce);
@@ -119,6 +120,10 @@ public:
         }
         YuklemeAyari& kendiMetniyle() {
             kendiMetni = true;
+            return *this;
+        }
+        YuklemeAyari& hataKalsin() {
+            hataKalir = true;
             return *this;
         }
     };
@@ -190,6 +195,7 @@ private:
     QWidget* barliSayfa(QWidget* sayfa, QPointer<QWidget>* bar);
 
     void goster();
+    bool hataKaldi() const { return yuklemeAyari_.hataKalir && hal_ == Hal::Hata; }
     // Gives the form its first field once its content is first on show.
     void ilkOdagiVer();
     void icerikKur();

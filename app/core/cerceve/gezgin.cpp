@@ -89,6 +89,22 @@ QWidget* Gezgin::kokIcerik() const { return kok_; }
 
 QWidget* Gezgin::ust() const { return sayfalar_.empty() ? kok_.data() : sayfalar_.back().widget; }
 
+QList<QWidget*> Gezgin::sayfalar() const {
+    QList<QWidget*> liste;
+    liste.reserve(qsizetype(sayfalar_.size()));
+    for (const Sayfa& s : sayfalar_) liste.append(s.widget);
+    return liste;
+}
+
+bool Gezgin::oneGetir(QWidget* sayfa) {
+    auto it = std::find_if(sayfalar_.begin(), sayfalar_.end(),
+                           [sayfa](const Sayfa& s) { return s.widget == sayfa; });
+    if (it == sayfalar_.end()) return false;
+    std::rotate(it, it + 1, sayfalar_.end());
+    guncelleIc();
+    return true;
+}
+
 QFuture<QVariant> Gezgin::ekle_(QWidget* sayfa) {
     auto sonucSozu = soz::yeni();
     auto gelecek = sonucSozu.future();

@@ -45,6 +45,11 @@ public:
     int derinlik() const { return int(sayfalar_.size()) + 1; }
     // The page on top (the root content when nothing is pushed).
     QWidget* ust() const;
+    // The pages pushed above the root content, lowest first.
+    QList<QWidget*> sayfalar() const;
+    // Brings the pushed `sayfa` to the top, the pages that stood above it kept beneath it in
+    // their order (its layers come up with it). False when it is not in the stack.
+    bool oneGetir(QWidget* sayfa);
 
     // A modal dialog centred in the window / a sheet rising from its bottom edge, over the top
     // page. Takes `icerik` as its own and deletes it at close, so give what the opener needs

@@ -9,6 +9,7 @@
 #include "core/eszamansiz/arka_plan.h"
 #include "core/istemci/baglanti_kurallari.h"
 #include "core/model/dil.h"
+#include "platform/ozel_dosya.h"
 #include "platform/platform.h"
 
 namespace {
@@ -60,6 +61,8 @@ void Api::yerelTemizle() {
     // One account's cached reads must never answer another's.
     onbellekSilinemedi_ = tercihler_ && !tercihler_->onekSil(kOnbellekOnek);
     if (onbellekSilinemedi_ && tercihler_) tercihler_->tamsayiYaz(kOnbellekSilinecek, 1);
+    // Exports and shares written for the account go with its session.
+    ozel_dosya::bosalt();
     Q_EMIT oturumKapandi();
 }
 

@@ -108,9 +108,10 @@ public:
     // Completes a Google sign-in with the code a link brought; the stored verifier is used up
     // whatever the outcome.
     QCoro::Task<void> googleTamamla(QString kod);
-    // Signs out here at once (token, panel cookie, every cached answer, the session's pending
-    // requests, and `oturumKapandi` for the images), then tells the service under a short
-    // deadline without waiting for it; never fails.
+    // Signs out here at once (token, panel cookie, every cached answer, the files written for
+    // the user in the private folder, the session's pending requests, and `oturumKapandi` for
+    // the images), then tells the service under a short deadline without waiting for it; never
+    // fails.
     QCoro::Task<void> cikis(std::optional<QString> pushToken = std::nullopt);
     void cikisSuresiAyarla(std::chrono::milliseconds sure) { cikisSuresi_ = sure; }
 
@@ -159,7 +160,8 @@ public:
     QNetworkRequest medyaIstegi(const QString& yol) const;
 
     struct YuklemeSureleri {
-        std::chrono::milliseconds dosya{180000};  // multipart, until the answer starts
+        // Multipart, until the answer starts; from there the read deadline runs between its bytes.
+        std::chrono::milliseconds dosya{180000};
         std::chrono::milliseconds foto{90000};
         std::chrono::milliseconds parca{120000};  // each chunk
         std::chrono::milliseconds ham{120000};
@@ -209,7 +211,8 @@ private:
     void yetkisiz(const std::optional<QString>& gonderilenToken);
     // The session's end: its pending requests are aborted and nothing they bring is kept.
     void oturumuBitir();
-    // Cached reads, the panel cookie and the session's requests; the token is the caller's.
+    // Cached reads, the panel cookie, the private folder's files and the session's requests;
+    // the token is the caller's.
     void yerelTemizle();
     QCoro::Task<void> cikisBildir(std::optional<QString> token, Kayit govde);
     QNetworkRequest istekIc(const QString& sorgu) const;
@@ -234,8 +237,9 @@ private:
     std::chrono::milliseconds yazmaSuresi_{60000};
     std::chrono::milliseconds okumaSuresi_{25000};
 
-    // Uploads (api_yukleme.cpp). Both multipart uploads: `sure` runs until the answer starts;
-    // `baglantiHatasi` is the text shown when no answer came.
+    // Uploads (api_yukleme.cpp). Both multipart uploads stream the file from disk: `sure` runs
+    // until the answer starts, then the read deadline between its bytes; `baglantiHatasi` is
+    // the text shown when no answer came.
     QCoro::Task<Kayit> cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu,
                                         FormAlanlari alanlar, const QObject* sahip,
                                         std::chrono::milliseconds sure, QString baglantiHatasi);

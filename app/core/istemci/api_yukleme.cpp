@@ -27,16 +27,16 @@ QByteArray tirnakla(const QString& metin) {
     return '"' + b + '"';
 }
 
-QByteArray dosyaOku(const QString& yol) {
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::ReadOnly)) throw DosyaHatasi(yol, dosya.errorString());
-    QByteArray icerik = dosya.readAll();
-    if (dosya.error() != QFileDevice::NoError) throw DosyaHatasi(yol, dosya.errorString());
-    return icerik;
+// The file to send, open for reading; the multipart body reads it from disk as it goes out.
+std::unique_ptr<QFile> dosyaAc(const QString& yol) {
+    auto dosya = std::make_unique<QFile>(yol);
+    if (!dosya->open(QIODevice::ReadOnly)) throw DosyaHatasi(yol, dosya->errorString());
+    return dosya;
 }
 
+// Takes `icerik` as its own: the file lives as long as the body that streams it.
 QHttpMultiPart* cokParcali(const FormAlanlari& alanlar, const QString& dosyaAlani, const QString& dosyaAdi,
-                           const QByteArray& icerik) {
+                           std::unique_ptr<QFile> icerik) {
     auto* govde = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const auto& [ad, deger] : alanlar) {
         QHttpPart parca;
@@ -48,22 +48,27 @@ QHttpMultiPart* cokParcali(const FormAlanlari& alanlar, const QString& dosyaAlan
     dosya.setRawHeader("Content-Disposition",
                        "form-data; name=" + tirnakla(dosyaAlani) + "; filename=" + tirnakla(dosyaAdi));
     dosya.setRawHeader("Content-Type", "application/octet-stream");
-    dosya.setBody(icerik);
+    dosya.setBodyDevice(icerik.get());
+    icerik.release()->setParent(govde);
     govde->append(dosya);
     return govde;
 }
 
-// The deadline of an upload runs until the answer starts: a large file on a slow line may take
-// longer to send, and only the service's silence afterwards is a failure.
-void baslayanaKadar(QNetworkReply* yanit, std::chrono::milliseconds sure) {
+// The deadline of an upload: `baslangic` until the answer starts (a large file on a slow line
+// may take long to send), then `baytArasi` between its bytes, so an answer that stalls halfway
+// ends as a silent service does.
+void yuklemeSuresi(QNetworkReply* yanit, std::chrono::milliseconds baslangic,
+                   std::chrono::milliseconds baytArasi) {
     auto* zamanlayici = new QTimer(yanit);
     zamanlayici->setSingleShot(true);
     QObject::connect(zamanlayici, &QTimer::timeout, yanit, &QNetworkReply::abort);
-    QObject::connect(yanit, &QNetworkReply::metaDataChanged, zamanlayici, &QTimer::stop);
-    zamanlayici->start(sure);
+    const auto yenile = [zamanlayici, baytArasi] { zamanlayici->start(baytArasi); };
+    QObject::connect(yanit, &QNetworkReply::metaDataChanged, zamanlayici, yenile);
+    QObject::connect(yanit, &QIODevice::readyRead, zamanlayici, yenile);
+    zamanlayici->start(baslangic);
 }
 
-// Long enough never to fire before the deadline of baslayanaKadar.
+// Long enough never to fire before the deadline of yuklemeSuresi.
 constexpr std::chrono::hours kSinirsiz{24 * 365};
 
 }  // namespace
@@ -120,15 +125,15 @@ QCoro::Task<Kayit> Api::fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYol
 QCoro::Task<Kayit> Api::cokParcaliGonder(QString action, QString alanAdi, QString dosyaYolu,
                                          FormAlanlari alanlar, const QObject* sahip,
                                          std::chrono::milliseconds sure, QString baglantiHatasi) {
-    const QByteArray icerik = dosyaOku(dosyaYolu);
+    std::unique_ptr<QFile> icerik = dosyaAc(dosyaYolu);
     const quint64 oturum = oturum_;
     QPointer<Api> self(this);
     QNetworkRequest istek(ucNokta(sorguMetni(action, {})));
     const auto token = baslikIc(istek);
-    QHttpMultiPart* govde = cokParcali(alanlar, alanAdi, QFileInfo(dosyaYolu).fileName(), icerik);
+    QHttpMultiPart* govde = cokParcali(alanlar, alanAdi, QFileInfo(dosyaYolu).fileName(), std::move(icerik));
     QNetworkReply* yanit = izle(ag_->post(istek, govde));
     govde->setParent(yanit);
-    baslayanaKadar(yanit, sure);
+    yuklemeSuresi(yanit, sure, okumaSuresi_);
     const ag_yaniti::Yanit sonuc = co_await ag_yaniti::bekle(yanit, kSinirsiz, sahip);
     if (sonuc.iptal || (self && oturum != oturum_)) throw IptalEdildi();
     if (!self || !sonuc.geldi) throw ApiHata(QStringLiteral("baglanti"), baglantiHatasi);

@@ -1,5 +1,10 @@
 #include "core/model/uluslar.h"
 
+#include "core/istemci/api.h"
+#include "core/istemci/api_hata.h"
+#include "core/istemci/kayit.h"
+#include "core/model/dil.h"
+
 namespace uluslar {
 
 namespace {
@@ -292,4 +297,42 @@ QString bayrak(const QString& iso) {
     return sonuc;
 }
 
+QString dilAd(const QList<DilBilgisi>& diller, const QString& kod) {
+    // QString's casing is the locale-free Unicode one: a Turkish locale would make "I" "ı".
+    const QString aranan = kod.toLower();
+    if (aranan.isEmpty()) return {};
+    for (const DilBilgisi& d : diller)
+        if (d.kod.toLower() == aranan) return d.ad;
+    return aranan;
+}
+
+namespace {
+yardimci::Etiketler etiketOku(const Kayit& nesne) {
+    yardimci::Etiketler etiketler;
+    if (!nesne.nesneMi()) return etiketler;
+    for (const Kayit::Alan& a : nesne.alanlar()) etiketler.append({a.anahtar, a.deger.metin()});
+    return etiketler;
+}
+}  // namespace
+
+Secenekler secenekOku(const Kayit& cevap) {
+    return {etiketOku(cevap["ad_turleri"]), etiketOku(cevap["alfabeler"]), etiketOku(cevap["kaynak_turleri"]),
+            etiketOku(cevap["kaynak_alanlari"])};
+}
+
 }  // namespace uluslar
+
+QCoro::Task<uluslar::Secenekler> Uluslar::secenekler(const QObject* sahip) {
+    const QString kod = dil::kodu(dil_);
+    if (kopya_ && kopya_->first == kod) {
+        uluslar::Secenekler kopya = kopya_->second;  // co_return of a member would move it out
+        co_return kopya;
+    }
+    if (!api_) throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("İşlem başarısız.")));
+    const QString eylem = QStringLiteral("uluslar_secenekler");
+    Sorgu sorgu;
+    const Kayit cevap = co_await api_->get(eylem, std::move(sorgu), sahip);
+    uluslar::Secenekler sonuc = uluslar::secenekOku(cevap);
+    kopya_.emplace(kod, sonuc);
+    co_return sonuc;
+}

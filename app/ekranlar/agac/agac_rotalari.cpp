@@ -22,9 +22,8 @@ void kaydet(Rotalar& rotalar) {
     yazdir_ekrani::kaydet(rotalar);
     gedcom::kaydet(rotalar);
     rotalar.kaydet(uyeler, [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new UyelerEkrani(b)); });
-    rotalar.kaydet(davet, [](Baglam& b, QWidget*, QString token) {
-        return rota::sayfa<Yok>(b, new DavetEkrani(b, std::move(token)));
-    });
+    rotalar.kaydet(davet,
+                   [](Baglam& b, QWidget*, QString token) { return davet_ekrani::ac(b, std::move(token)); });
     rotalar.kaydet(
         yeniAgac, [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new YeniAgacEkrani(b, false)); });
     // A user without a tree gets the first-tree form in the shell's place.

@@ -44,6 +44,26 @@ QString dogumSatiri(const Bicim& bicim, const Kayit& kisi) {
     return yardimci::birlestir({tarih, kisi.alan("dogum_yeri")});
 }
 
+QCoro::Task<Yok> ac(Baglam& b, QString token) {
+    Gezgin* gezgin = b.gezgin;
+    if (gezgin) {
+        for (QWidget* sayfa : gezgin->sayfalar()) {
+            auto* acik = qobject_cast<DavetEkrani*>(sayfa);
+            if (acik && acik->token() == token) {
+                gezgin->oneGetir(acik);
+                co_return Yok{};
+            }
+        }
+        if (qobject_cast<DavetEkrani*>(gezgin->ust())) {
+            auto* yeni = new DavetEkrani(b, std::move(token));
+            co_await gezgin->replace(yeni);
+            co_return Yok{};
+        }
+    }
+    auto* yeni = new DavetEkrani(b, std::move(token));
+    co_return co_await rota::sayfa<Yok>(b, yeni);
+}
+
 }  // namespace davet_ekrani
 
 using namespace davet_ekrani;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "core/cerceve/ekran.h"
+#include "core/cerceve/rota.h"
 #include "core/istemci/kayit.h"
 
 class Bicim;
@@ -19,6 +20,9 @@ struct Baglam;
 namespace davet_ekrani {
 // The birth line of the prepared profile: its date and its place, the non-empty ones joined.
 QString dogumSatiri(const Bicim& bicim, const Kayit& kisi);
+// Opens the invitation of `token`: its screen, when already open, comes to the top; a new one
+// takes the place of an invitation screen on top instead of stacking on it.
+QCoro::Task<Yok> ac(Baglam& b, QString token);
 }  // namespace davet_ekrani
 
 class DavetEkrani : public Ekran {

@@ -19,7 +19,7 @@
 #include "core/model/yardimci.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
-#include "ekranlar/sosyal/sosyal_rotalari.h"
+#include "ekranlar/sosyal/mesajlar/mesajlar.h"
 #include "widgets/avatar.h"
 #include "widgets/dugme.h"
 #include "widgets/duzen.h"
@@ -321,7 +321,7 @@ QCoro::Task<void> UyelerEkrani::uyeIslem(Kayit uye, Islem islem) {
     const QList<std::pair<QString, QString>> adi{{QStringLiteral("ad"), ad}};
     switch (islem) {
         case Islem::Mesaj:
-            rota::git(b_, sosyal_rotalari::sohbet, this, SohbetIstegi{.kullaniciId = kullanici, .ad = ad});
+            gorev::baslat(mesajlar::sohbeteGit(b_, this, kullanici, ad));
             Q_EMIT islemBitti();
             co_return;
         case Islem::Sikayet: {

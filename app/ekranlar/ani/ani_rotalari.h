@@ -5,9 +5,14 @@
 
 #include "core/cerceve/rota.h"
 
+class QWidget;
+
 namespace ani_rotalari {
 inline constexpr Rota<> anilar{"anilar"};
 inline constexpr Rota<qint64> detay{"ani_detay"};  // the memory's id
 inline constexpr Rota<> etiketlerim{"etiketlerim"};
 inline constexpr Rota<> okumaPanosu{"okuma_panosu"};
+
+// The memories tab of a person's profile, for the person's id.
+inline constexpr Yuva<QWidget*(Baglam&, qint64 kisiId)> kisiAnilari{"kisi_anilari"};
 }  // namespace ani_rotalari

@@ -2,13 +2,11 @@
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <QTextCursor>
 #include <QVBoxLayout>
 #include <exception>
 

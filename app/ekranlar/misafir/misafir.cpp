@@ -27,6 +27,7 @@ MisafirOturumu::MisafirOturumu(const Baglam& acan, QObject* ebeveyn)
     baglam_ = acan;
     baglam_.api = nullptr;
     baglam_.isler = nullptr;  // nothing is sent, so nothing outlives a guest screen
+    baglam_.uluslar = nullptr;
     baglam_.durum = durum_;
     baglam_.bicim = &bicim_;
     veriKur();

@@ -411,6 +411,27 @@ private slots:
         }
     }
 
+    // A screen whose failure stands: after it, a later answer is neither applied nor shown,
+    // and a reload shows no spinner over the error.
+    void hataKalir() {
+        Oturum o;
+        o.servis.birKezYanitla("liste", reddi());
+        o.servis.yanitla("liste", ogeler("Ali"));
+        auto* e = new YukleyenEkran(o.baglam, Ekran::YuklemeAyari().tekrarsiz().hataKalsin());
+        QSignalSpy bitti(e, &Ekran::yuklemeBitti);
+        (void)topla(g_->push(e));
+        QTRY_COMPARE(bitti.size(), 1);
+        QCOMPARE(e->hal(), Ekran::Hal::Hata);
+        const QString metin = e->halMetni();
+        e->yenidenYukle();
+        QCOMPARE(e->hal(), Ekran::Hal::Hata);
+        QTRY_COMPARE(bitti.size(), 2);
+        QCOMPARE(o.servis.istekler("liste").size(), 2);
+        QCOMPARE(e->hal(), Ekran::Hal::Hata);
+        QCOMPARE(e->halMetni(), metin);
+        QVERIFY(e->adlar.isEmpty());
+    }
+
     // Only the newest load is applied: an older answer that comes last is dropped, and the load
     // it replaced does not count as ended.
     void enYeniCevap() {

@@ -214,6 +214,32 @@ private slots:
         QCOMPARE(g_->derinlik(), 2);
     }
 
+    // A page beneath others comes to the top with its sheet; the pages above it stay, in their
+    // order, and each page's opener still gets its own result.
+    void oneGetirme() {
+        auto a = topla(g_->push(sayfa("a")));
+        QWidget* b = sayfa("b");
+        auto bSonucu = topla(g_->push(b));
+        (void)topla(g_->altPanel(new QLabel("panel")));
+        Katman* k = g_->katmanlar().first();
+        QWidget* c = sayfa("c");
+        (void)topla(g_->push(c));
+        QTRY_VERIFY(!k->isVisible());
+        QVERIFY(g_->oneGetir(b));
+        QCOMPARE(g_->ust(), b);
+        QCOMPARE(g_->sayfalar().size(), 3);
+        QCOMPARE(g_->sayfalar().at(1), c);
+        QTRY_VERIFY(k->isVisible());
+        QVERIFY(!g_->oneGetir(g_->kokIcerik()));
+        QCOMPARE(g_->ust(), b);
+        g_->pop(QStringLiteral("b bitti"));
+        QCOMPARE(g_->ust(), c);
+        QTRY_VERIFY(bSonucu->geldi());
+        QCOMPARE(bSonucu->deger, QVariant(QStringLiteral("b bitti")));
+        QTRY_VERIFY(g_->katmanlar().isEmpty());  // the sheet went with its page
+        QVERIFY(!a->geldi());
+    }
+
     // A result given before anyone awaits it is kept for the one who does.
     void sonucBeklenmedenVerilir() {
         auto bos = topla(g_->push(nullptr));

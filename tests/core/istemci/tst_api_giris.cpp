@@ -2,7 +2,10 @@
 // its cookie and second factor, the exchange for the application's session, the SMS and
 // registration calls, the Google completion and sign-out. No secret may reach a log.
 
+#include <QDir>
+#include <QFile>
 #include <QNetworkCookieJar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -12,6 +15,7 @@
 #include "destek/bekle.h"
 #include "destek/istemci_duzeni.h"
 #include "destek/yerel_servis.h"
+#include "platform/ozel_dosya.h"
 
 Q_DECLARE_METATYPE(YerelYanit)
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -45,6 +49,8 @@ YerelYanit cerezli(QByteArray govde, BaslikListesi cerezler, int durum = 200) {
 class ApiGirisTesti : public QObject {
     Q_OBJECT
 
+    QTemporaryDir onbellek_;  // the private folder lives under it
+    QTemporaryDir disari_;    // a file outside that a link inside the folder points to
     std::unique_ptr<IstemciDuzeni> o;
     int yetkisiz = 0;
 
@@ -61,7 +67,11 @@ class ApiGirisTesti : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { oncekiIsleyici = qInstallMessageHandler(kaydet); }
+    void initTestCase() {
+        oncekiIsleyici = qInstallMessageHandler(kaydet);
+        QVERIFY(onbellek_.isValid() && disari_.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(onbellek_.path()));
+    }
 
     void init() {
         gunluk().clear();
@@ -326,6 +336,43 @@ private Q_SLOTS:
         QCOMPARE(yetkisiz, 1);
         QCOMPARE(o->api->panelCereziVar(), !cerezGider);
         QVERIFY(!o->api->tokenVar());
+    }
+
+    // Whatever ends the session here empties the private folder: an export, a share, a file of
+    // another sub-folder, and a link, which goes without the file it points to.
+    void ozelKlasorBosalir_data() {
+        QTest::addColumn<QString>("nasil");
+        QTest::newRow("sign-out") << "cikis";
+        QTest::newRow("sign-out, service down") << "kapali";
+        QTest::newRow("401") << "yetkisiz";
+    }
+    void ozelKlasorBosalir() {
+        QFETCH(QString, nasil);
+        bekle(o->api->tokenAyarla(QStringLiteral("oturum-tok-7")));
+        QVERIFY(ozel_dosya::kaydet("Yılmaz.ged", "0 HEAD\n", "gedcom"));
+        QVERIFY(ozel_dosya::yerineKaydet("paylas.png", "PNG", "paylas"));
+        QVERIFY(ozel_dosya::kaydet("veriler.json", "{}"));
+        const QString disaridaki = disari_.filePath("kalir.txt");
+        QFile dis(disaridaki);
+        QVERIFY(dis.open(QIODevice::WriteOnly) && dis.write("x") == 1);
+        dis.close();
+        QVERIFY(QFile::link(disaridaki, ozel_dosya::klasor("gedcom") + "/bag.ged"));
+        const auto girdiler = [] {
+            return QDir(ozel_dosya::klasor())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        QCOMPARE(girdiler().size(), 3);
+
+        if (nasil == u"yetkisiz") {
+            o->servis.yanitla("me", YerelYanit::json(R"({"ok":false})", 401));
+            QVERIFY(hatasi(o->api->post("me")));
+        } else {
+            if (nasil == u"kapali") o->servis.durdur();
+            bekle(o->api->cikis());
+        }
+        QVERIFY(!o->api->tokenVar());
+        QCOMPARE(girdiler(), QStringList());
+        QVERIFY(QFile::exists(disaridaki));
     }
 
     void telefonKodu_data() {

@@ -1,6 +1,7 @@
 // Uploads, the raw download and media addresses of the service client, against the local
 // service through the real network stack.
 
+#include <QElapsedTimer>
 #include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -277,6 +278,22 @@ private Q_SLOTS:
         QCOMPARE(o->api->cevrimdisi(), false);
     }
 
+    // The file goes from disk as it is sent: a file of several read buffers arrives whole,
+    // byte for byte, between its part's headers and the closing boundary.
+    void buyukDosyaAkar() {
+        o->servis.yanitla("soy_pdf_onizle", YerelYanit::json(R"({"ok":true})"));
+        QByteArray icerik;
+        icerik.reserve(3 * 1024 * 1024 + 7);
+        for (int i = 0; icerik.size() < 3 * 1024 * 1024 + 7; ++i) icerik += char('a' + i % 23);
+        bekle(o->api->dosyaGonder("soy_pdf_onizle", "pdf", dosya("soy.pdf", icerik), {}, &sahip));
+        const QByteArray govde = o->servis.istekler().first().govde;
+        const qsizetype bas = govde.indexOf("filename=\"soy.pdf\"");
+        QVERIFY(bas > 0);
+        const qsizetype veri = govde.indexOf("\r\n\r\n", bas) + 4;
+        QCOMPARE(govde.mid(veri, icerik.size()), icerik);
+        QVERIFY(govde.mid(veri + icerik.size()).startsWith("\r\n--"));
+    }
+
     void fotoYukleme() {
         o->servis.yanitla("foto_yukle", YerelYanit::json(R"({"ok":true,"foto":"/f/1.jpg"})"));
         const Kayit cevap = bekle(o->api->fotoYukle(5, 77, dosya("yuz.jpg", "JPEG"), &sahip));
@@ -327,6 +344,50 @@ private Q_SLOTS:
             hatasi(o->api->dosyaGonder("gedcom_ice_aktar", "dosya", dosya("a.ged", "x"), {}, &sahip));
         QVERIFY(h);
         QCOMPARE(h->kod, QStringLiteral("baglanti"));
+    }
+
+    // Once the answer has started, the read deadline runs between its bytes: an answer that
+    // stalls halfway fails long before the upload's own deadline, while an answer that starts
+    // late, within that deadline, still counts.
+    void yanitBaslayincaOkumaSuresi_data() {
+        QTest::addColumn<bool>("foto");
+        QTest::addColumn<bool>("yarida");
+        QTest::addColumn<QString>("hata");  // empty: the answer is read
+        const QString dosyaHatasi = QStringLiteral("Dosya yüklenemedi: bağlantı sorunu.");
+        const QString fotoHatasi = QStringLiteral("Fotoğraf yüklenemedi: bağlantı sorunu.");
+        QTest::newRow("file, stalls halfway") << false << true << dosyaHatasi;
+        QTest::newRow("photo, stalls halfway") << true << true << fotoHatasi;
+        QTest::newRow("file, starts late") << false << false << "";
+        QTest::newRow("photo, starts late") << true << false << "";
+    }
+    void yanitBaslayincaOkumaSuresi() {
+        QFETCH(bool, foto);
+        QFETCH(bool, yarida);
+        QFETCH(QString, hata);
+        constexpr std::chrono::milliseconds baslangic(3000), okuma(250);
+        o->api->yuklemeSureleri.dosya = baslangic;
+        o->api->yuklemeSureleri.foto = baslangic;
+        o->api->sureleriAyarla(std::chrono::milliseconds(60000), okuma);
+        YerelYanit y = YerelYanit::json(R"({"ok":true,"foto":"/f/1.jpg","metin":"uzun bir yanıt"})");
+        y.yarida = yarida;
+        y.gecikmeMs = yarida ? 0 : int(okuma.count()) * 3;
+        o->servis.varsayilanYanit(y);
+        const QString yol = dosya("a.jpg", "x");
+        auto gonder = [&] {
+            return foto ? o->api->fotoYukle(1, 2, yol, &sahip)
+                        : o->api->dosyaGonder("soy_pdf_onizle", "pdf", yol, {}, &sahip);
+        };
+        QElapsedTimer sayac;
+        sayac.start();
+        if (hata.isEmpty()) {
+            QCOMPARE(bekle(gonder()).alan("metin"), QStringLiteral("uzun bir yanıt"));
+            return;
+        }
+        const auto h = hatasi(gonder());
+        QVERIFY(h);
+        QCOMPARE(h->kod, QStringLiteral("baglanti"));
+        QCOMPARE(h->mesaj, hata);
+        QVERIFY2(sayac.elapsed() < baslangic.count(), qPrintable(QString::number(sayac.elapsed())));
     }
 
     void hamIndirme_data() {

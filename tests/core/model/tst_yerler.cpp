@@ -35,6 +35,8 @@ private Q_SLOTS:
         QTest::newRow("country in lower case") << R"({"ulke":"de"})" << QStringLiteral("%1 Germany").arg(kDe);
         QTest::newRow("code of three letters: no flag, the code in capitals")
             << R"({"sehir":"Berlin","ulke":"deu"})" << QStringLiteral("Berlin, DEU");
+        QTest::newRow("a country the table lacks: its flag and the code")
+            << R"({"ulke":"XQ"})" << QString::fromUcs4(U"\U0001F1FD\U0001F1F6 XQ");
         QTest::newRow("historic name when nothing else")
             << R"({"tarihi_ad":"Selanik"})" << QStringLiteral("Selanik");
         QTest::newRow("historic name not added to others")
@@ -58,6 +60,8 @@ private Q_SLOTS:
         QTest::newRow("start only") << R"({"baslangic":"1950"})" << QStringLiteral("1950 –");
         QTest::newRow("end shorter than four characters")
             << R"({"baslangic":"1950-01-01","bitis":"195"})" << QStringLiteral("1950 –");
+        QTest::newRow("end of two characters")
+            << R"({"baslangic":"1950-01-01","bitis":"19"})" << QStringLiteral("1950 –");
         QTest::newRow("end only") << R"({"bitis":"1972-05-05","baslangic":null})" << QStringLiteral("– 1972");
         QTest::newRow("neither") << R"({"baslangic":"","bitis":null})" << QString();
         QTest::newRow("a number as the date")
@@ -78,6 +82,9 @@ private Q_SLOTS:
         QTest::newRow("one letter") << "T" << QString();
         QTest::newRow("three letters") << "TUR" << QString();
         QTest::newRow("a letter outside A to Z") << "TÜ" << QString();
+        QTest::newRow("lower case with a digit") << "d1" << QString();
+        QTest::newRow("one lower-case letter") << "d" << QString();
+        QTest::newRow("three lower-case letters") << "deu" << QString();
         QTest::newRow("empty") << "" << QString();
     }
     void bayrak() {

@@ -4,9 +4,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/cerceve/gorunum_ayar.h"
@@ -23,6 +25,7 @@
 #include "ekranlar/agac/davet_ekrani.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "main.h"
+#include "platform/tek_kopya_baglantilar.h"
 #include "widgets/bos_durum.h"
 
 Q_DECLARE_METATYPE(YerelYanit)
@@ -328,6 +331,70 @@ private Q_SLOTS:
         QCOMPARE(kok.gezgin()->findChildren<DavetEkrani*>().size(), 1);
     }
 
+    // Links through the local socket, sent within a second while the first invitation is still
+    // being read: one invitation screen is left, on the last link's invitation, and only the
+    // first and the last were asked for; the same link again brings its own screen up.
+    void baglantiSeli_data() {
+        QTest::addColumn<QStringList>("tokenlar");
+        QTest::addColumn<int>("okuma");  // invitations read
+        QStringList on;
+        for (int i = 0; i < 10; ++i) on << QString(47, u'0') + QString::number(i);
+        QTest::newRow("ten invitations") << on << 2;
+        QTest::newRow("the same twice") << QStringList{kToken, kToken} << 1;
+    }
+    void baglantiSeli() {
+        QFETCH(QStringList, tokenlar);
+        QFETCH(int, okuma);
+        YerelYanit yavas = YerelYanit::json(kGenel);
+        yavas.gecikmeMs = 400;
+        o->servis.yanitla("davet_bilgi", yavas);
+        QTemporaryDir klasor;
+        const QString soket = klasor.filePath(QStringLiteral("baglanti"));
+        TekKopyaBaglantilar dinleyen(nullptr, soket);
+        QVERIFY(dinleyen.baslat({}));
+        QSignalSpy gelen(&dinleyen, &GelenBaglantilar::baglanti);
+        o->baglam.platform.baglantilar = &dinleyen;
+        bekle(o->api->tokenAyarla(QStringLiteral("gizli")));
+        uygulama::TarneloUygulama kok(o->baglam);
+        kok.resize(420, 860);
+        kok.show();
+        kok.calistir();
+
+        QElapsedTimer sure;
+        sure.start();
+        for (const QString& token : tokenlar) {
+            TekKopyaBaglantilar ikinci(nullptr, soket);
+            QVERIFY(!ikinci.baslat({"tarnelo://davet?davet=" + token.toUtf8()}));
+        }
+        QVERIFY(sure.elapsed() < 1000);
+        QTRY_COMPARE(gelen.size(), tokenlar.size());
+        QTRY_VERIFY(!kok.baglantiIsleniyor());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(kok.gezgin()->derinlik(), 2);
+        auto* acik = qobject_cast<DavetEkrani*>(kok.gezgin()->ust());
+        QVERIFY(acik);
+        QCOMPARE(acik->token(), tokenlar.last());
+        QCOMPARE(acik->hal(), Ekran::Hal::Icerik);
+        QCOMPARE(kok.gezgin()->findChildren<DavetEkrani*>().size(), 1);
+        const auto okunanlar = o->servis.istekler("davet_bilgi");
+        QCOMPARE(okunanlar.size(), okuma);
+        QCOMPARE(okunanlar.last().deger("token"), tokenlar.last());
+    }
+
+    // An invitation whose screen lies beneath another page comes up over it; the page stays.
+    void acikDavetUsteGelir() {
+        o->servis.yanitla("davet_bilgi", YerelYanit::json(kGenel));
+        ac(kGenel);
+        QPointer<DavetEkrani> ilk = ekran;
+        auto* ustteki = new QWidget;
+        auto acilis = o->gezgin->push(ustteki);
+        rota::git(o->baglam, agac_rotalari::davet, nullptr, kToken);
+        QCOMPARE(o->gezgin->ust(), ilk.data());
+        QCOMPARE(o->gezgin->sayfalar(), (QList<QWidget*>{ustteki, ilk.data()}));
+        QCOMPARE(o->servis.istekler("davet_bilgi").size(), 1);
+    }
+
     // For a look by eye, in both languages and text scales.
     void gorunum_data() { dilOlcekSatirlari(); }
     void gorunum() {
@@ -339,7 +406,8 @@ private Q_SLOTS:
         QVERIFY(!resimKaydet(o->gezgin.get(), "davet_" + ek).isEmpty());
         o->servis.yanitla("davet_bilgi",
                           YerelYanit::json(R"({"ok":false,"message":"Davet bulunamadı."})", 404));
-        rota::git(o->baglam, agac_rotalari::davet, nullptr, kToken);
+        // Another invitation: the same one would only bring the shown screen up.
+        rota::git(o->baglam, agac_rotalari::davet, nullptr, QString(48, u'b'));
         auto* hatali = qobject_cast<DavetEkrani*>(o->gezgin->ust());
         QTRY_COMPARE(hatali->hal(), Ekran::Hal::Hata);
         QVERIFY(!resimKaydet(o->gezgin.get(), "davet_hata_" + ek).isEmpty());

@@ -3,6 +3,7 @@
 // export's dialog, cleaned name, private file and share.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "destek/bekle.h"
+#include "destek/canli_sunum.h"
 #include "destek/dil_olcek.h"
 #include "destek/dosya_modu.h"
 #include "destek/gercek_pencere.h"
@@ -308,6 +310,33 @@ private Q_SLOTS:
                           YerelYanit::json(R"({"ok":false,"error":"gedcom","message":"Dosya okunamadı."})"));
         QCOMPARE(iceAktar(QStringLiteral("a.ged"), 10), std::nullopt);
         QCOMPARE(sunum->gunluk(), (QStringList{"diyalog: gedcomIlerleme", "mesaj hata: Dosya okunamadı."}));
+    }
+
+    // The service starts its answer and stalls halfway: once the read deadline passes without a
+    // byte, long before the upload's own deadline, the error is shown and the progress dialog,
+    // which neither Esc nor a click closes, goes.
+    void durakalanYanit() {
+        CanliSunum canli(o->gezgin.get());
+        o->baglam.sunum = &canli;
+        o->gezgin->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
+        o->api->yuklemeSureleri.dosya = std::chrono::seconds(30);
+        o->api->sureleriAyarla(std::chrono::seconds(60), std::chrono::milliseconds(300));
+        YerelYanit yarim = YerelYanit::json(R"({"ok":true,"agac_id":7,"rapor":{"kisi":1,"aile":0}})");
+        yarim.yarida = true;
+        o->servis.yanitla("gedcom_ice_aktar", yarim);
+        o->platform.dosyaSecici.cevaplar.push_back(dosyaYap(QStringLiteral("a.ged"), 10));
+        QWidget soran;
+        QElapsedTimer sure;
+        sure.start();
+        auto gorev = gedcom::gedcomIceAktar(o->baglam, &soran, {});
+        QTRY_VERIFY(acikIcerik(o->gezgin.get(), QStringLiteral("gedcomIlerleme")));
+        QCOMPARE(bekle(std::move(gorev)), std::nullopt);
+        QVERIFY2(sure.elapsed() < 10000, qPrintable(QString::number(sure.elapsed())));
+        QTRY_VERIFY(!acikIcerik(o->gezgin.get(), QStringLiteral("gedcomIlerleme")));
+        QCOMPARE(canli.gunluk(),
+                 (QStringList{"diyalog: gedcomIlerleme", "mesaj hata: Dosya yüklenemedi: bağlantı sorunu."}));
+        QCOMPARE(o->servis.istekler("gedcom_ice_aktar").size(), 1);
     }
 
     void secimIptal() {

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
+#include <limits>
 
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/donen_halka.h"
@@ -128,7 +129,7 @@ KisiFormEkrani::KisiFormEkrani(Baglam& b, KisiFormIstegi istek, QWidget* ebeveyn
                                : Kip::Duzenle),
       veri_(b.durum ? b.durum->veri() : nullptr),
       biyografi_(kalici(new SatirliAlan(4, kBiyografiSiniri))),
-      aciklama_(kalici(new SatirliAlan(2, 0))) {
+      aciklama_(kalici(new SatirliAlan(2, std::numeric_limits<int>::max()))) {
     setObjectName(QStringLiteral("kisiFormEkrani"));
     biyografi_->setObjectName(QStringLiteral("biyografi"));
     aciklama_->setObjectName(QStringLiteral("_aciklama"));
