@@ -373,9 +373,10 @@ QWidget* KisiFormEkrani::tarihSatiri(const QString& onek, QWidget* ebeveyn) {
                       {QStringLiteral("once"), dil::ce(QStringLiteral("Öncesi"))},
                       {QStringLiteral("sonra"), dil::ce(QStringLiteral("Sonrası"))}})
         kesinlik->addItem(yazi, kod);
-    QString& hassasiyet = dogum ? dogumHassasiyet_ : vefatHassasiyet_;
+    QString* hassasiyet =
+        dogum ? &dogumHassasiyet_ : &vefatHassasiyet_;  // a member: lives as long as the form
     connect(kesinlik, &QComboBox::activated, this,
-            [kesinlik, &hassasiyet] { hassasiyet = kesinlik->currentData().toString(); });
+            [kesinlik, hassasiyet] { *hassasiyet = kesinlik->currentData().toString(); });
     hassasiyetler_.insert(onek, kesinlik);
     auto* kesinlikSutunu = etiketli(etiket, kesinlik, satir);
     kesinlikSutunu->setFixedWidth(kKesinlikGenisligi);
@@ -476,7 +477,7 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
 
         const QString digerEtiket = dil::ce(QStringLiteral("Diğer ebeveyn"));
         digerEbeveynSecici_ = secici("digerEbeveyn", digerEtiket, ic);
-        for (const qint64 es : veri_->esler(*istek_.hedef))
+        for (const qint64 es : veri_->esler(istek_.hedef.value_or(0)))
             digerEbeveynSecici_->addItem(yardimci::adSoyad(*b_.bicim, veri_->kisiById(es)), es);
         digerEbeveynSecici_->addItem(dil::ce(QStringLiteral("Bilinmiyor / kayıtlı değil")), qint64(0));
         connect(digerEbeveynSecici_, &QComboBox::activated, this,
