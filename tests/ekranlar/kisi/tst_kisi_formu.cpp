@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -296,6 +297,37 @@ private Q_SLOTS:
         QCOMPARE(acilanlar_, QStringList{QStringLiteral("kisi_profil 77")});
         QVERIFY(o->sunum.gunluk().contains(QStringLiteral("mesaj: Ece eklendi.")));
         QVERIFY(bekle(std::move(*sonuc_)));
+    }
+
+    // A new person's photo: picked once, its circle then shows a check mark; its upload after
+    // the add, and the approval request's note. A failed upload is shown and the new profile
+    // still opens.
+    void fotoVeOnay() {
+        QTemporaryDir klasor;
+        const QString yol = klasor.filePath(QStringLiteral("foto.jpg"));
+        QImage(8, 8, QImage::Format_RGB32).save(yol, "JPG");
+        o->platform.dosyaSecici.cevaplar = {yol};
+        auto* f = ac(hedefli(1, QStringLiteral("es")));
+        QVERIFY(f);
+        auto* foto = bul<QToolButton>(f, "foto");
+        QCOMPARE(foto->text(), QStringLiteral("Fotoğraf Ekle"));
+        foto->click();
+        QTRY_VERIFY(foto->text().isEmpty());
+        foto->click();  // a cancelled second pick keeps the first
+        QTest::qWait(0);
+        yaz(f, "ad", QStringLiteral("Ece"));
+        yaz(f, "_iletisim", QStringLiteral("05551112233"));
+        o->servis.yanitla("kisi_ekle", YerelYanit::json(R"({"ok":true,"kisi_id":77})"));
+        o->servis.yanitla("onay_istek_gonder",
+                          YerelYanit::json(R"({"ok":true,"gonderildi":true,"hedef_maske":"0555***33"})"));
+        o->servis.yanitla("foto_yukle", YerelYanit::json(R"({"ok":false,"message":"Fotoğraf çok büyük"})"));
+        QVERIFY(kaydet(f));
+        const auto yukleme = o->servis.istekler(QStringLiteral("foto_yukle"));
+        QCOMPARE(yukleme.size(), 1);
+        QVERIFY(yukleme[0].govde.contains("foto.jpg"));
+        QCOMPARE(o->sunum.gunluk(), (QStringList{"mesaj: Onay isteği Kalvix üzerinden gönderildi: 0555***33",
+                                                 "mesaj hata: Fotoğraf çok büyük", "mesaj: Ece eklendi."}));
+        QCOMPARE(acilanlar_, QStringList{QStringLiteral("kisi_profil 77")});
     }
 
     // The modes: the title, the save button's words, the rows each one has; a picture of each
