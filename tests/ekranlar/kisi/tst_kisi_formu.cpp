@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -392,6 +394,9 @@ private Q_SLOTS:
             QVERIFY2(!w || !w->isVisibleTo(f), qPrintable(ad));
         }
         QVERIFY(!resimKaydet(f, QStringLiteral("kisi_formu_") + kip + QStringLiteral("_tr")).isEmpty());
+        auto* kaydirma = bul<QScrollArea>(f, "kisiFormSayfasi")->verticalScrollBar();
+        kaydirma->setValue(kaydirma->maximum());
+        QVERIFY(!resimKaydet(f, QStringLiteral("kisi_formu_") + kip + QStringLiteral("_tr_alt")).isEmpty());
         o->gezgin->pop();
         QVERIFY(!bekle(std::move(*sonuc_)));
         bekle(o->dil.sec(QStringLiteral("en")));

@@ -34,6 +34,7 @@
 #include "widgets/dugme.h"
 #include "widgets/kalvix_logo.h"
 #include "widgets/kaydirma_sayfasi.h"
+#include "widgets/sarma_duzeni.h"
 #include "widgets/satir_listesi.h"
 #include "widgets/satirli_alan.h"
 #include "widgets/tn_girdi.h"
@@ -323,15 +324,13 @@ QButtonGroup* KisiFormEkrani::cipler(QWidget* ebeveyn, const char* onek, const Q
                                      QString& deger) {
     auto* grup = new QButtonGroup(ebeveyn);
     grup->setExclusive(true);
-    auto* d = new QHBoxLayout(ebeveyn);
+    // Onto further runs when the words do not fit side by side (six relations, a large text).
+    auto* d = new SarmaDuzeni(ebeveyn, tema::aralik::kucuk, tema::aralik::kucuk);
     d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(tema::aralik::kucuk);
     for (const auto& [kod, etiket] : secenekler) {
         auto* c = new Dugme(etiket, DugmeTuru::Cip, ebeveyn);
         c->setObjectName(QLatin1String(onek) + kod);
         c->setCheckable(true);
-        c->setMinimumWidth(1);
-        c->setToolTip(etiket);
         grup->addButton(c);
         connect(c, &QPushButton::clicked, this, [this, &deger, kod = kod] {
             deger = kod;
@@ -339,7 +338,6 @@ QButtonGroup* KisiFormEkrani::cipler(QWidget* ebeveyn, const char* onek, const Q
         });
         d->addWidget(c);
     }
-    d->addStretch();
     return grup;
 }
 
