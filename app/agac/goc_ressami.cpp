@@ -82,14 +82,16 @@ std::vector<Nokta> noktalarOku(const Kayit& liste) {
     std::vector<Nokta> sonuc;
     sonuc.reserve(size_t(liste.boyut()));
     for (const Kayit& k : liste.ogeler()) {
-        const auto enlem = k["enlem"].sayi(), boylam = k["boylam"].sayi(), kisi = k["kisi_id"].sayi();
+        // The person is an id by the record's integer rule: a real such as 1e300 is nobody's.
+        const auto enlem = k["enlem"].sayi(), boylam = k["boylam"].sayi();
+        const auto kisi = k["kisi_id"].tamsayi();
         if (!enlem || !boylam || !kisi) continue;
         Nokta n;
         n.enlem = *enlem;
         n.boylam = *boylam;
         n.yil = k["yil"].sayi();
         n.tur = k.alan("tur");
-        n.kisiId = qint64(*kisi);
+        n.kisiId = *kisi;
         n.kisiAd = k.alan("kisi_ad");
         n.yer = k.alan("yer");
         sonuc.push_back(std::move(n));

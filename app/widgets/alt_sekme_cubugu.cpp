@@ -184,7 +184,7 @@ void AltSekmeCubugu::etiketAta(int sira, const QString& etiket) {
     if (!d || d->text() == etiket) return;
     d->setText(etiket);
     d->setAccessibleName(etiket);
-    d->setToolTip(kisayol::ipucu(etiket, tuslar(sira)));
+    kisayol::ipucuAta(d, etiket, tuslar(sira));
     d->updateGeometry();
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/avatar.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "core/cerceve/tema.h"
 #include "core/model/bicim.h"
+#include "core/model/durumlar.h"
 #include "core/model/yardimci.h"
 
 namespace {
@@ -35,6 +37,31 @@ Avatar::Avatar(const Bicim& bicim, GorselDeposu* gorseller, const Kayit& kisi, q
     golge->setOffset(0, 0);
     setGraphicsEffect(golge);
     if (yol_.isEmpty()) return;
+    fotoIste(gorseller);
+}
+
+Avatar::Avatar(Yuvarlak, GorselDeposu* gorseller, const Kayit& kisi, qreal yaricap, QWidget* ebeveyn)
+    : QWidget(ebeveyn),
+      boyut_(yaricap),
+      kare_(false),
+      yuvarlak_(true),
+      yol_(kisi["foto"].metinMi() ? kisi["foto"].metin() : QString()),
+      vefat_(false),
+      bas_(durumlar::basHarfler(kisi["ad"].metinMi() ? std::optional(kisi["ad"].metin()) : std::nullopt)) {
+    setObjectName(QStringLiteral("yuvarlakAv"));
+    const int kenar = qMax(1, qRound(2 * yaricap));
+    setFixedSize(kenar, kenar);
+    setAccessibleName(kisi["ad"].metin());
+    // Only a null or missing photo shows the initials; an empty path is asked for and fails.
+    if (!kisi["foto"].metinMi()) return;
+    fotoVar_ = true;
+    fotoIste(gorseller);
+}
+
+YuvarlakAv::YuvarlakAv(GorselDeposu* gorseller, const Kayit& kisi, qreal yaricap, QWidget* ebeveyn)
+    : Avatar(Yuvarlak{}, gorseller, kisi, yaricap, ebeveyn) {}
+
+void Avatar::fotoIste(GorselDeposu* gorseller) {
     if (!gorseller) {
         hal_ = ag_gorsel::Hal::Hata;
         return;
@@ -72,9 +99,31 @@ QImage Avatar::sepya(const QImage& resim) {
 
 QSize Avatar::sizeHint() const { return size(); }
 
+void Avatar::yuvarlakCiz(QPainter& p) {
+    const QRectF alan = rect();
+    QPainterPath daire;
+    daire.addEllipse(alan);
+    p.setClipPath(daire);
+    QLinearGradient gecis(alan.topLeft(), alan.bottomRight());
+    gecis.setColorAt(0, YuvarlakAv::kUst);
+    gecis.setColorAt(1, YuvarlakAv::kAlt);
+    p.fillRect(alan, gecis);
+    if (fotoVar_) {
+        ag_gorsel::ciz(p, alan, hal_, resim_, Qt::KeepAspectRatioByExpanding);
+        return;
+    }
+    p.setPen(tema::renk::beyaz);
+    p.setFont(tema::sans(YuvarlakAv::kHarfOrani * boyut_, 700));
+    p.drawText(alan, Qt::AlignCenter, bas_);
+}
+
 void Avatar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    if (yuvarlak_) {
+        yuvarlakCiz(p);
+        return;
+    }
     const QRectF dis = rect();
     const qreal yaricap = kare_ ? 0.3 * boyut_ : dis.width() / 2;
     QPainterPath sekil;

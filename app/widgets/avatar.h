@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "core/cerceve/tema.h"
 #include "core/istemci/kayit.h"
 #include "widgets/ag_gorsel.h"
 
@@ -41,16 +42,40 @@ Q_SIGNALS:
     void halDegisti(ag_gorsel::Hal hal);
 
 protected:
+    // The round variant's own reading of the person (YuvarlakAv).
+    struct Yuvarlak {};
+    Avatar(Yuvarlak, GorselDeposu* gorseller, const Kayit& kisi, qreal yaricap, QWidget* ebeveyn);
+
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void fotoIste(GorselDeposu* gorseller);
+    void yuvarlakCiz(QPainter& p);
+
     qreal boyut_;
     bool kare_;
+    bool yuvarlak_ = false;
     QString yol_;
     bool vefat_;
     QString bas_;
+    bool fotoVar_ = false;  // the round variant: a photo path was given, even an empty one
     ag_gorsel::Hal hal_ = ag_gorsel::Hal::Yukleniyor;
     QImage resim_;
+};
+
+// The round avatar of the statuses and messages: a circle of 2 × `yaricap` on a green-to-copper
+// gradient, no border, showing the map's `foto` (an empty path too, which then shows the image
+// view's failure look) or, when `foto` is null or missing, the initials of `ad` (first and last
+// word) in white bold at 0.62 × the radius. Reads only `ad` and `foto`.
+class YuvarlakAv : public Avatar {
+    Q_OBJECT
+public:
+    YuvarlakAv(GorselDeposu* gorseller, const Kayit& kisi, qreal yaricap, QWidget* ebeveyn = nullptr);
+
+    // The gradient's corners, top left to bottom right.
+    static inline const QColor& kUst = tema::renk::cimen;
+    static inline const QColor& kAlt = tema::renk::bakir;
+    static constexpr qreal kHarfOrani = 0.62;  // of the radius
 };
 
 namespace avatar {

@@ -18,6 +18,8 @@ tema::Tur temaTuru(DugmeTuru tur) {
             return tema::Tur::MetinDugme;
         case DugmeTuru::Cip:
             return tema::Tur::Cip;
+        case DugmeTuru::Gradyan:
+            return tema::Tur::GradyanDugme;
     }
     return tema::Tur::DoluDugme;
 }
@@ -52,12 +54,10 @@ IkonDugme::IkonDugme(char32_t glif, const QString& ipucu, QWidget* ebeveyn, cons
 }
 
 void IkonDugme::ipucuAta(const QString& ipucu) {
-    setToolTip(ipucu);
+    kisayol::ipucuAta(this, ipucu);
     setAccessibleName(ipucu);
 }
 
-void IkonDugme::tuslarAta(const QKeySequence& tuslar) {
-    setToolTip(kisayol::ipucu(accessibleName(), tuslar));
-}
+void IkonDugme::tuslarAta(const QKeySequence& tuslar) { kisayol::ipucuAta(this, accessibleName(), tuslar); }
 
 void IkonDugme::glifAta(char32_t glif, const QColor& renk) { setIcon(tema::ikon(glif, renk)); }

@@ -15,6 +15,7 @@ enum class DugmeTuru {
     Cip,      // fully rounded, checkable: a filter or a choice among few
 
     TehlikeCizgili,  // outlined in red, for leaving something
+    Gradyan,         // filled with the green-to-copper gradient, for a page's signature action
 };
 
 class Dugme : public QPushButton {

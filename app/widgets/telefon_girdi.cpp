@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/model/dil.h"
@@ -240,7 +241,7 @@ void TelefonGirdi::metinleriKur() {
     alan_->setAccessibleName(etiket);
     const QString secim = dil::ce(u"Ülke seç"_s);
     buton_->setAccessibleName(secim);
-    buton_->setToolTip(secim);
+    kisayol::ipucuAta(buton_, secim);
 }
 
 void TelefonGirdi::ulkeGoster() { static_cast<UlkeButonu*>(buton_)->ulkeKoy(*ulke_); }

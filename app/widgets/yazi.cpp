@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <QTextLayout>
 
+#include "core/cerceve/kisayol.h"
+
 Yazi::Yazi(const QString& metin, tema::Rol rol, QWidget* ebeveyn) : QLabel(ebeveyn), rol_(rol) {
     QLabel::setTextFormat(Qt::PlainText);
     setText(metin);
@@ -141,8 +143,8 @@ void Yazi::ipucuGuncelle() {
     if (tasma_ != Tasma::Kisalt) return;
     // Only a tooltip of our own is replaced or taken away.
     if (!toolTip().isEmpty() && toolTip() != verilenIpucu_) return;
-    verilenIpucu_ = sigmiyor() ? text() : QString();
-    setToolTip(verilenIpucu_);
+    kisayol::ipucuAta(this, sigmiyor() ? text() : QString());
+    verilenIpucu_ = toolTip();
 }
 
 QSize Yazi::sizeHint() const {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/tema.h"
 #include "widgets/erisim.h"
 
@@ -18,7 +19,7 @@ YuzenDugme::YuzenDugme(char32_t glif, const QString& ipucu, QWidget* ebeveyn, co
 }
 
 void YuzenDugme::metinleriAta(const QString& ipucu, const QString& yazi) {
-    setToolTip(ipucu);
+    kisayol::ipucuAta(this, ipucu);
     setAccessibleName(yazi.isEmpty() ? ipucu : yazi);
     setText(yazi);
     setToolButtonStyle(yazi.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);

@@ -220,6 +220,33 @@ private Q_SLOTS:
         QCOMPARE(yollar[1], QList<int>{int(h.size() - 1)});
     }
 
+    // The person of a record is an id by the record's integer rule; a record without one is
+    // skipped rather than joined to whoever a cast would make of it.
+    void kisiKimligi_data() {
+        QTest::addColumn<QByteArray>("kisi");
+        QTest::addColumn<qint64>("kimlik");  // 0: the record is skipped
+        QTest::newRow("integer") << QByteArray("7") << qint64(7);
+        QTest::newRow("largest integer")
+            << QByteArray("9223372036854775807") << qint64(9223372036854775807LL);
+        QTest::newRow("1e300") << QByteArray("1e300") << qint64(0);
+        QTest::newRow("-1e300") << QByteArray("-1e300") << qint64(0);
+        QTest::newRow("above the largest integer") << QByteArray("9223372036854775808") << qint64(0);
+        QTest::newRow("whole real") << QByteArray("7.0") << qint64(0);
+        QTest::newRow("text") << QByteArray("\"7\"") << qint64(0);
+        QTest::newRow("missing") << QByteArray("null") << qint64(0);
+    }
+    void kisiKimligi() {
+        QFETCH(QByteArray, kisi);
+        QFETCH(qint64, kimlik);
+        const auto liste = Kayit::ayristir(R"([{"enlem":41,"boylam":29,"kisi_id":)" + kisi +
+                                           R"(},{"enlem":52.5,"boylam":13.4,"kisi_id":2}])");
+        QVERIFY(liste);
+        const std::vector<Nokta> n = noktalarOku(*liste);
+        QCOMPARE(qsizetype(n.size()), kimlik ? 2 : 1);
+        QCOMPARE(n.back().kisiId, qint64(2));
+        if (kimlik) QCOMPARE(n.front().kisiId, kimlik);
+    }
+
     // Records at one place share one group in the order of their first record; the slider
     // limit keeps undated records.
     void gruplarVeSinir() {

@@ -28,12 +28,13 @@ cat > "$temiz/app/widgets/liste.cpp" <<'C'
 void bosalt(QLayout* d) {
     while (QLayoutItem* o = d->takeAt(0)) delete o;
 }
+void ipucuAta(QWidget* w, const QString& m) { w->setToolTip(m.toHtmlEscaped()); }
 QString adres() { return QStringLiteral("https://tarnelo.invalid/"); }  // a mention: ::i()
 C
 cat > "$temiz/app/ekranlar/hesap/ekran.cpp" <<'C'
 #include "ekranlar/hesap/ekran.h"
 #include "widgets/liste.h"
-void Ekran::guncelle() { liste_->kimlikleAta(kayitlar_); }
+void Ekran::guncelle() { liste_->kimlikleAta(kayitlar_); }  // never setToolTip(ad) by hand
 void Ekran::kur(QVBoxLayout* d) {
     d->setSpacing(0);
     d->setContentsMargins(0, tema::aralik::kucuk, 0, tema::pay::sayfa.bottom());
@@ -75,6 +76,7 @@ yazi_pikseli|app/core/cerceve/gezgin.cpp|void k(QFont& f) { f.setPixelSize(12); 
 yazi_css|app/widgets/liste.cpp|const char* css = "font-size: 9pt";
 bosalt|app/ekranlar/hesap/ekran.cpp|void Ekran::yenile() { duzen::bosalt(liste_); }
 takeAt|app/ekranlar/hesap/ekran.cpp|    while (QLayoutItem* o = duzen_->takeAt(0)) delete o;
+ipucu|app/ekranlar/hesap/ekran.cpp|    cip->setToolTip (kol.alan("ad"));
 ust_klasor|app/core/cerceve/tema.cpp|#include "../../ekranlar/hesap/ekran.h"
 aralik|app/ekranlar/hesap/ekran.cpp|    d->setSpacing(12);
 aralik_pay|app/ekranlar/hesap/ekran.cpp|    d->setContentsMargins(0, tema::aralik::kucuk, 0, 8);

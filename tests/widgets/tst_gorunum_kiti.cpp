@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/tema.h"
+#include "destek/ipucu.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
@@ -166,6 +168,7 @@ private Q_SLOTS:
         QTest::newRow("outlined") << int(DugmeTuru::Cizgili) << "cizgili" << false;
         QTest::newRow("text") << int(DugmeTuru::Metin) << "metin" << false;
         QTest::newRow("chip") << int(DugmeTuru::Cip) << "cip" << true;
+        QTest::newRow("gradient") << int(DugmeTuru::Gradyan) << "gradyan" << false;
     }
     void dugmeTurleri() {
         QFETCH(int, tur);
@@ -181,6 +184,47 @@ private Q_SLOTS:
         // A kind changed later restyles it.
         d.turAta(DugmeTuru::Cizgili);
         QCOMPARE(d.property(tema::turOzelligi).toString(), QStringLiteral("cizgili"));
+    }
+
+    // The gradient kind runs from the theme's green at its start to its copper at its end.
+    void gradyanDugme() {
+        Dugme d(QStringLiteral("Kırp"), DugmeTuru::Gradyan);
+        d.resize(300, 52);
+        const QImage resim = d.grab().toImage();
+        auto yakin = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue()) <
+                   40;
+        };
+        const int y = resim.height() / 2;
+        const QColor bas = resim.pixelColor(8, y), son = resim.pixelColor(resim.width() - 8, y);
+        QVERIFY2(yakin(bas, tema::renk::yesil), qPrintable(bas.name()));
+        QVERIFY2(yakin(son, tema::renk::bakir), qPrintable(son.name()));
+    }
+
+    // Every tooltip the kit sets shows its text as given, whatever markup it looks like: an icon
+    // button's name, an elided label's whole text, any widget's with its keys.
+    void ipucuDuzMetin_data() { ipucu::dusmanMetinler(); }
+    void ipucuDuzMetin() {
+        QFETCH(QString, metin);
+        QWidget pano;
+        auto* d = new QHBoxLayout(&pano);
+        auto* ikon = new IkonDugme(tema::glif::yenile, metin, &pano);
+        auto* y = new Yazi(QString(), tema::Rol::Govde, &pano);
+        y->kisaltAta();
+        y->setText(metin + QStringLiteral(" ve uzayıp giden bir ad"));
+        y->setFixedWidth(60);
+        auto* kutu = new QWidget(&pano);
+        kisayol::ipucuAta(kutu, metin, QKeySequence(Qt::CTRL | Qt::Key_F));
+        for (QWidget* w : {static_cast<QWidget*>(ikon), static_cast<QWidget*>(y), kutu}) d->addWidget(w);
+        pano.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pano));
+        QVERIFY(y->sigmiyor());
+        QCOMPARE(ipucu::gorunen(ikon), metin);
+        QCOMPARE(ipucu::gorunen(y), y->text());
+        QCOMPARE(ipucu::gorunen(kutu), metin + QStringLiteral(" (Ctrl+F)"));
+        // The accessible name stays the text itself.
+        QCOMPARE(ikon->accessibleName(), metin);
     }
 
     void ikonDugmesiAdi() {

@@ -306,7 +306,7 @@ QToolButton* Gezgin::geriDugmesi(QWidget* ebeveyn) {
     auto* dugme = new GeriDugmesi(ebeveyn);
     dugme->setObjectName(QStringLiteral("geriDugmesi"));
     const QString ad = dil::ce(QStringLiteral("Geri"));
-    dugme->setToolTip(kisayol::ipucu(ad, geriTuslari()));
+    kisayol::ipucuAta(dugme, ad, geriTuslari());
     dugme->setAccessibleName(ad);
     QObject::connect(dugme, &QToolButton::clicked, dugme, [dugme] { Gezgin::kapat(dugme); });
     return dugme;

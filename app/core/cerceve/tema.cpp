@@ -131,6 +131,14 @@ QPushButton[tnTur="dolu"]:pressed { background: @yesilKoyu; }
 QPushButton[tnTur="tehlike"] { background: @kirmizi; }
 QPushButton[tnTur="tehlike"]:hover { background: @kirmiziAcik; }
 QPushButton[tnTur="dolu"]:disabled, QPushButton[tnTur="tehlike"]:disabled { background: @pasifZemin; color: @pasifMetin; }
+QPushButton[tnTur="gradyan"] {
+    background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 @yesil, stop: 1 @bakir);
+    color: @beyaz; border: none; border-radius: 12px; padding: 14px 18px; font-weight: 600; }
+QPushButton[tnTur="gradyan"]:hover {
+    background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 @yesilAcik, stop: 1 @bakirAcik); }
+QToolButton[tnTur="kaldir"] { background: @metin; border: none; border-radius: 10px; padding: 2px; }
+QToolButton[tnTur="kaldir"]:hover { background: @kirmizi; }
+QPushButton[tnTur="gradyan"]:disabled { background: @pasifZemin; color: @pasifMetin; }
 
 QPushButton[tnTur="cizgili"] {
     background: transparent; color: @yesil; border: 1px solid @kenar; border-radius: 12px;
@@ -317,6 +325,27 @@ QToolButton[tnTur="qzGeri"]:hover, QToolButton[tnTur="qzGeri"]:focus { backgroun
     return s;
 }
 
+// ---- The status compose page's kinds ----
+QString durumStilMetni() {
+    QString s = QStringLiteral(R"(
+QPushButton[tnTur="beyazDugme"] {
+    background: @beyaz; color: @yesil; border: none; border-radius: 12px;
+    padding: 8px 16px; font-weight: 600; }
+QPushButton[tnTur="beyazDugme"]:disabled { background: @beyaz; color: @yesil; }
+QPushButton[tnTur="seffafMetin"] {
+    background: transparent; color: @beyaz; border: none; border-radius: 12px;
+    padding: 8px 12px; font-weight: 600; }
+QTextEdit[tnTur="durumGirdisi"], QTextEdit[tnTur="durumGirdisi"]:focus {
+    background: transparent; color: @beyaz; border: none; padding: 0px; }
+)");
+    const std::pair<const char*, QString> yerler[] = {
+        {"@beyaz", css(renk::beyaz)},
+        {"@yesil", css(renk::yesil)},
+    };
+    for (const auto& [ad, deger] : yerler) s.replace(QLatin1String(ad), deger);
+    return s;
+}
+
 QPalette paletYap() {
     QPalette p;
     const QColor pasif = QColor::fromRgba(0x991F2A22);
@@ -433,6 +462,10 @@ YaziStili stil(Rol rol) {
             f.setItalic(true);
             return {f, renk::metin};
         }
+        case Rol::DurumMetni:
+            return {serif(26, 600), renk::beyaz};
+        case Rol::DurumAltYazi:
+            return {sans(16, 600), renk::beyaz};
     }
     return {sans(14), renk::metin};
 }
@@ -516,6 +549,16 @@ QString turAdi(Tur tur) {
             return QStringLiteral("pencere");
         case Tur::PencereBasligi:
             return QStringLiteral("pencereBasligi");
+        case Tur::BeyazDugme:
+            return QStringLiteral("beyazDugme");
+        case Tur::SeffafMetin:
+            return QStringLiteral("seffafMetin");
+        case Tur::DurumGirdisi:
+            return QStringLiteral("durumGirdisi");
+        case Tur::GradyanDugme:
+            return QStringLiteral("gradyan");
+        case Tur::KaldirDugmesi:
+            return QStringLiteral("kaldir");
     }
     return {};
 }
@@ -536,7 +579,7 @@ Tema tnTema() {
     Tema t;
     t.palet = paletYap();
     t.yazi = stil(Rol::Govde).yazi;
-    t.stil = stilMetni() + qzStilMetni();
+    t.stil = stilMetni() + qzStilMetni() + durumStilMetni();
     return t;
 }
 

@@ -146,6 +146,10 @@ enum class Rol {
     YilSutunu,    // serif 14 bold copper: a timeline's column of years
     GovdeOrta,    // sans 13: an explanation above an action
     EgikKucuk,    // sans 13.5 italic body colour: a line saying what a record lacks
+
+    // The status compose page, white on the status's colour or on the photo.
+    DurumMetni,    // serif 26 semi-bold white: a text status as it is typed
+    DurumAltYazi,  // sans 16 semi-bold white: a photo's caption
 };
 struct YaziStili {
     QFont yazi;
@@ -208,6 +212,16 @@ enum class Tur {
     // set by the platform layer by name.
     Pencere,         // a QDialog: parchment, its buttons as the outlined kind of the dialogs
     PencereBasligi,  // its title QLabel: serif 22 bold green, as a dialog's title
+
+    // The status compose page, over a colour or a photo.
+    BeyazDugme,    // a QPushButton: white, dark green words, radius 12
+    SeffafMetin,   // a QPushButton drawn as white words with a white icon
+    DurumGirdisi,  // a QTextEdit: no frame, transparent, white words, translucent white hint
+
+    // A filled QPushButton on the green-to-copper gradient, white text, as the filled kind.
+    GradyanDugme,
+    // A small round QToolButton on the body colour: the cross that removes a thumbnail.
+    KaldirDugmesi,
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);
@@ -421,6 +435,16 @@ namespace tema::glif {
 inline constexpr char32_t birlestir = 0xe0b3;  // call_merge
 }  // namespace tema::glif
 
+// ---- The album scanner ----
+namespace tema::glif {
+inline constexpr char32_t kamera = 0xe412;  // photo_camera
+inline constexpr char32_t dondur = 0xe41a;  // rotate_right
+inline constexpr char32_t kirp = 0xe3be;    // crop
+}  // namespace tema::glif
+namespace tema::renk {
+inline const QColor karartma = QColor::fromRgba(0x73000000);  // black at 45 %: outside the marked page
+}  // namespace tema::renk
+
 // ---- Fonts sized for a view, a fit or a scale ----
 namespace tema {
 
@@ -444,3 +468,16 @@ enum class Bayrak { Dugme, Satir };
 QFont bayrakYazisi(QFont yazi, Bayrak yer);
 
 }  // namespace tema
+
+// ---- The status strip's and compose page's colours ----
+namespace tema::renk {
+inline const QColor durumGoruldu = QColor::fromRgba(0xFFCFC8B8);  // the band of a ring seen whole
+// The band of a ring with statuses not yet seen: a sweep through these, back to the first.
+inline const QColor durumTuruncu = QColor::fromRgba(0xFFE0682B);
+inline const QColor durumPembe = QColor::fromRgba(0xFFD63B7A);
+inline const QColor durumSari = QColor::fromRgba(0xFFF2B134);
+inline const QColor durumYesil = QColor::fromRgba(0xFF3FA66B);
+inline const QColor yariBeyaz = QColor::fromRgba(0x99FFFFFF);  // a hint and a count on a status
+inline const QColor koyuPerde = QColor::fromRgba(0x8A000000);  // the bar under a status being written
+inline const QColor siyah = QColor::fromRgba(0xFF000000);      // behind a photo status
+}  // namespace tema::renk

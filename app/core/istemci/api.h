@@ -145,8 +145,9 @@ public:
     QCoro::Task<Kayit> fotoYukle(qint64 agacId, qint64 kisiId, QString dosyaYolu, const QObject* sahip);
     // A memory's media file in the service's chunks, one chunk in memory at a time; `ilerleme`
     // gets the share sent (0..1] after each accepted chunk. Returns the stored `medya` record.
+    // `ad` is the name the service files it under; empty, the path's last part.
     QCoro::Task<Kayit> medyaYukle(qint64 agacId, QString dosyaYolu, const QObject* sahip,
-                                  std::function<void(double)> ilerleme = {});
+                                  std::function<void(double)> ilerleme = {}, QString ad = {});
     // The raw bytes of a GEDCOM export (`gedcom_disa_aktar` with `sorgu`).
     QCoro::Task<QByteArray> hamGet(Sorgu sorgu, const QObject* sahip);
 

@@ -141,14 +141,14 @@ QCoro::Task<Kayit> Api::cokParcaliGonder(QString action, QString alanAdi, QStrin
 }
 
 QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, const QObject* sahip,
-                                   std::function<void(double)> ilerleme) {
+                                   std::function<void(double)> ilerleme, QString ad) {
     QFile dosya(dosyaYolu);
     if (!dosya.open(QIODevice::ReadOnly)) throw DosyaHatasi(dosyaYolu, dosya.errorString());
     const qint64 boyut = dosya.size();
 
     Kayit baslat = Kayit::nesne();
     baslat.ata("agac_id", agacId);
-    baslat.ata("ad", QFileInfo(dosyaYolu).fileName());
+    baslat.ata("ad", ad.isEmpty() ? QFileInfo(dosyaYolu).fileName() : ad);
     baslat.ata("boyut", boyut);
     // The owner may go during a pause between chunks, when no reply watches it.
     const bool sahipli = sahip != nullptr;

@@ -132,7 +132,7 @@ private:
                             : o.metin;
                 if (o.dugme->text() != gorunen) {
                     o.dugme->setText(gorunen);
-                    o.dugme->setToolTip(gorunen == o.metin ? QString() : o.metin);
+                    kisayol::ipucuAta(o.dugme, gorunen == o.metin ? QString() : o.metin);
                     o.dugme->setAccessibleName(o.metin);
                 }
                 o.dugme->setGeometry(QStyle::visualRect(layoutDirection(), rect(), QRect(x, y, g, yuk)));
@@ -454,7 +454,7 @@ void AgacEkrani::ciplerGuncelle() {
         for (const auto& [etiket, secim] : secenekler) {
             auto* cip = new Dugme(etiket, DugmeTuru::Cip, cipIcerik_);
             cip->setObjectName(QStringLiteral("kokCipi_") + secim);
-            cip->setToolTip(kisayol::ipucu(etiket, kokTuslari()));
+            kisayol::ipucuAta(cip, etiket, kokTuslari());
             const QString sec = secim;
             connect(cip, &QPushButton::clicked, this, [this, sec] { kokSecimiAyarla(sec); });
             cipDuzeni_->insertWidget(sira++, cip);

@@ -262,8 +262,7 @@ ListeSatiri* AileYolculuguEkrani::zamanSatiriYap(QWidget* ebeveyn) {
     od->addSpacing(tema::aralik::kucuk);
     satir->ondeAta(on);
     connect(satir, &ListeSatiri::tiklandi, this, [this, satir] {
-        const Kayit k = zaman_->kayit(satir)["kisi_id"];
-        rota::git(b_, kisi_rotalari::profil, this, k.tamsayi().value_or(qint64(k.sayi().value_or(0))));
+        rota::git(b_, kisi_rotalari::profil, this, zaman_->kayit(satir).kimlik("kisi_id"));
     });
     return satir;
 }

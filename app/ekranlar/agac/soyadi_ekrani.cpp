@@ -6,11 +6,13 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/donen_halka.h"
 #include "core/cerceve/geri_bildirim.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
@@ -47,11 +49,16 @@ Yazi* cip(const QString& metin, QWidget* ebeveyn) {
 }  // namespace
 
 QList<double> cubukOranlari(const Kayit& donemler) {
-    qint64 enCok = 1;
-    for (const Kayit& d : donemler.ogeler()) enCok = std::max(enCok, qint64(d["kisi"].sayi().value_or(0)));
+    // Counts stay reals here: a hostile 1e300 must not be forced into an integer, and what is
+    // not finite is no count.
+    auto kisi = [](const Kayit& d) {
+        const double n = d["kisi"].sayi().value_or(0);
+        return std::isfinite(n) ? n : 0.0;
+    };
+    double enCok = 1;
+    for (const Kayit& d : donemler.ogeler()) enCok = std::max(enCok, kisi(d));
     QList<double> oranlar;
-    for (const Kayit& d : donemler.ogeler())
-        oranlar << std::max(d["kisi"].sayi().value_or(0) / double(enCok), 0.04);
+    for (const Kayit& d : donemler.ogeler()) oranlar << std::max(kisi(d) / enCok, 0.04);
     return oranlar;
 }
 
@@ -414,10 +421,11 @@ KisiDisBaglantilar::KisiDisBaglantilar(Baglam& b, const Kayit& kisi, QWidget* eb
         dugme->setObjectName(QStringLiteral("familySearch"));
         dugme->setIcon(tema::ikon(tema::glif::disaAc));
         dugme->setIconSize(QSize(18, 18));
-        dugme->setToolTip(
+        const QString aciklama =
             dil::ce(QStringLiteral("Yalnız ad, soyad ve yıllar FamilySearch arama sayfasına aktarılır; "
-                                   "siz dokunmadan hiçbir şey gönderilmez.")));
-        dugme->setAccessibleDescription(dugme->toolTip());
+                                   "siz dokunmadan hiçbir şey gönderilmez."));
+        kisayol::ipucuAta(dugme, aciklama);
+        dugme->setAccessibleDescription(aciklama);
         // Whether the browser opened is not the view's business.
         connect(dugme, &QPushButton::clicked, this, [&b, u = *adres] {
             if (b.platform.urlAcici) b.platform.urlAcici->ac(u);

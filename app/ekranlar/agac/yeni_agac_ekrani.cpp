@@ -13,6 +13,7 @@
 #include "core/cerceve/donen_halka.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gezgin.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/oturum_kapat.h"
 #include "core/cerceve/sunum.h"
 #include "core/cerceve/tema.h"
@@ -47,7 +48,7 @@ const QString kReddedildi = QStringLiteral("reddedildi");
 // narrow window the page keeps to the window's width rather than running off its side.
 Dugme* esnek(Dugme* d) {
     d->setMinimumWidth(1);
-    d->setToolTip(d->text());
+    kisayol::ipucuAta(d, d->text());
     return d;
 }
 

@@ -1,13 +1,26 @@
 #pragma once
-// The memories and media screens. Their family has not landed: opening one tells the user so.
+// The memories and media screens. Those whose screens have not landed tell the user so.
 
+#include <QList>
 #include <QtGlobal>
+#include <optional>
 
 #include "core/cerceve/rota.h"
+#include "core/istemci/kayit.h"
 
 class QWidget;
 
 namespace ani_rotalari {
+
+// What the memory form opens with: an edited memory or none (a new one), persons to tag, the
+// event it belongs to, and media items already uploaded to attach.
+struct AniFormIstegi {
+    std::optional<Kayit> ani;
+    QList<qint64> kisiler;
+    std::optional<qint64> etkinlikId;
+    QList<Kayit> medyalar;
+};
+
 inline constexpr Rota<> anilar{"anilar"};
 inline constexpr Rota<qint64> detay{"ani_detay"};  // the memory's id
 inline constexpr Rota<> etiketlerim{"etiketlerim"};
@@ -15,4 +28,9 @@ inline constexpr Rota<> okumaPanosu{"okuma_panosu"};
 
 // The memories tab of a person's profile, for the person's id.
 inline constexpr Yuva<QWidget*(Baglam&, qint64 kisiId)> kisiAnilari{"kisi_anilari"};
+// Gives true after a save.
+inline constexpr Rota<AniFormIstegi, bool> form{"ani_form"};
+inline constexpr Rota<> albumTarayici{"album_tarayici"};
+
+void kaydet(Rotalar& rotalar);
 }  // namespace ani_rotalari

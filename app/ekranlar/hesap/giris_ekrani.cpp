@@ -11,6 +11,7 @@
 #include "core/cerceve/donen_halka.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
@@ -351,9 +352,10 @@ void GirisEkrani::dugmelerGuncelle() {
 void GirisEkrani::gozGuncelle() {
     sifre_->setEchoMode(sifreGizli_ ? QLineEdit::Password : QLineEdit::Normal);
     goz_->setIcon(tema::ikon(sifreGizli_ ? tema::glif::goz : tema::glif::gizle, tema::renk::gri));
-    goz_->setToolTip(sifreGizli_ ? dil::ce(QStringLiteral("Şifreyi göster"))
-                                 : dil::ce(QStringLiteral("Şifreyi gizle")));
-    goz_->setText(goz_->toolTip());
+    const QString ad =
+        sifreGizli_ ? dil::ce(QStringLiteral("Şifreyi göster")) : dil::ce(QStringLiteral("Şifreyi gizle"));
+    kisayol::ipucuAta(goz_, ad);
+    goz_->setText(ad);
 }
 
 void GirisEkrani::modSec(const QString& mod) {

@@ -158,7 +158,7 @@ void KisilerEkrani::kur(QWidget* sayfa) {
     const QString ipucu = dil::ce(QStringLiteral("İsim ara…"));
     aramaGirdi_->setPlaceholderText(ipucu);
     aramaGirdi_->setAccessibleName(ipucu);
-    aramaGirdi_->setToolTip(kisayol::ipucu(ipucu, aramaTuslari()));
+    kisayol::ipucuAta(aramaGirdi_, ipucu, aramaTuslari());
     auto* aramaKutusu = new QWidget(sayfa);
     auto* ad = new QHBoxLayout(aramaKutusu);
     ad->setContentsMargins(tema::aralik::genis, tema::aralik::olagan, tema::aralik::genis, tema::aralik::dar);

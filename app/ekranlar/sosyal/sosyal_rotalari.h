@@ -23,4 +23,7 @@ inline constexpr Rota<qint64> etkinlikDetay{"etkinlik_detay"};  // the event's i
 inline constexpr Rota<> etkinlikler{"etkinlikler"};
 inline constexpr Rota<> oylamalar{"oylamalar"};
 inline constexpr Rota<> takvim{"takvim"};
+
+// Registers the family's screens and the places it fills (the home tab's status strip).
+void kaydet(Rotalar& rotalar);
 }  // namespace sosyal_rotalari

@@ -155,6 +155,21 @@ private Q_SLOTS:
         QCOMPARE(bitir.alan("id"), QStringLiteral("u+1&x=y"));
     }
 
+    // The service files the upload under the caller's name, else under the path's last part.
+    void yuklemeAdi_data() {
+        QTest::addColumn<QString>("verilen");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("no name: the file's") << QString() << QStringLiteral("album-1700000000000.png");
+        QTest::newRow("the caller's name") << QStringLiteral("album-2.png") << QStringLiteral("album-2.png");
+    }
+    void yuklemeAdi() {
+        QFETCH(QString, verilen);
+        QFETCH(QString, beklenen);
+        o->servis.yanitla("yukleme_basla", baslangic(R"("y1")", "4"));
+        bekle(o->api->medyaYukle(3, dosya("album-1700000000000.png", "abcdef"), &sahip, {}, verilen));
+        QCOMPARE(Kayit::ayristir(o->servis.istekler()[0].govde)->alan("ad"), beklenen);
+    }
+
     void parcaYenidenDenenir_data() {
         QTest::addColumn<int>("dusme");
         QTest::addColumn<bool>("tamamlanir");

@@ -23,6 +23,12 @@ private Q_SLOTS:
                                   << "9007199254740993" << false;
         QTest::newRow("real is no id") << QByteArray("12.5") << false << qint64(0) << "12.5" << false;
         QTest::newRow("whole real is no id") << QByteArray("12.0") << false << qint64(0) << "12.0" << false;
+        QTest::newRow("real out of range is no id")
+            << QByteArray("1e300") << false << qint64(0) << "1e+300" << false;
+        QTest::newRow("above the largest integer")
+            << QByteArray("9223372036854775808") << false << qint64(0) << "9223372036854775808" << false;
+        QTest::newRow("below the smallest integer")
+            << QByteArray("-9223372036854775809") << false << qint64(0) << "-9223372036854775808.0" << false;
         QTest::newRow("text id is no id") << QByteArray("\"12\"") << false << qint64(0) << "12" << false;
         QTest::newRow("null") << QByteArray("null") << false << qint64(0) << "" << true;
         QTest::newRow("utf8 text") << QByteArray("\"İsmail Çağ\"") << false << qint64(0) << "İsmail Çağ"

@@ -27,6 +27,7 @@
 #include "core/model/misafir_veri.h"
 #include "destek/agac_ornekleri.h"
 #include "destek/bekle.h"
+#include "destek/ipucu.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"
@@ -229,6 +230,25 @@ private Q_SLOTS:
         QCOMPARE(ekran->sonDuzen()->kartlar.front().kisiId, 5);
         QVERIFY(bul<QPushButton>("kokCipi_kol:4")->isChecked());
         QVERIFY(!bul<QPushButton>("kokCipi_baba")->isChecked());
+    }
+
+    // A branch's name comes from the service: its chip's tooltip shows it as sent, with the keys.
+    void kolAdiIpucu_data() { ipucu::dusmanMetinler(); }
+    void kolAdiIpucu() {
+        QFETCH(QString, metin);
+        Kayit ham = ornekAHam();
+        Kayit kol = Kayit::nesne();
+        kol.ata("id", 4);
+        kol.ata("ad", metin);
+        kol.ata("kok_kisi_id", 5);
+        Kayit kollar = Kayit::liste();
+        kollar.ekle(kol);
+        ham.ata("kollar", kollar);
+        ac(std::make_shared<const AgacVeri>(ham), agacKaydi(2), {800, 600});
+        auto* cip = bul<QPushButton>("kokCipi_kol:4");
+        QVERIFY(cip);
+        QCOMPARE(cip->text(), metin);
+        QCOMPARE(ipucu::gorunen(cip), metin + QStringLiteral(" (Ctrl+F)"));
     }
 
     // Generation count: on "Benden başla" with nothing further to show the signature holds and

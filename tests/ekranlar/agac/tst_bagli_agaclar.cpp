@@ -11,6 +11,7 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
+#include "destek/bozuk_cevap.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"
@@ -97,6 +98,27 @@ private Q_SLOTS:
         QFETCH(int, kusak);
         QFETCH(QString, baslik);
         QCOMPARE(bagli_agaclar::kusakAd(kusak), baslik);
+    }
+
+    // Hostile answers, each key removed or of another kind: the card shows its links or stays
+    // away, the ancestors' screen its content or its error; nothing spins on or crashes.
+    void bozukCevaplar_data() {
+        bozuk_cevap::satirlar({{QStringLiteral("bagli_agaclar"), kBaglantilar},
+                               {QStringLiteral("bagli_gorunum"), gorunum(true)}});
+    }
+    void bozukCevaplar() {
+        QFETCH(QString, eylem);
+        QFETCH(QByteArray, govde);
+        o->servis.yanitla(eylem, YerelYanit::json(govde));
+        if (eylem == u"bagli_gorunum") {
+            QVERIFY(bozuk_cevap::yerlesti(ekran()));
+            return;
+        }
+        BagliAgaclarKarti* k = kart();
+        QTRY_COMPARE(o->servis.istekler("bagli_agaclar").size(), 1);
+        QTest::qWait(20);
+        QVERIFY(bozuk_cevap::sustu(k, [] { return false; }));
+        QCOMPARE(k->isVisibleTo(k->parentWidget()), !k->findChildren<ListeSatiri*>().isEmpty());
     }
 
     void kartGorunmez_data() {

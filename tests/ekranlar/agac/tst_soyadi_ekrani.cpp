@@ -19,6 +19,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/model/dil.h"
+#include "destek/bozuk_cevap.h"
 #include "destek/kod_ekrani.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
@@ -95,6 +96,8 @@ private Q_SLOTS:
             << QByteArray(R"([{"kisi":50},{"kisi":100},{"kisi":10}])") << QList<double>{0.5, 1.0, 0.1};
         QTest::newRow("all zero: M is 1") << QByteArray(R"([{"kisi":0},{}])") << QList<double>{0.04, 0.04};
         QTest::newRow("none") << QByteArray("[]") << QList<double>{};
+        QTest::newRow("a count beyond every integer")
+            << QByteArray(R"([{"kisi":1e300},{"kisi":5}])") << QList<double>{1.0, 0.04};
     }
     void cubukOranlari() {
         QFETCH(QByteArray, donemler);
@@ -180,6 +183,19 @@ private Q_SLOTS:
         QCOMPARE(istekler[0].sorguDegeri("soyad"), std::optional<QString>(giden));
         QVERIFY(!istekler[0].sorguDegeri("agac_id"));
         QCOMPARE(istekler[0].yontem, QByteArray("GET"));
+    }
+
+    // Hostile answers, each key removed or of another kind: the search ends with its result or
+    // its error, never a spinner left turning, and nothing crashes.
+    void bozukCevaplar_data() { bozuk_cevap::satirlar({{QStringLiteral("soyadi_sayfasi"), kTam}}); }
+    void bozukCevaplar() {
+        QFETCH(QString, eylem);
+        QFETCH(QByteArray, govde);
+        o->servis.yanitla(eylem, YerelYanit::json(govde));
+        QVERIFY(ac(QStringLiteral("Kaya")));
+        QTRY_COMPARE(sayi(), 1);
+        QVERIFY(bozuk_cevap::sustu(ekran, [this] { return ekran->mesgul(); }));
+        QVERIFY(bul<QWidget>("sonuc")->isVisible() || !o->sunum.gunluk().isEmpty());
     }
 
     void baslangictaArar() {

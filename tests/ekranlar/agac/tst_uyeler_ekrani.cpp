@@ -18,6 +18,7 @@
 #include "core/model/dil.h"
 #include "core/model/yardimci.h"
 #include "destek/bekle.h"
+#include "destek/bozuk_cevap.h"
 #include "destek/dil_olcek.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
@@ -141,6 +142,30 @@ private Q_SLOTS:
         bitti.reset();
         o.reset();
         gorunum_ayar::yaziOlcekAyarla(1.0);
+    }
+
+    // Hostile answers, each key of either read removed or of another kind: the screen settles on
+    // its content or its error, never a spinner left turning, and nothing crashes.
+    void bozukCevaplar_data() {
+        bozuk_cevap::satirlar(
+            {{QStringLiteral("uyeler"), kUyeler},
+             {QStringLiteral("davet_listesi"),
+              davetListesi(
+                  R"({"id":1,"rol":"katkici","son_kullanma":"2099-01-01 10:00:00","url":"https:\/\/x.invalid\/d"})")}});
+    }
+    void bozukCevaplar() {
+        QFETCH(QString, eylem);
+        QFETCH(QByteArray, govde);
+        o->agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"sahip","rol_seviye":3})");
+        o->yukle();
+        o->servis.yanitla("uyeler", YerelYanit::json(kUyeler));
+        o->servis.yanitla("davet_listesi", YerelYanit::json(davetListesi({})));
+        o->servis.yanitla(eylem, YerelYanit::json(govde));
+        rota::git(o->baglam, agac_rotalari::uyeler, nullptr);
+        ekran = qobject_cast<UyelerEkrani*>(o->gezgin->ust());
+        QVERIFY(ekran);
+        o->gezgin->show();
+        QVERIFY(bozuk_cevap::yerlesti(ekran));
     }
 
     // Below role level 3 only the members are read, and there is neither the link button nor

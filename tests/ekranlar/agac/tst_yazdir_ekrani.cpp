@@ -15,6 +15,7 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
+#include "destek/bozuk_cevap.h"
 #include "destek/kod_ekrani.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
@@ -248,6 +249,23 @@ private Q_SLOTS:
         tikla("olustur");
         bitsin();
         QVERIFY(!bul<QWidget>("adresKutusu")->isVisible());
+    }
+
+    // Hostile answers, each key removed or of another kind: the request ends with the address
+    // opened or shown, or its error; the button is free again and nothing crashes.
+    void bozukCevaplar_data() {
+        bozuk_cevap::satirlar(
+            {{QStringLiteral("cikti_baglanti"), R"({"ok":true,"url":"https:\/\/baski.example\/x"})"}});
+    }
+    void bozukCevaplar() {
+        QFETCH(QString, eylem);
+        QFETCH(QByteArray, govde);
+        o->servis.yanitla(eylem, YerelYanit::json(govde));
+        QVERIFY(ac());
+        tikla("olustur");
+        QVERIFY(bozuk_cevap::sustu(ekran, [this] { return ekran->mesgul(); }));
+        QVERIFY(bul("olustur")->isEnabled());
+        QVERIFY(!o->platform.urlAcici.istekler.isEmpty() || !o->sunum.gunluk().isEmpty());
     }
 
     void hata() {

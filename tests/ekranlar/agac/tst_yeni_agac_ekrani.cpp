@@ -19,6 +19,7 @@
 #include "core/model/durum.h"
 #include "destek/bekle.h"
 #include "destek/dil_olcek.h"
+#include "destek/ipucu.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/agac/agac_rotalari.h"
@@ -608,6 +609,23 @@ private Q_SLOTS:
     }
 
     // Drawn for a look: both forms, with candidates, in both languages and both scales.
+    // A language pack comes from the service: markup in its words shows as written, on the
+    // button and in the tooltip that holds the words when the button is cut.
+    void paketMetniIpucu_data() { ipucu::dusmanMetinler(); }
+    void paketMetniIpucu() {
+        QFETCH(QString, metin);
+        Kayit paket = Kayit::nesne();
+        paket.ata(Dil::anahtarHesapla(QStringLiteral("GEDCOM dosyasından içe aktar")).toStdString(), metin);
+        o->tercihler.metinYaz(Dil::kPaketOnek + QStringLiteral("en"), QString::fromUtf8(paket.yaz()));
+        o->dil.baglan(o->servis.koken(), nullptr, &o->tercihler);
+        bekle(o->dil.sec(QStringLiteral("en")));
+        ac(true);
+        auto* d = bul<QPushButton>(QStringLiteral("gedcomAktar"));
+        QVERIFY(d);
+        QCOMPARE(d->text(), metin);
+        QCOMPARE(ipucu::gorunen(d), metin);
+    }
+
     void gorunum_data() { dilOlcekSatirlari(); }
     void gorunum() {
         dilOlcekUygula(o->dil);

@@ -20,6 +20,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/model/dil.h"
+#include "destek/bozuk_cevap.h"
 #include "destek/kod_ekrani.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
@@ -100,6 +101,36 @@ private Q_SLOTS:
         gorunum_ayar::yaziOlcekAyarla(1.0);
         o.reset();
         QCoreApplication::processEvents();
+    }
+
+    // Hostile answers to the code request and to the sign-up, each key removed or of another
+    // kind: the press ends with the next step or its error, the form free again; no crash.
+    void bozukCevaplar_data() {
+        bozuk_cevap::satirlar(
+            {{QStringLiteral("telefon_kayit_kod"), R"({"ok":true,"maske":"+90 5** ** 33"})"},
+             {QStringLiteral("telefon_kayit"), R"({"ok":true,"token":"T","eposta_aktivasyon":true})"}});
+    }
+    void bozukCevaplar() {
+        QFETCH(QString, eylem);
+        QFETCH(QByteArray, govde);
+        QVERIFY(ac());
+        if (eylem == u"telefon_kayit") {
+            kodGonderildi();
+            sunum.gosterilenler.clear();
+            o->servis.yanitla(eylem, YerelYanit::json(govde));
+            yaz("kod", "1234");
+            tikla("hesabiOlustur");
+        } else {
+            o->servis.yanitla(eylem, YerelYanit::json(govde));
+            yaz("adSoyad", "Ayşe Yılmaz");
+            yaz("numaraAlani", "0555 111 22 33");
+            tikla("smsGonder");
+        }
+        QTRY_COMPARE(sayi(eylem), 1);
+        QVERIFY(bozuk_cevap::sustu(o->gezgin.get(), [this] { return ekran && ekran->mesgul(); }));
+        // Signed up, or the code went out, or the form said why not.
+        QVERIFY(verilen || (ekran && ekran->kodGiden() && eylem != u"telefon_kayit") ||
+                !sunum.gosterilenler.isEmpty());
     }
 
     // The name is checked before the number; neither check sends anything.

@@ -13,6 +13,7 @@
 
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
+#include "destek/bozuk_cevap.h"
 #include "destek/canli_sunum.h"
 #include "destek/dil_olcek.h"
 #include "destek/oturum.h"
@@ -212,6 +213,24 @@ private Q_SLOTS:
         const auto k = kartlar(ekran);
         QCOMPARE(k.size(), 1);
         QCOMPARE(yazi_stili::tarif(k[0]->findChild<Yazi*>(ad)), gorunum);
+    }
+
+    // Hostile answers, each key of a complaint and of its evidence removed or of another kind:
+    // the screen settles on its content or its error, and nothing crashes.
+    void bozukCevaplar_data() {
+        bozuk_cevap::satirlar(
+            {{QStringLiteral("sikayet_listesi"),
+              R"({"ok":true,"sikayetler":[{"id":11,"no":"A-1","durum":"karara_baglandi","neden_etiket":"Taciz",)"
+              R"("aciklama":"Kaba söz","hedef_tur":"ani","hedef_sahibi_ad":"Can","sikayet_eden":"Ece",)"
+              R"("olusturma":"2030-06-01 10:00:00","karar":"kaldir","karar_gerekce":"Kural","platform":true,)"
+              R"("kanit":{"ad":"Can","dogum_tarih":"1990-05-03","ani_metni":"Bir gün","foto":null}},)"
+              R"({"id":12,"durum":"itiraz","neden_etiket":"Spam","itiraz_metin":"Haksız"}]})"}});
+    }
+    void bozukCevaplar() {
+        QFETCH(QByteArray, govde);
+        kuyruk.listeler[se::kAcik] = govde;
+        kur();
+        QVERIFY(bozuk_cevap::yerlesti(ekran));
     }
 
     // The evidence: a map with entries lists "field: value" in its order, without missing or

@@ -20,6 +20,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/model/dil.h"
+#include "destek/bozuk_cevap.h"
 #include "destek/kod_ekrani.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
@@ -278,6 +279,35 @@ private Q_SLOTS:
         QTest::newRow("refused") << QByteArray(R"({"ok":false,"error":"kod","message":"Kod yanlış."})")
                                  << QStringList{"mesaj hata: Kod yanlış."} << false;
     }
+    // Hostile answers to the code request and to the check, each key removed or of another
+    // kind: the press ends with the next step or its error, the form free again; no crash.
+    void bozukCevaplar_data() {
+        bozuk_cevap::satirlar(
+            {{QStringLiteral("telefon_dogrula_kod"), R"({"ok":true,"maske":"+90 5** ** 33"})"},
+             {QStringLiteral("telefon_dogrula"),
+              R"({"ok":true,"telefon":{"onayli":true,"maske":"+90 5** ** 33"}})"}});
+    }
+    void bozukCevaplar() {
+        QFETCH(QString, eylem);
+        QFETCH(QByteArray, govde);
+        QVERIFY(ac());
+        if (eylem == u"telefon_dogrula") {
+            kodGonderildi();
+            sunum.gosterilenler.clear();
+            o->servis.yanitla(eylem, YerelYanit::json(govde));
+            yaz("kod", "1234");
+            tikla("dogrula");
+        } else {
+            o->servis.yanitla(eylem, YerelYanit::json(govde));
+            numaraYaz("0555 111 22 33");
+            tikla("smsGonder");
+        }
+        QTRY_COMPARE(sayi(eylem), 1);
+        QVERIFY(bozuk_cevap::sustu(o->gezgin.get(), [this] { return ekran && ekran->mesgul(); }));
+        QVERIFY(kapandi || (ekran && ekran->kodGiden() && eylem != u"telefon_dogrula") ||
+                !sunum.gosterilenler.isEmpty());
+    }
+
     void dogrula() {
         QFETCH(QByteArray, cevap);
         QFETCH(QStringList, gunluk);

@@ -29,6 +29,7 @@
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "widgets/avatar.h"
 #include "widgets/dokunulur.h"
+#include "widgets/durumlar/durum_serit.h"
 #include "widgets/sayi_rozeti.h"
 #include "widgets/yazi.h"
 
@@ -92,6 +93,8 @@ class TstAnaSayfa : public QObject {
         o->gezgin->kokIcerikAyarla(ana);
         o->gezgin->show();
         QTRY_VERIFY(ana->ozet().has_value());
+        // The status strip in its slot has its answer too, so the page's height is settled.
+        QTRY_VERIFY(ana->findChild<DurumSerit*>() && ana->findChild<DurumSerit*>()->cevap());
     }
 
 private Q_SLOTS:
@@ -633,7 +636,9 @@ private Q_SLOTS:
         QStringList eylemler;
         for (const auto& i : o->servis.istekler()) eylemler << i.eylem();
         eylemler.sort();
-        QCOMPARE(eylemler, (QStringList{"agac_getir", "ani_ozet", "mesaj_sayac", "ozet", "veri"}));
+        // The status strip in its slot reloads with the tab.
+        QCOMPARE(eylemler,
+                 (QStringList{"agac_getir", "ani_ozet", "durumlar", "mesaj_sayac", "ozet", "veri"}));
     }
 };
 

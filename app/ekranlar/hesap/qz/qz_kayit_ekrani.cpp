@@ -5,6 +5,7 @@
 
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/gezgin.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
@@ -113,9 +114,10 @@ void QzKayitEkrani::gozGuncelle() {
     for (TnGirdi* g : {sifre_, sifre2_})
         g->setEchoMode(sifreGizli_ ? QLineEdit::Password : QLineEdit::Normal);
     goz_->setIcon(tema::ikon(sifreGizli_ ? tema::glif::goz : tema::glif::gizle, tema::renk::qzMor));
-    goz_->setToolTip(sifreGizli_ ? b_.qzHesap->tr(QStringLiteral("Şifreyi göster"))
-                                 : b_.qzHesap->tr(QStringLiteral("Şifreyi gizle")));
-    goz_->setText(goz_->toolTip());
+    const QString ad = sifreGizli_ ? b_.qzHesap->tr(QStringLiteral("Şifreyi göster"))
+                                   : b_.qzHesap->tr(QStringLiteral("Şifreyi gizle"));
+    kisayol::ipucuAta(goz_, ad);
+    goz_->setText(ad);
 }
 
 bool QzKayitEkrani::denetle() {
