@@ -457,6 +457,11 @@ YaziStili stil(Rol rol) {
             return {serif(14, 700), renk::bakir};
         case Rol::GovdeOrta:
             return {sans(13), renk::metin};
+        case Rol::EgikKucuk: {
+            QFont f = sans(13.5);
+            f.setItalic(true);
+            return {f, renk::metin};
+        }
         case Rol::DurumMetni:
             return {serif(26, 600), renk::beyaz};
         case Rol::DurumAltYazi:

@@ -146,6 +146,7 @@ enum class Rol {
     KalinYesil,   // sans 14 bold green: a card's leading line in the accent green
     YilSutunu,    // serif 14 bold copper: a timeline's column of years
     GovdeOrta,    // sans 13: an explanation above an action
+    EgikKucuk,    // sans 13.5 italic body colour: a line saying what a record lacks
 
     // The status compose page, white on the status's colour or on the photo.
     DurumMetni,    // serif 26 semi-bold white: a text status as it is typed
