@@ -1,9 +1,17 @@
 #include "ekranlar/kisi/kisi_rotalari.h"
 
+#include "ekranlar/kisi/kisi_profil/aile_sekmesi.h"
+#include "ekranlar/kisi/kisi_profil/kisi_bolumleri.h"
 #include "ekranlar/kisi/kisi_profil/kisi_profil_ekrani.h"
 
 namespace kisi_rotalari {
 
-void kaydet(Rotalar& rotalar) { kisi_profil_ekrani::kaydet(rotalar); }
+void kaydet(Rotalar& rotalar) {
+    kisi_profil_ekrani::kaydet(rotalar);
+
+    // The profile's places, names and sources, and its family tab.
+    kisi_bolumleri::kaydet(rotalar);
+    aile_sekmesi::kaydet(rotalar);
+}
 
 }  // namespace kisi_rotalari
