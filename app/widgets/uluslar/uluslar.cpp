@@ -134,8 +134,8 @@ QCoro::Task<bool> adEkleSayfasi(Baglam& b, QWidget* acan, qint64 agacId, qint64 
     if (!secenekler) co_return false;
     QString baslik = dil::ce(QStringLiteral("Ad ekle")), eylem = QStringLiteral("kisi_ad_ekle");
     auto yap = [s = *secenekler](QWidget* sayfa) { return new AdGovdesi(s, sayfa); };
-    const bool kaydedildi =
-        co_await govdeliSayfa<AdGovdesi>(b, std::move(baslik), std::move(eylem), agacId, kisiId, std::move(yap));
+    const bool kaydedildi = co_await govdeliSayfa<AdGovdesi>(b, std::move(baslik), std::move(eylem), agacId,
+                                                             kisiId, std::move(yap));
     co_return kaydedildi;
 }
 
@@ -147,8 +147,8 @@ QCoro::Task<bool> kaynakEkleSayfasi(Baglam& b, QWidget* acan, qint64 agacId, qin
     if (!self) co_return false;
     QString baslik = dil::ce(QStringLiteral("Kaynak ekle")), eylem = QStringLiteral("kaynak_ekle");
     auto yap = [s = *secenekler, belgeler](QWidget* sayfa) { return new KaynakGovdesi(s, belgeler, sayfa); };
-    const bool kaydedildi =
-        co_await govdeliSayfa<KaynakGovdesi>(b, std::move(baslik), std::move(eylem), agacId, kisiId, std::move(yap));
+    const bool kaydedildi = co_await govdeliSayfa<KaynakGovdesi>(b, std::move(baslik), std::move(eylem),
+                                                                 agacId, kisiId, std::move(yap));
     co_return kaydedildi;
 }
 
@@ -310,23 +310,26 @@ KaynakGovdesi::KaynakGovdesi(const uluslar::Secenekler& secenekler, const std::v
         d, uluslar::kAciklamaSiniri, this, [a = aciklama_] { return int(a->toPlainText().size()); },
         [a = aciklama_](std::function<void()> yaz) { connect(a, &QPlainTextEdit::textChanged, a, yaz); });
 
-    baslik_ = uluslar::girdi(dil::ce(QStringLiteral("Kaynak adı / belge")), uluslar::kKaynakAdiSiniri, "baslik",
-                             this);
+    baslik_ = uluslar::girdi(dil::ce(QStringLiteral("Kaynak adı / belge")), uluslar::kKaynakAdiSiniri,
+                             "baslik", this);
     baslik_->ipucuAta(dil::ce(QStringLiteral("Örn. Nüfus kaydı, Siverek")));
     d->addWidget(baslik_);
     sayacEkle(d, baslik_);
-    sayfa_ = uluslar::girdi(dil::ce(QStringLiteral("Sayfa / kayıt no")), uluslar::kSayfaNoSiniri, "sayfa", this);
+    sayfa_ =
+        uluslar::girdi(dil::ce(QStringLiteral("Sayfa / kayıt no")), uluslar::kSayfaNoSiniri, "sayfa", this);
     sayfa_->ipucuAta(dil::ce(QStringLiteral("Örn. Cilt 12, hane 45")));
     d->addWidget(sayfa_);
     sayacEkle(d, sayfa_);
 
     if (!belgeler.empty()) {
-        belge_ = uluslar::secimKutusu(d, dil::ce(QStringLiteral("Arşivdeki belge (isteğe bağlı)")), "belge", this);
+        belge_ =
+            uluslar::secimKutusu(d, dil::ce(QStringLiteral("Arşivdeki belge (isteğe bağlı)")), "belge", this);
         // Long names are cut with an ellipsis rather than widening the sheet.
         belge_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         belge_->addItem(QStringLiteral("—"), QVariant());
         for (const Kayit& belge : belgeler) {
-            const QString isaret = belge.alan("tur") == u"foto" ? QStringLiteral("🖼") : QStringLiteral("📄");
+            const QString isaret =
+                belge.alan("tur") == u"foto" ? QStringLiteral("🖼") : QStringLiteral("📄");
             belge_->addItem(isaret + u' ' + belge.alan("ad"), belge.kimlik("id"));
         }
     }

@@ -93,18 +93,20 @@ YerGovdesi::YerGovdesi(const Kayit& yer, QWidget* ebeveyn) : QWidget(ebeveyn), y
     ulke_->setCurrentIndex(ulkeSirasi > 0 ? ulkeSirasi : 0);
 
     bolge_ = uluslar::girdi(dil::ce(QStringLiteral("Bölge / il")), yerler::kBolgeSiniri, "bolge", this);
-    sehir_ = uluslar::girdi(dil::ce(QStringLiteral("Şehir / ilçe / köy")), yerler::kSehirSiniri, "sehir", this);
-    yerelAd_ =
-        uluslar::girdi(dil::ce(QStringLiteral("Yerel adı (isteğe bağlı)")), yerler::kYerelAdSiniri, "yerel_ad", this);
+    sehir_ =
+        uluslar::girdi(dil::ce(QStringLiteral("Şehir / ilçe / köy")), yerler::kSehirSiniri, "sehir", this);
+    yerelAd_ = uluslar::girdi(dil::ce(QStringLiteral("Yerel adı (isteğe bağlı)")), yerler::kYerelAdSiniri,
+                              "yerel_ad", this);
     yerelAd_->ipucuAta(dil::ce(QStringLiteral("Aile içinde bilinen adı")));
     tarihiAd_ = uluslar::girdi(dil::ce(QStringLiteral("Tarihî adı (isteğe bağlı)")), yerler::kTarihiAdSiniri,
-                      "tarihi_ad", this);
+                               "tarihi_ad", this);
     tarihiAd_->ipucuAta(dil::ce(QStringLiteral("Örn. Selanik, Konstantiniyye")));
     for (auto* g : {bolge_, sehir_, yerelAd_, tarihiAd_}) d->addWidget(g);
 
     auto* tarihler = new QHBoxLayout;
     tarihler->setSpacing(tema::aralik::olagan);
-    baslangic_ = uluslar::girdi(dil::ce(QStringLiteral("Başlangıç")), yerler::kTarihSiniri, "baslangic", this);
+    baslangic_ =
+        uluslar::girdi(dil::ce(QStringLiteral("Başlangıç")), yerler::kTarihSiniri, "baslangic", this);
     baslangic_->ipucuAta(dil::ce(QStringLiteral("1950 veya 12.03.1950")));
     bitis_ = uluslar::girdi(dil::ce(QStringLiteral("Bitiş")), yerler::kTarihSiniri, "bitis", this);
     bitis_->ipucuAta(QStringLiteral("1972"));
@@ -117,9 +119,10 @@ YerGovdesi::YerGovdesi(const Kayit& yer, QWidget* ebeveyn) : QWidget(ebeveyn), y
     auto* m = new QVBoxLayout(mezar_);
     m->setContentsMargins(0, 0, 0, 0);
     m->setSpacing(tema::aralik::olagan);
-    mezarlik_ = uluslar::girdi(dil::ce(QStringLiteral("Mezarlık")), yerler::kMezarlikSiniri, "mezarlik", mezar_);
+    mezarlik_ =
+        uluslar::girdi(dil::ce(QStringLiteral("Mezarlık")), yerler::kMezarlikSiniri, "mezarlik", mezar_);
     mezarBolum_ = uluslar::girdi(dil::ce(QStringLiteral("Ada / parsel / bölüm")), yerler::kMezarBolumSiniri,
-                        "mezar_bolum", mezar_);
+                                 "mezar_bolum", mezar_);
     m->addWidget(mezarlik_);
     m->addWidget(mezarBolum_);
     d->addWidget(mezar_);

@@ -28,8 +28,9 @@
 namespace {
 
 QByteArray cevap(const QByteArray& kisi, const QByteArray& yetki = "{}", const QByteArray& ek = {}) {
-    return R"({"ok":true,"kisi":{"id":1,"ad":"Ali","soyad":"Yılmaz")" + (kisi.isEmpty() ? QByteArray() : "," + kisi) +
-           R"(},"yetki":)" + yetki + (ek.isEmpty() ? QByteArray() : "," + ek) + "}";
+    return R"({"ok":true,"kisi":{"id":1,"ad":"Ali","soyad":"Yılmaz")" +
+           (kisi.isEmpty() ? QByteArray() : "," + kisi) + R"(},"yetki":)" + yetki +
+           (ek.isEmpty() ? QByteArray() : "," + ek) + "}";
 }
 
 const QByteArray kSecenekler =
@@ -37,7 +38,8 @@ const QByteArray kSecenekler =
     R"("kaynak_turleri":{"nufus":"Nüfus kaydı","gorus_ayriligi":"Görüş ayrılığı"},"kaynak_alanlari":{"dogum":"Doğum"}})";
 const QByteArray kYer = R"({"id":7,"tur":"mezar","sehir":"Şişli","ulke":"TR","mezarlik":"Zincirlikuyu",)"
                         R"("mezar_bolum":"Ada 4","not":"Aile kabri","sil":true})";
-const QByteArray kAd = R"({"id":8,"ad":"علي","soyad":"","alfabe":"arap","dil":"ar","tur":"dogum","sil":true})";
+const QByteArray kAd =
+    R"({"id":8,"ad":"علي","soyad":"","alfabe":"arap","dil":"ar","tur":"dogum","sil":true})";
 
 QStringList gorunenMetinler(QWidget* kok, const QString& ad) {
     QStringList m;
@@ -56,7 +58,8 @@ class TstKisiProfilParcalari : public QObject {
     QList<AcilanRota> formlar;
 
     KisiProfilEkrani* ac(const QByteArray& yanit, int rolSv = 3) {
-        o->agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"uye","rol_seviye":)" + QByteArray::number(rolSv) + "}");
+        o->agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"uye","rol_seviye":)" +
+                       QByteArray::number(rolSv) + "}");
         o->yukle();
         o->servis.yanitla("kisi_getir", YerelYanit::json(yanit));
         auto* e = new KisiProfilEkrani(o->baglam, 1);
@@ -74,8 +77,8 @@ class TstKisiProfilParcalari : public QObject {
     // The writes and the reloads of the tree and of the profile, in order (the shared state's two
     // reads, which go together, sorted); the cards' own reads left out.
     QStringList eylemler() const {
-        static const QStringList izlenen{"kisi_yer_sil", "kisi_ad_sil", "kaynak_sil", "agac_getir", "veri",
-                                         "kisi_getir"};
+        static const QStringList izlenen{"kisi_yer_sil", "kisi_ad_sil", "kaynak_sil",
+                                         "agac_getir",   "veri",        "kisi_getir"};
         QStringList a;
         for (const auto& i : o->servis.istekler())
             if (izlenen.contains(i.eylem())) a << i.eylem();
@@ -116,14 +119,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gorunen");  // sections y(er) a(d) k(aynak), upper case with the add button
         QTest::addColumn<bool>("yerBasilir");
         const QByteArray kayitli = R"("yerler":[)" + kYer + R"(],"adlar":[)" + kAd + "]";
-        QTest::newRow("suggestions only") << kayitli << QByteArray(R"({"duzenle":true,"duzenle_oneri":true})") << 1
-                                          << "ya" << false;
-        QTest::newRow("direct editing, level 2") << kayitli << QByteArray(R"({"duzenle":true})") << 2 << "YAK"
-                                                 << true;
+        QTest::newRow("suggestions only")
+            << kayitli << QByteArray(R"({"duzenle":true,"duzenle_oneri":true})") << 1 << "ya" << false;
+        QTest::newRow("direct editing, level 2")
+            << kayitli << QByteArray(R"({"duzenle":true})") << 2 << "YAK" << true;
         QTest::newRow("someone else at level 1") << QByteArray() << QByteArray("{}") << 1 << "" << false;
         QTest::newRow("someone else at level 2") << QByteArray() << QByteArray("{}") << 2 << "K" << false;
-        QTest::newRow("own profile at level 1") << QByteArray(R"("kendisi":true)") << QByteArray("{}") << 1 << "YAK"
-                                                << true;
+        QTest::newRow("own profile at level 1")
+            << QByteArray(R"("kendisi":true)") << QByteArray("{}") << 1 << "YAK" << true;
     }
     void eklemeHaklari() {
         QFETCH(QByteArray, kisi);
@@ -135,8 +138,9 @@ private Q_SLOTS:
         KisiBolumleri* b = bolumler(e);
         QVERIFY(b);
         QString g;
-        const std::tuple<Bolum*, const char*, QChar> bolumlerVe[] = {
-            {b->yerBolumu(), "yerEkle", u'y'}, {b->adBolumu(), "adEkle", u'a'}, {b->kaynakBolumu(), "kaynakEkle", u'k'}};
+        const std::tuple<Bolum*, const char*, QChar> bolumlerVe[] = {{b->yerBolumu(), "yerEkle", u'y'},
+                                                                     {b->adBolumu(), "adEkle", u'a'},
+                                                                     {b->kaynakBolumu(), "kaynakEkle", u'k'}};
         for (const auto& [bolum, dugme, harf] : bolumlerVe)
             if (gorunur(bolum, e)) g += dugmeGorunur(e, dugme) ? harf.toUpper() : harf;
         QCOMPARE(g, gorunen);
@@ -171,7 +175,9 @@ private Q_SLOTS:
             o->servis.yanitla(QString::fromLatin1(eylem), YerelYanit::json(R"({"ok":true})"));
         o->sunum.cevaplar = {evet};
         KisiBolumleri* b = bolumler(e);
-        SatirListesi* l = liste == u"yer" ? b->yerListesi() : liste == u"ad" ? b->adListesi() : b->kaynakListesi();
+        SatirListesi* l = liste == u"yer"  ? b->yerListesi()
+                          : liste == u"ad" ? b->adListesi()
+                                           : b->kaynakListesi();
         o->servis.kayitlariSil();
         auto* sil = l->satir(0)->findChild<QAbstractButton*>(QStringLiteral("sil"));
         QVERIFY(sil);
@@ -187,7 +193,10 @@ private Q_SLOTS:
         if (evet) {
             QTRY_COMPARE(eylemler(), giden);
             QCOMPARE(o->servis.istekler(giden.front()).front().govde, QByteArray(R"({"agac_id":5,"id":)") +
-                                                             (liste == u"yer" ? "7" : liste == u"ad" ? "8" : "9") + "}");
+                                                                          (liste == u"yer"  ? "7"
+                                                                           : liste == u"ad" ? "8"
+                                                                                            : "9") +
+                                                                          "}");
             QCOMPARE(o->sunum.gosterilenler.at(1).metin, QStringLiteral("Silindi."));
         } else {
             QTest::qWait(100);
@@ -227,7 +236,8 @@ private Q_SLOTS:
     // Codes until the labels come, then the labels in the kept rows.
     void etiketler() {
         o->servis.tut(QStringLiteral("uluslar_secenekler"));
-        auto* e = ac(cevap(R"("adlar":[)" + kAd + R"(],"kaynaklar":[{"id":9,"tur":"nufus","alan":"dogum"}])"));
+        auto* e =
+            ac(cevap(R"("adlar":[)" + kAd + R"(],"kaynaklar":[{"id":9,"tur":"nufus","alan":"dogum"}])"));
         KisiBolumleri* b = bolumler(e);
         auto* satir = static_cast<ListeSatiri*>(b->adListesi()->satir(0));
         QWidget* kutu = b->kaynakListesi()->satir(0);
@@ -238,7 +248,8 @@ private Q_SLOTS:
         QTRY_COMPARE(geldi.size(), 1);
         QCOMPARE(b->adListesi()->satir(0), satir);
         QCOMPARE(satir->altBaslik()->text(), QStringLiteral("Arap · ar · Doğum adı"));
-        QCOMPARE(kutu->findChild<Rozet*>(QStringLiteral("turRozeti"))->metin(), QStringLiteral("Nüfus kaydı"));
+        QCOMPARE(kutu->findChild<Rozet*>(QStringLiteral("turRozeti"))->metin(),
+                 QStringLiteral("Nüfus kaydı"));
         QCOMPARE(kutu->findChild<Rozet*>(QStringLiteral("alanRozeti"))->metin(), QStringLiteral("Doğum"));
     }
 
@@ -249,12 +260,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("altin");
         QTest::newRow("page alone") << QByteArray(R"({"id":1,"tur":"nufus","baslik":"","sayfa":"12"})")
                                     << QStringList{"12"} << false;
-        QTest::newRow("title and page") << QByteArray(R"({"id":1,"tur":"nufus","baslik":"Nüfus","sayfa":"12"})")
-                                        << QStringList{"Nüfus (12)"} << false;
+        QTest::newRow("title and page")
+            << QByteArray(R"({"id":1,"tur":"nufus","baslik":"Nüfus","sayfa":"12"})")
+            << QStringList{"Nüfus (12)"} << false;
         QTest::newRow("neither") << QByteArray(R"({"id":1,"tur":"nufus"})") << QStringList() << false;
         QTest::newRow("a disagreement with all its lines")
-            << QByteArray(R"({"id":1,"tur":"gorus_ayriligi","baslik":"Defter","aciklama":"Amcam 1951 der",)"
-                          R"("belge":{"ad":"defter.pdf"},"ekleyen":"Ayşe","olusturma":"2026-03-08 10:00:00"})")
+            << QByteArray(
+                   R"({"id":1,"tur":"gorus_ayriligi","baslik":"Defter","aciklama":"Amcam 1951 der",)"
+                   R"("belge":{"ad":"defter.pdf"},"ekleyen":"Ayşe","olusturma":"2026-03-08 10:00:00"})")
             << QStringList{"Defter", "Amcam 1951 der", "📎 defter.pdf", "Ayşe · 3 gün önce"} << true;
     }
     void kaynak() {
@@ -264,9 +277,11 @@ private Q_SLOTS:
         auto* e = ac(cevap(R"("kaynaklar":[)" + kaynak + "]"));
         QWidget* kutu = bolumler(e)->kaynakListesi()->satir(0);
         QStringList gorulen;
-        for (const char* ad : {"baslik", "aciklama", "belge", "ekleyen"}) gorulen << gorunenMetinler(kutu, QLatin1String(ad));
+        for (const char* ad : {"baslik", "aciklama", "belge", "ekleyen"})
+            gorulen << gorunenMetinler(kutu, QLatin1String(ad));
         QCOMPARE(gorulen, satirlar);
-        QCOMPARE(kutu->property(tema::turOzelligi).toString(), altin ? QStringLiteral("altinKutu") : QStringLiteral("kart"));
+        QCOMPARE(kutu->property(tema::turOzelligi).toString(),
+                 altin ? QStringLiteral("altinKutu") : QStringLiteral("kart"));
         auto* rozet = kutu->findChild<Rozet*>(QStringLiteral("turRozeti"));
         const std::unique_ptr<Rozet> yesil(Rozet::yesil(QString()));
         QCOMPARE(rozet->zemin(), altin ? tema::renk::altinZemin : yesil->zemin());
@@ -299,23 +314,28 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("satirlar");  // title | line under it
         QTest::addColumn<bool>("bilinmiyor");
         QTest::newRow("single parent's record")
-            << QByteArray(R"("es_aileleri":[{"es":null,"tur":"dini_nikah","baslangic_tarih":"1955-06-01",)"
-                          R"("baslangic_hassasiyet":"yil","bitis_neden":"","cocuklar":[{"id":40,"ad":"Zeynep"}]}])")
-            << QStringList{"Tek ebeveyn kaydı"} << QStringList{"Dini nikâh · 1955"} << QStringList{"Zeynep|"} << false;
+            << QByteArray(
+                   R"("es_aileleri":[{"es":null,"tur":"dini_nikah","baslangic_tarih":"1955-06-01",)"
+                   R"("baslangic_hassasiyet":"yil","bitis_neden":"","cocuklar":[{"id":40,"ad":"Zeynep"}]}])")
+            << QStringList{"Tek ebeveyn kaydı"} << QStringList{"Dini nikâh · 1955"} << QStringList{"Zeynep|"}
+            << false;
         QTest::newRow("ended by death, no start")
             << QByteArray(R"("es_aileleri":[{"es":{"id":41,"ad":"Fatma","dogum_tarih":"1931-02-02"},)"
                           R"("tur":"resmi_nikah","bitis_neden":"vefat","cocuklar":[]}])")
-            << QStringList{"Eşi"} << QStringList{"Resmi nikâh", "Eşin vefatıyla"} << QStringList{"Fatma|1931 –"}
-            << false;
+            << QStringList{"Eşi"} << QStringList{"Resmi nikâh", "Eşin vefatıyla"}
+            << QStringList{"Fatma|1931 –"} << false;
         QTest::newRow("an unknown kind with a start")
-            << QByteArray(R"("es_aileleri":[{"es":{"id":41,"ad":"Fatma"},"tur":"nisan",)"
-                          R"("baslangic_tarih":"1955-06-01","baslangic_hassasiyet":"yil","bitis_neden":null,"cocuklar":[]}])")
+            << QByteArray(
+                   R"("es_aileleri":[{"es":{"id":41,"ad":"Fatma"},"tur":"nisan",)"
+                   R"("baslangic_tarih":"1955-06-01","baslangic_hassasiyet":"yil","bitis_neden":null,"cocuklar":[]}])")
             << QStringList{"Eşi"} << QStringList{" · 1955"} << QStringList{"Fatma|"} << false;
-        QTest::newRow("parents unknown") << QByteArray(R"("ebeveyn_aileleri":[{"es1":null,"es2":null}])")
-                                         << QStringList{"Ebeveynleri"} << QStringList() << QStringList() << true;
+        QTest::newRow("parents unknown")
+            << QByteArray(R"("ebeveyn_aileleri":[{"es1":null,"es2":null}])") << QStringList{"Ebeveynleri"}
+            << QStringList() << QStringList() << true;
         QTest::newRow("parents and their links")
-            << QByteArray(R"("ebeveyn_aileleri":[{"es1":{"id":50,"ad":"Hasan"},"es2":{"id":51,"ad":"Elif"},)"
-                          R"("bag1":"biyolojik","bag2":"uvey"},{"es1":{"id":52,"ad":"Veli"},"es2":null,"bag1":"yok"}])")
+            << QByteArray(
+                   R"("ebeveyn_aileleri":[{"es1":{"id":50,"ad":"Hasan"},"es2":{"id":51,"ad":"Elif"},)"
+                   R"("bag1":"biyolojik","bag2":"uvey"},{"es1":{"id":52,"ad":"Veli"},"es2":null,"bag1":"yok"}])")
             << QStringList{"Ebeveynleri", "Ebeveynleri"} << QStringList()
             << QStringList{"Hasan|Biyolojik", "Elif|Üvey", "Veli|"} << false;
     }
@@ -347,12 +367,14 @@ private Q_SLOTS:
 
     // The tree's own record gives the picture and years; the answer its name.
     void agactakiKayit() {
-        o->veriYanitla(R"({"ok":true,"kisiler":[{"id":1,"ad":"Ali","soyad":"Yılmaz"},)"
-                       R"({"id":2,"ad":"Ayşe","soyad":"Yılmaz","dogum_tarih":"1980-04-01","foto":"/m/2.jpg"}],)"
-                       R"("aileler":[],"cocuklar":[]})");
-        auto* e = ac(cevap({}, "{}",
-                           R"("es_aileleri":[{"es":null,"tur":"resmi_nikah","cocuklar":[{"id":2,"ad":"Ayşecik",)"
-                           R"("dogum_tarih":"1900-01-01","foto":"/m/eski.jpg"}]}])"));
+        o->veriYanitla(
+            R"({"ok":true,"kisiler":[{"id":1,"ad":"Ali","soyad":"Yılmaz"},)"
+            R"({"id":2,"ad":"Ayşe","soyad":"Yılmaz","dogum_tarih":"1980-04-01","foto":"/m/2.jpg"}],)"
+            R"("aileler":[],"cocuklar":[]})");
+        auto* e =
+            ac(cevap({}, "{}",
+                     R"("es_aileleri":[{"es":null,"tur":"resmi_nikah","cocuklar":[{"id":2,"ad":"Ayşecik",)"
+                     R"("dogum_tarih":"1900-01-01","foto":"/m/eski.jpg"}]}])"));
         ListeSatiri* cocuk = nullptr;
         for (auto* s : aile(e)->findChildren<ListeSatiri*>(QStringLiteral("kisiSatiri")))
             if (s->isVisibleTo(aile(e)) && s->baslik()->text() == u"Ayşecik") cocuk = s;
@@ -375,8 +397,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("not_");
         const QByteArray aileli = R"("ebeveyn_aileleri":[{"es1":{"id":50,"ad":"Hasan"},"es2":null}])";
         QTest::newRow("none at level 3") << QByteArray() << 3 << true << false;
-        QTest::newRow("empty lists at level 4") << QByteArray(R"("ebeveyn_aileleri":[],"es_aileleri":[])") << 4 << true
-                                                << false;
+        QTest::newRow("empty lists at level 4")
+            << QByteArray(R"("ebeveyn_aileleri":[],"es_aileleri":[])") << 4 << true << false;
         QTest::newRow("a family at level 3") << aileli << 3 << false << true;
         QTest::newRow("a family at level 2") << aileli << 2 << false << false;
     }
@@ -437,27 +459,32 @@ private Q_SLOTS:
         QFETCH(QString, dil);
         if (dil != u"tr") bekle(o->dil.sec(dil));
         o->gezgin->resize(420, 1400);
-        auto* e = ac(cevap(R"("kendisi":true,"yerler":[)" + kYer + R"(],"adlar":[)" + kAd +
-                               R"(],"kaynaklar":[{"id":9,"tur":"nufus","alan":"dogum","baslik":"Nüfus","sayfa":"12",)"
-                               R"("ekleyen":"Ayşe","olusturma":"2026-03-08 10:00:00","sil":true},)"
-                               R"({"id":10,"tur":"gorus_ayriligi","aciklama":"Amcam 1951 der","belge":{"ad":"defter.pdf"}}])",
-                           R"({"iliski":true,"duzenle":true})",
-                           R"("ebeveyn_aileleri":[{"es1":{"id":50,"ad":"Hasan Yılmaz"},"es2":{"id":51,"ad":"Elif Yılmaz"},)"
-                           R"("bag1":"biyolojik","bag2":"uvey"}],"es_aileleri":[{"es":{"id":41,"ad":"Fatma Kaya",)"
-                           R"("dogum_tarih":"1931-02-02"},"tur":"resmi_nikah","baslangic_tarih":"1955-06-01",)"
-                           R"("baslangic_hassasiyet":"yil","bitis_neden":"vefat","cocuklar":[{"id":2,"ad":"Ayşe"}]}])"));
+        auto* e = ac(cevap(
+            R"("kendisi":true,"yerler":[)" + kYer + R"(],"adlar":[)" + kAd +
+                R"(],"kaynaklar":[{"id":9,"tur":"nufus","alan":"dogum","baslik":"Nüfus","sayfa":"12",)"
+                R"("ekleyen":"Ayşe","olusturma":"2026-03-08 10:00:00","sil":true},)"
+                R"({"id":10,"tur":"gorus_ayriligi","aciklama":"Amcam 1951 der","belge":{"ad":"defter.pdf"}}])",
+            R"({"iliski":true,"duzenle":true})",
+            R"("ebeveyn_aileleri":[{"es1":{"id":50,"ad":"Hasan Yılmaz"},"es2":{"id":51,"ad":"Elif Yılmaz"},)"
+            R"("bag1":"biyolojik","bag2":"uvey"}],"es_aileleri":[{"es":{"id":41,"ad":"Fatma Kaya",)"
+            R"("dogum_tarih":"1931-02-02"},"tur":"resmi_nikah","baslangic_tarih":"1955-06-01",)"
+            R"("baslangic_hassasiyet":"yil","bitis_neden":"vefat","cocuklar":[{"id":2,"ad":"Ayşe"}]}])"));
         QTRY_VERIFY(o->uluslar.kopya());
-        QTRY_VERIFY(static_cast<ListeSatiri*>(bolumler(e)->adListesi()->satir(0))->altBaslik()->text().startsWith(
-            o->uluslar.kopya()->alfabeler.front().second));
+        QTRY_VERIFY(static_cast<ListeSatiri*>(bolumler(e)->adListesi()->satir(0))
+                        ->altBaslik()
+                        ->text()
+                        .startsWith(o->uluslar.kopya()->alfabeler.front().second));
         diz(e);
         KisiBolumleri* b = bolumler(e);
         QVERIFY(!resimKaydet(b, QStringLiteral("kisi_bolumleri_") + dil).isEmpty());
-        if (dil == u"en") QCOMPARE(b->kaynakBolumu()->baslik()->text(), QStringLiteral("Sources of information"));
+        if (dil == u"en")
+            QCOMPARE(b->kaynakBolumu()->baslik()->text(), QStringLiteral("Sources of information"));
         e->sekmeler()->setCurrentIndex(KisiProfilEkrani::AileSekmesi);
         diz(e);
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("aile_sekmesi_") + dil).isEmpty());
         if (dil == u"en")
-            QCOMPARE(aile(e)->findChild<Dugme*>(QStringLiteral("ekle_baba"))->text(), QStringLiteral("+ Father"));
+            QCOMPARE(aile(e)->findChild<Dugme*>(QStringLiteral("ekle_baba"))->text(),
+                     QStringLiteral("+ Father"));
     }
 };
 

@@ -71,7 +71,8 @@ class TstAdKaynakSayfalari : public QObject {
         QTest::mouseClick(s->kaydetDugmesi(), Qt::LeftButton);
         [&] { QTRY_VERIFY(donen.has_value() || bitti.size() == 1); }();
         const auto istekler = o->servis.istekler(eylem);
-        if (bitti.size() == 1) return sunum->gunluk().isEmpty() ? QByteArray() : sunum->gunluk().last().toUtf8();
+        if (bitti.size() == 1)
+            return sunum->gunluk().isEmpty() ? QByteArray() : sunum->gunluk().last().toUtf8();
         return istekler.isEmpty() ? QByteArray() : istekler.last().govde;
     }
 
@@ -111,14 +112,14 @@ private Q_SLOTS:
         QTest::newRow("only the surname") << kSecenekler << QStringList{"", " Kaya ", "", ""} << QString()
                                           << QByteArray(R"({"agac_id":5,"kisi_id":11,"ad":"","soyad":"Kaya",)"
                                                         R"("tur":"dogum","alfabe":"","dil":"","not":""})");
-        QTest::newRow("all of it") << kSecenekler << QStringList{"علي", "قايا", " ar ", " dedemin defteri "}
-                                   << "arap"
-                                   << QByteArray(R"({"agac_id":5,"kisi_id":11,"ad":"علي","soyad":"قايا",)"
-                                                 R"("tur":"dogum","alfabe":"arap","dil":"ar","not":"dedemin defteri"})");
-        QTest::newRow("no name kinds") << QByteArray(R"({"ok":true,"ad_turleri":[]})")
-                                       << QStringList{"Ali", "", "", ""} << QString()
-                                       << QByteArray(R"({"agac_id":5,"kisi_id":11,"ad":"Ali","soyad":"",)"
-                                                     R"("tur":"","alfabe":"","dil":"","not":""})");
+        QTest::newRow("all of it")
+            << kSecenekler << QStringList{"علي", "قايا", " ar ", " dedemin defteri "} << "arap"
+            << QByteArray(R"({"agac_id":5,"kisi_id":11,"ad":"علي","soyad":"قايا",)"
+                          R"("tur":"dogum","alfabe":"arap","dil":"ar","not":"dedemin defteri"})");
+        QTest::newRow("no name kinds")
+            << QByteArray(R"({"ok":true,"ad_turleri":[]})") << QStringList{"Ali", "", "", ""} << QString()
+            << QByteArray(R"({"agac_id":5,"kisi_id":11,"ad":"Ali","soyad":"",)"
+                          R"("tur":"","alfabe":"","dil":"","not":""})");
         QTest::newRow("blank names") << kSecenekler << QStringList{"  ", " \t", "ar", "not"} << QString()
                                      << QByteArray("mesaj hata: Ad ya da soyad yazın.");
     }
@@ -159,11 +160,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tur");
         QTest::addColumn<QStringList>("belgeler");  // chosen in turn
         QTest::addColumn<QByteArray>("sonuc");
-        const QByteArray ilkAlan = R"({"ok":true,"kaynak_turleri":{"nufus":"Nüfus"},"kaynak_alanlari":{"olum":"Ölüm","dogum":"Doğum"}})";
+        const QByteArray ilkAlan =
+            R"({"ok":true,"kaynak_turleri":{"nufus":"Nüfus"},"kaynak_alanlari":{"olum":"Ölüm","dogum":"Doğum"}})";
         const QByteArray alansiz = R"({"ok":true,"kaynak_turleri":{"nufus":"Nüfus"},"kaynak_alanlari":{}})";
-        QTest::newRow("genel, no document") << kSecenekler << QString() << "nufus" << QStringList()
-                                            << QByteArray(R"({"agac_id":5,"kisi_id":11,"alan":"genel","tur":"nufus",)"
-                                                          R"("aciklama":"Cilt 3","baslik":"Nüfus","sayfa":"12"})");
+        QTest::newRow("genel, no document")
+            << kSecenekler << QString() << "nufus" << QStringList()
+            << QByteArray(R"({"agac_id":5,"kisi_id":11,"alan":"genel","tur":"nufus",)"
+                          R"("aciklama":"Cilt 3","baslik":"Nüfus","sayfa":"12"})");
         QTest::newRow("the first fact without genel")
             << ilkAlan << QString() << "nufus" << QStringList()
             << QByteArray(R"({"agac_id":5,"kisi_id":11,"alan":"olum","tur":"nufus",)"
@@ -172,18 +175,19 @@ private Q_SLOTS:
             << alansiz << QString() << "nufus" << QStringList()
             << QByteArray(R"({"agac_id":5,"kisi_id":11,"alan":"genel","tur":"nufus",)"
                           R"("aciklama":"Cilt 3","baslik":"Nüfus","sayfa":"12"})");
-        QTest::newRow("a document") << kSecenekler << "dogum"
-                                    << "anlati" << QStringList{"32"}
-                                    << QByteArray(R"({"agac_id":5,"kisi_id":11,"alan":"dogum","tur":"anlati",)"
-                                                  R"("aciklama":"Cilt 3","baslik":"Nüfus","sayfa":"12","medya_id":32})");
+        QTest::newRow("a document")
+            << kSecenekler << "dogum"
+            << "anlati" << QStringList{"32"}
+            << QByteArray(R"({"agac_id":5,"kisi_id":11,"alan":"dogum","tur":"anlati",)"
+                          R"("aciklama":"Cilt 3","baslik":"Nüfus","sayfa":"12","medya_id":32})");
         QTest::newRow("a document, then none again")
             << kSecenekler << QString() << "nufus" << QStringList{"31", "—"}
             << QByteArray(R"({"agac_id":5,"kisi_id":11,"alan":"genel","tur":"nufus",)"
                           R"("aciklama":"Cilt 3","baslik":"Nüfus","sayfa":"12"})");
         QTest::newRow("no kind chosen") << kSecenekler << QString() << QString() << QStringList()
                                         << QByteArray("mesaj hata: Kaynak türünü seçin.");
-        QTest::newRow("no kinds at all") << QByteArray(R"({"ok":true})") << QString() << QString() << QStringList()
-                                         << QByteArray("mesaj hata: Kaynak türünü seçin.");
+        QTest::newRow("no kinds at all") << QByteArray(R"({"ok":true})") << QString() << QString()
+                                         << QStringList() << QByteArray("mesaj hata: Kaynak türünü seçin.");
     }
     void kaynakGonderilen() {
         QFETCH(QByteArray, secenekler);
@@ -284,9 +288,11 @@ private Q_SLOTS:
             UluslarSayfasi* s = ac(kaynak);
             QVERIFY(s);
             if (dil == u"en")
-                QCOMPARE(s->baslik()->text(), kaynak ? QStringLiteral("Add source") : QStringLiteral("Add name"));
+                QCOMPARE(s->baslik()->text(),
+                         kaynak ? QStringLiteral("Add source") : QStringLiteral("Add name"));
             QTest::qWait(50);
-            const QString ad = kaynak ? QStringLiteral("kaynak_ekle_sayfasi_") : QStringLiteral("ad_ekle_sayfasi_");
+            const QString ad =
+                kaynak ? QStringLiteral("kaynak_ekle_sayfasi_") : QStringLiteral("ad_ekle_sayfasi_");
             QVERIFY(!resimKaydet(o->gezgin.get(), ad + dil).isEmpty());
             QTest::keyClick(s, Qt::Key_Escape);
             QTRY_VERIFY(donen.has_value());

@@ -14,6 +14,7 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "ekranlar/kisi/kisi_profil/kisi_profil_ekrani.h"
+#include "ekranlar/kisi/kisi_profil/rozet_yeri.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "widgets/avatar.h"
 #include "widgets/bolum.h"
@@ -22,7 +23,6 @@
 #include "widgets/rozet.h"
 #include "widgets/sarma_duzeni.h"
 #include "widgets/satir_listesi.h"
-#include "widgets/secmeli_parca.h"
 #include "widgets/yazi.h"
 
 namespace {
@@ -48,19 +48,9 @@ std::vector<Kayit> anahtarla(const Kayit& liste, const std::function<QString(con
     return sonuc;
 }
 
-QString kimlikMetni(const Kayit& kisi) { return kisi.nesneMi() ? QString::number(kisi.kimlik("id")) : QString(); }
-
-// A badge made anew when its text changes.
-struct MetinliRozet {
-    SecmeliParca yer;
-    QString metin;
-    template <class Yap>
-    void ata(const QString& yeni, Yap yap) {
-        if (yeni != metin) yer.ata<Rozet>(false, [] { return nullptr; });
-        metin = yeni;
-        yer.ata<Rozet>(!yeni.isEmpty(), [&] { return yap(yeni); });
-    }
-};
+QString kimlikMetni(const Kayit& kisi) {
+    return kisi.nesneMi() ? QString::number(kisi.kimlik("id")) : QString();
+}
 
 class EbeveynAilesi : public Bolum {
 public:
@@ -99,12 +89,10 @@ public:
         : Bolum(QString(), new QWidget, nullptr, ebeveyn), sekme_(sekme), bicim_(bicim) {
         setObjectName(QStringLiteral("esAilesi"));
         auto* d = icerikDuzeni(icerik());
-        auto* rozetler = new QHBoxLayout;
-        rozetler->setSpacing(tema::aralik::az);
-        birlik_.yer = SecmeliParca(rozetler);
-        bitis_.yer = SecmeliParca(rozetler);
-        rozetler->addStretch();
-        d->addLayout(rozetler);
+        auto* rozetSatiri = new QWidget(icerik());
+        rozetler_ = new SarmaDuzeni(rozetSatiri, tema::aralik::az, tema::aralik::az);
+        rozetler_->setContentsMargins(0, 0, 0, 0);
+        d->addWidget(rozetSatiri);
         es_ = sekme.kisiSatiriYap(icerik());
         d->addWidget(es_);
         cocukBasligi_ = Yazi::ikincil(dil::ce(QStringLiteral("Çocukları")), tema::Rol::EtiketKucuk, icerik());
@@ -118,17 +106,19 @@ public:
     }
     void doldur(const Kayit& aile) {
         const Kayit es = aile["es"];
-        baslik()->setText(es.nesneMi() ? dil::ce(QStringLiteral("Eşi")) : dil::ce(QStringLiteral("Tek ebeveyn kaydı")));
-        birlik_.ata(aile_sekmesi::birlikMetni(bicim_, aile), [](const QString& m) {
+        baslik()->setText(es.nesneMi() ? dil::ce(QStringLiteral("Eşi"))
+                                       : dil::ce(QStringLiteral("Tek ebeveyn kaydı")));
+        birlik_.ata(rozetler_, 0, aile_sekmesi::birlikMetni(bicim_, aile), [](const QString& m) {
             auto* r = new Rozet(m, tema::renk::kum, tema::renk::gri);
             r->setObjectName(QStringLiteral("birlikRozeti"));
             return r;
         });
-        bitis_.ata(yardimci::etiket(aile_sekmesi::bitisEtiketleri(), aile.alan("bitis_neden")), [](const QString& m) {
-            auto* r = Rozet::kirmizi(m);
-            r->setObjectName(QStringLiteral("bitisRozeti"));
-            return r;
-        });
+        bitis_.ata(rozetler_, 2, yardimci::etiket(aile_sekmesi::bitisEtiketleri(), aile.alan("bitis_neden")),
+                   [](const QString& m) {
+                       auto* r = Rozet::kirmizi(m);
+                       r->setObjectName(QStringLiteral("bitisRozeti"));
+                       return r;
+                   });
         sekme_.kisiSatiriDoldur(es_, es);
         const std::vector<Kayit> cocuklar = aile["cocuklar"].ogeler();
         cocukBasligi_->setVisible(!cocuklar.empty());
@@ -138,7 +128,8 @@ public:
 private:
     AileSekmesi& sekme_;
     const Bicim& bicim_;
-    MetinliRozet birlik_, bitis_;
+    SarmaDuzeni* rozetler_;
+    RozetYeri birlik_, bitis_;
     ListeSatiri* es_;
     Yazi* cocukBasligi_;
     SatirListesi* cocuklar_;
@@ -223,10 +214,11 @@ AileSekmesi::AileSekmesi(Baglam& b, KisiProfilEkrani& profil, QWidget* ebeveyn)
     auto* dugmeler = new QWidget(akrabaEkle_);
     auto* sarma = new SarmaDuzeni(dugmeler, tema::aralik::kucuk, tema::aralik::kucuk);
     sarma->setContentsMargins(0, 0, 0, 0);
-    const std::pair<const char*, QString> iliskiler[] = {
-        {"baba", dil::ce(QStringLiteral("Baba"))},   {"anne", dil::ce(QStringLiteral("Anne"))},
-        {"es", dil::ce(QStringLiteral("Eş"))},       {"cocuk", dil::ce(QStringLiteral("Çocuk"))},
-        {"kardes", dil::ce(QStringLiteral("Kardeş"))}};
+    const std::pair<const char*, QString> iliskiler[] = {{"baba", dil::ce(QStringLiteral("Baba"))},
+                                                         {"anne", dil::ce(QStringLiteral("Anne"))},
+                                                         {"es", dil::ce(QStringLiteral("Eş"))},
+                                                         {"cocuk", dil::ce(QStringLiteral("Çocuk"))},
+                                                         {"kardes", dil::ce(QStringLiteral("Kardeş"))}};
     for (const auto& [iliski, ad_] : iliskiler) {
         auto* dugme = new Dugme(QStringLiteral("+ ") + ad_, DugmeTuru::Cizgili, dugmeler);
         const QString anahtar = QLatin1String(iliski);
@@ -237,9 +229,10 @@ AileSekmesi::AileSekmesi(Baglam& b, KisiProfilEkrani& profil, QWidget* ebeveyn)
     ad->addWidget(dugmeler);
     d->addWidget(akrabaEkle_);
 
-    not_ = Yazi::paragraf(dil::ce(QStringLiteral("Bağ türünü değiştirme, eş/ebeveyn bağını kaldırma gibi ayrıntılı "
-                                                 "düzenlemeler web sürümündedir.")),
-                          tema::Rol::Aciklama, icerik());
+    not_ = Yazi::paragraf(
+        dil::ce(QStringLiteral("Bağ türünü değiştirme, eş/ebeveyn bağını kaldırma gibi ayrıntılı "
+                               "düzenlemeler web sürümündedir.")),
+        tema::Rol::Aciklama, icerik());
     not_->renkAta(tema::renk::gri);
     not_->setObjectName(QStringLiteral("webNotu"));
     d->addWidget(not_);

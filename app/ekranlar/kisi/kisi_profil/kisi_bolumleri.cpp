@@ -17,13 +17,13 @@
 #include "core/model/yardimci.h"
 #include "core/model/yerler.h"
 #include "ekranlar/kisi/kisi_profil/kisi_profil_ekrani.h"
+#include "ekranlar/kisi/kisi_profil/rozet_yeri.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "widgets/bolum.h"
 #include "widgets/dugme.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/rozet.h"
 #include "widgets/satir_listesi.h"
-#include "widgets/secmeli_parca.h"
 #include "widgets/uluslar/uluslar.h"
 #include "widgets/yazi.h"
 #include "widgets/yerler/yerler.h"
@@ -67,8 +67,8 @@ QCoro::Task<void> kaldir(Api* api, QString eylem, Kayit govde, QObject* sahip) {
 // A source's box: its badges, title, texts, the adder line and its delete button.
 struct KaynakKutusu : QFrame {
     using QFrame::QFrame;
-    SecmeliParca turRozeti, alanRozeti;
-    QString turAnahtari, alanAnahtari;
+    SarmaDuzeni* rozetler = nullptr;
+    RozetYeri turRozeti, alanRozeti;
     Yazi* baslik = nullptr;
     Yazi* aciklama = nullptr;
     Yazi* belge = nullptr;
@@ -153,7 +153,8 @@ KisiBolumleri::KisiBolumleri(Baglam& b, KisiProfilEkrani& profil, QWidget* ebeve
     kaynakListesi_->kur([this](QWidget* e) { return kaynakKutusuYap(e); },
                         [this](QFrame* s, const Kayit& k) { kaynakKutusuDoldur(s, k); });
     kd->addWidget(kaynakListesi_);
-    kaynakEkle_ = ekleDugmesi(dil::ce(QStringLiteral("Kaynak ekle")), tema::glif::ekle, "kaynakEkle", kaynakIcerik);
+    kaynakEkle_ =
+        ekleDugmesi(dil::ce(QStringLiteral("Kaynak ekle")), tema::glif::ekle, "kaynakEkle", kaynakIcerik);
     connect(kaynakEkle_, &QPushButton::clicked, this, [this] { gorev::baslat(kaynakEkle()); });
     kd->addWidget(kaynakEkle_, 0, Qt::AlignLeading);
     kaynakBolumu_ = new Bolum(dil::ce(QStringLiteral("Bilgi kaynakları")), kaynakIcerik, nullptr, this);
@@ -253,10 +254,10 @@ void KisiBolumleri::yerSatiriDoldur(ListeSatiri* satir, const Kayit& yer) {
     const QString ad = yerler::yerAdi(yer);
     satir->baslikAta(ad.isEmpty() ? QStringLiteral("—") : ad);
     const QString tarihiAd = yer.alan("tarihi_ad");
-    satir->altBaslikAta(birlestir(
-        {yardimci::etiket(yerler::yerTurleri(), tur, tur), yerler::yerYillar(yer),
-         tarihiAd.isEmpty() ? QString()
-                            : dil::ce(QStringLiteral("(tarihî adı: {a})"), {{QStringLiteral("a"), tarihiAd}})}));
+    satir->altBaslikAta(birlestir({yardimci::etiket(yerler::yerTurleri(), tur, tur), yerler::yerYillar(yer),
+                                   tarihiAd.isEmpty() ? QString()
+                                                      : dil::ce(QStringLiteral("(tarihî adı: {a})"),
+                                                                {{QStringLiteral("a"), tarihiAd}})}));
     auto* mezar = satir->findChild<Yazi*>(QStringLiteral("mezar"));
     mezar->setText(birlestir({yer.alan("mezarlik"), yer.alan("mezar_bolum")}));
     mezar->setVisible(!mezar->text().isEmpty());
@@ -281,8 +282,8 @@ ListeSatiri* KisiBolumleri::adSatiriYap(QWidget* ebeveyn) {
 
 void KisiBolumleri::adSatiriDoldur(ListeSatiri* satir, const Kayit& ad) {
     satir->baslikAta(QString(ad.alan("ad") + u' ' + ad.alan("soyad")).trimmed());
-    satir->altBaslikAta(birlestir({etiket(Alfabe, ad.alan("alfabe")), ad.alan("dil"),
-                                   etiket(AdTuru, ad.alan("tur")), ad.alan("not")}));
+    satir->altBaslikAta(birlestir(
+        {etiket(Alfabe, ad.alan("alfabe")), ad.alan("dil"), etiket(AdTuru, ad.alan("tur")), ad.alan("not")}));
     satir->sonda()->setVisible(ad.bayrak("sil"));
 }
 
@@ -294,12 +295,10 @@ QFrame* KisiBolumleri::kaynakKutusuYap(QWidget* ebeveyn) {
     yatay->setSpacing(tema::aralik::kucuk);
     auto* d = new QVBoxLayout;
     d->setSpacing(tema::aralik::az);
-    auto* rozetler = new QHBoxLayout;
-    rozetler->setSpacing(tema::aralik::az);
-    kutu->turRozeti = SecmeliParca(rozetler);
-    kutu->alanRozeti = SecmeliParca(rozetler);
-    rozetler->addStretch();
-    d->addLayout(rozetler);
+    auto* rozetSatiri = new QWidget(kutu);
+    kutu->rozetler = new SarmaDuzeni(rozetSatiri, tema::aralik::az, tema::aralik::az);
+    kutu->rozetler->setContentsMargins(0, 0, 0, 0);
+    d->addWidget(rozetSatiri);
     kutu->baslik = Yazi::paragraf(QString(), tema::Rol::Kalin, kutu);
     kutu->baslik->setObjectName(QStringLiteral("baslik"));
     kutu->aciklama = Yazi::paragraf(QString(), tema::Rol::Govde, kutu);
@@ -324,19 +323,18 @@ void KisiBolumleri::kaynakKutusuDoldur(QFrame* cerceve, const Kayit& kaynak) {
     tema::turAta(kutu, ayrilik ? tema::Tur::AltinKutu : tema::Tur::Kart);
 
     const QString tur = etiket(KaynakTuru, kaynak.alan("tur"));
-    const QString turAnahtari = tur + (ayrilik ? u'!' : u'.');
-    if (turAnahtari != kutu->turAnahtari) kutu->turRozeti.ata<Rozet>(false, [] { return nullptr; });
-    kutu->turAnahtari = turAnahtari;
-    kutu->turRozeti.ata<Rozet>(true, [&] {
-        auto* r = ayrilik ? Rozet::altin(tur, tema::glif::sohbetler) : Rozet::yesil(tur);
+    // A kind turning into a disagreement or back makes its badge anew, even with the same label.
+    if (kutu->turRozeti.rozet && kutu->turRozeti.rozet->property("ayrilik").toBool() != ayrilik)
+        kutu->turRozeti.metin.clear();
+    kutu->turRozeti.ata(kutu->rozetler, 0, tur, [ayrilik](const QString& m) {
+        auto* r = ayrilik ? Rozet::altin(m, tema::glif::sohbetler) : Rozet::yesil(m);
         r->setObjectName(QStringLiteral("turRozeti"));
+        r->setProperty("ayrilik", ayrilik);
         return r;
     });
     const QString alan = kaynak.alan("alan").isEmpty() ? QString() : etiket(KaynakAlani, kaynak.alan("alan"));
-    if (alan != kutu->alanAnahtari) kutu->alanRozeti.ata<Rozet>(false, [] { return nullptr; });
-    kutu->alanAnahtari = alan;
-    kutu->alanRozeti.ata<Rozet>(!alan.isEmpty(), [&] {
-        auto* r = new Rozet(alan, tema::renk::kum, tema::renk::gri);
+    kutu->alanRozeti.ata(kutu->rozetler, 1, alan, [](const QString& m) {
+        auto* r = new Rozet(m, tema::renk::kum, tema::renk::gri);
         r->setObjectName(QStringLiteral("alanRozeti"));
         return r;
     });
@@ -351,18 +349,19 @@ void KisiBolumleri::kaynakKutusuDoldur(QFrame* cerceve, const Kayit& kaynak) {
     kutu->belge->setVisible(belge.nesneMi());
     const QString olusturma = kaynak.alan("olusturma");
     kutu->ekleyen->setText(birlestir(
-        {kaynak.alan("ekleyen"), olusturma.isEmpty() ? QString()
-                                                     : yardimci::zamanOnce(*b_.bicim, olusturma, b_.saat.simdi())}));
+        {kaynak.alan("ekleyen"),
+         olusturma.isEmpty() ? QString() : yardimci::zamanOnce(*b_.bicim, olusturma, b_.saat.simdi())}));
     kutu->ekleyen->setVisible(!kutu->ekleyen->text().isEmpty());
     kutu->sil->setVisible(kaynak.bayrak("sil"));
 }
 
 QCoro::Task<void> KisiBolumleri::sil(QString eylem, qint64 id) {
     auto self = Bekci(this);
-    QString baslik = dil::ce(QStringLiteral("Kaydı sil")), metin = dil::ce(QStringLiteral("Bu kayıt silinecek.")),
+    QString baslik = dil::ce(QStringLiteral("Kaydı sil")),
+            metin = dil::ce(QStringLiteral("Bu kayıt silinecek.")),
             evetMetni = dil::ce(QStringLiteral("Sil"));
-    const bool evet =
-        co_await geri_bildirim::onaySor(b_, this, std::move(baslik), std::move(metin), std::move(evetMetni), true);
+    const bool evet = co_await geri_bildirim::onaySor(b_, this, std::move(baslik), std::move(metin),
+                                                      std::move(evetMetni), true);
     if (!self || !evet || !profil_) co_return;
     Kayit govde = Kayit::nesne();
     govde.ata("agac_id", agacId());
