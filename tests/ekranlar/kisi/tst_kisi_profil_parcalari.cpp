@@ -244,6 +244,7 @@ private Q_SLOTS:
         QCOMPARE(satir->altBaslik()->text(), QStringLiteral("arap · ar · dogum"));
         QCOMPARE(kutu->findChild<Rozet*>(QStringLiteral("turRozeti"))->metin(), QStringLiteral("nufus"));
         QSignalSpy geldi(b, &KisiBolumleri::etiketlerGeldi);
+        QTRY_COMPARE(o->servis.istekler(QStringLiteral("uluslar_secenekler")).size(), 1);
         QCOMPARE(o->servis.birak(QStringLiteral("uluslar_secenekler")), 1);
         QTRY_COMPARE(geldi.size(), 1);
         QCOMPARE(b->adListesi()->satir(0), satir);
