@@ -45,6 +45,7 @@ inline const QColor golge = QColor::fromRgba(0x14000000);         // the soft sh
 inline const QColor amber = QColor::fromRgba(0xFF6B5200);         // warnings: strips, prompts
 inline const QColor solukSari = QColor::fromRgba(0xFFFDF6E3);     // behind warnings
 inline const QColor cimen = QColor::fromRgba(0xFF3F6147);         // relation lines, kinship
+inline const QColor mor = QColor::fromRgba(0xFF6B4E9B);           // a grave among a person's places
 }  // namespace renk
 
 // Sizes of the themed controls, in logical pixels, for views that paint them.
@@ -154,6 +155,8 @@ enum class Rol {
 
     // The media tiles.
     ArtiSayi,  // sans 20 bold white: the count of a mosaic's further items
+
+    NotSatiri,  // sans 12.5 italic: a record's own note under its lines
 };
 struct YaziStili {
     QFont yazi;
@@ -199,6 +202,7 @@ enum class Tur {
     Secici,      // a QFrame holding chips (Dugme Cip) as the segments of one choice: a bordered
                  // cream box, its segments borderless, grey, the chosen one light green
     OlumluKutu,  // a QFrame: a positive note, light green with a sage border, radius 12
+    AltinKutu,   // a QFrame: a recorded disagreement, pale gold with a gold border, radius 12
 
     // The tree and people tabs.
     YuzenYesil,  // a floating action button in green instead of copper: the tree tab's add
@@ -264,6 +268,7 @@ inline constexpr char32_t sutunluBina = 0xe84f;   // account_balance
 inline constexpr char32_t agac = 0xea63;          // park
 inline constexpr char32_t ev = 0xe88a;            // home
 inline constexpr char32_t konum = 0xe55f;         // place
+inline constexpr char32_t konumEkle = 0xe567;     // add_location
 inline constexpr char32_t kitap = 0xea19;         // menu_book
 inline constexpr char32_t kisi = 0xe7fd;          // person
 inline constexpr char32_t kisiler = 0xe7fb;       // people
