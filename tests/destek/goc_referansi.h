@@ -1,0 +1,40 @@
+#pragma once
+// The migration map's arrows and dots drawn the plain way, one translucent stroke per move of a
+// person, and its tap by a look at every group: the picture and answer the map's faster drawing
+// must keep, for its tests and its benchmark. Also the comparison of two such pictures.
+
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <vector>
+
+#include "agac/goc_ressami.h"
+
+namespace goc_referansi {
+
+// The arrows, then the dots, of the shown records over what `p` holds, through its transform.
+void ciz(QPainter& p, const std::vector<goc_ressami::Nokta>& hepsi, const QList<int>& gosterilen,
+         const QRectF& alan, QSizeF boyut);
+// The shown records on `zemin` alone, at identity, in a new image.
+QImage resim(const std::vector<goc_ressami::Nokta>& hepsi, const QList<int>& gosterilen, const QRectF& alan,
+             QSize boyut, QRgb zemin);
+// The tap of the drawing's own rule: every group, by place key, looked at.
+QList<int> dokunulan(const std::vector<goc_ressami::Nokta>& hepsi, const QList<int>& gosterilen,
+                     const QRectF& alan, QPointF konum, QSizeF boyut);
+
+// How two pictures on the same background differ.
+struct Fark {
+    int yalnizBirinde = 0;  // drawn in one and background in the other (beyond a faint fringe)
+    int kenarDisi = 0;      // differ by more than rounding where the reference is flat around
+    double murekkep = 1;    // the ink (difference from the background) of `yeni` over `eski`
+    int enBuyuk = 0;        // the largest difference of a channel
+};
+Fark karsilastir(const QImage& eski, const QImage& yeni, QRgb zemin);
+// Only anti-aliasing: both draw the same pixels, any larger difference sits on an edge of the
+// reference, and the ink agrees within 2 %.
+bool yalnizKenarda(const Fark& f);
+
+}  // namespace goc_referansi
