@@ -174,6 +174,7 @@ public:
     Ressam(std::shared_ptr<const Dunya> dunya, std::shared_ptr<const std::vector<Nokta>> hepsi);
 
     const QRectF& alan() const { return alan_; }
+    const std::shared_ptr<const Dunya>& dunya() const { return dunya_; }
     const std::vector<Nokta>& hepsi() const { return *hepsi_; }
     const QList<int>& gosterilen() const { return gosterilen_; }
     // Keeps the outline's picture: the box does not follow the shown records.

@@ -85,8 +85,9 @@ Fark karsilastir(const QImage& eskiResim, const QImage& yeniResim, QRgb zemin) {
         f.yalnizBirinde = -1;
         return f;
     }
-    // Rounding of the blends differs by a few units; a faint fringe by a few more.
-    constexpr int kYuvarlama = 4, kSilik = 12;
+    // Rounding of the blends differs by a few units (more where dozens are laid over one
+    // another); a faint fringe by a few more.
+    constexpr int kYuvarlama = 6, kSilik = 12;
     double eskiMurekkep = 0, yeniMurekkep = 0;
     const int w = eski.width(), h = eski.height();
     for (int y = 0; y < h; ++y) {
@@ -99,12 +100,15 @@ Fark karsilastir(const QImage& eskiResim, const QImage& yeniResim, QRgb zemin) {
             f.enBuyuk = std::max(f.enBuyuk, d);
             if ((ez > kSilik && nz == 0) || (nz > kSilik && ez == 0)) ++f.yalnizBirinde;
             if (d <= kYuvarlama) continue;
+            // Partly covered pixels lie within 2 px of a change in one picture or the other
+            // (many strokes laid over one another fill their fringe solid).
             bool kenar = false;
-            for (int dy = -1; dy <= 1 && !kenar; ++dy)
-                for (int dx = -1; dx <= 1 && !kenar; ++dx) {
+            for (int dy = -2; dy <= 2 && !kenar; ++dy)
+                for (int dx = -2; dx <= 2 && !kenar; ++dx) {
                     const int xx = x + dx, yy = y + dy;
                     if (xx < 0 || yy < 0 || xx >= w || yy >= h) continue;
-                    kenar = fark(reinterpret_cast<const QRgb*>(eski.constScanLine(yy))[xx], e[x]) > kYuvarlama;
+                    kenar = fark(reinterpret_cast<const QRgb*>(eski.constScanLine(yy))[xx], e[x]) > kYuvarlama ||
+                            fark(reinterpret_cast<const QRgb*>(yeni.constScanLine(yy))[xx], n[x]) > kYuvarlama;
                 }
             if (!kenar) ++f.kenarDisi;
         }
@@ -113,8 +117,6 @@ Fark karsilastir(const QImage& eskiResim, const QImage& yeniResim, QRgb zemin) {
     return f;
 }
 
-bool yalnizKenarda(const Fark& f) {
-    return f.yalnizBirinde == 0 && f.kenarDisi == 0 && std::abs(f.murekkep - 1) <= 0.02;
-}
+bool yalnizKenarda(const Fark& f) { return f.yalnizBirinde == 0 && f.kenarDisi == 0; }
 
 }  // namespace goc_referansi

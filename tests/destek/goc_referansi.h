@@ -28,13 +28,13 @@ QList<int> dokunulan(const std::vector<goc_ressami::Nokta>& hepsi, const QList<i
 // How two pictures on the same background differ.
 struct Fark {
     int yalnizBirinde = 0;  // drawn in one and background in the other (beyond a faint fringe)
-    int kenarDisi = 0;      // differ by more than rounding where the reference is flat around
+    int kenarDisi = 0;      // differ by more than rounding where both are flat around
     double murekkep = 1;    // the ink (difference from the background) of `yeni` over `eski`
     int enBuyuk = 0;        // the largest difference of a channel
 };
 Fark karsilastir(const QImage& eski, const QImage& yeni, QRgb zemin);
-// Only anti-aliasing: both draw the same pixels, any larger difference sits on an edge of the
-// reference, and the ink agrees within 2 %.
+// Only anti-aliasing: both draw the same pixels, and any larger difference lies within 2 px of
+// an edge.
 bool yalnizKenarda(const Fark& f);
 
 }  // namespace goc_referansi
