@@ -390,7 +390,9 @@ private Q_SLOTS:
         }
         kaynakSil(yeni);
         kaynakSil(eski);
-        const auto f = goc_referansi::karsilastir(eski, yeni, kDeniz);
+        QImage zemin(boyut, QImage::Format_ARGB32_Premultiplied);
+        zemin.fill(kDeniz);
+        const auto f = goc_referansi::karsilastir(eski, yeni, zemin);
         if (qEnvironmentVariableIsSet("TARNELO_GOC_RESMI")) {
             yeni.save(qEnvironmentVariable("TARNELO_GOC_RESMI") + QStringLiteral("_yeni.png"));
             eski.save(qEnvironmentVariable("TARNELO_GOC_RESMI") + QStringLiteral("_eski.png"));
@@ -454,11 +456,12 @@ private Q_SLOTS:
         const QSizeF boyut(640, 400);
         for (const std::optional<double> sinir : {std::optional<double>(), std::optional<double>(1800.0)}) {
             r.gosterilenAyarla(gosterilenler(*h, sinir));
-            QCOMPARE(yerGruplari(*h, r.gosterilen(), dizinKur(*h)), yerGruplari(*h, r.gosterilen()));
+            const auto gruplar = yerGruplari(*h, r.gosterilen());
+            QCOMPARE(yerGruplari(*h, r.gosterilen(), dizinKur(*h)), gruplar);
             for (int i = 0; i < 400; ++i) {
                 const QPointF konum((i * 37) % 640 + 0.25 * (i % 4), (i * 53) % 400 + 0.5);
                 QCOMPARE(r.dokunulan(konum, boyut),
-                         goc_referansi::dokunulan(*h, r.gosterilen(), r.alan(), konum, boyut));
+                         goc_referansi::dokunulan(*h, gruplar, r.alan(), konum, boyut));
             }
         }
     }

@@ -52,9 +52,8 @@ QImage resim(const std::vector<gr::Nokta>& h, const QList<int>& gosterilen, cons
     return r;
 }
 
-QList<int> dokunulan(const std::vector<gr::Nokta>& h, const QList<int>& gosterilen, const QRectF& alan,
+QList<int> dokunulan(const std::vector<gr::Nokta>& h, const std::vector<QList<int>>& gruplar, const QRectF& alan,
                      QPointF konum, QSizeF boyut) {
-    const auto gruplar = gr::yerGruplari(h, gosterilen);
     const QList<int>* en = nullptr;
     double enYakin = gr::kDokunmaEsigi;
     for (const QList<int>& grup : gruplar) {
@@ -77,11 +76,12 @@ int fark(QRgb a, QRgb b) {
 
 }  // namespace
 
-Fark karsilastir(const QImage& eskiResim, const QImage& yeniResim, QRgb zemin) {
+Fark karsilastir(const QImage& eskiResim, const QImage& yeniResim, const QImage& zeminResmi) {
     const QImage eski = eskiResim.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage yeni = yeniResim.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage zemin = zeminResmi.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Fark f;
-    if (eski.size() != yeni.size()) {
+    if (eski.size() != yeni.size() || zemin.size() != eski.size()) {
         f.yalnizBirinde = -1;
         return f;
     }
@@ -93,8 +93,9 @@ Fark karsilastir(const QImage& eskiResim, const QImage& yeniResim, QRgb zemin) {
     for (int y = 0; y < h; ++y) {
         const auto* e = reinterpret_cast<const QRgb*>(eski.constScanLine(y));
         const auto* n = reinterpret_cast<const QRgb*>(yeni.constScanLine(y));
+        const auto* z = reinterpret_cast<const QRgb*>(zemin.constScanLine(y));
         for (int x = 0; x < w; ++x) {
-            const int ez = fark(e[x], zemin), nz = fark(n[x], zemin), d = fark(e[x], n[x]);
+            const int ez = fark(e[x], z[x]), nz = fark(n[x], z[x]), d = fark(e[x], n[x]);
             eskiMurekkep += ez;
             yeniMurekkep += nz;
             f.enBuyuk = std::max(f.enBuyuk, d);

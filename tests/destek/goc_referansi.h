@@ -18,21 +18,21 @@ namespace goc_referansi {
 // The arrows, then the dots, of the shown records over what `p` holds, through its transform.
 void ciz(QPainter& p, const std::vector<goc_ressami::Nokta>& hepsi, const QList<int>& gosterilen,
          const QRectF& alan, QSizeF boyut);
-// The shown records on `zemin` alone, at identity, in a new image.
+// The shown records over a plain `zemin`, at identity, in a new image.
 QImage resim(const std::vector<goc_ressami::Nokta>& hepsi, const QList<int>& gosterilen, const QRectF& alan,
              QSize boyut, QRgb zemin);
-// The tap of the drawing's own rule: every group, by place key, looked at.
-QList<int> dokunulan(const std::vector<goc_ressami::Nokta>& hepsi, const QList<int>& gosterilen,
+// The tap of the drawing's own rule: every group (goc_ressami::yerGruplari) looked at.
+QList<int> dokunulan(const std::vector<goc_ressami::Nokta>& hepsi, const std::vector<QList<int>>& gruplar,
                      const QRectF& alan, QPointF konum, QSizeF boyut);
 
-// How two pictures on the same background differ.
+// How two pictures over the same background picture differ.
 struct Fark {
     int yalnizBirinde = 0;  // drawn in one and background in the other (beyond a faint fringe)
     int kenarDisi = 0;      // differ by more than rounding where both are flat around
     double murekkep = 1;    // the ink (difference from the background) of `yeni` over `eski`
     int enBuyuk = 0;        // the largest difference of a channel
 };
-Fark karsilastir(const QImage& eski, const QImage& yeni, QRgb zemin);
+Fark karsilastir(const QImage& eski, const QImage& yeni, const QImage& zemin);
 // Only anti-aliasing: both draw the same pixels, and any larger difference lies within 2 px of
 // an edge.
 bool yalnizKenarda(const Fark& f);
