@@ -290,18 +290,25 @@ Dizin dizinKur(const std::vector<Nokta>& hepsi) {
     return d;
 }
 
-std::vector<QList<int>> yerGruplari(const std::vector<Nokta>&, const QList<int>& gosterilen, const Dizin& dizin) {
-    std::vector<QList<int>> gruplar;
+Gruplar yerGruplari(const std::vector<Nokta>&, const QList<int>& gosterilen, const Dizin& dizin) {
+    // Two passes without a list per group: count each group's records, then lay them down.
     std::vector<int> grubu(size_t(dizin.yerSayisi), -1);
+    std::vector<int> adet;
     for (int i : gosterilen) {
         int& g = grubu[size_t(dizin.yer[size_t(i)])];
         if (g < 0) {
-            g = int(gruplar.size());
-            gruplar.emplace_back();
+            g = int(adet.size());
+            adet.push_back(0);
         }
-        gruplar[size_t(g)].append(i);
+        ++adet[size_t(g)];
     }
-    return gruplar;
+    Gruplar sonuc;
+    sonuc.bas.resize(adet.size() + 1);
+    for (size_t g = 0; g < adet.size(); ++g) sonuc.bas[g + 1] = sonuc.bas[g] + adet[g];
+    sonuc.uyeler.resize(size_t(gosterilen.size()));
+    std::vector<int> yer(sonuc.bas.begin(), sonuc.bas.end() - 1);
+    for (int i : gosterilen) sonuc.uyeler[size_t(yer[size_t(grubu[size_t(dizin.yer[size_t(i)])])]++)] = i;
+    return sonuc;
 }
 
 std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen, const Dizin& dizin) {
@@ -370,10 +377,11 @@ std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
         const QRectF kutu = aygit(QPolygonF{a, b, ucu->kontrol}.boundingRect().adjusted(-10, -10, 10, 10), 2);
         s->oklar.push_back({a, b, ucu->kontrol, std::move(ucu->uc), kutu, g.adet});
     }
-    for (const QList<int>& grup : yerGruplari(h, is.gosterilen, *is.dizin)) {
-        const Nokta& ilk = h[size_t(grup.front())];
+    const Gruplar gruplar = yerGruplari(h, is.gosterilen, *is.dizin);
+    for (qsizetype g = 0; g < gruplar.boyut(); ++g) {
+        const Nokta& ilk = h[size_t(gruplar.ilk(g))];
         const QPointF m = izdusum(ilk, is.alan, boyut);
-        const double r = noktaYaricapi(grup.size());
+        const double r = noktaYaricapi(gruplar.adet(g));
         const QRectF kutu(m.x() - r - 6, m.y() - r - 6, 2 * r + 12, 2 * r + 12);
         s->noktalar.push_back({m, r, turRengi(ilk.tur), aygit(kutu, 2)});
     }
@@ -425,27 +433,58 @@ QList<Karo> karolariCiz(const KatmanIsi& is) {
                                                      [&sahne](QPoint k) { return Karo{k, karoCiz(*sahne, k)}; });
 }
 
-YerIzgarasi::YerIzgarasi(const std::vector<QPointF>& merkezler, double hucre)
-    : hucre_(hucre), merkezler_(merkezler) {
+YerIzgarasi::YerIzgarasi(std::vector<QPointF> merkezler, double hucre)
+    : hucre_(hucre), merkezler_(std::move(merkezler)) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool ilk = true;
+    for (const QPointF m : merkezler_) {
+        if (!std::isfinite(m.x()) || !std::isfinite(m.y())) continue;
+        x0 = ilk ? m.x() : std::min(x0, m.x());
+        x1 = ilk ? m.x() : std::max(x1, m.x());
+        y0 = ilk ? m.y() : std::min(y0, m.y());
+        y1 = ilk ? m.y() : std::max(y1, m.y());
+        ilk = false;
+    }
+    if (ilk) return;
+    // Far-flung centres widen the bounds, not the work: the grid has at most 1024 cells a side.
+    constexpr double kEnCok = 1024;
+    kose_ = QPointF(x0, y0);
+    genislik_ = int(std::min(std::floor((x1 - x0) / hucre_), kEnCok - 1)) + 1;
+    yukseklik_ = int(std::min(std::floor((y1 - y0) / hucre_), kEnCok - 1)) + 1;
+    std::vector<int> hucresi(merkezler_.size(), -1);
+    hucreBasi_.assign(size_t(genislik_) * size_t(yukseklik_) + 1, 0);
     for (size_t i = 0; i < merkezler_.size(); ++i) {
         const QPointF m = merkezler_[i];
         if (!std::isfinite(m.x()) || !std::isfinite(m.y())) continue;
-        hucreler_[ikiliAnahtar(qint64(std::floor(m.x() / hucre_)), qint64(std::floor(m.y() / hucre_)))].push_back(
-            int(i));
+        hucresi[i] = satir(m.y()) * genislik_ + sutun(m.x());
+        ++hucreBasi_[size_t(hucresi[i]) + 1];
     }
+    for (size_t h = 1; h < hucreBasi_.size(); ++h) hucreBasi_[h] += hucreBasi_[h - 1];
+    hucreUyeleri_.resize(size_t(hucreBasi_.back()));
+    std::vector<int> yer(hucreBasi_.begin(), hucreBasi_.end() - 1);
+    // In index order within each cell, so equals keep the earliest first.
+    for (size_t i = 0; i < merkezler_.size(); ++i)
+        if (hucresi[i] >= 0) hucreUyeleri_[size_t(yer[size_t(hucresi[i])]++)] = int(i);
+}
+
+int YerIzgarasi::sutun(double x) const {
+    return int(std::clamp(std::floor((x - kose_.x()) / hucre_), 0.0, double(genislik_ - 1)));
+}
+
+int YerIzgarasi::satir(double y) const {
+    return int(std::clamp(std::floor((y - kose_.y()) / hucre_), 0.0, double(yukseklik_ - 1)));
 }
 
 int YerIzgarasi::enYakin(QPointF konum, double esik) const {
-    if (!std::isfinite(konum.x()) || !std::isfinite(konum.y())) return -1;
-    const auto hx = qint64(std::floor(konum.x() / hucre_)), hy = qint64(std::floor(konum.y() / hucre_));
-    const qint64 komsu = qint64(std::ceil(esik / hucre_));
+    if (genislik_ == 0 || !std::isfinite(konum.x()) || !std::isfinite(konum.y())) return -1;
+    const int sx = sutun(konum.x()), sy = satir(konum.y());
     int en = -1;
-    double enYakin = esik;
-    for (qint64 x = hx - komsu; x <= hx + komsu; ++x)
-        for (qint64 y = hy - komsu; y <= hy + komsu; ++y) {
-            const auto it = hucreler_.constFind(ikiliAnahtar(x, y));
-            if (it == hucreler_.constEnd()) continue;
-            for (int i : *it) {
+    double enYakin = std::min(esik, hucre_);
+    for (int y = std::max(sy - 1, 0); y <= std::min(sy + 1, yukseklik_ - 1); ++y)
+        for (int x = std::max(sx - 1, 0); x <= std::min(sx + 1, genislik_ - 1); ++x) {
+            const size_t h = size_t(y) * size_t(genislik_) + size_t(x);
+            for (int k = hucreBasi_[h]; k < hucreBasi_[h + 1]; ++k) {
+                const int i = hucreUyeleri_[size_t(k)];
                 const QPointF m = merkezler_[size_t(i)];
                 const double d = std::hypot(m.x() - konum.x(), m.y() - konum.y());
                 if (d < enYakin || (d == enYakin && en >= 0 && i < en)) {
@@ -472,7 +511,7 @@ void Ressam::gosterilenAyarla(QList<int> gosterilen) {
     izgara_.reset();
 }
 
-const std::vector<QList<int>>& Ressam::gruplar() const {
+const Gruplar& Ressam::gruplar() const {
     if (!gruplar_) gruplar_ = yerGruplari(*hepsi_, gosterilen_, *dizin_);
     return *gruplar_;
 }
@@ -490,19 +529,38 @@ std::optional<KatmanIsi> Ressam::katmanIsi(QSizeF boyut, const QTransform& donus
     const QRectF gorunen = QRectF(-donusum.dx() * oran, -donusum.dy() * oran, boyut.width() * oran,
                                   boyut.height() * oran)
                                .intersected(QRectF(0, 0, boyut.width() * s, boyut.height() * s));
-    if (gorunen.isEmpty()) return std::nullopt;
+    is.zemin = arkada_ && (zemin_.isNull() || zeminBoyut_ != boyut || zeminDonusum_ != donusum ||
+                           zemin_.devicePixelRatio() != oran);
     const bool ayni = katman_.anahtar == is.anahtar;
     const int x0 = int(std::floor(gorunen.left() / kKaro)), x1 = int(std::ceil(gorunen.right() / kKaro));
     const int y0 = int(std::floor(gorunen.top() / kKaro)), y1 = int(std::ceil(gorunen.bottom() / kKaro));
+    if (gorunen.isEmpty()) return std::nullopt;
     for (int x = x0; x < x1; ++x)
         for (int y = y0; y < y1; ++y)
             if (!ayni || !katman_.karolar.contains(ikiliAnahtar(x, y))) is.karolar.append(QPoint(x, y));
-    if (is.karolar.isEmpty()) return std::nullopt;
+    if (is.karolar.isEmpty() && !is.zemin) return std::nullopt;
+    is.donusum = donusum;
+    is.dunya = dunya_;
     is.hepsi = hepsi_;
     is.dizin = dizin_;
     is.gosterilen = gosterilen_;
     is.alan = alan_;
     return is;
+}
+
+void Ressam::zeminAta(const KatmanIsi& is, QImage zemin) {
+    zemin_ = std::move(zemin);
+    zeminBoyut_ = is.anahtar.boyut;
+    zeminDonusum_ = is.donusum;
+}
+
+QImage zeminResmi(const KatmanIsi& is) {
+    const double oran = is.anahtar.oran;
+    QImage zemin((is.anahtar.boyut * oran).toSize(), QImage::Format_ARGB32_Premultiplied);
+    zemin.setDevicePixelRatio(oran);
+    QPainter p(&zemin);
+    Ressam::zeminCiz(p, is.dunya.get(), is.alan, is.anahtar.boyut, is.donusum);
+    return zemin;
 }
 
 void Ressam::katmanAta(const KatmanAnahtari& anahtar, const QList<Karo>& karolar) {
@@ -539,37 +597,38 @@ void Ressam::katmanCiz(QPainter& p, QSizeF boyut, const QTransform& donusum) con
     p.restore();
 }
 
-void Ressam::zeminCiz(QPainter& p, QSizeF boyut, const QTransform& donusum) const {
+void Ressam::zeminCiz(QPainter& p, const Dunya* dunya, const QRectF& alan, QSizeF boyut,
+                      const QTransform& donusum) {
     p.fillRect(QRectF(QPointF(), boyut), kDeniz);
     p.setTransform(donusum);
     p.setRenderHint(QPainter::Antialiasing);
     // Only the shapes whose bounds meet the part of the map in view are built into the path.
     const QRectF gorunen = donusum.inverted().mapRect(QRectF(QPointF(), boyut));
-    const QRectF derece(alan_.left() + gorunen.left() / boyut.width() * alan_.width(),
-                        alan_.top() + gorunen.top() / boyut.height() * alan_.height(),
-                        gorunen.width() / boyut.width() * alan_.width(),
-                        gorunen.height() / boyut.height() * alan_.height());
-    const double sx = boyut.width() / alan_.width(), sy = boyut.height() / alan_.height();
+    const QRectF derece(alan.left() + gorunen.left() / boyut.width() * alan.width(),
+                        alan.top() + gorunen.top() / boyut.height() * alan.height(),
+                        gorunen.width() / boyut.width() * alan.width(),
+                        gorunen.height() / boyut.height() * alan.height());
+    const double sx = boyut.width() / alan.width(), sy = boyut.height() / alan.height();
     // The land is filled by the winding rule, so a hole, its ring drawn the other way round,
     // stays sea and a shape drawn the same way over another is land. A country's rings, holes
     // among them, are one path; the countries' paths are filled one by one, which gives the
     // same land (countries do not overlap) without the raster engine splitting one outline of
     // the whole world into bands, ten times slower. Every coast is stroked after all the land.
     std::vector<QPainterPath> yollar;
-    if (dunya_) {
+    if (dunya) {
         qsizetype ulke = -1;
-        for (size_t i = 0; i < dunya_->cokgenler.size(); ++i) {
-            if (!dunya_->kutular[i].intersects(derece) && !derece.contains(dunya_->kutular[i])) continue;
-            const QPolygonF& c = dunya_->cokgenler[i];
+        for (size_t i = 0; i < dunya->cokgenler.size(); ++i) {
+            if (!dunya->kutular[i].intersects(derece) && !derece.contains(dunya->kutular[i])) continue;
+            const QPolygonF& c = dunya->cokgenler[i];
             if (c.isEmpty()) continue;
-            if (yollar.empty() || dunya_->ulkeler[i] != ulke) {
-                ulke = dunya_->ulkeler[i];
+            if (yollar.empty() || dunya->ulkeler[i] != ulke) {
+                ulke = dunya->ulkeler[i];
                 yollar.emplace_back().setFillRule(Qt::WindingFill);
             }
             QPainterPath& yol = yollar.back();
-            yol.moveTo((c[0].x() - alan_.left()) * sx, (c[0].y() - alan_.top()) * sy);
+            yol.moveTo((c[0].x() - alan.left()) * sx, (c[0].y() - alan.top()) * sy);
             for (qsizetype k = 1; k < c.size(); ++k)
-                yol.lineTo((c[k].x() - alan_.left()) * sx, (c[k].y() - alan_.top()) * sy);
+                yol.lineTo((c[k].x() - alan.left()) * sx, (c[k].y() - alan.top()) * sy);
             yol.closeSubpath();
         }
     }
@@ -588,18 +647,33 @@ void Ressam::boya(QPainter& p, QSizeF boyut) {
     const QTransform donusum = p.worldTransform();
     const double oran = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const QSize piksel = (boyut * oran).toSize();
-    if (zemin_.isNull() || zemin_.size() != piksel || zeminBoyut_ != boyut || zeminDonusum_ != donusum ||
-        zemin_.devicePixelRatio() != oran) {
+    const bool guncel = !zemin_.isNull() && zemin_.size() == piksel && zeminBoyut_ == boyut &&
+                        zeminDonusum_ == donusum && zemin_.devicePixelRatio() == oran;
+    if (!guncel && !arkada_) {
         zemin_ = QImage(piksel, QImage::Format_ARGB32_Premultiplied);
         zemin_.setDevicePixelRatio(oran);
         QPainter zp(&zemin_);
-        zeminCiz(zp, boyut, donusum);
+        zeminCiz(zp, dunya_.get(), alan_, boyut, donusum);
         zeminBoyut_ = boyut;
         zeminDonusum_ = donusum;
     }
     p.save();
-    p.setWorldTransform(QTransform());
-    p.drawImage(QPointF(), zemin_);
+    if (guncel || !arkada_) {
+        p.setWorldTransform(QTransform());
+        p.drawImage(QPointF(), zemin_);
+    } else {
+        // The picture of an earlier pan or zoom, moved to where its map now lies, until the new
+        // one comes; sea around it.
+        p.setWorldTransform(QTransform());
+        p.fillRect(QRectF(QPointF(), boyut), kDeniz);
+        if (!zemin_.isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setWorldTransform(QTransform::fromScale(boyut.width() / zeminBoyut_.width(),
+                                                      boyut.height() / zeminBoyut_.height()) *
+                                zeminDonusum_.inverted() * donusum);
+            p.drawImage(QPointF(), zemin_);
+        }
+    }
     p.restore();
 
     if (!arkada_) {
@@ -622,15 +696,15 @@ void Ressam::boya(QPainter& p, QSizeF boyut) {
 }
 
 QList<int> Ressam::dokunulan(QPointF konum, QSizeF boyut) const {
-    const std::vector<QList<int>>& g = gruplar();
+    const Gruplar& g = gruplar();
     if (!izgara_ || izgara_->boyut != boyut) {
         std::vector<QPointF> merkezler;
-        merkezler.reserve(g.size());
-        for (const QList<int>& grup : g) merkezler.push_back(izdusum((*hepsi_)[size_t(grup.front())], alan_, boyut));
-        izgara_ = Izgara{boyut, YerIzgarasi(merkezler, kDokunmaEsigi)};
+        merkezler.reserve(size_t(g.boyut()));
+        for (qsizetype i = 0; i < g.boyut(); ++i) merkezler.push_back(izdusum((*hepsi_)[size_t(g.ilk(i))], alan_, boyut));
+        izgara_ = Izgara{boyut, YerIzgarasi(std::move(merkezler), kDokunmaEsigi)};
     }
     const int en = izgara_->izgara.enYakin(konum, kDokunmaEsigi);
-    return en >= 0 ? g[size_t(en)] : QList<int>();
+    return en >= 0 ? g.grup(en) : QList<int>();
 }
 
 }  // namespace goc_ressami

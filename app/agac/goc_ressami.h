@@ -106,9 +106,18 @@ struct Dizin {
 };
 Dizin dizinKur(const std::vector<Nokta>& hepsi);
 
-// yerGruplari over integer places: `yer` (all records) gives each record's place.
-std::vector<QList<int>> yerGruplari(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen,
-                                    const Dizin& dizin);
+// yerGruplari over the integer places, flat: group g holds uyeler[bas[g]] up to uyeler[bas[g + 1]].
+struct Gruplar {
+    std::vector<int> uyeler;
+    std::vector<int> bas{0};
+    qsizetype boyut() const { return qsizetype(bas.size()) - 1; }
+    int ilk(qsizetype g) const { return uyeler[size_t(bas[size_t(g)])]; }
+    qsizetype adet(qsizetype g) const { return bas[size_t(g) + 1] - bas[size_t(g)]; }
+    QList<int> grup(qsizetype g) const {
+        return QList<int>(uyeler.begin() + bas[size_t(g)], uyeler.begin() + bas[size_t(g) + 1]);
+    }
+};
+Gruplar yerGruplari(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen, const Dizin& dizin);
 
 // One stroke for every move of the shown records with the same two ends: its opacity is that of
 // `adet` strokes laid over each other (the copper of crossing arrows blends the same way).
@@ -141,6 +150,10 @@ struct KatmanIsi {
     QList<int> gosterilen;
     QRectF alan;
     QList<QPoint> karolar;  // the tiles to paint, as indexes
+    // The sea, land and coast too, for this pan and zoom (a view that paints nothing itself).
+    bool zemin = false;
+    QTransform donusum;
+    std::shared_ptr<const Dunya> dunya;
 };
 struct Sahne;
 // The strokes and dots of a job, with their bounds, made once for all its tiles.
@@ -151,22 +164,31 @@ struct Karo {
     QPoint yer;
     QImage resim;
 };
+// The sea, land and coast of the job's view.
+QImage zeminResmi(const KatmanIsi& is);
 // Every tile of the job, in parallel on the pool; blocks until they are done.
 QList<Karo> karolariCiz(const KatmanIsi& is);
 
-// Finds the shown group nearest a point: a grid of cells the size of the tap radius, so a tap
-// looks at the groups of nine cells.
+// Finds the shown group nearest a point: a grid of cells the size of the tap radius over the
+// centres' bounds, so a tap looks at the groups of nine cells. A centre or tap beyond the
+// bounds counts in the edge cell: that keeps every pair under a cell apart in neighbouring cells.
 class YerIzgarasi {
 public:
     YerIzgarasi() = default;
-    YerIzgarasi(const std::vector<QPointF>& merkezler, double hucre);
-    // The index of the nearest centre under `esik`, the earliest of equals; -1 for none.
+    YerIzgarasi(std::vector<QPointF> merkezler, double hucre);
+    // The index of the nearest centre under `esik` (at most a cell), the earliest of equals;
+    // -1 for none.
     int enYakin(QPointF konum, double esik) const;
 
 private:
+    int sutun(double x) const;
+    int satir(double y) const;
     double hucre_ = 1;
+    QPointF kose_;
+    int genislik_ = 0, yukseklik_ = 0;
     std::vector<QPointF> merkezler_;
-    QHash<quint64, std::vector<int>> hucreler_;
+    std::vector<int> hucreBasi_;  // the cells' centres, cell by cell, in hucreUyeleri_
+    std::vector<int> hucreUyeleri_;
 };
 
 class Ressam {
@@ -181,12 +203,14 @@ public:
     void gosterilenAyarla(QList<int> gosterilen);
     quint64 surum() const { return surum_; }
 
-    // Made elsewhere (the view): boya() never paints missing tiles itself, it shows what it
-    // has, the layer of an earlier shown set or zoom included, until katmanAta brings the new.
+    // Made elsewhere (the view): boya() never paints missing tiles or the outline itself, it
+    // shows what it has, those of an earlier shown set, pan or zoom included, until katmanAta
+    // and zeminAta bring the new.
     void arkadaCizilir(bool evet) { arkada_ = evet; }
     KatmanAnahtari anahtar(QSizeF boyut, const QTransform& donusum, double oran) const;
     // The job of the tiles the view lacks for this layer; none when it has them all.
     std::optional<KatmanIsi> katmanIsi(QSizeF boyut, const QTransform& donusum, double oran) const;
+    void zeminAta(const KatmanIsi& is, QImage zemin);
     // Tiles of a finished job; those of another layer than the one held replace it.
     void katmanAta(const KatmanAnahtari& anahtar, const QList<Karo>& karolar);
     const KatmanAnahtari& katmanAnahtari() const { return katman_.anahtar; }
@@ -194,13 +218,14 @@ public:
     // Paints a `boyut` area through the painter's own transform (the pan and zoom). The sea,
     // land and coast are kept as a picture per size, transform and pixel ratio.
     void boya(QPainter& p, QSizeF boyut);
+    static void zeminCiz(QPainter& p, const Dunya* dunya, const QRectF& alan, QSizeF boyut,
+                         const QTransform& donusum);
     // The records of the dot nearest `konum` (in the map's own coordinates) under 22 px; empty
     // for none.
     QList<int> dokunulan(QPointF konum, QSizeF boyut) const;
 
 private:
-    void zeminCiz(QPainter& p, QSizeF boyut, const QTransform& donusum) const;
-    const std::vector<QList<int>>& gruplar() const;
+    const Gruplar& gruplar() const;
     void katmanCiz(QPainter& p, QSizeF boyut, const QTransform& donusum) const;
 
     std::shared_ptr<const Dunya> dunya_;
@@ -209,7 +234,7 @@ private:
     QList<int> gosterilen_;
     quint64 surum_ = 0;
     QRectF alan_;
-    mutable std::optional<std::vector<QList<int>>> gruplar_;
+    mutable std::optional<Gruplar> gruplar_;
     struct Izgara {
         QSizeF boyut;
         YerIzgarasi izgara;

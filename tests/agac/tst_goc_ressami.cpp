@@ -457,7 +457,9 @@ private Q_SLOTS:
         for (const std::optional<double> sinir : {std::optional<double>(), std::optional<double>(1800.0)}) {
             r.gosterilenAyarla(gosterilenler(*h, sinir));
             const auto gruplar = yerGruplari(*h, r.gosterilen());
-            QCOMPARE(yerGruplari(*h, r.gosterilen(), dizinKur(*h)), gruplar);
+            const Gruplar duz = yerGruplari(*h, r.gosterilen(), dizinKur(*h));
+            QCOMPARE(duz.boyut(), qsizetype(gruplar.size()));
+            for (qsizetype g = 0; g < duz.boyut(); ++g) QCOMPARE(duz.grup(g), gruplar[size_t(g)]);
             for (int i = 0; i < 400; ++i) {
                 const QPointF konum((i * 37) % 640 + 0.25 * (i % 4), (i * 53) % 400 + 0.5);
                 QCOMPARE(r.dokunulan(konum, boyut),

@@ -99,22 +99,35 @@ QCoro::Task<> HaritaTuvali::katmanYap(goc_ressami::KatmanIsi is) {
     });
     // Tiles are painted on Qt's pool (see karolariCiz); the scene that tells each tile what
     // crosses it is made once before them.
-    QFuture<std::shared_ptr<const goc_ressami::Sahne>> sahneGelecegi =
-        QtConcurrent::run(QThreadPool::globalInstance(), [is] { return goc_ressami::sahneKur(is); });
-    const std::shared_ptr<const goc_ressami::Sahne> sahne = co_await sahneGelecegi;
+    QFuture<QImage> zeminGelecegi;
+    if (is.zemin) zeminGelecegi = QtConcurrent::run(QThreadPool::globalInstance(), [is] { return goc_ressami::zeminResmi(is); });
+    QFuture<std::shared_ptr<const goc_ressami::Sahne>> sahneGelecegi;
+    if (!is.karolar.isEmpty())
+        sahneGelecegi = QtConcurrent::run(QThreadPool::globalInstance(), [is] { return goc_ressami::sahneKur(is); });
     QList<QFuture<goc_ressami::Karo>> gelecekler;
+    std::shared_ptr<const goc_ressami::Sahne> sahne;
+    if (!is.karolar.isEmpty()) sahne = co_await sahneGelecegi;
     for (const QPoint k : is.karolar)
         gelecekler.append(QtConcurrent::run(QThreadPool::globalInstance(), [sahne, k] {
             return goc_ressami::Karo{k, goc_ressami::karoCiz(*sahne, k)};
         }));
     QList<goc_ressami::Karo> karolar;
     for (QFuture<goc_ressami::Karo>& g : gelecekler) karolar.append(co_await g);
+    QImage zemin;
+    if (is.zemin) zemin = co_await zeminGelecegi;
     if (!self) co_return;
     yapiliyor_ = false;
-    if (ressam_ && ressam_ == icin && ressam_->anahtar(QSizeF(size()), donusum(), devicePixelRatioF()) == is.anahtar) {
-        ressam_->katmanAta(is.anahtar, karolar);
-        update();
-        Q_EMIT katmanGeldi(is.anahtar.surum);
+    if (ressam_ && ressam_ == icin) {
+        // An outline of an earlier pan is still nearer than the one shown: it is drawn moved.
+        if (is.zemin) {
+            ressam_->zeminAta(is, std::move(zemin));
+            update();
+        }
+        if (!karolar.isEmpty() && ressam_->anahtar(QSizeF(size()), donusum(), devicePixelRatioF()) == is.anahtar) {
+            ressam_->katmanAta(is.anahtar, karolar);
+            update();
+            Q_EMIT katmanGeldi(is.anahtar.surum);
+        }
     }
     yeniden_ = false;
     katmanIste();
