@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <functional>
@@ -339,6 +340,9 @@ void BM_Dokunma(benchmark::State& state, const std::string& p, bool yeniden) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
+    // Qt's pool paints the tiles; TARNELO_HAVUZ=n runs it with n threads.
+    if (const int n = qEnvironmentVariableIntValue("TARNELO_HAVUZ"); n > 0)
+        QThreadPool::globalInstance()->setMaxThreadCount(n);
     for (const std::string o : {"O1", "O2", "O3"})
         benchmark::RegisterBenchmark(("Coz/" + o).c_str(), BM_Coz, o)->Unit(benchmark::kMillisecond);
     for (const std::string o : {"O1", "O2", "O3"})
