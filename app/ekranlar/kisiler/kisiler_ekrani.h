@@ -65,6 +65,7 @@ private:
     QPointer<QWidget> alan_;
     QPointer<QVBoxLayout> alanDuzeni_;
     QPointer<QWidget> bos_;  // the empty state, there only while no row is
+    QPointer<QWidget> halka_;  // the spinner while a tree's keys are made with no rows before
     QPointer<QToolButton> ekle_;
 };
 
