@@ -8,11 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QThreadPool>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <functional>
 #include <map>
@@ -23,6 +21,7 @@
 #include "core/istemci/kayit.h"
 #include "destek/goc_referansi.h"
 #include "destek/sentetik_harita.h"
+#include "ortak/dongu.h"
 #include "ekranlar/agac/goc_haritasi.h"
 
 namespace {
@@ -99,17 +98,18 @@ void kaynakSil(QImage& r) {
     p.fillRect(QRect(r.width() - 170, r.height() - 18, 170, 18), Qt::black);
 }
 
-// The plain drawing: the outline as the map paints it (no layer), then one stroke per move.
+// The plain drawing: the outline as the map paints it (an empty layer), then one stroke per move.
 void BM_IlkBoyaOnce(benchmark::State& state, const std::string& o, const std::string& p) {
     const auto d = dunya(o).dunya;
     const auto n = noktalar(p);
     QImage resim(kGenislik, kYukseklik, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         gr::Ressam r(d, n);
-        r.arkadaCizilir(true);
+        const QList<int> hepsi = r.gosterilen();
+        r.gosterilenAyarla({});
         QPainter boya(&resim);
         r.boya(boya, QSizeF(kGenislik, kYukseklik));
-        goc_referansi::ciz(boya, *n, r.gosterilen(), r.alan(), QSizeF(kGenislik, kYukseklik));
+        goc_referansi::ciz(boya, *n, hepsi, r.alan(), QSizeF(kGenislik, kYukseklik));
         boya.end();
         benchmark::DoNotOptimize(resim.constBits());
     }
@@ -137,7 +137,7 @@ void BM_IlkBoya(benchmark::State& state, const std::string& o, const std::string
     QImage zemin(kGenislik, kYukseklik, QImage::Format_ARGB32_Premultiplied);
     {
         gr::Ressam r(d, n);
-        r.arkadaCizilir(true);
+        r.gosterilenAyarla({});
         QPainter boya(&zemin);
         r.boya(boya, QSizeF(kGenislik, kYukseklik));
     }
@@ -155,14 +155,14 @@ void BM_KaydiriciOnce(benchmark::State& state, const std::string& o, const std::
     const auto n = noktalar(p);
     QImage resim(kGenislik, kYukseklik, QImage::Format_ARGB32_Premultiplied);
     gr::Ressam r(d, n);
-    r.arkadaCizilir(true);
+    r.gosterilenAyarla({});
     int kare = 0;
     for (auto _ : state) {
         const int i = kare++ % 64;
-        r.gosterilenAyarla(gr::gosterilenler(*n, 1700.0 + 10 * (i < 32 ? i : 64 - i)));
+        const QList<int> gosterilen = gr::gosterilenler(*n, 1700.0 + 10 * (i < 32 ? i : 64 - i));
         QPainter boya(&resim);
         r.boya(boya, QSizeF(kGenislik, kYukseklik));
-        goc_referansi::ciz(boya, *n, r.gosterilen(), r.alan(), QSizeF(kGenislik, kYukseklik));
+        goc_referansi::ciz(boya, *n, gosterilen, r.alan(), QSizeF(kGenislik, kYukseklik));
         boya.end();
         benchmark::DoNotOptimize(resim.constBits());
     }
@@ -230,32 +230,6 @@ void BM_Dunya(benchmark::State& state, const std::string& o, double yakinlik) {
     }
 }
 
-// Runs the window's event loop until `bitti`, and gives the longest stretch (ms) it spent
-// away from its timers: a 0 ms timer ticks on every pass.
-double enUzunDongu(const std::function<bool()>& bitti) {
-    QElapsedTimer saat;
-    saat.start();
-    qint64 son = 0, en = 0;
-    QTimer tik;
-    tik.setInterval(0);
-    QObject::connect(&tik, &QTimer::timeout, [&] {
-        const qint64 simdi = saat.nsecsElapsed();
-        en = std::max(en, simdi - son);
-        son = simdi;
-    });
-    tik.start();
-    while (!bitti()) QCoreApplication::processEvents();
-    en = std::max(en, saat.nsecsElapsed() - son);
-    return double(en) / 1e6;
-}
-
-double sure(const std::function<void()>& is) {
-    QElapsedTimer saat;
-    saat.start();
-    is();
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
 // The real map view, its layer made on the pool: from the records to a shown frame (the
 // painter made on the pool as the screen does, then its layer), or a slider move to a shown
 // frame. Wall time of the whole; `pencere_ms` the longest the window's thread was held.
@@ -271,7 +245,7 @@ void BM_Pencere(benchmark::State& state, const std::string& o, const std::string
     if (kaydirici) {
         r = std::make_shared<gr::Ressam>(d, n);
         tuval.ressamAta(r.get());
-        enUzunDongu([&] { return gelen == r->surum(); });
+        dongu::enUzun([&] { return gelen == r->surum(); });
     }
     double enUzun = 0;
     int kare = 0;
@@ -281,7 +255,7 @@ void BM_Pencere(benchmark::State& state, const std::string& o, const std::string
         double pencere = 0;
         if (kaydirici) {
             const int i = kare++ % 64;
-            pencere = sure([&] {
+            pencere = dongu::sure([&] {
                 r->gosterilenAyarla(gr::gosterilenler(*n, 1700.0 + 10 * (i < 32 ? i : 64 - i)));
                 tuval.katmanIste();
             });
@@ -290,12 +264,12 @@ void BM_Pencere(benchmark::State& state, const std::string& o, const std::string
             r.reset();
             QFuture<std::shared_ptr<gr::Ressam>> yapilan =
                 QtConcurrent::run(arka_plan::havuz(), [d, n] { return std::make_shared<gr::Ressam>(d, n); });
-            pencere = enUzunDongu([&] { return yapilan.isFinished(); });
+            pencere = dongu::enUzun([&] { return yapilan.isFinished(); });
             r = yapilan.result();
-            pencere = std::max(pencere, sure([&] { tuval.ressamAta(r.get()); }));
+            pencere = std::max(pencere, dongu::sure([&] { tuval.ressamAta(r.get()); }));
         }
-        pencere = std::max(pencere, enUzunDongu([&] { return gelen == r->surum() && !tuval.katmanYapiliyor(); }));
-        pencere = std::max(pencere, sure([&] { tuval.repaint(); }));
+        pencere = std::max(pencere, dongu::enUzun([&] { return gelen == r->surum() && !tuval.katmanYapiliyor(); }));
+        pencere = std::max(pencere, dongu::sure([&] { tuval.repaint(); }));
         state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
         enUzun = std::max(enUzun, pencere);
     }

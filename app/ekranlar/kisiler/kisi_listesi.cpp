@@ -4,7 +4,10 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStringMatcher>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <numeric>
 
 #include "core/eszamansiz/arka_plan.h"
 #include "core/eszamansiz/gorev.h"
@@ -156,13 +159,43 @@ KisiListesiModeli::Hazirlik KisiListesiModeli::hazirla(std::shared_ptr<const Aga
     Hazirlik h;
     h.veri = std::move(veri);
     h.adSirasi = std::move(adSirasi);
-    const auto& kisiler = h.veri->kisiler();
-    h.satirlar.reserve(kisiler.size());
-    for (size_t i = 0; i < kisiler.size(); ++i)
-        h.satirlar.push_back({quint32(i), 0, 0, 0, kisi_listesi::adAnahtari(kisiler[i]), {}});
-    h.adSira = siraYap(h.satirlar, &Satir::ad);
-    if (arama) aramaYap(h.satirlar, h.aramaTamponu, *h.veri, h.adSirasi);
     h.arama = arama;
+    const auto& kisiler = h.veri->kisiler();
+    h.satirlar.resize(kisiler.size());
+    // Each person's keys are their own: parts of the list side by side on Qt's pool, each with
+    // its own piece of the search buffer, joined in order afterwards.
+    constexpr size_t kParca = 4096;
+    const size_t parcaSayisi = (kisiler.size() + kParca - 1) / kParca;
+    std::vector<QString> parcalar(parcaSayisi);
+    QList<int> siralar(qsizetype(parcaSayisi), 0);
+    std::iota(siralar.begin(), siralar.end(), 0);
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), siralar, [&](int p) {
+        const size_t bas = size_t(p) * kParca, son = std::min(bas + kParca, kisiler.size());
+        QString& tampon = parcalar[size_t(p)];
+        for (size_t i = bas; i < son; ++i) {
+            Satir& s = h.satirlar[i];
+            s = {quint32(i), 0, 0, 0, kisi_listesi::adAnahtari(kisiler[i]), {}};
+            if (!arama) continue;
+            s.aramaBas = quint32(tampon.size());
+            tampon += kisi_listesi::aramaMetni(h.adSirasi, kisiler[i]);
+            s.aramaSon = quint32(tampon.size());
+            tampon += u'\n';
+        }
+    });
+    if (arama) {
+        qsizetype boy = 0;
+        for (const QString& t : parcalar) boy += t.size();
+        h.aramaTamponu.reserve(boy);
+        for (size_t p = 0; p < parcaSayisi; ++p) {
+            const auto kayma = quint32(h.aramaTamponu.size());
+            for (size_t i = p * kParca; i < std::min((p + 1) * kParca, kisiler.size()); ++i) {
+                h.satirlar[i].aramaBas += kayma;
+                h.satirlar[i].aramaSon += kayma;
+            }
+            h.aramaTamponu += parcalar[p];
+        }
+    }
+    h.adSira = siraYap(h.satirlar, &Satir::ad);
     return h;
 }
 
