@@ -21,8 +21,8 @@
 #include "core/istemci/kayit.h"
 #include "destek/goc_referansi.h"
 #include "destek/sentetik_harita.h"
-#include "ortak/dongu.h"
 #include "ekranlar/agac/goc_haritasi.h"
+#include "ortak/dongu.h"
 
 namespace {
 
@@ -268,7 +268,8 @@ void BM_Pencere(benchmark::State& state, const std::string& o, const std::string
             r = yapilan.result();
             pencere = std::max(pencere, dongu::sure([&] { tuval.ressamAta(r.get()); }));
         }
-        pencere = std::max(pencere, dongu::enUzun([&] { return gelen == r->surum() && !tuval.katmanYapiliyor(); }));
+        pencere =
+            std::max(pencere, dongu::enUzun([&] { return gelen == r->surum() && !tuval.katmanYapiliyor(); }));
         pencere = std::max(pencere, dongu::sure([&] { tuval.repaint(); }));
         state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
         enUzun = std::max(enUzun, pencere);

@@ -256,7 +256,8 @@ Dizin dizinKur(const std::vector<Nokta>& hepsi) {
     std::vector<std::vector<int>> yollar;
     for (size_t i = 0; i < hepsi.size(); ++i) {
         const Nokta& n = hepsi[i];
-        const std::pair<quint64, quint64> bit{std::bit_cast<quint64>(n.enlem), std::bit_cast<quint64>(n.boylam)};
+        const std::pair<quint64, quint64> bit{std::bit_cast<quint64>(n.enlem),
+                                              std::bit_cast<quint64>(n.boylam)};
         auto it = konumlar.constFind(bit);
         if (it == konumlar.constEnd()) {
             it = konumlar.insert(bit, d.konumSayisi++);
@@ -311,7 +312,8 @@ Gruplar yerGruplari(const std::vector<Nokta>&, const QList<int>& gosterilen, con
     return sonuc;
 }
 
-std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen, const Dizin& dizin) {
+std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen,
+                            const Dizin& dizin) {
     std::vector<char> gosterilir(hepsi.size(), 0);
     for (int i : gosterilen) gosterilir[size_t(i)] = 1;
     std::vector<Gecis> sonuc;
@@ -366,7 +368,8 @@ std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
     const QSizeF boyut = is.anahtar.boyut;
     const double o = s->olcek;
     auto aygit = [o](const QRectF& r, double pay) {
-        return QRectF(r.left() * o, r.top() * o, r.width() * o, r.height() * o).adjusted(-pay, -pay, pay, pay);
+        return QRectF(r.left() * o, r.top() * o, r.width() * o, r.height() * o)
+            .adjusted(-pay, -pay, pay, pay);
     };
     for (const Gecis& g : gecisler(h, is.gosterilen, *is.dizin)) {
         const QPointF a = izdusum(h[size_t(g.bas)], is.alan, boyut);
@@ -395,7 +398,8 @@ QImage karoCiz(const Sahne& s, QPoint karo) {
     {
         QPainter p(&resim);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(QTransform::fromScale(s.olcek, s.olcek) * QTransform::fromTranslate(-alan.left(), -alan.top()));
+        p.setTransform(QTransform::fromScale(s.olcek, s.olcek) *
+                       QTransform::fromTranslate(-alan.left(), -alan.top()));
         QPen kalem(kOk, 2, Qt::SolidLine, Qt::RoundCap);
         for (const Sahne::Cizgi& c : s.oklar) {
             if (!alan.intersects(c.kutu)) continue;
@@ -430,7 +434,9 @@ QList<Karo> karolariCiz(const KatmanIsi& is) {
     // On Qt's own pool: painting from one of its threads fills spans in place, where from any
     // other thread each long span is handed to that pool and waited for.
     return QtConcurrent::blockingMapped<QList<Karo>>(QThreadPool::globalInstance(), is.karolar,
-                                                     [&sahne](QPoint k) { return Karo{k, karoCiz(*sahne, k)}; });
+                                                     [&sahne](QPoint k) {
+                                                         return Karo{k, karoCiz(*sahne, k)};
+                                                     });
 }
 
 YerIzgarasi::YerIzgarasi(std::vector<QPointF> merkezler, double hucre)
@@ -526,9 +532,9 @@ std::optional<KatmanIsi> Ressam::katmanIsi(QSizeF boyut, const QTransform& donus
     is.anahtar = anahtar(boyut, donusum, oran);
     const double s = is.anahtar.yakinlik * oran;
     // The view in the zoomed map's device pixels, within the map.
-    const QRectF gorunen = QRectF(-donusum.dx() * oran, -donusum.dy() * oran, boyut.width() * oran,
-                                  boyut.height() * oran)
-                               .intersected(QRectF(0, 0, boyut.width() * s, boyut.height() * s));
+    const QRectF gorunen =
+        QRectF(-donusum.dx() * oran, -donusum.dy() * oran, boyut.width() * oran, boyut.height() * oran)
+            .intersected(QRectF(0, 0, boyut.width() * s, boyut.height() * s));
     is.zemin = arkada_ && (zemin_.isNull() || zeminBoyut_ != boyut || zeminDonusum_ != donusum ||
                            zemin_.devicePixelRatio() != oran);
     const bool ayni = katman_.anahtar == is.anahtar;
@@ -581,8 +587,9 @@ void Ressam::katmanCiz(QPainter& p, QSizeF boyut, const QTransform& donusum) con
         p.setWorldTransform(QTransform());
         for (auto it = katman_.karolar.cbegin(); it != katman_.karolar.cend(); ++it) {
             const auto x = qint32(quint32(it.key() >> 32)), y = qint32(quint32(it.key()));
-            p.drawImage(QPointF(x * double(kKaro) / oran + donusum.dx(), y * double(kKaro) / oran + donusum.dy()),
-                        *it);
+            p.drawImage(
+                QPointF(x * double(kKaro) / oran + donusum.dx(), y * double(kKaro) / oran + donusum.dy()),
+                *it);
         }
     } else {
         // An earlier zoom or size, stretched until its own layer comes.
@@ -700,7 +707,8 @@ QList<int> Ressam::dokunulan(QPointF konum, QSizeF boyut) const {
     if (!izgara_ || izgara_->boyut != boyut) {
         std::vector<QPointF> merkezler;
         merkezler.reserve(size_t(g.boyut()));
-        for (qsizetype i = 0; i < g.boyut(); ++i) merkezler.push_back(izdusum((*hepsi_)[size_t(g.ilk(i))], alan_, boyut));
+        for (qsizetype i = 0; i < g.boyut(); ++i)
+            merkezler.push_back(izdusum((*hepsi_)[size_t(g.ilk(i))], alan_, boyut));
         izgara_ = Izgara{boyut, YerIzgarasi(std::move(merkezler), kDokunmaEsigi)};
     }
     const int en = izgara_->izgara.enYakin(konum, kDokunmaEsigi);

@@ -98,10 +98,10 @@ inline constexpr double kAyrintiSiniri = 6;
 // (the place key's value, formatted once per distinct position) and every person's records in
 // time order, so a year limit only filters.
 struct Dizin {
-    std::vector<int> yer;        // the record's place, 0..yerSayisi-1
-    std::vector<int> konum;      // the record's exact position (the arrows' ends), 0..konumSayisi-1
+    std::vector<int> yer;    // the record's place, 0..yerSayisi-1
+    std::vector<int> konum;  // the record's exact position (the arrows' ends), 0..konumSayisi-1
     int yerSayisi = 0, konumSayisi = 0;
-    std::vector<int> yolSirasi;  // the records person by person, each person in time order
+    std::vector<int> yolSirasi;      // the records person by person, each person in time order
     std::vector<qsizetype> yolBasi;  // where each person starts in yolSirasi, one more at the end
 };
 Dizin dizinKur(const std::vector<Nokta>& hepsi);
@@ -125,7 +125,8 @@ struct Gecis {
     int bas, son;  // records at the two ends
     int adet;
 };
-std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen, const Dizin& dizin);
+std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen,
+                            const Dizin& dizin);
 // The alpha of `adet` layers of `alfa` over each other.
 double ustUsteAlfa(double alfa, int adet);
 

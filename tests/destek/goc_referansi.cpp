@@ -52,8 +52,8 @@ QImage resim(const std::vector<gr::Nokta>& h, const QList<int>& gosterilen, cons
     return r;
 }
 
-QList<int> dokunulan(const std::vector<gr::Nokta>& h, const std::vector<QList<int>>& gruplar, const QRectF& alan,
-                     QPointF konum, QSizeF boyut) {
+QList<int> dokunulan(const std::vector<gr::Nokta>& h, const std::vector<QList<int>>& gruplar,
+                     const QRectF& alan, QPointF konum, QSizeF boyut) {
     const QList<int>* en = nullptr;
     double enYakin = gr::kDokunmaEsigi;
     for (const QList<int>& grup : gruplar) {
@@ -70,8 +70,8 @@ QList<int> dokunulan(const std::vector<gr::Nokta>& h, const std::vector<QList<in
 namespace {
 
 int fark(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
-                     std::abs(qAlpha(a) - qAlpha(b))});
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
 }
 
 }  // namespace
@@ -108,8 +108,9 @@ Fark karsilastir(const QImage& eskiResim, const QImage& yeniResim, const QImage&
                 for (int dx = -2; dx <= 2 && !kenar; ++dx) {
                     const int xx = x + dx, yy = y + dy;
                     if (xx < 0 || yy < 0 || xx >= w || yy >= h) continue;
-                    kenar = fark(reinterpret_cast<const QRgb*>(eski.constScanLine(yy))[xx], e[x]) > kYuvarlama ||
-                            fark(reinterpret_cast<const QRgb*>(yeni.constScanLine(yy))[xx], n[x]) > kYuvarlama;
+                    kenar =
+                        fark(reinterpret_cast<const QRgb*>(eski.constScanLine(yy))[xx], e[x]) > kYuvarlama ||
+                        fark(reinterpret_cast<const QRgb*>(yeni.constScanLine(yy))[xx], n[x]) > kYuvarlama;
                 }
             if (!kenar) ++f.kenarDisi;
         }

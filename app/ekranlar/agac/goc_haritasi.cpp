@@ -10,9 +10,9 @@
 #include <QScopeGuard>
 #include <QSlider>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 
@@ -100,10 +100,13 @@ QCoro::Task<> HaritaTuvali::katmanYap(goc_ressami::KatmanIsi is) {
     // Tiles are painted on Qt's pool (see karolariCiz); the scene that tells each tile what
     // crosses it is made once before them.
     QFuture<QImage> zeminGelecegi;
-    if (is.zemin) zeminGelecegi = QtConcurrent::run(QThreadPool::globalInstance(), [is] { return goc_ressami::zeminResmi(is); });
+    if (is.zemin)
+        zeminGelecegi =
+            QtConcurrent::run(QThreadPool::globalInstance(), [is] { return goc_ressami::zeminResmi(is); });
     QFuture<std::shared_ptr<const goc_ressami::Sahne>> sahneGelecegi;
     if (!is.karolar.isEmpty())
-        sahneGelecegi = QtConcurrent::run(QThreadPool::globalInstance(), [is] { return goc_ressami::sahneKur(is); });
+        sahneGelecegi =
+            QtConcurrent::run(QThreadPool::globalInstance(), [is] { return goc_ressami::sahneKur(is); });
     QList<QFuture<goc_ressami::Karo>> gelecekler;
     std::shared_ptr<const goc_ressami::Sahne> sahne;
     if (!is.karolar.isEmpty()) sahne = co_await sahneGelecegi;
@@ -123,7 +126,8 @@ QCoro::Task<> HaritaTuvali::katmanYap(goc_ressami::KatmanIsi is) {
             ressam_->zeminAta(is, std::move(zemin));
             update();
         }
-        if (!karolar.isEmpty() && ressam_->anahtar(QSizeF(size()), donusum(), devicePixelRatioF()) == is.anahtar) {
+        if (!karolar.isEmpty() &&
+            ressam_->anahtar(QSizeF(size()), donusum(), devicePixelRatioF()) == is.anahtar) {
             ressam_->katmanAta(is.anahtar, karolar);
             update();
             Q_EMIT katmanGeldi(is.anahtar.surum);

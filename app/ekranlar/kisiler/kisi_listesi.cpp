@@ -144,7 +144,8 @@ void KisiListesiModeli::veriAyarla(std::shared_ptr<const AgacVeri> veri) {
     endResetModel();
 }
 
-QCoro::Task<> KisiListesiModeli::arkadaYap(quint64 no, std::shared_ptr<const AgacVeri> veri, QString adSirasi) {
+QCoro::Task<> KisiListesiModeli::arkadaYap(quint64 no, std::shared_ptr<const AgacVeri> veri,
+                                           QString adSirasi) {
     const QPointer<KisiListesiModeli> self(this);
     auto is = arka_plan::calistir([veri, adSirasi] { return hazirla(veri, adSirasi, true); });
     Hazirlik h = co_await std::move(is);
@@ -300,8 +301,9 @@ std::vector<quint32> KisiListesiModeli::siraYap(const std::vector<Satir>& satirl
     // Integers first; then only a run of equal prefixes whose texts may still differ (one
     // longer than the prefix, or of another length: a zero unit ties too) is sorted again
     // by its full texts. The order is the same as one sort by text and answer order.
-    std::sort(ogeler.begin(), ogeler.end(),
-              [](const Oge& a, const Oge& b) { return a.onek != b.onek ? a.onek < b.onek : a.satir < b.satir; });
+    std::sort(ogeler.begin(), ogeler.end(), [](const Oge& a, const Oge& b) {
+        return a.onek != b.onek ? a.onek < b.onek : a.satir < b.satir;
+    });
     for (size_t bas = 0; bas < ogeler.size();) {
         const qsizetype boy = (satirlar[ogeler[bas].satir].*anahtar).size();
         bool farkli = boy > 16;
@@ -311,7 +313,8 @@ std::vector<quint32> KisiListesiModeli::siraYap(const std::vector<Satir>& satirl
         if (farkli && son - bas > 1)
             std::sort(ogeler.begin() + qsizetype(bas), ogeler.begin() + qsizetype(son),
                       [&](const Oge& a, const Oge& b) {
-                          const int k = QStringView(satirlar[a.satir].*anahtar).compare(satirlar[b.satir].*anahtar);
+                          const int k =
+                              QStringView(satirlar[a.satir].*anahtar).compare(satirlar[b.satir].*anahtar);
                           return k != 0 ? k < 0 : a.satir < b.satir;
                       });
         bas = son;

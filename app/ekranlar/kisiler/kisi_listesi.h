@@ -111,7 +111,8 @@ private:
     };
     static Hazirlik hazirla(std::shared_ptr<const AgacVeri> veri, QString adSirasi, bool arama);
     static std::vector<quint32> siraYap(const std::vector<Satir>& satirlar, QString Satir::*anahtar);
-    static void aramaYap(std::vector<Satir>& satirlar, QString& tampon, const AgacVeri& veri, QStringView adSirasi);
+    static void aramaYap(std::vector<Satir>& satirlar, QString& tampon, const AgacVeri& veri,
+                         QStringView adSirasi);
     void uygula(Hazirlik h);
     QCoro::Task<> arkadaYap(quint64 no, std::shared_ptr<const AgacVeri> veri, QString adSirasi);
     // The keys made on first use: the search texts, the filter bits, the birth keys.

@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/kisayol.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
-#include "core/cerceve/donen_halka.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "ekranlar/kisi/kisi_rotalari.h"

@@ -267,7 +267,8 @@ private Q_SLOTS:
         QCOMPARE(gelen.size(), 1);
         QCOMPARE(gelen.front().front().value<quint64>(), r->surum());
         // The picture of a map made at the last position and painted in one go.
-        goc_ressami::Ressam dogrudan(r->dunya(), std::make_shared<const std::vector<goc_ressami::Nokta>>(r->hepsi()));
+        goc_ressami::Ressam dogrudan(r->dunya(),
+                                     std::make_shared<const std::vector<goc_ressami::Nokta>>(r->hepsi()));
         dogrudan.gosterilenAyarla(goc_ressami::gosterilenler(r->hepsi(), 1958.0));
         const QImage son = resim(dogrudan);
         QCOMPARE(resim(*r), son);

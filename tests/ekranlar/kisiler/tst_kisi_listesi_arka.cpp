@@ -26,7 +26,8 @@ std::shared_ptr<const AgacVeri> agac(int n, int kayma) {
         k.ata("ad", QString::fromUtf8(kAdlar[(i * 5 + kayma) % std::size(kAdlar)]));
         k.ata("soyad", QString::fromUtf8(kSoyadlar[(i * 3 + kayma) % std::size(kSoyadlar)]));
         if (i % 9 == 0) k.ata("lakap", QStringLiteral("Tonton"));
-        if (i % 5 == 0) k.ata("kizlik_soyadi", QString::fromUtf8(kSoyadlar[(i + kayma) % std::size(kSoyadlar)]));
+        if (i % 5 == 0)
+            k.ata("kizlik_soyadi", QString::fromUtf8(kSoyadlar[(i + kayma) % std::size(kSoyadlar)]));
         if (i % 4 == 0) k.ata("vefat_durum", "vefat");
         liste.ekle(k);
     }
@@ -66,9 +67,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("filtre");
         QTest::addColumn<QString>("arama");
         QTest::newRow("the default order") << QString() << "tumu" << QString();
-        QTest::newRow("surname first, searched by it") << "soyad_ad" << "tumu" << QString::fromUtf8("yılmaz ay");
-        QTest::newRow("given name first, a nickname") << "ad_soyad" << "tumu" << "tonton";
-        QTest::newRow("a chip and a surname") << "ad_soyad" << "vefat" << QString::fromUtf8("yılmaz");
+        QTest::newRow("surname first, searched by it") << "soyad_ad"
+                                                       << "tumu" << QString::fromUtf8("yılmaz ay");
+        QTest::newRow("given name first, a nickname") << "ad_soyad"
+                                                      << "tumu"
+                                                      << "tonton";
+        QTest::newRow("a chip and a surname") << "ad_soyad"
+                                              << "vefat" << QString::fromUtf8("yılmaz");
     }
     void ayniSatirlar() {
         QFETCH(QString, sira);

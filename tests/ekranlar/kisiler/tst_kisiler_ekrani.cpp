@@ -202,7 +202,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(ekran_.get()));
         auto* halka = bul<QWidget>(QStringLiteral("kisilerHazirlaniyor"));
         QVERIFY(halka && halka->isVisible());
-        QVERIFY(!bul<QWidget>(QStringLiteral("bosDurum")) || !bul<QWidget>(QStringLiteral("bosDurum"))->isVisible());
+        QVERIFY(!bul<QWidget>(QStringLiteral("bosDurum")) ||
+                !bul<QWidget>(QStringLiteral("bosDurum"))->isVisible());
         QTRY_COMPARE(ekran_->model()->rowCount(), n);
         QVERIFY(!bul<QWidget>(QStringLiteral("kisilerHazirlaniyor")));
         QVERIFY(bul<QListView>(QStringLiteral("kisiListesi"))->isVisible());
