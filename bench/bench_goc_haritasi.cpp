@@ -364,10 +364,13 @@ int main(int argc, char** argv) {
                                                                                {"O3", "P2"},
                                                                                {"O2", "P3"},
                                                                                {"O2", "P4"}}) {
-        benchmark::RegisterBenchmark(("IlkBoya/" + o + "+" + p).c_str(), BM_IlkBoya, o, p)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Kaydirici/" + o + "+" + p).c_str(), BM_Kaydirici, o, p)
-            ->Unit(benchmark::kMillisecond);
+        // The budgets' cases ran above.
+        if (o != "O2" || (p != "P1" && p != "P2"))
+            benchmark::RegisterBenchmark(("IlkBoya/" + o + "+" + p).c_str(), BM_IlkBoya, o, p)
+                ->Unit(benchmark::kMillisecond);
+        if (p != "P2")
+            benchmark::RegisterBenchmark(("Kaydirici/" + o + "+" + p).c_str(), BM_Kaydirici, o, p)
+                ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Kaydirma_z2/" + o + "+" + p).c_str(), BM_Kaydirma, o, p)
             ->Unit(benchmark::kMillisecond);
     }
