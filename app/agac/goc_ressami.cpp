@@ -675,9 +675,10 @@ void Ressam::boya(QPainter& p, QSizeF boyut) {
         p.fillRect(QRectF(QPointF(), boyut), kDeniz);
         if (!zemin_.isNull()) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.setWorldTransform(QTransform::fromScale(boyut.width() / zeminBoyut_.width(),
+            p.setWorldTransform(zeminDonusum_.inverted() *
+                                QTransform::fromScale(boyut.width() / zeminBoyut_.width(),
                                                       boyut.height() / zeminBoyut_.height()) *
-                                zeminDonusum_.inverted() * donusum);
+                                donusum);
             p.drawImage(QPointF(), zemin_);
         }
     }

@@ -275,6 +275,38 @@ private Q_SLOTS:
         QVERIFY(son != ilk);
     }
 
+    // A pan at the same zoom paints only the tiles it lacks, and what it shows is the picture
+    // of a map painted afresh at that pan; until they land the outline is the earlier one moved.
+    void kaydirmaKarolariTutar() {
+        std::unique_ptr<GocHaritasi> h(ac());
+        QTRY_VERIFY(h->yuklendi());
+        HaritaTuvali* t = h->tuval();
+        goc_ressami::Ressam* r = h->ressam();
+        const QSizeF boyut(t->size());
+        auto hazir = [&] { return !t->katmanYapiliyor() && !r->katmanIsi(boyut, t->donusum(), 1.0); };
+        t->yakinlastir(4, QPointF(boyut.width() / 2, boyut.height() / 2));
+        QTRY_VERIFY(hazir());
+        const auto tumu = goc_ressami::Ressam(
+                              r->dunya(), std::make_shared<const std::vector<goc_ressami::Nokta>>(r->hepsi()))
+                              .katmanIsi(boyut, t->donusum(), 1.0);
+        QVERIFY(tumu);
+        t->kaydir(QPointF(-30, 0));
+        const auto eksik = r->katmanIsi(boyut, t->donusum(), 1.0);
+        QVERIFY(eksik && !eksik->karolar.isEmpty());
+        QVERIFY(eksik->karolar.size() < tumu->karolar.size());
+        auto resim = [&](goc_ressami::Ressam& ressam) {
+            QImage i(boyut.toSize(), QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&i);
+            p.setWorldTransform(t->donusum());
+            ressam.boya(p, boyut);
+            return i;
+        };
+        QTRY_VERIFY(hazir());
+        goc_ressami::Ressam dogrudan(r->dunya(),
+                                     std::make_shared<const std::vector<goc_ressami::Nokta>>(r->hepsi()));
+        QCOMPARE(resim(*r), resim(dogrudan));
+    }
+
     // The legend wraps its items 10 px apart with 4 px between runs, the arrow's line last in
     // the same wrap, so a narrow map puts the items on more runs rather than cutting them.
     void lejant() {
