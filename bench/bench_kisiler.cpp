@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionViewItem>
@@ -13,6 +14,7 @@
 #include "core/model/bicim.h"
 #include "ekranlar/kisiler/kisi_listesi.h"
 #include "ekranlar/kisiler/kisi_satiri.h"
+#include "ortak/dongu.h"
 #include "ortak/sentetik_veri.h"
 
 namespace {
@@ -163,11 +165,52 @@ void BM_EkranBoya(benchmark::State& state) {
     }
 }
 
+// A new tree with the list's keys, name order and first search texts made on the pool, as the
+// people screen does: wall time until they land; `pencere_ms` is the longest the window's
+// thread was held meanwhile (the model's reset included).
+void BM_ArkaKur(benchmark::State& state) {
+    const auto veri = agac(int(state.range(0)));
+    double enUzun = 0;
+    for (auto _ : state) {
+        KisiListesiModeli m(bicim());
+        m.arkadaHazirla(true);
+        bool geldi = false;
+        QObject::connect(&m, &KisiListesiModeli::hazirlandi, [&] { geldi = true; });
+        QElapsedTimer saat;
+        saat.start();
+        double pencere = dongu::sure([&] { m.veriAyarla(veri); });
+        pencere = std::max(pencere, dongu::enUzun([&] { return geldi; }));
+        state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
+        enUzun = std::max(enUzun, pencere);
+        benchmark::DoNotOptimize(m.rowCount());
+    }
+    state.counters["pencere_ms"] = enUzun;
+}
+
+// After the keys landed: a letter typed ("ayş" to "ayşe") and deleted again, each one step.
+void BM_HarfSonra(benchmark::State& state) {
+    const auto veri = agac(int(state.range(0)));
+    KisiListesiModeli m(bicim());
+    m.arkadaHazirla(true);
+    bool geldi = false;
+    QObject::connect(&m, &KisiListesiModeli::hazirlandi, [&] { geldi = true; });
+    m.veriAyarla(veri);
+    dongu::enUzun([&] { return geldi || !m.hazirlaniyor(); });
+    m.suz(QStringLiteral("tumu"), QStringLiteral("ayş"));
+    bool uzun = false;
+    for (auto _ : state) {
+        m.suz(QStringLiteral("tumu"), (uzun = !uzun) ? QStringLiteral("ayşe") : QStringLiteral("ayş"));
+        benchmark::DoNotOptimize(m.rowCount());
+    }
+}
+
 #define KISI_BOYLARI ->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ModelKur) KISI_BOYLARI;
 BENCHMARK(BM_AramaYaz) KISI_BOYLARI;
 BENCHMARK(BM_AramaTam) KISI_BOYLARI;
 BENCHMARK(BM_IlkArama) KISI_BOYLARI;
+BENCHMARK(BM_ArkaKur) KISI_BOYLARI->UseManualTime();
+BENCHMARK(BM_HarfSonra)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IlkFiltre) KISI_BOYLARI;
 BENCHMARK(BM_Filtre) KISI_BOYLARI;
 BENCHMARK(BM_SiralamaIlk) KISI_BOYLARI;

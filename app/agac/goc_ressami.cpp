@@ -5,9 +5,13 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <bit>
 #include <boost/json.hpp>
 #include <cmath>
+#include <utility>
 
 #include "core/cerceve/tema.h"
 #include "core/istemci/kayit.h"
@@ -242,53 +246,398 @@ QList<int> gosterilenler(const std::vector<Nokta>& hepsi, std::optional<double> 
     return sonuc;
 }
 
+Dizin dizinKur(const std::vector<Nokta>& hepsi) {
+    Dizin d;
+    d.yer.resize(hepsi.size());
+    d.konum.resize(hepsi.size());
+    // The exact position by its bits; the place key is formatted once per position.
+    QHash<std::pair<quint64, quint64>, int> konumlar;
+    QHash<QString, int> yerler;
+    std::vector<int> konumYeri;
+    QHash<qint64, int> kisiler;
+    std::vector<std::vector<int>> yollar;
+    for (size_t i = 0; i < hepsi.size(); ++i) {
+        const Nokta& n = hepsi[i];
+        const std::pair<quint64, quint64> bit{std::bit_cast<quint64>(n.enlem),
+                                              std::bit_cast<quint64>(n.boylam)};
+        auto it = konumlar.constFind(bit);
+        if (it == konumlar.constEnd()) {
+            it = konumlar.insert(bit, d.konumSayisi++);
+            const QString anahtar = yerAnahtari(n);
+            auto y = yerler.constFind(anahtar);
+            if (y == yerler.constEnd()) y = yerler.insert(anahtar, d.yerSayisi++);
+            konumYeri.push_back(*y);
+        }
+        d.konum[i] = *it;
+        d.yer[i] = konumYeri[size_t(*it)];
+        auto k = kisiler.constFind(n.kisiId);
+        if (k == kisiler.constEnd()) {
+            k = kisiler.insert(n.kisiId, int(yollar.size()));
+            yollar.emplace_back();
+        }
+        yollar[size_t(*k)].push_back(int(i));
+    }
+    d.yolSirasi.reserve(hepsi.size());
+    d.yolBasi.reserve(yollar.size() + 1);
+    for (std::vector<int>& yol : yollar) {
+        std::stable_sort(yol.begin(), yol.end(), [&](int a, int b) {
+            const Nokta &x = hepsi[size_t(a)], &y = hepsi[size_t(b)];
+            const double ka = anahtar(x), kb = anahtar(y);
+            if (ka != kb) return ka < kb;
+            return sira(x.tur) < sira(y.tur);
+        });
+        d.yolBasi.push_back(qsizetype(d.yolSirasi.size()));
+        d.yolSirasi.insert(d.yolSirasi.end(), yol.begin(), yol.end());
+    }
+    d.yolBasi.push_back(qsizetype(d.yolSirasi.size()));
+    return d;
+}
+
+Gruplar yerGruplari(const std::vector<Nokta>&, const QList<int>& gosterilen, const Dizin& dizin) {
+    // Two passes without a list per group: count each group's records, then lay them down.
+    std::vector<int> grubu(size_t(dizin.yerSayisi), -1);
+    std::vector<int> adet;
+    for (int i : gosterilen) {
+        int& g = grubu[size_t(dizin.yer[size_t(i)])];
+        if (g < 0) {
+            g = int(adet.size());
+            adet.push_back(0);
+        }
+        ++adet[size_t(g)];
+    }
+    Gruplar sonuc;
+    sonuc.bas.resize(adet.size() + 1);
+    for (size_t g = 0; g < adet.size(); ++g) sonuc.bas[g + 1] = sonuc.bas[g] + adet[g];
+    sonuc.uyeler.resize(size_t(gosterilen.size()));
+    std::vector<int> yer(sonuc.bas.begin(), sonuc.bas.end() - 1);
+    for (int i : gosterilen) sonuc.uyeler[size_t(yer[size_t(grubu[size_t(dizin.yer[size_t(i)])])]++)] = i;
+    return sonuc;
+}
+
+std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen,
+                            const Dizin& dizin) {
+    std::vector<char> gosterilir(hepsi.size(), 0);
+    for (int i : gosterilen) gosterilir[size_t(i)] = 1;
+    std::vector<Gecis> sonuc;
+    QHash<quint64, int> sirasi;
+    for (size_t y = 0; y + 1 < dizin.yolBasi.size(); ++y) {
+        int onceki = -1;
+        for (qsizetype k = dizin.yolBasi[y]; k < dizin.yolBasi[y + 1]; ++k) {
+            const int i = dizin.yolSirasi[size_t(k)];
+            if (!gosterilir[size_t(i)]) continue;
+            if (onceki >= 0) {
+                const quint64 a = ikiliAnahtar(dizin.konum[size_t(onceki)], dizin.konum[size_t(i)]);
+                auto it = sirasi.constFind(a);
+                if (it == sirasi.constEnd()) {
+                    sirasi.insert(a, int(sonuc.size()));
+                    sonuc.push_back({onceki, i, 1});
+                } else {
+                    ++sonuc[size_t(*it)].adet;
+                }
+            }
+            onceki = i;
+        }
+    }
+    return sonuc;
+}
+
+double ustUsteAlfa(double alfa, int adet) { return 1 - std::pow(1 - alfa, adet); }
+
+struct Sahne {
+    struct Cizgi {
+        QPointF a, b, kontrol;
+        QPolygonF uc;
+        QRectF kutu;  // in the zoomed map's device pixels
+        int adet;
+    };
+    struct Daire {
+        QPointF merkez;
+        double yaricap;
+        QColor renk;
+        QRectF kutu;
+    };
+    double olcek = 1;  // map coordinates to the zoomed map's device pixels
+    double oran = 1;
+    std::vector<Cizgi> oklar;
+    std::vector<Daire> noktalar;
+};
+
+std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
+    auto s = std::make_shared<Sahne>();
+    s->olcek = is.anahtar.yakinlik * is.anahtar.oran;
+    s->oran = is.anahtar.oran;
+    const std::vector<Nokta>& h = *is.hepsi;
+    const QSizeF boyut = is.anahtar.boyut;
+    const double o = s->olcek;
+    auto aygit = [o](const QRectF& r, double pay) {
+        return QRectF(r.left() * o, r.top() * o, r.width() * o, r.height() * o)
+            .adjusted(-pay, -pay, pay, pay);
+    };
+    for (const Gecis& g : gecisler(h, is.gosterilen, *is.dizin)) {
+        const QPointF a = izdusum(h[size_t(g.bas)], is.alan, boyut);
+        const QPointF b = izdusum(h[size_t(g.son)], is.alan, boyut);
+        auto ucu = ok(a, b);
+        if (!ucu) continue;
+        // A curve lies within the triangle of its ends and control point; the head within 10 px.
+        const QRectF kutu = aygit(QPolygonF{a, b, ucu->kontrol}.boundingRect().adjusted(-10, -10, 10, 10), 2);
+        s->oklar.push_back({a, b, ucu->kontrol, std::move(ucu->uc), kutu, g.adet});
+    }
+    const Gruplar gruplar = yerGruplari(h, is.gosterilen, *is.dizin);
+    for (qsizetype g = 0; g < gruplar.boyut(); ++g) {
+        const Nokta& ilk = h[size_t(gruplar.ilk(g))];
+        const QPointF m = izdusum(ilk, is.alan, boyut);
+        const double r = noktaYaricapi(gruplar.adet(g));
+        const QRectF kutu(m.x() - r - 6, m.y() - r - 6, 2 * r + 12, 2 * r + 12);
+        s->noktalar.push_back({m, r, turRengi(ilk.tur), aygit(kutu, 2)});
+    }
+    return s;
+}
+
+QImage karoCiz(const Sahne& s, QPoint karo) {
+    QImage resim(kKaro, kKaro, QImage::Format_ARGB32_Premultiplied);
+    resim.fill(Qt::transparent);
+    const QRectF alan(karo.x() * double(kKaro), karo.y() * double(kKaro), kKaro, kKaro);
+    {
+        QPainter p(&resim);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(QTransform::fromScale(s.olcek, s.olcek) *
+                       QTransform::fromTranslate(-alan.left(), -alan.top()));
+        QPen kalem(kOk, 2, Qt::SolidLine, Qt::RoundCap);
+        for (const Sahne::Cizgi& c : s.oklar) {
+            if (!alan.intersects(c.kutu)) continue;
+            QColor cizgi = kOk, uc = kOkUcu;
+            if (c.adet > 1) {
+                cizgi.setAlphaF(float(ustUsteAlfa(kOk.alphaF(), c.adet)));
+                uc.setAlphaF(float(ustUsteAlfa(kOkUcu.alphaF(), c.adet)));
+            }
+            kalem.setColor(cizgi);
+            QPainterPath egri(c.a);
+            egri.quadTo(c.kontrol, c.b);
+            p.strokePath(egri, kalem);
+            p.setPen(Qt::NoPen);
+            p.setBrush(uc);
+            p.drawPolygon(c.uc);
+        }
+        p.setPen(Qt::NoPen);
+        for (const Sahne::Daire& d : s.noktalar) {
+            if (!alan.intersects(d.kutu)) continue;
+            p.setBrush(tema::renk::beyaz);
+            p.drawEllipse(d.merkez, d.yaricap + 5.5, d.yaricap + 5.5);
+            p.setBrush(d.renk);
+            p.drawEllipse(d.merkez, d.yaricap + 4, d.yaricap + 4);
+        }
+    }
+    resim.setDevicePixelRatio(s.oran);
+    return resim;
+}
+
+QList<Karo> karolariCiz(const KatmanIsi& is) {
+    const std::shared_ptr<const Sahne> sahne = sahneKur(is);
+    // On Qt's own pool: painting from one of its threads fills spans in place, where from any
+    // other thread each long span is handed to that pool and waited for.
+    return QtConcurrent::blockingMapped<QList<Karo>>(QThreadPool::globalInstance(), is.karolar,
+                                                     [&sahne](QPoint k) {
+                                                         return Karo{k, karoCiz(*sahne, k)};
+                                                     });
+}
+
+YerIzgarasi::YerIzgarasi(std::vector<QPointF> merkezler, double hucre)
+    : hucre_(hucre), merkezler_(std::move(merkezler)) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool ilk = true;
+    for (const QPointF m : merkezler_) {
+        if (!std::isfinite(m.x()) || !std::isfinite(m.y())) continue;
+        x0 = ilk ? m.x() : std::min(x0, m.x());
+        x1 = ilk ? m.x() : std::max(x1, m.x());
+        y0 = ilk ? m.y() : std::min(y0, m.y());
+        y1 = ilk ? m.y() : std::max(y1, m.y());
+        ilk = false;
+    }
+    if (ilk) return;
+    // Far-flung centres widen the bounds, not the work: the grid has at most 1024 cells a side.
+    constexpr double kEnCok = 1024;
+    kose_ = QPointF(x0, y0);
+    genislik_ = int(std::min(std::floor((x1 - x0) / hucre_), kEnCok - 1)) + 1;
+    yukseklik_ = int(std::min(std::floor((y1 - y0) / hucre_), kEnCok - 1)) + 1;
+    std::vector<int> hucresi(merkezler_.size(), -1);
+    hucreBasi_.assign(size_t(genislik_) * size_t(yukseklik_) + 1, 0);
+    for (size_t i = 0; i < merkezler_.size(); ++i) {
+        const QPointF m = merkezler_[i];
+        if (!std::isfinite(m.x()) || !std::isfinite(m.y())) continue;
+        hucresi[i] = satir(m.y()) * genislik_ + sutun(m.x());
+        ++hucreBasi_[size_t(hucresi[i]) + 1];
+    }
+    for (size_t h = 1; h < hucreBasi_.size(); ++h) hucreBasi_[h] += hucreBasi_[h - 1];
+    hucreUyeleri_.resize(size_t(hucreBasi_.back()));
+    std::vector<int> yer(hucreBasi_.begin(), hucreBasi_.end() - 1);
+    // In index order within each cell, so equals keep the earliest first.
+    for (size_t i = 0; i < merkezler_.size(); ++i)
+        if (hucresi[i] >= 0) hucreUyeleri_[size_t(yer[size_t(hucresi[i])]++)] = int(i);
+}
+
+int YerIzgarasi::sutun(double x) const {
+    return int(std::clamp(std::floor((x - kose_.x()) / hucre_), 0.0, double(genislik_ - 1)));
+}
+
+int YerIzgarasi::satir(double y) const {
+    return int(std::clamp(std::floor((y - kose_.y()) / hucre_), 0.0, double(yukseklik_ - 1)));
+}
+
+int YerIzgarasi::enYakin(QPointF konum, double esik) const {
+    if (genislik_ == 0 || !std::isfinite(konum.x()) || !std::isfinite(konum.y())) return -1;
+    const int sx = sutun(konum.x()), sy = satir(konum.y());
+    int en = -1;
+    double enYakin = std::min(esik, hucre_);
+    for (int y = std::max(sy - 1, 0); y <= std::min(sy + 1, yukseklik_ - 1); ++y)
+        for (int x = std::max(sx - 1, 0); x <= std::min(sx + 1, genislik_ - 1); ++x) {
+            const size_t h = size_t(y) * size_t(genislik_) + size_t(x);
+            for (int k = hucreBasi_[h]; k < hucreBasi_[h + 1]; ++k) {
+                const int i = hucreUyeleri_[size_t(k)];
+                const QPointF m = merkezler_[size_t(i)];
+                const double d = std::hypot(m.x() - konum.x(), m.y() - konum.y());
+                if (d < enYakin || (d == enYakin && en >= 0 && i < en)) {
+                    enYakin = d;
+                    en = i;
+                }
+            }
+        }
+    return en;
+}
+
 Ressam::Ressam(std::shared_ptr<const Dunya> dunya, std::shared_ptr<const std::vector<Nokta>> hepsi)
-    : dunya_(std::move(dunya)), hepsi_(std::move(hepsi)), alan_(alanBul(*hepsi_)) {
+    : dunya_(std::move(dunya)),
+      hepsi_(std::move(hepsi)),
+      dizin_(std::make_shared<const Dizin>(dizinKur(*hepsi_))),
+      alan_(alanBul(*hepsi_)) {
     gosterilen_ = gosterilenler(*hepsi_, std::nullopt);
 }
 
 void Ressam::gosterilenAyarla(QList<int> gosterilen) {
     gosterilen_ = std::move(gosterilen);
+    ++surum_;
     gruplar_.reset();
-    yollar_.reset();
+    izgara_.reset();
 }
 
-const std::vector<QList<int>>& Ressam::gruplar() const {
-    if (!gruplar_) gruplar_ = yerGruplari(*hepsi_, gosterilen_);
+const Gruplar& Ressam::gruplar() const {
+    if (!gruplar_) gruplar_ = yerGruplari(*hepsi_, gosterilen_, *dizin_);
     return *gruplar_;
 }
 
-void Ressam::zeminCiz(QPainter& p, QSizeF boyut, const QTransform& donusum) const {
+KatmanAnahtari Ressam::anahtar(QSizeF boyut, const QTransform& donusum, double oran) const {
+    return {surum_, boyut, donusum.m11(), oran};
+}
+
+std::optional<KatmanIsi> Ressam::katmanIsi(QSizeF boyut, const QTransform& donusum, double oran) const {
+    if (boyut.isEmpty()) return std::nullopt;
+    KatmanIsi is;
+    is.anahtar = anahtar(boyut, donusum, oran);
+    const double s = is.anahtar.yakinlik * oran;
+    // The view in the zoomed map's device pixels, within the map.
+    const QRectF gorunen =
+        QRectF(-donusum.dx() * oran, -donusum.dy() * oran, boyut.width() * oran, boyut.height() * oran)
+            .intersected(QRectF(0, 0, boyut.width() * s, boyut.height() * s));
+    is.zemin = arkada_ && (zemin_.isNull() || zeminBoyut_ != boyut || zeminDonusum_ != donusum ||
+                           zemin_.devicePixelRatio() != oran);
+    const bool ayni = katman_.anahtar == is.anahtar;
+    const int x0 = int(std::floor(gorunen.left() / kKaro)), x1 = int(std::ceil(gorunen.right() / kKaro));
+    const int y0 = int(std::floor(gorunen.top() / kKaro)), y1 = int(std::ceil(gorunen.bottom() / kKaro));
+    if (gorunen.isEmpty()) return std::nullopt;
+    for (int x = x0; x < x1; ++x)
+        for (int y = y0; y < y1; ++y)
+            if (!ayni || !katman_.karolar.contains(ikiliAnahtar(x, y))) is.karolar.append(QPoint(x, y));
+    if (is.karolar.isEmpty() && !is.zemin) return std::nullopt;
+    is.donusum = donusum;
+    is.dunya = dunya_;
+    is.hepsi = hepsi_;
+    is.dizin = dizin_;
+    is.gosterilen = gosterilen_;
+    is.alan = alan_;
+    return is;
+}
+
+void Ressam::zeminAta(const KatmanIsi& is, QImage zemin) {
+    zemin_ = std::move(zemin);
+    zeminBoyut_ = is.anahtar.boyut;
+    zeminDonusum_ = is.donusum;
+}
+
+QImage zeminResmi(const KatmanIsi& is) {
+    const double oran = is.anahtar.oran;
+    QImage zemin((is.anahtar.boyut * oran).toSize(), QImage::Format_ARGB32_Premultiplied);
+    zemin.setDevicePixelRatio(oran);
+    QPainter p(&zemin);
+    Ressam::zeminCiz(p, is.dunya.get(), is.alan, is.anahtar.boyut, is.donusum);
+    return zemin;
+}
+
+void Ressam::katmanAta(const KatmanAnahtari& anahtar, const QList<Karo>& karolar) {
+    // Tiles panned away are kept up to a few screens' worth.
+    constexpr qsizetype kEnFazlaKaro = 160;
+    if (!(katman_.anahtar == anahtar) || katman_.karolar.size() + karolar.size() > kEnFazlaKaro)
+        katman_ = Katman{anahtar, {}};
+    for (const Karo& k : karolar) katman_.karolar.insert(ikiliAnahtar(k.yer.x(), k.yer.y()), k.resim);
+}
+
+void Ressam::katmanCiz(QPainter& p, QSizeF boyut, const QTransform& donusum) const {
+    if (katman_.karolar.isEmpty()) return;
+    const KatmanAnahtari& k = katman_.anahtar;
+    const double oran = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    p.save();
+    if (k.boyut == boyut && k.yakinlik == donusum.m11() && k.oran == oran) {
+        // The tiles' pixels are the view's: laid down one to one.
+        p.setWorldTransform(QTransform());
+        for (auto it = katman_.karolar.cbegin(); it != katman_.karolar.cend(); ++it) {
+            const auto x = qint32(quint32(it.key() >> 32)), y = qint32(quint32(it.key()));
+            p.drawImage(
+                QPointF(x * double(kKaro) / oran + donusum.dx(), y * double(kKaro) / oran + donusum.dy()),
+                *it);
+        }
+    } else {
+        // An earlier zoom or size, stretched until its own layer comes.
+        p.setWorldTransform(donusum);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const double olcek = k.yakinlik * k.oran / (boyut.width() / k.boyut.width());
+        for (auto it = katman_.karolar.cbegin(); it != katman_.karolar.cend(); ++it) {
+            const auto x = qint32(quint32(it.key() >> 32)), y = qint32(quint32(it.key()));
+            p.drawImage(QRectF(x * kKaro / olcek, y * kKaro / olcek, kKaro / olcek, kKaro / olcek), *it);
+        }
+    }
+    p.restore();
+}
+
+void Ressam::zeminCiz(QPainter& p, const Dunya* dunya, const QRectF& alan, QSizeF boyut,
+                      const QTransform& donusum) {
     p.fillRect(QRectF(QPointF(), boyut), kDeniz);
     p.setTransform(donusum);
     p.setRenderHint(QPainter::Antialiasing);
     // Only the shapes whose bounds meet the part of the map in view are built into the path.
     const QRectF gorunen = donusum.inverted().mapRect(QRectF(QPointF(), boyut));
-    const QRectF derece(alan_.left() + gorunen.left() / boyut.width() * alan_.width(),
-                        alan_.top() + gorunen.top() / boyut.height() * alan_.height(),
-                        gorunen.width() / boyut.width() * alan_.width(),
-                        gorunen.height() / boyut.height() * alan_.height());
-    const double sx = boyut.width() / alan_.width(), sy = boyut.height() / alan_.height();
+    const QRectF derece(alan.left() + gorunen.left() / boyut.width() * alan.width(),
+                        alan.top() + gorunen.top() / boyut.height() * alan.height(),
+                        gorunen.width() / boyut.width() * alan.width(),
+                        gorunen.height() / boyut.height() * alan.height());
+    const double sx = boyut.width() / alan.width(), sy = boyut.height() / alan.height();
     // The land is filled by the winding rule, so a hole, its ring drawn the other way round,
     // stays sea and a shape drawn the same way over another is land. A country's rings, holes
     // among them, are one path; the countries' paths are filled one by one, which gives the
     // same land (countries do not overlap) without the raster engine splitting one outline of
     // the whole world into bands, ten times slower. Every coast is stroked after all the land.
     std::vector<QPainterPath> yollar;
-    if (dunya_) {
+    if (dunya) {
         qsizetype ulke = -1;
-        for (size_t i = 0; i < dunya_->cokgenler.size(); ++i) {
-            if (!dunya_->kutular[i].intersects(derece) && !derece.contains(dunya_->kutular[i])) continue;
-            const QPolygonF& c = dunya_->cokgenler[i];
+        for (size_t i = 0; i < dunya->cokgenler.size(); ++i) {
+            if (!dunya->kutular[i].intersects(derece) && !derece.contains(dunya->kutular[i])) continue;
+            const QPolygonF& c = dunya->cokgenler[i];
             if (c.isEmpty()) continue;
-            if (yollar.empty() || dunya_->ulkeler[i] != ulke) {
-                ulke = dunya_->ulkeler[i];
+            if (yollar.empty() || dunya->ulkeler[i] != ulke) {
+                ulke = dunya->ulkeler[i];
                 yollar.emplace_back().setFillRule(Qt::WindingFill);
             }
             QPainterPath& yol = yollar.back();
-            yol.moveTo((c[0].x() - alan_.left()) * sx, (c[0].y() - alan_.top()) * sy);
+            yol.moveTo((c[0].x() - alan.left()) * sx, (c[0].y() - alan.top()) * sy);
             for (qsizetype k = 1; k < c.size(); ++k)
-                yol.lineTo((c[k].x() - alan_.left()) * sx, (c[k].y() - alan_.top()) * sy);
+                yol.lineTo((c[k].x() - alan.left()) * sx, (c[k].y() - alan.top()) * sy);
             yol.closeSubpath();
         }
     }
@@ -307,55 +656,43 @@ void Ressam::boya(QPainter& p, QSizeF boyut) {
     const QTransform donusum = p.worldTransform();
     const double oran = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const QSize piksel = (boyut * oran).toSize();
-    if (zemin_.isNull() || zemin_.size() != piksel || zeminBoyut_ != boyut || zeminDonusum_ != donusum ||
-        zemin_.devicePixelRatio() != oran) {
+    const bool guncel = !zemin_.isNull() && zemin_.size() == piksel && zeminBoyut_ == boyut &&
+                        zeminDonusum_ == donusum && zemin_.devicePixelRatio() == oran;
+    if (!guncel && !arkada_) {
         zemin_ = QImage(piksel, QImage::Format_ARGB32_Premultiplied);
         zemin_.setDevicePixelRatio(oran);
         QPainter zp(&zemin_);
-        zeminCiz(zp, boyut, donusum);
+        zeminCiz(zp, dunya_.get(), alan_, boyut, donusum);
         zeminBoyut_ = boyut;
         zeminDonusum_ = donusum;
     }
     p.save();
-    p.setWorldTransform(QTransform());
-    p.drawImage(QPointF(), zemin_);
+    if (guncel || !arkada_) {
+        p.setWorldTransform(QTransform());
+        p.drawImage(QPointF(), zemin_);
+    } else {
+        // The picture of an earlier pan or zoom, moved to where its map now lies, until the new
+        // one comes; sea around it.
+        p.setWorldTransform(QTransform());
+        p.fillRect(QRectF(QPointF(), boyut), kDeniz);
+        if (!zemin_.isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setWorldTransform(zeminDonusum_.inverted() *
+                                QTransform::fromScale(boyut.width() / zeminBoyut_.width(),
+                                                      boyut.height() / zeminBoyut_.height()) *
+                                donusum);
+            p.drawImage(QPointF(), zemin_);
+        }
+    }
     p.restore();
+
+    if (!arkada_) {
+        if (auto is = katmanIsi(boyut, donusum, oran)) katmanAta(is->anahtar, karolariCiz(*is));
+    }
+    katmanCiz(p, boyut, donusum);
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    // Zoomed in, what lies outside the view is not drawn at all.
-    const QRectF gorunen = donusum.inverted().mapRect(QRectF(QPointF(), boyut));
-    const std::vector<Nokta>& h = *hepsi_;
-    if (!yollar_) yollar_ = kisiYollari(h, gosterilen_);
-    const QPen okKalemi(kOk, 2, Qt::SolidLine, Qt::RoundCap);
-    for (const QList<int>& yol : *yollar_) {
-        for (qsizetype i = 0; i + 1 < yol.size(); ++i) {
-            const QPointF a = izdusum(h[size_t(yol[i])], alan_, boyut);
-            const QPointF b = izdusum(h[size_t(yol[i + 1])], alan_, boyut);
-            const auto o = ok(a, b);
-            if (!o) continue;
-            // A curve lies within the triangle of its ends and control point.
-            const QRectF kutu = QPolygonF{a, b, o->kontrol}.boundingRect().adjusted(-10, -10, 10, 10);
-            if (!gorunen.intersects(kutu)) continue;
-            QPainterPath egri(a);
-            egri.quadTo(o->kontrol, b);
-            p.strokePath(egri, okKalemi);
-            p.setPen(Qt::NoPen);
-            p.setBrush(kOkUcu);
-            p.drawPolygon(o->uc);
-        }
-    }
-    p.setPen(Qt::NoPen);
-    for (const QList<int>& grup : gruplar()) {
-        const Nokta& ilk = h[size_t(grup.front())];
-        const QPointF m = izdusum(ilk, alan_, boyut);
-        const double r = noktaYaricapi(grup.size());
-        if (!gorunen.intersects(QRectF(m.x() - r - 6, m.y() - r - 6, 2 * r + 12, 2 * r + 12))) continue;
-        p.setBrush(tema::renk::beyaz);
-        p.drawEllipse(m, r + 5.5, r + 5.5);
-        p.setBrush(turRengi(ilk.tur));
-        p.drawEllipse(m, r + 4, r + 4);
-    }
     const QString kaynak = QStringLiteral("Natural Earth · GeoNames");
     const QFont yazi = tema::cizimYazisi(tema::Rol::Kunye, 1.0);
     const QFontMetricsF olcum(yazi);
@@ -369,18 +706,16 @@ void Ressam::boya(QPainter& p, QSizeF boyut) {
 }
 
 QList<int> Ressam::dokunulan(QPointF konum, QSizeF boyut) const {
-    const std::vector<Nokta>& h = *hepsi_;
-    const QList<int>* en = nullptr;
-    double enYakin = kDokunmaEsigi;
-    for (const QList<int>& grup : gruplar()) {
-        const QPointF m = izdusum(h[size_t(grup.front())], alan_, boyut);
-        const double d = std::hypot(m.x() - konum.x(), m.y() - konum.y());
-        if (d < enYakin) {
-            enYakin = d;
-            en = &grup;
-        }
+    const Gruplar& g = gruplar();
+    if (!izgara_ || izgara_->boyut != boyut) {
+        std::vector<QPointF> merkezler;
+        merkezler.reserve(size_t(g.boyut()));
+        for (qsizetype i = 0; i < g.boyut(); ++i)
+            merkezler.push_back(izdusum((*hepsi_)[size_t(g.ilk(i))], alan_, boyut));
+        izgara_ = Izgara{boyut, YerIzgarasi(std::move(merkezler), kDokunmaEsigi)};
     }
-    return en ? *en : QList<int>();
+    const int en = izgara_->izgara.enYakin(konum, kDokunmaEsigi);
+    return en >= 0 ? g.grup(en) : QList<int>();
 }
 
 }  // namespace goc_ressami

@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -92,33 +94,159 @@ QList<int> gosterilenler(const std::vector<Nokta>& hepsi, std::optional<double> 
 inline constexpr double kDokunmaEsigi = 22;
 inline constexpr double kAyrintiSiniri = 6;
 
+// What grouping needs of all records, made once with them: each record's place as an integer
+// (the place key's value, formatted once per distinct position) and every person's records in
+// time order, so a year limit only filters.
+struct Dizin {
+    std::vector<int> yer;    // the record's place, 0..yerSayisi-1
+    std::vector<int> konum;  // the record's exact position (the arrows' ends), 0..konumSayisi-1
+    int yerSayisi = 0, konumSayisi = 0;
+    std::vector<int> yolSirasi;      // the records person by person, each person in time order
+    std::vector<qsizetype> yolBasi;  // where each person starts in yolSirasi, one more at the end
+};
+Dizin dizinKur(const std::vector<Nokta>& hepsi);
+
+// yerGruplari over the integer places, flat: group g holds uyeler[bas[g]] up to uyeler[bas[g + 1]].
+struct Gruplar {
+    std::vector<int> uyeler;
+    std::vector<int> bas{0};
+    qsizetype boyut() const { return qsizetype(bas.size()) - 1; }
+    int ilk(qsizetype g) const { return uyeler[size_t(bas[size_t(g)])]; }
+    qsizetype adet(qsizetype g) const { return bas[size_t(g) + 1] - bas[size_t(g)]; }
+    QList<int> grup(qsizetype g) const {
+        return QList<int>(uyeler.begin() + bas[size_t(g)], uyeler.begin() + bas[size_t(g) + 1]);
+    }
+};
+Gruplar yerGruplari(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen, const Dizin& dizin);
+
+// One stroke for every move of the shown records with the same two ends: its opacity is that of
+// `adet` strokes laid over each other (the copper of crossing arrows blends the same way).
+struct Gecis {
+    int bas, son;  // records at the two ends
+    int adet;
+};
+std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen,
+                            const Dizin& dizin);
+// The alpha of `adet` layers of `alfa` over each other.
+double ustUsteAlfa(double alfa, int adet);
+
+// The arrows and dots of the shown records are painted apart from the window: in square tiles of
+// the zoomed map's device pixels, each tile painting only what crosses it. A layer is good for one
+// shown set, size, zoom and pixel ratio; a pan at the same zoom reuses its tiles.
+inline constexpr int kKaro = 256;
+// A key of two cell or tile indexes.
+inline quint64 ikiliAnahtar(qint64 x, qint64 y) { return (quint64(quint32(x)) << 32) | quint32(y); }
+struct KatmanAnahtari {
+    quint64 surum = 0;  // of the shown set
+    QSizeF boyut;
+    double yakinlik = 1;
+    double oran = 1;
+    bool operator==(const KatmanAnahtari&) const = default;
+};
+// What the pool reads: copies and shared, never-changed data only.
+struct KatmanIsi {
+    KatmanAnahtari anahtar;
+    std::shared_ptr<const std::vector<Nokta>> hepsi;
+    std::shared_ptr<const Dizin> dizin;
+    QList<int> gosterilen;
+    QRectF alan;
+    QList<QPoint> karolar;  // the tiles to paint, as indexes
+    // The sea, land and coast too, for this pan and zoom (a view that paints nothing itself).
+    bool zemin = false;
+    QTransform donusum;
+    std::shared_ptr<const Dunya> dunya;
+};
+struct Sahne;
+// The strokes and dots of a job, with their bounds, made once for all its tiles.
+std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is);
+// One tile (DPR set to the job's pixel ratio), transparent where nothing crosses it.
+QImage karoCiz(const Sahne& sahne, QPoint karo);
+struct Karo {
+    QPoint yer;
+    QImage resim;
+};
+// The sea, land and coast of the job's view.
+QImage zeminResmi(const KatmanIsi& is);
+// Every tile of the job, in parallel on the pool; blocks until they are done.
+QList<Karo> karolariCiz(const KatmanIsi& is);
+
+// Finds the shown group nearest a point: a grid of cells the size of the tap radius over the
+// centres' bounds, so a tap looks at the groups of nine cells. A centre or tap beyond the
+// bounds counts in the edge cell: that keeps every pair under a cell apart in neighbouring cells.
+class YerIzgarasi {
+public:
+    YerIzgarasi() = default;
+    YerIzgarasi(std::vector<QPointF> merkezler, double hucre);
+    // The index of the nearest centre under `esik` (at most a cell), the earliest of equals;
+    // -1 for none.
+    int enYakin(QPointF konum, double esik) const;
+
+private:
+    int sutun(double x) const;
+    int satir(double y) const;
+    double hucre_ = 1;
+    QPointF kose_;
+    int genislik_ = 0, yukseklik_ = 0;
+    std::vector<QPointF> merkezler_;
+    std::vector<int> hucreBasi_;  // the cells' centres, cell by cell, in hucreUyeleri_
+    std::vector<int> hucreUyeleri_;
+};
+
 class Ressam {
 public:
     Ressam(std::shared_ptr<const Dunya> dunya, std::shared_ptr<const std::vector<Nokta>> hepsi);
 
     const QRectF& alan() const { return alan_; }
+    const std::shared_ptr<const Dunya>& dunya() const { return dunya_; }
     const std::vector<Nokta>& hepsi() const { return *hepsi_; }
     const QList<int>& gosterilen() const { return gosterilen_; }
     // Keeps the outline's picture: the box does not follow the shown records.
     void gosterilenAyarla(QList<int> gosterilen);
+    quint64 surum() const { return surum_; }
+
+    // Made elsewhere (the view): boya() never paints missing tiles or the outline itself, it
+    // shows what it has, those of an earlier shown set, pan or zoom included, until katmanAta
+    // and zeminAta bring the new.
+    void arkadaCizilir(bool evet) { arkada_ = evet; }
+    KatmanAnahtari anahtar(QSizeF boyut, const QTransform& donusum, double oran) const;
+    // The job of the tiles the view lacks for this layer; none when it has them all.
+    std::optional<KatmanIsi> katmanIsi(QSizeF boyut, const QTransform& donusum, double oran) const;
+    void zeminAta(const KatmanIsi& is, QImage zemin);
+    // Tiles of a finished job; those of another layer than the one held replace it.
+    void katmanAta(const KatmanAnahtari& anahtar, const QList<Karo>& karolar);
+    const KatmanAnahtari& katmanAnahtari() const { return katman_.anahtar; }
 
     // Paints a `boyut` area through the painter's own transform (the pan and zoom). The sea,
     // land and coast are kept as a picture per size, transform and pixel ratio.
     void boya(QPainter& p, QSizeF boyut);
+    static void zeminCiz(QPainter& p, const Dunya* dunya, const QRectF& alan, QSizeF boyut,
+                         const QTransform& donusum);
     // The records of the dot nearest `konum` (in the map's own coordinates) under 22 px; empty
     // for none.
     QList<int> dokunulan(QPointF konum, QSizeF boyut) const;
 
 private:
-    void zeminCiz(QPainter& p, QSizeF boyut, const QTransform& donusum) const;
-    const std::vector<QList<int>>& gruplar() const;
+    const Gruplar& gruplar() const;
+    void katmanCiz(QPainter& p, QSizeF boyut, const QTransform& donusum) const;
 
     std::shared_ptr<const Dunya> dunya_;
     std::shared_ptr<const std::vector<Nokta>> hepsi_;
+    std::shared_ptr<const Dizin> dizin_;
     QList<int> gosterilen_;
+    quint64 surum_ = 0;
     QRectF alan_;
-    mutable std::optional<std::vector<QList<int>>> gruplar_;
-    std::optional<std::vector<QList<int>>> yollar_;
+    mutable std::optional<Gruplar> gruplar_;
+    struct Izgara {
+        QSizeF boyut;
+        YerIzgarasi izgara;
+    };
+    mutable std::optional<Izgara> izgara_;
+    struct Katman {
+        KatmanAnahtari anahtar;
+        QHash<quint64, QImage> karolar;
+    };
+    Katman katman_;
+    bool arkada_ = false;
     QImage zemin_;
     QSizeF zeminBoyut_;
     QTransform zeminDonusum_;

@@ -8,6 +8,8 @@
 
 #include "agac/goc_ressami.h"
 #include "core/istemci/kayit.h"
+#include "destek/goc_referansi.h"
+#include "destek/sentetik_harita.h"
 
 using namespace goc_ressami;
 
@@ -44,6 +46,18 @@ bool renkYakin(QRgb a, QRgb b, int pay = 3) {
 
 constexpr QRgb kDeniz = 0xFFDFEAF2;
 constexpr QRgb kKara = 0xFFF6F1E6;
+
+// The benchmark's generator at a small size, fixed seed.
+std::shared_ptr<const std::vector<Nokta>> sentetik(int kayit, int kisi, int yer) {
+    const Kayit cevap = *Kayit::ayristir(sentetik_harita::noktalar(kayit, kisi, yer));
+    return std::make_shared<const std::vector<Nokta>>(noktalarOku(cevap["noktalar"]));
+}
+
+// The attribution is text over the layer in one and under nothing in the other: left out.
+void kaynakSil(QImage& r) {
+    QPainter p(&r);
+    p.fillRect(QRect(r.width() - 170, r.height() - 18, 170, 18), QColor::fromRgba(kDeniz));
+}
 
 }  // namespace
 
@@ -364,6 +378,121 @@ private Q_SLOTS:
         const QImage yakin2 = ciz(r, boyut, t);
         QVERIFY(renkYakin(yakin2.pixel(1, 1), 0xFF2F7D4F));
         QVERIFY(!renkYakin(yakin2.pixel(16, 1), 0xFF2F7D4F));
+    }
+    // The layer painted in tiles off the window, with the moves of the same two ends merged
+    // into one stroke of their combined opacity, is the picture of one stroke per move: only
+    // anti-aliasing may differ. The last row shows the comparison sees a missing record.
+    void ayniResim_data() {
+        QTest::addColumn<int>("kayit");
+        QTest::addColumn<int>("yer");
+        QTest::addColumn<double>("sinir");
+        QTest::addColumn<QTransform>("donusum");
+        QTest::addColumn<bool>("ayni");
+        const QTransform z2 = QTransform::fromTranslate(-150, -90) * QTransform::fromScale(2, 2);
+        QTest::newRow("1,000 records at 200 places") << 1000 << 200 << 0.0 << QTransform() << true;
+        QTest::newRow("up to 1850") << 1000 << 200 << 1850.0 << QTransform() << true;
+        QTest::newRow("zoom 2, panned") << 1000 << 200 << 0.0 << z2 << true;
+        QTest::newRow("3,000 records at 12 places: many merged") << 3000 << 12 << 0.0 << QTransform() << true;
+        QTest::newRow("a record fewer is another picture") << 1000 << 200 << -1.0 << QTransform() << false;
+    }
+    void ayniResim() {
+        QFETCH(int, kayit);
+        QFETCH(int, yer);
+        QFETCH(double, sinir);
+        QFETCH(QTransform, donusum);
+        QFETCH(bool, ayni);
+        const auto h = sentetik(kayit, kayit / 3, yer);
+        Ressam r(nullptr, h);
+        QList<int> gosterilen = gosterilenler(*h, sinir > 0 ? std::optional<double>(sinir) : std::nullopt);
+        r.gosterilenAyarla(gosterilen);
+        const QSize boyut(640, 400);
+        QImage yeni = ciz(r, boyut, donusum);
+        if (sinir < 0) gosterilen.removeAt(gosterilen.size() / 2);
+        QImage eski(boyut, QImage::Format_ARGB32_Premultiplied);
+        eski.fill(kDeniz);
+        {
+            QPainter p(&eski);
+            p.setWorldTransform(donusum);
+            goc_referansi::ciz(p, *h, gosterilen, r.alan(), QSizeF(boyut));
+        }
+        kaynakSil(yeni);
+        kaynakSil(eski);
+        QImage zemin(boyut, QImage::Format_ARGB32_Premultiplied);
+        zemin.fill(kDeniz);
+        const auto f = goc_referansi::karsilastir(eski, yeni, zemin);
+        if (qEnvironmentVariableIsSet("TARNELO_GOC_RESMI")) {
+            yeni.save(qEnvironmentVariable("TARNELO_GOC_RESMI") + QStringLiteral("_yeni.png"));
+            eski.save(qEnvironmentVariable("TARNELO_GOC_RESMI") + QStringLiteral("_eski.png"));
+        }
+        QVERIFY2(goc_referansi::yalnizKenarda(f) == ayni,
+                 qPrintable(QStringLiteral("only in one %1, off edges %2, ink %3, largest %4")
+                                .arg(f.yalnizBirinde)
+                                .arg(f.kenarDisi)
+                                .arg(f.murekkep)
+                                .arg(f.enBuyuk)));
+    }
+
+    // The same move three times is one stroke three layers strong: the middle of the stroke
+    // has the alpha of three, not of one.
+    void birlesenOk() {
+        auto h = std::make_shared<std::vector<Nokta>>();
+        for (qint64 kisi = 1; kisi <= 3; ++kisi) {
+            h->push_back(nokta(41, 20, 1900, QStringLiteral("dogum"), kisi));
+            h->push_back(nokta(41, 40, 1950, QStringLiteral("goc"), kisi));
+        }
+        const auto d = dizinKur(*h);
+        const auto g = gecisler(*h, gosterilenler(*h, std::nullopt), d);
+        QCOMPARE(qsizetype(g.size()), 1);
+        QCOMPARE(g[0].adet, 3);
+        QCOMPARE(gecisler(*h, {0, 1, 2, 3}, d).front().adet, 2);
+        QVERIFY(std::abs(ustUsteAlfa(0.7, 3) - (1 - 0.3 * 0.3 * 0.3)) < 1e-12);
+        // The strongest copper between the dots, in the merged picture and in three strokes.
+        auto sh = std::make_shared<const std::vector<Nokta>>(*h);
+        Ressam r(nullptr, sh);
+        const QSize boyut(640, 400);
+        const QImage yeni = ciz(r, boyut);
+        const QImage eski = goc_referansi::resim(*sh, r.gosterilen(), r.alan(), boyut, kDeniz);
+        auto enKoyu = [&](const QImage& resim) {
+            const double x0 = izdusum((*sh)[0], r.alan(), QSizeF(boyut)).x();
+            const double x1 = izdusum((*sh)[1], r.alan(), QSizeF(boyut)).x();
+            int en = 0;
+            for (int x = int(x0 + (x1 - x0) * 0.3); x < int(x0 + (x1 - x0) * 0.7); ++x)
+                for (int y = 0; y < boyut.height(); ++y)
+                    en = std::max(en, qGreen(kDeniz) - qGreen(resim.pixel(x, y)));
+            return en;
+        };
+        QVERIFY(enKoyu(eski) > 110);
+        QVERIFY2(std::abs(enKoyu(yeni) - enKoyu(eski)) <= 4,
+                 qPrintable(QStringLiteral("%1 %2").arg(enKoyu(yeni)).arg(enKoyu(eski))));
+    }
+
+    // Taps over the grid of shown groups answer as a look at every group does, over places
+    // shared by many and places of one record each, before and after a slider move.
+    void dokunmaIzgarasi_data() {
+        QTest::addColumn<int>("kayit");
+        QTest::addColumn<int>("yer");
+        QTest::newRow("200 places") << 1000 << 200;
+        QTest::newRow("distinct places") << 3000 << 3000;
+        QTest::newRow("one place") << 500 << 1;
+    }
+    void dokunmaIzgarasi() {
+        QFETCH(int, kayit);
+        QFETCH(int, yer);
+        const auto h = sentetik(kayit, kayit / 3, yer);
+        Ressam r(nullptr, h);
+        const QSizeF boyut(640, 400);
+        for (const std::optional<double> sinir : {std::optional<double>(), std::optional<double>(1800.0)}) {
+            r.gosterilenAyarla(gosterilenler(*h, sinir));
+            const auto gruplar = yerGruplari(*h, r.gosterilen());
+            const Gruplar duz = yerGruplari(*h, r.gosterilen(), dizinKur(*h));
+            QCOMPARE(duz.boyut(), qsizetype(gruplar.size()));
+            for (qsizetype g = 0; g < duz.boyut(); ++g) QCOMPARE(duz.grup(g), gruplar[size_t(g)]);
+            for (int i = 0; i < 400; ++i) {
+                const QPointF konum((i * 37) % 640 + 0.25 * (i % 4), (i * 53) % 400 + 0.5);
+                QCOMPARE(r.dokunulan(konum, boyut),
+                         goc_referansi::dokunulan(*h, gruplar, r.alan(), konum, boyut));
+            }
+        }
     }
 };
 

@@ -140,10 +140,12 @@ QString yillar(const Kayit& kisi) {
            (vefatTarih.isEmpty() ? soru : vefatTarih.left(4));
 }
 
-QString adSoyad(const Bicim& bicim, const Kayit& kisi) {
+QString adSoyad(const Bicim& bicim, const Kayit& kisi) { return adSoyad(bicim.adSirasi(), kisi); }
+
+QString adSoyad(QStringView adSirasi, const Kayit& kisi) {
     if (kisi.yok()) return {};
     const QString ad = kisi.alan("ad"), soyad = kisi.alan("soyad");
-    const QString tam = bicim.adSirasi() == u"soyad_ad" ? soyad + u' ' + ad : ad + u' ' + soyad;
+    const QString tam = adSirasi == u"soyad_ad" ? soyad + u' ' + ad : ad + u' ' + soyad;
     return tam.trimmed();
 }
 

@@ -45,6 +45,9 @@ std::optional<int> yas(const Kayit& kisi, const QDate& bugun);
 QString yillar(const Kayit& kisi);
 // Given name and surname in the user's order, trimmed; "" for none.
 QString adSoyad(const Bicim& bicim, const Kayit& kisi);
+// The same for a name order given as Bicim::adSirasi gives it (work off the window's thread
+// reads a copy).
+QString adSoyad(QStringView adSirasi, const Kayit& kisi);
 // One or two capital initials, by the interface language's rules; "?" for none or an empty
 // given name.
 QString bas(const Kayit& kisi);

@@ -9,8 +9,10 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSlider>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +20,7 @@
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/donen_halka.h"
 #include "core/cerceve/tema.h"
+#include "core/eszamansiz/arka_plan.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
@@ -71,7 +74,67 @@ HaritaTuvali::HaritaTuvali(QWidget* ebeveyn) : QWidget(ebeveyn) {
 
 void HaritaTuvali::ressamAta(goc_ressami::Ressam* ressam) {
     ressam_ = ressam;
+    if (ressam_) ressam_->arkadaCizilir(true);
+    katmanIste();
     update();
+}
+
+void HaritaTuvali::katmanIste() {
+    if (!ressam_ || !isVisible()) return;
+    if (yapiliyor_) {
+        yeniden_ = true;
+        return;
+    }
+    auto is = ressam_->katmanIsi(QSizeF(size()), donusum(), devicePixelRatioF());
+    if (!is) return;
+    yapiliyor_ = true;
+    gorev::baslat(katmanYap(std::move(*is)));
+}
+
+QCoro::Task<> HaritaTuvali::katmanYap(goc_ressami::KatmanIsi is) {
+    const QPointer<HaritaTuvali> self(this);
+    const goc_ressami::Ressam* icin = ressam_;
+    const auto bitir = qScopeGuard([&] {
+        if (self) yapiliyor_ = false;
+    });
+    // Tiles are painted on Qt's pool (see karolariCiz); the scene that tells each tile what
+    // crosses it is made once before them.
+    QFuture<QImage> zeminGelecegi;
+    if (is.zemin)
+        zeminGelecegi =
+            QtConcurrent::run(QThreadPool::globalInstance(), [is] { return goc_ressami::zeminResmi(is); });
+    QFuture<std::shared_ptr<const goc_ressami::Sahne>> sahneGelecegi;
+    if (!is.karolar.isEmpty())
+        sahneGelecegi =
+            QtConcurrent::run(QThreadPool::globalInstance(), [is] { return goc_ressami::sahneKur(is); });
+    QList<QFuture<goc_ressami::Karo>> gelecekler;
+    std::shared_ptr<const goc_ressami::Sahne> sahne;
+    if (!is.karolar.isEmpty()) sahne = co_await sahneGelecegi;
+    for (const QPoint k : is.karolar)
+        gelecekler.append(QtConcurrent::run(QThreadPool::globalInstance(), [sahne, k] {
+            return goc_ressami::Karo{k, goc_ressami::karoCiz(*sahne, k)};
+        }));
+    QList<goc_ressami::Karo> karolar;
+    for (QFuture<goc_ressami::Karo>& g : gelecekler) karolar.append(co_await g);
+    QImage zemin;
+    if (is.zemin) zemin = co_await zeminGelecegi;
+    if (!self) co_return;
+    yapiliyor_ = false;
+    if (ressam_ && ressam_ == icin) {
+        // An outline of an earlier pan is still nearer than the one shown: it is drawn moved.
+        if (is.zemin) {
+            ressam_->zeminAta(is, std::move(zemin));
+            update();
+        }
+        if (!karolar.isEmpty() &&
+            ressam_->anahtar(QSizeF(size()), donusum(), devicePixelRatioF()) == is.anahtar) {
+            ressam_->katmanAta(is.anahtar, karolar);
+            update();
+            Q_EMIT katmanGeldi(is.anahtar.surum);
+        }
+    }
+    yeniden_ = false;
+    katmanIste();
 }
 
 QTransform HaritaTuvali::donusum() const {
@@ -114,6 +177,7 @@ void HaritaTuvali::paintEvent(QPaintEvent*) {
     if (ressam_) {
         p.setWorldTransform(donusum());
         ressam_->boya(p, QSizeF(size()));
+        katmanIste();
     }
     if (hasFocus()) {
         p.setWorldTransform(QTransform());
@@ -191,6 +255,8 @@ void HaritaTuvali::keyPressEvent(QKeyEvent* olay) {
 
 void HaritaTuvali::resizeEvent(QResizeEvent*) { sinirla(); }
 
+void HaritaTuvali::showEvent(QShowEvent*) { katmanIste(); }
+
 // ---- GocHaritasi ----
 
 GocHaritasi::GocHaritasi(Baglam& b, qint64 agacId, QWidget* ebeveyn)
@@ -237,14 +303,22 @@ QCoro::Task<GocHaritasi::Okunan> GocHaritasi::oku() {
         co_await gorev::hepsi(b_.api->get(QStringLiteral("harita_noktalari"), sorgu, this), depo->dunya());
     if (!dunya) throw ApiHata(QStringLiteral("hata"), QString());
     oldu = true;
-    co_return Okunan{noktalar, dunya};
+    // Reading a large answer and indexing its records is work of many frames.
+    const QPointer<GocHaritasi> self(this);
+    auto yap = arka_plan::calistir([noktalar, dunya] {
+        auto hepsi = std::make_shared<const std::vector<goc_ressami::Nokta>>(
+            goc_ressami::noktalarOku(noktalar["noktalar"]));
+        return std::make_shared<goc_ressami::Ressam>(dunya, hepsi);
+    });
+    std::shared_ptr<goc_ressami::Ressam> ressam = co_await std::move(yap);
+    if (!self) throw IptalEdildi();
+    co_return Okunan{dunya, ressam};
 }
 
 void GocHaritasi::uygula(Okunan o) {
     dunya_ = std::move(o.dunya);
-    auto hepsi = std::make_shared<const std::vector<goc_ressami::Nokta>>(
-        goc_ressami::noktalarOku(o.noktalar["noktalar"]));
-    ressam_ = std::make_unique<goc_ressami::Ressam>(dunya_, hepsi);
+    ressam_ = std::move(o.ressam);
+    const auto* hepsi = &ressam_->hepsi();
     tuval_->ressamAta(ressam_.get());
     bool ilk = true;
     for (const auto& n : *hepsi) {
@@ -358,6 +432,7 @@ void GocHaritasi::sinirAyarla(double yil) {
         kaydirici_->setValue(parca(sinir_.value_or(enCokYil_)));
     }
     yilGuncelle();
+    tuval_->katmanIste();
     tuval_->update();
 }
 

@@ -30,6 +30,11 @@ public:
     explicit HaritaTuvali(QWidget* ebeveyn = nullptr);
 
     void ressamAta(goc_ressami::Ressam* ressam);
+    // Starts making the arrows-and-dots layer the view lacks, on the pool; one job at a time,
+    // and a job whose records, size or zoom are no longer shown when it ends is dropped for the
+    // latest. Until it lands the previous layer stays on screen.
+    void katmanIste();
+    bool katmanYapiliyor() const { return yapiliyor_; }
     double yakinlik() const { return yakinlik_; }
     QPointF kayma() const { return kayma_; }
     // Zooms to `oran` (clamped to 1..8) keeping the map point under `merkez` (view coordinates).
@@ -48,6 +53,8 @@ public:
 
 Q_SIGNALS:
     void dokunuldu(QList<int> grup);
+    // Tiles of a layer landed and were shown.
+    void katmanGeldi(quint64 surum);
 
 protected:
     void paintEvent(QPaintEvent* olay) override;
@@ -57,11 +64,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* olay) override;
     void keyPressEvent(QKeyEvent* olay) override;
     void resizeEvent(QResizeEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
 
 private:
     void sinirla();
+    QCoro::Task<> katmanYap(goc_ressami::KatmanIsi is);
 
     goc_ressami::Ressam* ressam_ = nullptr;
+    bool yapiliyor_ = false, yeniden_ = false;
     double yakinlik_ = 1;
     QPointF kayma_;
     std::optional<QPointF> basilan_;
@@ -101,8 +111,8 @@ protected:
 
 private:
     struct Okunan {
-        Kayit noktalar;
         std::shared_ptr<const goc_ressami::Dunya> dunya;
+        std::shared_ptr<goc_ressami::Ressam> ressam;
     };
     QCoro::Task<Okunan> oku();
     void uygula(Okunan o);
@@ -112,7 +122,7 @@ private:
     Baglam& b_;
     qint64 agacId_;
     std::shared_ptr<const goc_ressami::Dunya> dunya_;
-    std::unique_ptr<goc_ressami::Ressam> ressam_;
+    std::shared_ptr<goc_ressami::Ressam> ressam_;
     std::optional<double> sinir_;
     QList<int> dokunulan_;
     double enAzYil_ = 0, enCokYil_ = 0;

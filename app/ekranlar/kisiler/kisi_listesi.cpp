@@ -2,9 +2,15 @@
 
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPointer>
 #include <QStringMatcher>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <numeric>
 
+#include "core/eszamansiz/arka_plan.h"
+#include "core/eszamansiz/gorev.h"
 #include "core/model/bicim.h"
 #include "core/model/dil.h"
 #include "core/model/yardimci.h"
@@ -68,8 +74,10 @@ bool filtredenGecer(const Kayit& kisi, QStringView anahtar) {
     return true;
 }
 
-QString aramaMetni(const Bicim& bicim, const Kayit& kisi) {
-    return kucukHarf(QString(yardimci::adSoyad(bicim, kisi) + u' ' + kisi.alan("lakap") + u' ' +
+QString aramaMetni(const Bicim& bicim, const Kayit& kisi) { return aramaMetni(bicim.adSirasi(), kisi); }
+
+QString aramaMetni(QStringView adSirasi, const Kayit& kisi) {
+    return kucukHarf(QString(yardimci::adSoyad(adSirasi, kisi) + u' ' + kisi.alan("lakap") + u' ' +
                              kisi.alan("kizlik_soyadi")));
 }
 
@@ -113,13 +121,98 @@ void KisiListesiModeli::fotoGeldi(qint64 kisiId) {
 void KisiListesiModeli::veriAyarla(std::shared_ptr<const AgacVeri> veri) {
     // The search text holds the display name, whose order is the user's choice.
     const QString adSirasi = bicim_->adSirasi();
-    if (veri == veri_ && adSirasi == adSirasi_ && anahtarKurulumu_ > 0) return;
+    if (bekleyen_ && veri == istenenVeri_ && adSirasi == istenenSira_) return;
+    if (veri == veri_ && adSirasi == adSirasi_ && anahtarKurulumu_ > 0) {
+        bekleyen_ = 0;  // what is shown is what is asked: a job under way is dropped
+        return;
+    }
+    if (arkada_ && veri && veri->kisiler().size() >= kArkaSiniri) {
+        istenenVeri_ = veri;
+        istenenSira_ = adSirasi;
+        bekleyen_ = ++istek_;
+        gorev::baslat(arkadaYap(bekleyen_, std::move(veri), adSirasi));
+        return;
+    }
+    bekleyen_ = 0;
     beginResetModel();
     fotoSatiri_.clear();
     resimler_->hatalariUnut();  // a reload may bring a photo that failed before
     veri_ = std::move(veri);
     adSirasi_ = adSirasi;
     anahtarlariKur();
+    gorunen_ = secim(false);
+    endResetModel();
+}
+
+QCoro::Task<> KisiListesiModeli::arkadaYap(quint64 no, std::shared_ptr<const AgacVeri> veri,
+                                           QString adSirasi) {
+    const QPointer<KisiListesiModeli> self(this);
+    auto is = arka_plan::calistir([veri, adSirasi] { return hazirla(veri, adSirasi, true); });
+    Hazirlik h = co_await std::move(is);
+    if (!self || no != bekleyen_) co_return;
+    bekleyen_ = 0;
+    uygula(std::move(h));
+    Q_EMIT hazirlandi();
+}
+
+KisiListesiModeli::Hazirlik KisiListesiModeli::hazirla(std::shared_ptr<const AgacVeri> veri, QString adSirasi,
+                                                       bool arama) {
+    Hazirlik h;
+    h.veri = std::move(veri);
+    h.adSirasi = std::move(adSirasi);
+    h.arama = arama;
+    const auto& kisiler = h.veri->kisiler();
+    h.satirlar.resize(kisiler.size());
+    // Each person's keys are their own: parts of the list side by side on Qt's pool, each with
+    // its own piece of the search buffer, joined in order afterwards.
+    constexpr size_t kParca = 4096;
+    const size_t parcaSayisi = (kisiler.size() + kParca - 1) / kParca;
+    std::vector<QString> parcalar(parcaSayisi);
+    QList<int> siralar(qsizetype(parcaSayisi), 0);
+    std::iota(siralar.begin(), siralar.end(), 0);
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), siralar, [&](int p) {
+        const size_t bas = size_t(p) * kParca, son = std::min(bas + kParca, kisiler.size());
+        QString& tampon = parcalar[size_t(p)];
+        for (size_t i = bas; i < son; ++i) {
+            Satir& s = h.satirlar[i];
+            s = {quint32(i), 0, 0, 0, kisi_listesi::adAnahtari(kisiler[i]), {}};
+            if (!arama) continue;
+            s.aramaBas = quint32(tampon.size());
+            tampon += kisi_listesi::aramaMetni(h.adSirasi, kisiler[i]);
+            s.aramaSon = quint32(tampon.size());
+            tampon += u'\n';
+        }
+    });
+    if (arama) {
+        qsizetype boy = 0;
+        for (const QString& t : parcalar) boy += t.size();
+        h.aramaTamponu.reserve(boy);
+        for (size_t p = 0; p < parcaSayisi; ++p) {
+            const auto kayma = quint32(h.aramaTamponu.size());
+            for (size_t i = p * kParca; i < std::min((p + 1) * kParca, kisiler.size()); ++i) {
+                h.satirlar[i].aramaBas += kayma;
+                h.satirlar[i].aramaSon += kayma;
+            }
+            h.aramaTamponu += parcalar[p];
+        }
+    }
+    h.adSira = siraYap(h.satirlar, &Satir::ad);
+    return h;
+}
+
+void KisiListesiModeli::uygula(Hazirlik h) {
+    beginResetModel();
+    fotoSatiri_.clear();
+    resimler_->hatalariUnut();
+    veri_ = std::move(h.veri);
+    adSirasi_ = std::move(h.adSirasi);
+    ++anahtarKurulumu_;
+    satirlar_ = std::move(h.satirlar);
+    aramaTamponu_ = std::move(h.aramaTamponu);
+    adSira_ = std::move(h.adSira);
+    dogumSira_.clear();
+    aramaHazir_ = h.arama;
+    filtreHazir_ = dogumHazir_ = false;
     gorunen_ = secim(false);
     endResetModel();
 }
@@ -143,11 +236,16 @@ void KisiListesiModeli::anahtarlariKur() {
 void KisiListesiModeli::aramaKur() {
     if (aramaHazir_ || !veri_) return;
     aramaHazir_ = true;
-    for (Satir& s : satirlar_) {
-        s.aramaBas = quint32(aramaTamponu_.size());
-        aramaTamponu_ += kisi_listesi::aramaMetni(*bicim_, veri_->kisiler()[s.kayit]);
-        s.aramaSon = quint32(aramaTamponu_.size());
-        aramaTamponu_ += u'\n';
+    aramaYap(satirlar_, aramaTamponu_, *veri_, bicim_->adSirasi());
+}
+
+void KisiListesiModeli::aramaYap(std::vector<Satir>& satirlar, QString& tampon, const AgacVeri& veri,
+                                 QStringView adSirasi) {
+    for (Satir& s : satirlar) {
+        s.aramaBas = quint32(tampon.size());
+        tampon += kisi_listesi::aramaMetni(adSirasi, veri.kisiler()[s.kayit]);
+        s.aramaSon = quint32(tampon.size());
+        tampon += u'\n';
     }
 }
 
@@ -188,39 +286,42 @@ const std::vector<quint32>& KisiListesiModeli::sira() {
     auto& s = dogumSirasi_ ? dogumSira_ : adSira_;
     if (s.size() != satirlar_.size()) {
         if (dogumSirasi_) dogumKur();
-        const QString Satir::*anahtar = dogumSirasi_ ? &Satir::dogum : &Satir::ad;
-        struct Oge {
-            Onek onek;
-            quint32 satir;
-        };
-        std::vector<Oge> ogeler(satirlar_.size());
-        for (size_t i = 0; i < ogeler.size(); ++i) ogeler[i] = {onek(satirlar_[i].*anahtar), quint32(i)};
-        // Integers first; then only a run of equal prefixes whose texts may still differ (one
-        // longer than the prefix, or of another length: a zero unit ties too) is sorted again
-        // by its full texts. The order is the same as one sort by text and answer order.
-        std::sort(ogeler.begin(), ogeler.end(), [](const Oge& a, const Oge& b) {
-            return a.onek != b.onek ? a.onek < b.onek : a.satir < b.satir;
-        });
-        for (size_t bas = 0; bas < ogeler.size();) {
-            const qsizetype boy = (satirlar_[ogeler[bas].satir].*anahtar).size();
-            bool farkli = boy > 16;
-            size_t son = bas + 1;
-            for (; son < ogeler.size() && ogeler[son].onek == ogeler[bas].onek; ++son)
-                farkli = farkli || (satirlar_[ogeler[son].satir].*anahtar).size() != boy;
-            if (farkli && son - bas > 1)
-                std::sort(
-                    ogeler.begin() + qsizetype(bas), ogeler.begin() + qsizetype(son),
-                    [&](const Oge& a, const Oge& b) {
-                        const int k =
-                            QStringView(satirlar_[a.satir].*anahtar).compare(satirlar_[b.satir].*anahtar);
-                        return k != 0 ? k < 0 : a.satir < b.satir;
-                    });
-            bas = son;
-        }
-        s.resize(ogeler.size());
-        for (size_t i = 0; i < ogeler.size(); ++i) s[i] = ogeler[i].satir;
+        s = siraYap(satirlar_, dogumSirasi_ ? &Satir::dogum : &Satir::ad);
     }
     return s;
+}
+
+std::vector<quint32> KisiListesiModeli::siraYap(const std::vector<Satir>& satirlar, QString Satir::*anahtar) {
+    struct Oge {
+        Onek onek;
+        quint32 satir;
+    };
+    std::vector<Oge> ogeler(satirlar.size());
+    for (size_t i = 0; i < ogeler.size(); ++i) ogeler[i] = {onek(satirlar[i].*anahtar), quint32(i)};
+    // Integers first; then only a run of equal prefixes whose texts may still differ (one
+    // longer than the prefix, or of another length: a zero unit ties too) is sorted again
+    // by its full texts. The order is the same as one sort by text and answer order.
+    std::sort(ogeler.begin(), ogeler.end(), [](const Oge& a, const Oge& b) {
+        return a.onek != b.onek ? a.onek < b.onek : a.satir < b.satir;
+    });
+    for (size_t bas = 0; bas < ogeler.size();) {
+        const qsizetype boy = (satirlar[ogeler[bas].satir].*anahtar).size();
+        bool farkli = boy > 16;
+        size_t son = bas + 1;
+        for (; son < ogeler.size() && ogeler[son].onek == ogeler[bas].onek; ++son)
+            farkli = farkli || (satirlar[ogeler[son].satir].*anahtar).size() != boy;
+        if (farkli && son - bas > 1)
+            std::sort(ogeler.begin() + qsizetype(bas), ogeler.begin() + qsizetype(son),
+                      [&](const Oge& a, const Oge& b) {
+                          const int k =
+                              QStringView(satirlar[a.satir].*anahtar).compare(satirlar[b.satir].*anahtar);
+                          return k != 0 ? k < 0 : a.satir < b.satir;
+                      });
+        bas = son;
+    }
+    std::vector<quint32> sonuc(ogeler.size());
+    for (size_t i = 0; i < ogeler.size(); ++i) sonuc[i] = ogeler[i].satir;
+    return sonuc;
 }
 
 void KisiListesiModeli::aramaTara(std::vector<bool>& bulunan) const {

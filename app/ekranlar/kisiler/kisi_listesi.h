@@ -5,6 +5,7 @@
 // read from the person's record only when the row is drawn.
 
 #include <QAbstractListModel>
+#include <QCoroTask>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -36,6 +37,7 @@ quint8 filtreBitleri(const Kayit& kisi);
 
 // The texts a search looks in: display name, nickname and maiden name, lower-cased.
 QString aramaMetni(const Bicim& bicim, const Kayit& kisi);
+QString aramaMetni(QStringView adSirasi, const Kayit& kisi);
 // The sort keys: "soyad ad" lower-cased; the birth-date text, "9999" when there is none.
 QString adAnahtari(const Kayit& kisi);
 QString dogumAnahtari(const Kayit& kisi);
@@ -62,6 +64,13 @@ public:
     // from the last call, and the rows chosen again by the filter and search held; the same
     // tree in the same order changes nothing, so the view keeps its place.
     void veriAyarla(std::shared_ptr<const AgacVeri> veri);
+    // From now on the keys, the name order and the search texts of a tree of kArkaSiniri people
+    // or more are made on the pool from a copy of the name order, and land together; until then
+    // the model shows the tree it had. A later call (a new tree, or the name order changed)
+    // starts them again, and only the latest lands.
+    void arkadaHazirla(bool evet) { arkada_ = evet; }
+    static constexpr size_t kArkaSiniri = 5000;
+    bool hazirlaniyor() const { return bekleyen_ != 0; }
     // `arama` is already trimmed and lower-cased. The model resets only when the rows shown
     // differ, so a search that keeps them keeps the view's scroll and selection.
     void suz(const QString& filtre, const QString& arama);
@@ -77,6 +86,10 @@ public:
     QVariant data(const QModelIndex& i, int rol = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+Q_SIGNALS:
+    // The keys of a tree made on the pool landed.
+    void hazirlandi();
+
 private:
     struct Satir {
         quint32 kayit;               // position in AgacVeri::kisiler()
@@ -86,6 +99,22 @@ private:
         QString dogum;
     };
     void anahtarlariKur();
+    // What a tree's keys are, made apart from the model (on the pool): the rows with their name
+    // keys, the name order, and the search texts when `arama`.
+    struct Hazirlik {
+        std::shared_ptr<const AgacVeri> veri;
+        QString adSirasi;
+        std::vector<Satir> satirlar;
+        QString aramaTamponu;
+        std::vector<quint32> adSira;
+        bool arama = false;
+    };
+    static Hazirlik hazirla(std::shared_ptr<const AgacVeri> veri, QString adSirasi, bool arama);
+    static std::vector<quint32> siraYap(const std::vector<Satir>& satirlar, QString Satir::*anahtar);
+    static void aramaYap(std::vector<Satir>& satirlar, QString& tampon, const AgacVeri& veri,
+                         QStringView adSirasi);
+    void uygula(Hazirlik h);
+    QCoro::Task<> arkadaYap(quint64 no, std::shared_ptr<const AgacVeri> veri, QString adSirasi);
     // The keys made on first use: the search texts, the filter bits, the birth keys.
     void aramaKur();
     void filtreKur();
@@ -112,6 +141,11 @@ private:
     QString arama_;
     bool dogumSirasi_ = false;
     int anahtarKurulumu_ = 0;
+    bool arkada_ = false;
+    // The latest asked of the pool (0: none under way), and for what.
+    quint64 istek_ = 0, bekleyen_ = 0;
+    std::shared_ptr<const AgacVeri> istenenVeri_;
+    QString istenenSira_;
     bool aramaHazir_ = false, filtreHazir_ = false, dogumHazir_ = false;
     // The rows' photos, asked only for the rows drawn; where each person was last asked for,
     // so an arriving photo finds its row without a walk over the list.

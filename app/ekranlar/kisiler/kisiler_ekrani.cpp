@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/donen_halka.h"
 #include "core/cerceve/gezgin.h"
 #include "core/cerceve/kisayol.h"
 #include "core/cerceve/rota.h"
@@ -74,6 +75,8 @@ KisilerEkrani::KisilerEkrani(Baglam& b, QString filtre, QWidget* ebeveyn)
       ilkFiltre_(std::move(filtre)),
       model_(new KisiListesiModeli(*b.bicim, b.gorseller, this)) {
     setObjectName(QStringLiteral("kisilerEkrani"));
+    model_->arkadaHazirla(true);
+    connect(model_, &KisiListesiModeli::hazirlandi, this, &KisilerEkrani::satirlarGuncelle);
     aramaGirdi_ = kalici(new QLineEdit);
     aramaGirdi_->setObjectName(QStringLiteral("aramaGirdi"));
     aramaGirdi_->setClearButtonEnabled(true);
@@ -234,12 +237,23 @@ void KisilerEkrani::satirlarGuncelle() {
     sayac_->setText(dil::ce(QStringLiteral("{n} kişi bulundu"), {{QStringLiteral("n"), QString::number(n)}}));
     sirala_->setText(model_->dogumSirasi() ? dil::ce(QStringLiteral("Doğum"))
                                            : dil::ce(QStringLiteral("A-Z")));
+    // A new tree's keys on the way with nothing shown before: a spinner, not "nobody".
+    const bool bekliyor = model_->hazirlaniyor() && n == 0;
+    if (bekliyor && !halka_) {
+        auto* halka = new DonenHalka(28, tema::renk::bakir, alan_);
+        halka->setObjectName(QStringLiteral("kisilerHazirlaniyor"));
+        alanDuzeni_->insertWidget(0, halka, 0, Qt::AlignCenter);
+        halka->show();
+        halka_ = halka;
+    } else if (!bekliyor) {
+        delete halka_.data();
+    }
     // While no row is there the list is out of the page and the empty state in its place.
     if (n > 0 && bos_) {
         delete bos_.data();
         alanDuzeni_->addWidget(liste_);
         liste_->show();
-    } else if (n == 0 && !bos_) {
+    } else if (n == 0 && !bos_ && !bekliyor) {
         const bool odakListede = liste_->hasFocus();
         alanDuzeni_->removeWidget(liste_);
         liste_->hide();

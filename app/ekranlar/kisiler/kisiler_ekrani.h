@@ -64,7 +64,8 @@ private:
     QHash<QString, QPointer<QPushButton>> cipler_;
     QPointer<QWidget> alan_;
     QPointer<QVBoxLayout> alanDuzeni_;
-    QPointer<QWidget> bos_;  // the empty state, there only while no row is
+    QPointer<QWidget> bos_;    // the empty state, there only while no row is
+    QPointer<QWidget> halka_;  // the spinner while a tree's keys are made with no rows before
     QPointer<QToolButton> ekle_;
 };
 

@@ -1,6 +1,7 @@
 // The migration map view over the local service: the session's one outline download and what
 // discards it, the failure states, the year slider, the tap with its details card, and the
 // pan-and-zoom view's limits and keys.
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -234,6 +235,76 @@ private Q_SLOTS:
             QCOMPARE(h->yilSiniri(), std::nullopt);
         else
             QCOMPARE(*h->yilSiniri(), yil + 1);
+    }
+
+    // The arrows and dots are a layer made off the window's thread. Moved three times while its
+    // layer is being made, the slider gets the layer of its last position only, and the map
+    // shows that position's picture; until then the earlier layer stays.
+    void kaydiriciUcKez() {
+        std::unique_ptr<GocHaritasi> h(ac());
+        QTRY_VERIFY(h->yuklendi());
+        HaritaTuvali* t = h->tuval();
+        goc_ressami::Ressam* r = h->ressam();
+        const QSizeF boyut(t->size());
+        auto katmanHazir = [&] { return !t->katmanYapiliyor() && !r->katmanIsi(boyut, t->donusum(), 1.0); };
+        QTRY_VERIFY(katmanHazir());
+        QSignalSpy gelen(t, &HaritaTuvali::katmanGeldi);
+        auto resim = [&](goc_ressami::Ressam& ressam) {
+            QImage i(boyut.toSize(), QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&i);
+            ressam.boya(p, boyut);
+            return i;
+        };
+        const QImage ilk = resim(*r);
+        QSlider* k = h->kaydirici();
+        k->setValue(GocHaritasi::parca(1952));
+        QVERIFY(t->katmanYapiliyor());
+        k->setValue(GocHaritasi::parca(1956));
+        k->setValue(GocHaritasi::parca(1958));
+        // Nothing landed yet: the earlier layer is what is shown.
+        QCOMPARE(resim(*r), ilk);
+        QTRY_VERIFY(katmanHazir());
+        QCOMPARE(gelen.size(), 1);
+        QCOMPARE(gelen.front().front().value<quint64>(), r->surum());
+        // The picture of a map made at the last position and painted in one go.
+        goc_ressami::Ressam dogrudan(r->dunya(),
+                                     std::make_shared<const std::vector<goc_ressami::Nokta>>(r->hepsi()));
+        dogrudan.gosterilenAyarla(goc_ressami::gosterilenler(r->hepsi(), 1958.0));
+        const QImage son = resim(dogrudan);
+        QCOMPARE(resim(*r), son);
+        QVERIFY(son != ilk);
+    }
+
+    // A pan at the same zoom paints only the tiles it lacks, and what it shows is the picture
+    // of a map painted afresh at that pan; until they land the outline is the earlier one moved.
+    void kaydirmaKarolariTutar() {
+        std::unique_ptr<GocHaritasi> h(ac());
+        QTRY_VERIFY(h->yuklendi());
+        HaritaTuvali* t = h->tuval();
+        goc_ressami::Ressam* r = h->ressam();
+        const QSizeF boyut(t->size());
+        auto hazir = [&] { return !t->katmanYapiliyor() && !r->katmanIsi(boyut, t->donusum(), 1.0); };
+        t->yakinlastir(4, QPointF(boyut.width() / 2, boyut.height() / 2));
+        QTRY_VERIFY(hazir());
+        const auto tumu = goc_ressami::Ressam(
+                              r->dunya(), std::make_shared<const std::vector<goc_ressami::Nokta>>(r->hepsi()))
+                              .katmanIsi(boyut, t->donusum(), 1.0);
+        QVERIFY(tumu);
+        t->kaydir(QPointF(-30, 0));
+        const auto eksik = r->katmanIsi(boyut, t->donusum(), 1.0);
+        QVERIFY(eksik && !eksik->karolar.isEmpty());
+        QVERIFY(eksik->karolar.size() < tumu->karolar.size());
+        auto resim = [&](goc_ressami::Ressam& ressam) {
+            QImage i(boyut.toSize(), QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&i);
+            p.setWorldTransform(t->donusum());
+            ressam.boya(p, boyut);
+            return i;
+        };
+        QTRY_VERIFY(hazir());
+        goc_ressami::Ressam dogrudan(r->dunya(),
+                                     std::make_shared<const std::vector<goc_ressami::Nokta>>(r->hepsi()));
+        QCOMPARE(resim(*r), resim(dogrudan));
     }
 
     // The legend wraps its items 10 px apart with 4 px between runs, the arrow's line last in

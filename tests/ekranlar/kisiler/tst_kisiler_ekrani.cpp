@@ -191,6 +191,31 @@ private Q_SLOTS:
 
     // A list scrolled down keeps its place and its current row while a search keeps the rows
     // shown, and when the counts change.
+    // A large tree's keys are made on the pool: a spinner stands where the list will be, not
+    // "nobody found"; a newer large tree keeps the rows of the one before until its own land.
+    void buyukAgacHazirlanir() {
+        const int n = int(KisiListesiModeli::kArkaSiniri);
+        durum_->yerelAgacKur(agacKaydi(3), uzunListe(n));
+        ekran_ = std::make_unique<KisilerEkrani>(o->baglam, QStringLiteral("tumu"));
+        ekran_->resize(420, 640);
+        ekran_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ekran_.get()));
+        auto* halka = bul<QWidget>(QStringLiteral("kisilerHazirlaniyor"));
+        QVERIFY(halka && halka->isVisible());
+        QVERIFY(!bul<QWidget>(QStringLiteral("bosDurum")) ||
+                !bul<QWidget>(QStringLiteral("bosDurum"))->isVisible());
+        QTRY_COMPARE(ekran_->model()->rowCount(), n);
+        QVERIFY(!bul<QWidget>(QStringLiteral("kisilerHazirlaniyor")));
+        QVERIFY(bul<QListView>(QStringLiteral("kisiListesi"))->isVisible());
+        QCOMPARE(sayac(), QStringLiteral("%1 kişi bulundu").arg(n));
+
+        durum_->yerelAgacKur(agacKaydi(3), uzunListe(n + 7));
+        QCOMPARE(ekran_->model()->rowCount(), n);
+        QVERIFY(!bul<QWidget>(QStringLiteral("kisilerHazirlaniyor")));
+        QTRY_COMPARE(ekran_->model()->rowCount(), n + 7);
+        QTRY_COMPARE(sayac(), QStringLiteral("%1 kişi bulundu").arg(n + 7));
+    }
+
     void kaydirmaKalir_data() {
         QTest::addColumn<QString>("degisim");
         QTest::newRow("satırları tutan arama") << "arama";
