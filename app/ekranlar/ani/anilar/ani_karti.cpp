@@ -8,6 +8,7 @@
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
@@ -213,7 +214,7 @@ void AniKarti::begeniGuncelle() {
     begeni_->setProperty("begendim", begendim);
     begeni_->setText(ani_.alan("begeni"));
     begeni_->setAccessibleName(dil::ce(QStringLiteral("Beğen")));
-    begeni_->setToolTip(begeni_->accessibleName());
+    kisayol::ipucuAta(begeni_, begeni_->accessibleName());
 }
 
 int AniKarti::heightForWidth(int genislik) const { return layout()->totalHeightForWidth(genislik); }
