@@ -1,6 +1,7 @@
 #include "ekranlar/kisi/kisi_rotalari.h"
 
 #include "ekranlar/kisi/kisi_profil/kisi_profil_ekrani.h"
+#include "ekranlar/kisi/onaylar/onaylar_ekrani.h"
 #include "ekranlar/kisi/sorunlar/sorunlar_ekrani.h"
 
 namespace kisi_rotalari {
@@ -10,6 +11,7 @@ void kaydet(Rotalar& rotalar) {
 
     // The consistency problems and the correction requests.
     sorunlar_ekrani::kaydet(rotalar);
+    onaylar_ekrani::kaydet(rotalar);
 }
 
 }  // namespace kisi_rotalari
