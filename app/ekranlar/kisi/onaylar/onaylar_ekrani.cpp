@@ -146,7 +146,7 @@ OnaylarEkrani::OnaylarEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b
     });
     yukle(
         b_, [this] { return oku(); },
-        [this](Okunan o) {
+        [this](const Okunan& o) {
             // Tied to the filter that asked: an answer for another filter is never shown.
             if (o.filtre != filtre_) return;
             talepler_ = o.cevap["talepler"].ogeler();
@@ -259,7 +259,7 @@ void OnaylarEkrani::kartiDoldur(QWidget* w, const Kayit& talep) {
     auto* kart = static_cast<OnayKarti*>(w);
     kart->ad->setText(talep.alan("kisi_ad"));
     kart->kisi->setAccessibleName(talep.alan("kisi_ad"));
-    kart->rozet.ata<Rozet>(talep.bayrak("profilim"), [] {
+    kart->rozet.ata<Rozet>(talep.bayrak("profilim"), []() -> QWidget* {
         auto* r = Rozet::yesil(dil::ce(QStringLiteral("Sizin profiliniz")), tema::glif::kisi);
         r->setObjectName(QStringLiteral("profilim"));
         return r;
@@ -276,14 +276,15 @@ void OnaylarEkrani::kartiDoldur(QWidget* w, const Kayit& talep) {
     }
     kart->degisimler->doldur(satirlar);
     const QString aciklama = talep.alan("aciklama");
-    if (auto* y = kart->aciklama.ata<Yazi>(!aciklama.isEmpty(), [] {
-            auto* y = Yazi::paragraf(QString(), tema::Rol::Govde);
-            y->setObjectName(QStringLiteral("aciklama"));
-            return y;
-        }))
+    auto yeniAciklama = []() -> QWidget* {
+        auto* a = Yazi::paragraf(QString(), tema::Rol::Govde);
+        a->setObjectName(QStringLiteral("aciklama"));
+        return a;
+    };
+    if (auto* y = kart->aciklama.ata<Yazi>(!aciklama.isEmpty(), yeniAciklama))
         y->setText(QStringLiteral("“") + aciklama + QStringLiteral("”"));
     const bool karar = listeFiltresi_ == onaylar_ekrani::kBekliyor && talep.bayrak("karar_verebilir");
-    kart->dugmeler.ata<QWidget>(karar, [this, kart] {
+    kart->dugmeler.ata<QWidget>(karar, [this, kart]() -> QWidget* {
         auto* satir = new QWidget;
         satir->setObjectName(QStringLiteral("kararDugmeleri"));
         auto* d = new QHBoxLayout(satir);

@@ -27,17 +27,18 @@ SorunlarEkrani::SorunlarEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_
     setObjectName(QStringLiteral("sorunlarEkrani"));
     barAta([](QWidget* e) { return new UstBar(dil::ce(QStringLiteral("Tutarlılık sorunları")), true, e); });
     yukle(
-        b_,
-        [this]() -> QCoro::Task<Kayit> {
-            const Sorgu sorgu{{QStringLiteral("agac_id"), b_.durum->agacId().value_or(0)}};
-            const Kayit c = co_await b_.api->get(QStringLiteral("tutarlilik"), sorgu, this);
-            co_return c;
-        },
+        b_, [this] { return oku(); },
         [this](Kayit c) {
             cevap_ = std::move(c);
             guncelle();
         },
         YuklemeAyari().agaca().eskisiKalsin().donenKalsin());
+}
+
+QCoro::Task<Kayit> SorunlarEkrani::oku() {
+    const Sorgu sorgu{{QStringLiteral("agac_id"), b_.durum->agacId().value_or(0)}};
+    const Kayit c = co_await b_.api->get(QStringLiteral("tutarlilik"), sorgu, this);
+    co_return c;
 }
 
 void SorunlarEkrani::kur(QWidget* sayfa) {

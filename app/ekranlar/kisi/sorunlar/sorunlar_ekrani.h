@@ -36,6 +36,7 @@ protected:
     void guncelle() override;
 
 private:
+    QCoro::Task<Kayit> oku();
     ListeSatiri* satirYap(QWidget* ebeveyn, SatirListesi** liste);
     void satiriDoldur(ListeSatiri* satir, const Kayit& sorun);
     void yoksayilanlariAc(bool acik);
