@@ -350,6 +350,14 @@ private Q_SLOTS:
         QCOMPARE(kartlar(e2)->sayi(), 1);
     }
 
+    // The route that the "more" tab, the home tab's to-do line and notifications open.
+    void rotadanAcilir() {
+        o->servis.yanitla("duzeltme_listesi", YerelYanit::json(liste({talep(1)})));
+        rota::git(o->baglam, kisi_rotalari::onaylar, o->gezgin.get());
+        QTRY_VERIFY(qobject_cast<OnaylarEkrani*>(o->gezgin->ust()));
+        QTRY_COMPARE(o->servis.istekler("duzeltme_listesi").size(), 1);
+    }
+
     void resimler_data() {
         QTest::addColumn<QString>("dil");
         QTest::newRow("tr") << "tr";

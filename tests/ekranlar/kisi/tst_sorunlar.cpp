@@ -330,6 +330,14 @@ private Q_SLOTS:
         QCOMPARE(o->servis.istekler("tutarlilik").size(), 3);
     }
 
+    // The route that the "more" tab opens.
+    void rotadanAcilir() {
+        o->servis.yanitla("tutarlilik", YerelYanit::json(cevap({})));
+        rota::git(o->baglam, kisi_rotalari::sorunlar, o->gezgin.get());
+        QTRY_VERIFY(qobject_cast<SorunlarEkrani*>(o->gezgin->ust()));
+        QTRY_COMPARE(o->servis.istekler("tutarlilik").size(), 1);
+    }
+
     void resimler_data() {
         QTest::addColumn<QString>("dil");
         QTest::newRow("tr") << "tr";
