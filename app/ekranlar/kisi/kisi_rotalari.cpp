@@ -4,6 +4,8 @@
 #include "ekranlar/kisi/kisi_profil/aile_sekmesi.h"
 #include "ekranlar/kisi/kisi_profil/kisi_bolumleri.h"
 #include "ekranlar/kisi/kisi_profil/kisi_profil_ekrani.h"
+#include "ekranlar/kisi/onaylar/onaylar_ekrani.h"
+#include "ekranlar/kisi/sorunlar/sorunlar_ekrani.h"
 
 namespace kisi_rotalari {
 
@@ -18,6 +20,10 @@ void kaydet(Rotalar& rotalar) {
     // The profile's places, names and sources, and its family tab.
     kisi_bolumleri::kaydet(rotalar);
     aile_sekmesi::kaydet(rotalar);
+
+    // The consistency problems and the correction requests.
+    sorunlar_ekrani::kaydet(rotalar);
+    onaylar_ekrani::kaydet(rotalar);
 }
 
 }  // namespace kisi_rotalari
