@@ -12,6 +12,7 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
+#include "core/eszamansiz/gorev.h"
 #include "core/eszamansiz/yoklayici.h"
 #include "destek/dil_olcek.h"
 #include "destek/oturum.h"
@@ -142,16 +143,25 @@ private Q_SLOTS:
     // failure tells nothing and keeps the rows; after the close nothing more is asked.
     void yoklama_data() {
         QTest::addColumn<bool>("sonrakilerHatali");
-        QTest::newRow("answered") << false;
-        QTest::newRow("later loads fail") << true;
+        QTest::addColumn<bool>("ortulu");  // a page pushed over the inbox, as a chat is
+        QTest::newRow("answered") << false << false;
+        QTest::newRow("later loads fail") << true << false;
+        QTest::newRow("under a page") << false << true;
     }
     void yoklama() {
         QFETCH(bool, sonrakilerHatali);
+        QFETCH(bool, ortulu);
         Yoklayici::testAraligi = 60;
         o->servis.yanitla("mesaj_kutusu", YerelYanit::json(kutu(R"({"kullanici_id":9,"ad":"Ayşe"})")));
         QPointer<MesajlarEkrani> e = ac();
         QVERIFY(e);
         QTRY_COMPARE(o->servis.istekler("mesaj_sayac").size(), 1);
+        if (ortulu) {
+            gorev::baslat(
+                [](Gezgin* g) -> QCoro::Task<void> { co_await g->push(new QWidget); }(o->gezgin.get()));
+            QTRY_VERIFY(o->gezgin->ust() != e);
+            QVERIFY(!e->isVisible());
+        }
         if (sonrakilerHatali)
             o->servis.yanitla("mesaj_kutusu", YerelYanit::json(R"({"ok":false,"message":"Olmadı."})"));
         QTRY_VERIFY(o->servis.istekler("mesaj_kutusu").size() >= 4);
@@ -169,6 +179,8 @@ private Q_SLOTS:
         QCOMPARE(e->model()->rowCount(), 1);
         QCOMPARE(e->hal(), Ekran::Hal::Icerik);
 
+        if (ortulu) o->gezgin->pop();
+        QTRY_COMPARE(o->gezgin->ust(), e.data());
         o->gezgin->geriGit();
         QTRY_VERIFY(!e);
         const auto kapaninca = o->servis.istekler("mesaj_kutusu").size();

@@ -47,6 +47,8 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         viewport()->setAutoFillBackground(false);
     }
+    // The rows' height follows the text scale.
+    void yerlesimYenile() { scheduleDelayedItemsLayout(); }
 
 protected:
     void updateGeometries() override {
@@ -68,7 +70,8 @@ MesajlarEkrani::MesajlarEkrani(Baglam& b, QWidget* ebeveyn)
         bar->baslik()->setObjectName(QStringLiteral("baslik"));
         return bar;
     });
-    liste_ = kalici(new KutuGorunumu);
+    auto* liste = new KutuGorunumu;
+    liste_ = kalici(liste);
     liste_->setObjectName(QStringLiteral("mesajKutusu"));
     liste_->setModel(model_);
     liste_->setItemDelegate(new MesajKutusuSatiri(kYaricap, true, liste_));
@@ -83,6 +86,7 @@ MesajlarEkrani::MesajlarEkrani(Baglam& b, QWidget* ebeveyn)
     yeni_->setObjectName(QStringLiteral("yeniMesaj"));
     connect(yeni_, &QToolButton::clicked, this, [this] { gorev::baslat(yeniMesaj()); });
 
+    if (b_.durum) connect(b_.durum, &Durum::yaziOlcekDegisti, this, [liste] { liste->yerlesimYenile(); });
     kisayol::ekle(this, QKeySequence(Qt::Key_F5), [this] { yenidenYukle(); });
     yukle(
         b_, [this] { return oku(); }, [this](const std::optional<Kayit>& c) { return uygula(c); });
