@@ -116,7 +116,7 @@ void Avatar::yuvarlakCiz(QPainter& p) {
 }
 
 namespace avatar {
-void yuvarlakCiz(QPainter& p, const QRectF& alan, const QString& basHarf) {
+void yuvarlakCiz(QPainter& p, const QRectF& alan, const QString& basHarf, const QPixmap& foto) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath daire;
@@ -126,9 +126,13 @@ void yuvarlakCiz(QPainter& p, const QRectF& alan, const QString& basHarf) {
     gecis.setColorAt(0, YuvarlakAv::kUst);
     gecis.setColorAt(1, YuvarlakAv::kAlt);
     p.fillRect(alan, gecis);
-    p.setPen(tema::renk::beyaz);
-    p.setFont(tema::sans(YuvarlakAv::kHarfOrani * alan.width() / 2, 700));
-    p.drawText(alan, Qt::AlignCenter, basHarf);
+    if (!foto.isNull()) {
+        p.drawPixmap(alan, foto, foto.rect());
+    } else {
+        p.setPen(tema::renk::beyaz);
+        p.setFont(tema::sans(YuvarlakAv::kHarfOrani * alan.width() / 2, 700));
+        p.drawText(alan, Qt::AlignCenter, basHarf);
+    }
     p.restore();
 }
 }  // namespace avatar

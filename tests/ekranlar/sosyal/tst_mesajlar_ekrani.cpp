@@ -247,7 +247,7 @@ private Q_SLOTS:
 
     // Reloads that add, drop and reorder rows move only those rows, keyed by the account.
     void anahtarli() {
-        MesajKutusuModeli m;
+        MesajKutusuModeli m(nullptr, 25);
         const auto satirlar = [](std::initializer_list<qint64> kimlikler) {
             std::vector<Kayit> v;
             for (const qint64 k : kimlikler)

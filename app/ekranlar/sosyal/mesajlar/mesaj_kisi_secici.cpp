@@ -14,6 +14,7 @@
 #include "core/model/durumlar.h"
 #include "ekranlar/sosyal/mesajlar/mesaj_kutusu.h"
 #include "ekranlar/sosyal/mesajlar/mesaj_kutusu_satiri.h"
+#include "widgets/avatar.h"
 #include "widgets/liste_gorunumu.h"
 #include "widgets/yazi.h"
 
@@ -21,8 +22,16 @@ namespace {
 constexpr qreal kYaricap = 20;
 }
 
-MesajKisiModeli::MesajKisiModeli(std::vector<Kayit> kisiler, QObject* ebeveyn)
-    : QAbstractListModel(ebeveyn), kisiler_(std::move(kisiler)) {
+MesajKisiModeli::MesajKisiModeli(std::vector<Kayit> kisiler, GorselDeposu* gorseller, QObject* ebeveyn)
+    : QAbstractListModel(ebeveyn),
+      kisiler_(std::move(kisiler)),
+      resimler_(new AvatarResimleri(gorseller, kYaricap + Avatar::kKenarlik, 2, this)) {
+    // Keyed by place: two members may share an account id only in a broken answer.
+    for (int i = 0; i < int(kisiler_.size()); ++i) resimler_->iste(i, kisiler_[i]);
+    connect(resimler_, &AvatarResimleri::geldi, this, [this](qint64 sira) {
+        for (int i = 0; i < int(gorunen_.size()); ++i)
+            if (gorunen_[i] == sira) Q_EMIT dataChanged(index(i), index(i), {MesajKutusuModeli::FotoRol});
+    });
     suz({});
 }
 
@@ -50,13 +59,15 @@ QVariant MesajKisiModeli::data(const QModelIndex& i, int rol) const {
             return k["kullanici_id"].kimlik();
         case MesajKutusuModeli::BasHarfRol:
             return durumlar::basHarfler(k["ad"].metinMi() ? std::optional(k["ad"].metin()) : std::nullopt);
+        case MesajKutusuModeli::FotoRol:
+            return resimler_->resim(sira(i.row()), k);
         default:
             return {};
     }
 }
 
-MesajKisiSecici::MesajKisiSecici(std::vector<Kayit> kisiler, QWidget* ebeveyn)
-    : QWidget(ebeveyn), model_(new MesajKisiModeli(kisiler, this)) {
+MesajKisiSecici::MesajKisiSecici(std::vector<Kayit> kisiler, GorselDeposu* gorseller, QWidget* ebeveyn)
+    : QWidget(ebeveyn), model_(new MesajKisiModeli(kisiler, gorseller, this)) {
     setObjectName(QStringLiteral("mesajKisiSecici"));
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -127,7 +138,7 @@ namespace mesaj_kisi_secici {
 QCoro::Task<std::optional<Kayit>> sec(Baglam& b, QWidget* sahip, std::vector<Kayit> kisiler) {
     QPointer<QWidget> acik(sahip);
     if (!acik || !b.sunum) co_return std::nullopt;
-    auto* secici = new MesajKisiSecici(kisiler);
+    auto* secici = new MesajKisiSecici(kisiler, b.gorseller);
     secici->setFixedHeight(acik->window()->height() * 7 / 10);
     QObject::connect(secici, &MesajKisiSecici::secildi, secici,
                      [secici](int sira) { Gezgin::kapat(secici, sira); });

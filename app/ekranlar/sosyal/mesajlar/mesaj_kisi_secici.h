@@ -11,6 +11,8 @@
 
 #include "core/istemci/kayit.h"
 
+class AvatarResimleri;
+class GorselDeposu;
 class ListeGorunumu;
 class QLineEdit;
 struct Baglam;
@@ -19,7 +21,8 @@ struct Baglam;
 class MesajKisiModeli : public QAbstractListModel {
     Q_OBJECT
 public:
-    explicit MesajKisiModeli(std::vector<Kayit> kisiler, QObject* ebeveyn = nullptr);
+    // Photos come from `gorseller` (none: the initials only).
+    MesajKisiModeli(std::vector<Kayit> kisiler, GorselDeposu* gorseller, QObject* ebeveyn = nullptr);
 
     // `arama` as typed; it is lower-cased by the rule of no language.
     void suz(const QString& arama);
@@ -33,12 +36,14 @@ public:
 private:
     std::vector<Kayit> kisiler_;
     std::vector<int> gorunen_;
+    AvatarResimleri* resimler_;
 };
 
 class MesajKisiSecici : public QWidget {
     Q_OBJECT
 public:
-    explicit MesajKisiSecici(std::vector<Kayit> kisiler, QWidget* ebeveyn = nullptr);
+    explicit MesajKisiSecici(std::vector<Kayit> kisiler, GorselDeposu* gorseller = nullptr,
+                             QWidget* ebeveyn = nullptr);
 
     MesajKisiModeli* model() const { return model_; }
 

@@ -5,6 +5,7 @@
 
 #include "core/model/dil.h"
 #include "core/model/durumlar.h"
+#include "widgets/avatar.h"
 
 namespace mesaj_kutusu {
 
@@ -30,10 +31,22 @@ namespace {
 qint64 anahtar(const Kayit& s) { return s["kullanici_id"].kimlik(); }
 }  // namespace
 
+MesajKutusuModeli::MesajKutusuModeli(GorselDeposu* gorseller, qreal yaricap, QObject* ebeveyn)
+    : QAbstractListModel(ebeveyn),
+      resimler_(new AvatarResimleri(gorseller, yaricap + Avatar::kKenarlik, 2, this)) {
+    connect(resimler_, &AvatarResimleri::geldi, this, [this](qint64 kimlik) {
+        for (int i = 0; i < satirlar_.size(); ++i)
+            if (anahtar(satirlar_.at(i)) == kimlik) Q_EMIT dataChanged(index(i), index(i), {FotoRol});
+    });
+}
+
 void MesajKutusuModeli::ayarla(std::vector<Kayit> sohbetler) {
     // Drop the rows the answer no longer has, from the end so the indexes stay right.
     QSet<qint64> yeniler;
-    for (const Kayit& s : sohbetler) yeniler.insert(anahtar(s));
+    for (const Kayit& s : sohbetler) {
+        yeniler.insert(anahtar(s));
+        resimler_->iste(anahtar(s), s);
+    }
     for (int i = int(satirlar_.size()) - 1; i >= 0; --i) {
         if (yeniler.contains(anahtar(satirlar_.at(i)))) continue;
         beginRemoveRows({}, i, i);
@@ -105,6 +118,8 @@ QVariant MesajKutusuModeli::data(const QModelIndex& i, int rol) const {
                    s["goruldu"].dogru();
         case BasHarfRol:
             return durumlar::basHarfler(s["ad"].metinMi() ? std::optional(s["ad"].metin()) : std::nullopt);
+        case FotoRol:
+            return resimler_->resim(anahtar(s), s);
         default:
             return {};
     }

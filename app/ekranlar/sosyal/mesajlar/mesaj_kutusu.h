@@ -9,6 +9,9 @@
 
 #include "core/istemci/kayit.h"
 
+class AvatarResimleri;
+class GorselDeposu;
+
 namespace mesaj_kutusu {
 
 // The one-line preview of a conversation's last message `son` (none: empty).
@@ -28,9 +31,11 @@ public:
         OkunmamisRol,                  // the unread count (0: none)
         GorulduRol,                    // "Görüldü" is shown
         BasHarfRol,                    // the initials of the round avatar
+        FotoRol,                       // its photo, once it came (QPixmap)
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    // Photos come from `gorseller` (none: the initials only), cut for an avatar of `yaricap`.
+    MesajKutusuModeli(GorselDeposu* gorseller, qreal yaricap, QObject* ebeveyn = nullptr);
 
     // Takes the answer's rows in its order: rows of a known account are updated in place,
     // the others inserted or removed.
@@ -42,4 +47,5 @@ public:
 
 private:
     QList<Kayit> satirlar_;
+    AvatarResimleri* resimler_;
 };

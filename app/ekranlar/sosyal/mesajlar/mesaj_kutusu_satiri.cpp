@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,8 @@ void MesajKutusuSatiri::paint(QPainter* p, const QStyleOptionViewItem& secenek, 
 
     const qreal orta = satir.top() + satir.height() / 2.0;
     avatar::yuvarlakCiz(*p, ayna(QRectF(satir.left() + kKenar, orta - yaricap_, 2 * yaricap_, 2 * yaricap_)),
-                        i.data(MesajKutusuModeli::BasHarfRol).toString());
+                        i.data(MesajKutusuModeli::BasHarfRol).toString(),
+                        i.data(MesajKutusuModeli::FotoRol).value<QPixmap>());
 
     // The trailing column: the age on top, the badge or "Görüldü" under it.
     const qint64 okunmamis = i.data(MesajKutusuModeli::OkunmamisRol).toLongLong();

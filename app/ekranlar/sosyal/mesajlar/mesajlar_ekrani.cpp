@@ -63,11 +63,16 @@ protected:
 }  // namespace
 
 MesajlarEkrani::MesajlarEkrani(Baglam& b, QWidget* ebeveyn)
-    : Ekran(ebeveyn), b_(b), model_(new MesajKutusuModeli(this)) {
+    : Ekran(ebeveyn), b_(b), model_(new MesajKutusuModeli(b.gorseller, kYaricap, this)) {
     setObjectName(QStringLiteral("mesajlarEkrani"));
-    barAta([](QWidget* e) {
+    // The refresh stands in every page's bar, so the empty state reloads as the list does.
+    barAta([this](QWidget* e) {
         auto* bar = new UstBar(dil::ce(QStringLiteral("Mesajlar")), true, e);
         bar->baslik()->setObjectName(QStringLiteral("baslik"));
+        auto* yenile = bar->dugmeEkle(QStringLiteral("yenileDugmesi"), tema::glif::yenile,
+                                      dil::ce(QStringLiteral("Yenile")));
+        yenile->tuslarAta(QKeySequence(Qt::Key_F5));
+        connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
         return bar;
     });
     auto* liste = new KutuGorunumu;
@@ -141,12 +146,6 @@ void MesajlarEkrani::kur(QWidget* sayfa) {
     duzen->setSpacing(0);
     liste_->setAccessibleName(dil::ce(QStringLiteral("Mesajlar")));
     duzen->addWidget(liste_);
-    if (auto* bar = this->bar<UstBar>()) {
-        auto* yenile = bar->dugmeEkle(QStringLiteral("yenileDugmesi"), tema::glif::yenile,
-                                      dil::ce(QStringLiteral("Yenile")));
-        yenile->tuslarAta(QKeySequence(Qt::Key_F5));
-        connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
-    }
     yeni_->raise();
 }
 
