@@ -1,10 +1,13 @@
 // The message inbox: what a row shows, the reload on the poller and what it keeps, the first
 // failure's note, the member picker's search and the chat opened from it.
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <boost/json.hpp>
 
@@ -21,6 +24,7 @@
 #include "ekranlar/sosyal/mesajlar/mesaj_kutusu.h"
 #include "ekranlar/sosyal/mesajlar/mesajlar_ekrani.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
+#include "widgets/ag_gorsel.h"
 #include "widgets/liste_gorunumu.h"
 #include "widgets/yuzen_dugme.h"
 
@@ -43,6 +47,20 @@ QByteArray uzunKutu(int degisen = -1, const QByteArray& metin = "eski") {
     return kutu(s);
 }
 
+// A plain red picture served at `yol` of the local service.
+void fotoSun(YerelServis& servis, const QString& yol) {
+    QImage r(60, 80, QImage::Format_ARGB32);  // not square: the avatar crops to cover
+    r.fill(QColor(200, 40, 20));
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    r.save(&tampon, "PNG");
+    YerelYanit y;
+    y.govde = png;
+    y.basliklar = {{"Content-Type", "image/png"}};
+    servis.yanitla("", y, yol);
+}
+
 }  // namespace
 
 class TstMesajlarEkrani : public QObject {
@@ -50,6 +68,16 @@ class TstMesajlarEkrani : public QObject {
 
     std::unique_ptr<Oturum> o;
     QStringList sohbetler;
+    QTemporaryDir gorselKlasoru;
+    std::unique_ptr<GorselDeposu> gorseller;
+
+    // Gives the session an image store over the local service, with Ayşe's photo on it.
+    void fotolu() {
+        gorseller = std::make_unique<GorselDeposu>(gorselKlasoru.path());
+        gorseller->apiAyarla(o->api.get());
+        o->baglam.gorseller = gorseller.get();
+        fotoSun(o->servis, QStringLiteral("/f/ayse.png"));
+    }
 
     MesajlarEkrani* ac() {
         o->gezgin->show();
@@ -86,6 +114,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         o.reset();
+        gorseller.reset();
         Yoklayici::testAraligi = 0;
         gorunum_ayar::yaziOlcekAyarla(1.0);
     }
@@ -202,6 +231,7 @@ private Q_SLOTS:
         QCOMPARE(o->sunum.gunluk(), QStringList{QString::fromUtf8("mesaj hata: Olmadı.")});
         QVERIFY(e->findChild<QPushButton*>(QStringLiteral("mesajGonder")));
         QVERIFY(e->findChild<YuzenDugme*>(QStringLiteral("yeniMesaj"))->isVisible());
+        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("mesajlar_bos")).isEmpty());
         o->servis.yanitla("mesaj_kutusu", YerelYanit::json(kutu(R"({"kullanici_id":9,"ad":"Ayşe"})")));
         e->yoklayici()->aralikAyarla(std::chrono::milliseconds(20));
         QTRY_COMPARE(e->hal(), Ekran::Hal::Icerik);
@@ -243,6 +273,29 @@ private Q_SLOTS:
         QCOMPARE(liste->verticalScrollBar()->value(), kayma);
         QCOMPARE(liste->currentIndex().row(), 20);
         QVERIFY(liste->hasFocus());
+    }
+
+    // A row's photo is painted once it came, in the avatar's circle; a row without one keeps
+    // its initials.
+    void foto() {
+        fotolu();
+        o->servis.yanitla("mesaj_kutusu",
+                          YerelYanit::json(kutu(R"({"kullanici_id":9,"ad":"Ayşe","foto":"/f/ayse.png"},)"
+                                                R"({"kullanici_id":8,"ad":"Can"})")));
+        auto* e = ac();
+        QVERIFY(e);
+        const QModelIndex ayse = e->model()->index(0);
+        QTRY_VERIFY(!ayse.data(MesajKutusuModeli::FotoRol).value<QPixmap>().isNull());
+        QVERIFY(e->model()->index(1).data(MesajKutusuModeli::FotoRol).value<QPixmap>().isNull());
+        e->liste()->viewport()->repaint();
+        const QImage resim = e->liste()->viewport()->grab().toImage();
+        const QRect satir = e->liste()->visualRect(ayse);
+        // The avatar's centre: 16 in from the leading edge, 25 across.
+        const QColor orta = resim.pixelColor(satir.left() + 16 + 25, satir.center().y());
+        QVERIFY2(renkYakin(orta, QColor(200, 40, 20)), qPrintable(orta.name()));
+        const QRect canSatiri = e->liste()->visualRect(e->model()->index(1));
+        QVERIFY(!renkYakin(resim.pixelColor(canSatiri.left() + 16 + 25, canSatiri.center().y()),
+                           QColor(200, 40, 20)));
     }
 
     // Reloads that add, drop and reorder rows move only those rows, keyed by the account.
@@ -322,18 +375,20 @@ private Q_SLOTS:
         dilOlcekUygula(o->dil);
         QFETCH(QString, dil);
         QFETCH(double, olcek);
+        fotolu();
         const QString ek =
             dil + QLatin1Char('_') + (olcek == 1.0 ? QStringLiteral("1_0") : QStringLiteral("1_3"));
         o->servis.yanitla(
             "mesaj_kutusu",
             YerelYanit::json(kutu(
-                R"({"kullanici_id":9,"ad":"Ayşe Yılmaz","okunmamis":3,"son":{"metin":"Akşam yemeğine geliyor musunuz?","once_sn":300}},)"
+                R"({"kullanici_id":9,"ad":"Ayşe Yılmaz","foto":"/f/ayse.png","okunmamis":3,"son":{"metin":"Akşam yemeğine geliyor musunuz?","once_sn":300}},)"
                 R"({"kullanici_id":8,"ad":"Can Yılmaz","goruldu":true,"son":{"metin":"Tamam, görüşürüz","ben":true,"once_sn":7200}},)"
                 R"({"kullanici_id":7,"ad":"Mehmet Kaya","son":{"metin":"x","silindi":true,"ben":true,"once_sn":90000}},)"
                 R"({"kullanici_id":6,"ad":"Zeynep"})")));
         auto* e = ac();
         QVERIFY(e);
         QCOMPARE(e->model()->rowCount(), 4);
+        QTRY_VERIFY(!e->model()->index(0).data(MesajKutusuModeli::FotoRol).value<QPixmap>().isNull());
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("mesajlar_") + ek).isEmpty());
 
         std::vector<Kayit> kisiler;
