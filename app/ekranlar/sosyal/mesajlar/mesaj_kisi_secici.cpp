@@ -66,7 +66,7 @@ QVariant MesajKisiModeli::data(const QModelIndex& i, int rol) const {
     }
 }
 
-MesajKisiSecici::MesajKisiSecici(std::vector<Kayit> kisiler, GorselDeposu* gorseller, QWidget* ebeveyn)
+MesajKisiSecici::MesajKisiSecici(const std::vector<Kayit>& kisiler, GorselDeposu* gorseller, QWidget* ebeveyn)
     : QWidget(ebeveyn), model_(new MesajKisiModeli(kisiler, gorseller, this)) {
     setObjectName(QStringLiteral("mesajKisiSecici"));
     auto* duzen = new QVBoxLayout(this);

@@ -42,7 +42,7 @@ private:
 class MesajKisiSecici : public QWidget {
     Q_OBJECT
 public:
-    explicit MesajKisiSecici(std::vector<Kayit> kisiler, GorselDeposu* gorseller = nullptr,
+    explicit MesajKisiSecici(const std::vector<Kayit>& kisiler, GorselDeposu* gorseller = nullptr,
                              QWidget* ebeveyn = nullptr);
 
     MesajKisiModeli* model() const { return model_; }

@@ -84,12 +84,6 @@ void MesajKutusuModeli::ayarla(std::vector<Kayit> sohbetler) {
         }
         ++yer;
     }
-    // What is left past the answer's rows is a doubled account's rows.
-    if (yer < satirlar_.size()) {
-        beginRemoveRows({}, yer, int(satirlar_.size()) - 1);
-        satirlar_.erase(satirlar_.begin() + yer, satirlar_.end());
-        endRemoveRows();
-    }
 }
 
 int MesajKutusuModeli::rowCount(const QModelIndex& ust) const {
@@ -102,7 +96,6 @@ QVariant MesajKutusuModeli::data(const QModelIndex& i, int rol) const {
     const Kayit son = s["son"];
     switch (rol) {
         case Qt::DisplayRole:
-            return s.alan("ad");
         case Qt::AccessibleTextRole:
             return s.alan("ad");
         case KimlikRol:
