@@ -101,6 +101,10 @@ QSize Avatar::sizeHint() const { return size(); }
 
 void Avatar::yuvarlakCiz(QPainter& p) {
     const QRectF alan = rect();
+    if (!fotoVar_) {
+        avatar::yuvarlakCiz(p, alan, bas_);
+        return;
+    }
     QPainterPath daire;
     daire.addEllipse(alan);
     p.setClipPath(daire);
@@ -108,14 +112,30 @@ void Avatar::yuvarlakCiz(QPainter& p) {
     gecis.setColorAt(0, YuvarlakAv::kUst);
     gecis.setColorAt(1, YuvarlakAv::kAlt);
     p.fillRect(alan, gecis);
-    if (fotoVar_) {
-        ag_gorsel::ciz(p, alan, hal_, resim_, Qt::KeepAspectRatioByExpanding);
-        return;
-    }
-    p.setPen(tema::renk::beyaz);
-    p.setFont(tema::sans(YuvarlakAv::kHarfOrani * boyut_, 700));
-    p.drawText(alan, Qt::AlignCenter, bas_);
+    ag_gorsel::ciz(p, alan, hal_, resim_, Qt::KeepAspectRatioByExpanding);
 }
+
+namespace avatar {
+void yuvarlakCiz(QPainter& p, const QRectF& alan, const QString& basHarf, const QPixmap& foto) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath daire;
+    daire.addEllipse(alan);
+    p.setClipPath(daire, Qt::IntersectClip);
+    QLinearGradient gecis(alan.topLeft(), alan.bottomRight());
+    gecis.setColorAt(0, YuvarlakAv::kUst);
+    gecis.setColorAt(1, YuvarlakAv::kAlt);
+    p.fillRect(alan, gecis);
+    if (!foto.isNull()) {
+        p.drawPixmap(alan, foto, foto.rect());
+    } else {
+        p.setPen(tema::renk::beyaz);
+        p.setFont(tema::sans(YuvarlakAv::kHarfOrani * alan.width() / 2, 700));
+        p.drawText(alan, Qt::AlignCenter, basHarf);
+    }
+    p.restore();
+}
+}  // namespace avatar
 
 void Avatar::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
 #include <QWidget>
 
 #include "core/cerceve/tema.h"
@@ -83,6 +84,10 @@ namespace avatar {
 // tree's cards, the people rows): the circle of `yaricap` around `merkez` with the white
 // border and the soft shadow, holding `foto` (from AvatarResimleri) or else the initials.
 void ciz(QPainter& p, QPointF merkez, qreal yaricap, const QString& basHarf, const QPixmap& foto = {});
+// The round avatar painted into `alan`, for rows drawn by a delegate: the gradient circle
+// holding `foto` (from AvatarResimleri, made for the radius plus Avatar::kKenarlik) or, while
+// there is none, `basHarf` (durumlar::basHarfler).
+void yuvarlakCiz(QPainter& p, const QRectF& alan, const QString& basHarf, const QPixmap& foto = {});
 }  // namespace avatar
 
 // The photos of many painted avatars of one size. Each person's photo (Avatar::fotoYolu) is
