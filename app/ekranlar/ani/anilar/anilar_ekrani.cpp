@@ -21,12 +21,12 @@ namespace anilar_ekrani {
 
 const std::vector<std::pair<QString, QString>>& turler() {
     static const std::vector<std::pair<QString, QString>> liste{
-        {QString(), dil::metin("Tümü")},
-        {QStringLiteral("foto"), dil::metin("Fotoğraflar")},
-        {QStringLiteral("video"), dil::metin("Videolar")},
-        {QStringLiteral("ses"), dil::metin("Ses kayıtları")},
-        {QStringLiteral("belge"), dil::metin("Belgeler")},
-        {QStringLiteral("hikaye"), dil::metin("Hikâyeler")},
+        {QString(), dil::metin(QStringLiteral("Tümü"))},
+        {QStringLiteral("foto"), dil::metin(QStringLiteral("Fotoğraflar"))},
+        {QStringLiteral("video"), dil::metin(QStringLiteral("Videolar"))},
+        {QStringLiteral("ses"), dil::metin(QStringLiteral("Ses kayıtları"))},
+        {QStringLiteral("belge"), dil::metin(QStringLiteral("Belgeler"))},
+        {QStringLiteral("hikaye"), dil::metin(QStringLiteral("Hikâyeler"))},
     };
     return liste;
 }

@@ -29,7 +29,9 @@ KisiAnilari::KisiAnilari(Baglam& b, qint64 kisiId, QWidget* ebeveyn)
     ekle_->setIcon(tema::ikon(tema::glif::fotografEkle));
     // The list reloads by itself after a save: the memory counter moves.
     connect(ekle_, &QPushButton::clicked, this, [this] {
-        rota::git(b_, ani_rotalari::form, this, ani_rotalari::AniFormIstegi{.kisiler = {kisiId_}});
+        ani_rotalari::AniFormIstegi istek;
+        istek.kisiler = {kisiId_};
+        rota::git(b_, ani_rotalari::form, this, std::move(istek));
     });
     ed->addWidget(ekle_);
     ud->addWidget(ekleAlani_);
