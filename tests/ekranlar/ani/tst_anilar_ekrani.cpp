@@ -99,8 +99,9 @@ private Q_SLOTS:
         QCOMPARE(ekle->isVisible(), ilk >= 2);
         QCOMPARE(k.ekleDugmesi()->isVisible(), ilk >= 2);
         e->findChild<QPushButton*>("cip_video")->click();
+        // The tab's first page, the person's and the tab's videos.
+        QTRY_COMPARE(o->servis.istekler("ani_listesi").size(), 3);
         const int kurulum = e->kurulumSayisi();
-        const int istek = o->servis.istekler("ani_listesi").size();
 
         seviyeAta(sonra);
         QCOMPARE(ekle->isVisible(), sonra >= 2);
@@ -109,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(e->tur(), QString("video"));
         QVERIFY(e->findChild<QPushButton*>("cip_video")->isChecked());
         QTest::qWait(20);
-        QCOMPARE(o->servis.istekler("ani_listesi").size(), istek);
+        QCOMPARE(o->servis.istekler("ani_listesi").size(), 3);
         // The person's section does not follow; it reads the level when next shown.
         QCOMPARE(k.ekleDugmesi()->isVisible(), ilk >= 2);
         k.hide();
@@ -196,6 +197,7 @@ private Q_SLOTS:
 
     // The tagged-in screen opens by its route and lists with no parameter but the tree and offset.
     void etiketlerim() {
+        o->gezgin->show();
         rota::git(o->baglam, ani_rotalari::etiketlerim, o->gezgin->kokIcerik());
         auto* e = qobject_cast<EtiketlerimEkrani*>(o->gezgin->ust());
         QVERIFY(e);
@@ -240,10 +242,10 @@ private Q_SLOTS:
         QVERIFY(bitti.wait());
         QTest::qWait(50);
         QVERIFY(!resimKaydet(&k, "kisi_anilari_" + dil).isEmpty());
+        o->gezgin->show();
         rota::git(o->baglam, ani_rotalari::etiketlerim, o->gezgin->kokIcerik());
         auto* et = qobject_cast<EtiketlerimEkrani*>(o->gezgin->ust());
         QVERIFY(et);
-        o->gezgin->show();
         QSignalSpy etBitti(et->liste(), &AniListesi::yuklemeBitti);
         QVERIFY(etBitti.wait());
         QTest::qWait(50);
