@@ -16,7 +16,8 @@ void kaydet(Rotalar& rotalar) {
                    [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new AlbumTarayiciEkrani(b)); });
 
     // The memories tab, the memories the user is tagged in and a person's memories.
-    rotalar.yuvaKaydet(kabuk_rotalari::anilarSekmesi, [](Baglam& b) -> QWidget* { return new AnilarEkrani(b); });
+    rotalar.yuvaKaydet(kabuk_rotalari::anilarSekmesi,
+                       [](Baglam& b) -> QWidget* { return new AnilarEkrani(b); });
     rotalar.kaydet(etiketlerim,
                    [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new EtiketlerimEkrani(b)); });
     rotalar.yuvaKaydet(kisiAnilari,

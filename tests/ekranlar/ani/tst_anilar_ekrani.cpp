@@ -45,8 +45,8 @@ class AnilarEkraniTesti : public QObject {
     }
     // The tree answered again at the role level `seviye`, and the shared state told.
     void seviyeAta(int seviye) {
-        o->agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"uye","rol_seviye":)" + QByteArray::number(seviye) +
-                       "}");
+        o->agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"uye","rol_seviye":)" +
+                       QByteArray::number(seviye) + "}");
         bekle(o->durum->agacYukle());
     }
     std::unique_ptr<AnilarEkrani> sekme() {
@@ -124,9 +124,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("beklenen");  // the list's queries after the first
         QTest::newRow("videolar") << QStringList{"video"}
                                   << QStringList{"action=ani_listesi&tur=video&agac_id=5&ofset=0"};
-        QTest::newRow("videolar, tümü")
-            << QStringList{"video", "tumu"}
-            << QStringList{"action=ani_listesi&tur=video&agac_id=5&ofset=0", "action=ani_listesi&agac_id=5&ofset=0"};
+        QTest::newRow("videolar, tümü") << QStringList{"video", "tumu"}
+                                        << QStringList{"action=ani_listesi&tur=video&agac_id=5&ofset=0",
+                                                       "action=ani_listesi&agac_id=5&ofset=0"};
         QTest::newRow("seçili olan") << QStringList{"tumu"} << QStringList{};
         QTest::newRow("hikâye iki kez") << QStringList{"hikaye", "hikaye"}
                                         << QStringList{"action=ani_listesi&tur=hikaye&agac_id=5&ofset=0"};

@@ -587,7 +587,8 @@ private Q_SLOTS:
         QWidget* anilar = kabuk->sekmeIcerigi(Kabuk::AnilarSekmesi);
         QCOMPARE(anilar->objectName(), QStringLiteral("anilarEkrani"));
         QTRY_VERIFY(anilar->findChild<QLabel*>(QStringLiteral("baslik")));
-        QCOMPARE(anilar->findChild<QLabel*>(QStringLiteral("baslik"))->text(), QStringLiteral("Aile Anıları"));
+        QCOMPARE(anilar->findChild<QLabel*>(QStringLiteral("baslik"))->text(),
+                 QStringLiteral("Aile Anıları"));
         QVERIFY(!anilar->findChild<QLabel*>(QStringLiteral("yokMetni")));
         auto* video = anilar->findChild<QPushButton*>(QStringLiteral("cip_video"));
         QVERIFY(video);

@@ -429,7 +429,8 @@ private Q_SLOTS:
         QCOMPARE(e->sekmeler()->count(), 3);
         QCOMPARE(e->sekmeler()->tabText(KisiProfilEkrani::AnilarSekmesi), QString::fromUtf8("Anılar"));
         QVERIFY(!e->findChild<QWidget*>(QStringLiteral("anilarSekmesi")));
-        QCOMPARE(e->sekmeler()->widget(KisiProfilEkrani::AnilarSekmesi)->objectName(), QStringLiteral("kisiAnilari"));
+        QCOMPARE(e->sekmeler()->widget(KisiProfilEkrani::AnilarSekmesi)->objectName(),
+                 QStringLiteral("kisiAnilari"));
     }
 
     // By keyboard and assistive tools: the tabs turn with the arrow keys, the greeting and the

@@ -38,7 +38,8 @@ KisiAnilari::KisiAnilari(Baglam& b, qint64 kisiId, QWidget* ebeveyn)
 
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins({});
-    liste_ = new AniListesi(b, {{QStringLiteral("kisi_id"), kisiId}}, QStringLiteral("ani_listesi"), ust, this);
+    liste_ =
+        new AniListesi(b, {{QStringLiteral("kisi_id"), kisiId}}, QStringLiteral("ani_listesi"), ust, this);
     duzen->addWidget(liste_);
     yetkiOku();
 }
