@@ -333,6 +333,7 @@ inline constexpr char32_t daralt = 0xe5ce;        // expand_less
 inline constexpr char32_t yazdir = 0xe8ad;        // print
 inline constexpr char32_t etiket = 0xe892;        // label
 inline constexpr char32_t soru = 0xe8af;          // question_answer
+inline constexpr char32_t soruIsareti = 0xe8fd;   // help_outline
 inline constexpr char32_t isaret = 0xe54e;        // local_offer
 inline constexpr char32_t harita = 0xe55b;        // map
 inline constexpr char32_t ceviri = 0xe8e2;        // translate

@@ -577,18 +577,26 @@ private Q_SLOTS:
         QVERIFY(o->gezgin->mesajCubugu()->geometry().bottom() < cubukUst);
     }
 
-    // The memories tab, whose screens are not in this build, says so as every such place does.
-    void anilarSekmesiHenuzYok() {
+    // The memories tab is the memories family's screen, kept alive across tab switches so the
+    // chosen kind stays.
+    void anilarSekmesi() {
+        o->servis.yanitla("ani_listesi", YerelYanit::json(R"({"ok":true,"anilar":[],"devam":false})"));
         kabukKur();
         o->yukle();
         QTest::mouseClick(sekmeDugmesi("sekme_anilar"), Qt::LeftButton);
         QWidget* anilar = kabuk->sekmeIcerigi(Kabuk::AnilarSekmesi);
-        QCOMPARE(anilar->objectName(), QStringLiteral("bosSekme"));
-        QTRY_VERIFY(anilar->findChild<QLabel*>(QStringLiteral("yokMetni")));
-        auto* yok = anilar->findChild<QLabel*>(QStringLiteral("yokMetni"));
-        QVERIFY(yok->isVisible());
-        QCOMPARE(yok->text(), QStringLiteral("Bu bölüm bu sürümde henüz yok."));
-        QCOMPARE(anilar->findChild<QLabel*>(QStringLiteral("ustBaslik"))->text(), QStringLiteral("Anılar"));
+        QCOMPARE(anilar->objectName(), QStringLiteral("anilarEkrani"));
+        QTRY_VERIFY(anilar->findChild<QLabel*>(QStringLiteral("baslik")));
+        QCOMPARE(anilar->findChild<QLabel*>(QStringLiteral("baslik"))->text(),
+                 QStringLiteral("Aile Anıları"));
+        QVERIFY(!anilar->findChild<QLabel*>(QStringLiteral("yokMetni")));
+        auto* video = anilar->findChild<QPushButton*>(QStringLiteral("cip_video"));
+        QVERIFY(video);
+        video->click();
+        QTest::mouseClick(sekmeDugmesi("sekme_ana"), Qt::LeftButton);
+        QTest::mouseClick(sekmeDugmesi("sekme_anilar"), Qt::LeftButton);
+        QCOMPARE(kabuk->sekmeIcerigi(Kabuk::AnilarSekmesi), anilar);
+        QVERIFY(video->isChecked());
         resimKaydet(o->gezgin.get(), QStringLiteral("kabuk_anilar"));
     }
 
@@ -603,6 +611,14 @@ private Q_SLOTS:
         o->yukle();
         QCOMPARE(kabuk->sekmeIcerigi(Kabuk::AgacSekmesi)->objectName(), QStringLiteral("agacEkrani"));
         QCOMPARE(kabuk->sekmeIcerigi(Kabuk::KisilerSekmesi)->objectName(), QStringLiteral("bosSekme"));
+        QTest::mouseClick(sekmeDugmesi("sekme_anilar"), Qt::LeftButton);
+        QWidget* anilar = kabuk->sekmeIcerigi(Kabuk::AnilarSekmesi);
+        QCOMPARE(anilar->objectName(), QStringLiteral("bosSekme"));
+        QTRY_VERIFY(anilar->findChild<QLabel*>(QStringLiteral("yokMetni")));
+        auto* yok = anilar->findChild<QLabel*>(QStringLiteral("yokMetni"));
+        QVERIFY(yok->isVisible());
+        QCOMPARE(yok->text(), QStringLiteral("Bu bölüm bu sürümde henüz yok."));
+        QCOMPARE(anilar->findChild<QLabel*>(QStringLiteral("ustBaslik"))->text(), QStringLiteral("Anılar"));
     }
 };
 

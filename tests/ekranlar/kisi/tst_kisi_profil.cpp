@@ -420,14 +420,17 @@ private Q_SLOTS:
     void menuVeSekmeler() {
         auto* e = ac(cevap(kTamKisi));
         QTRY_VERIFY(hazir(e));
-        // The menu is always there; its entries and the two tabs land later.
+        // The menu is always there; its entries and the family tab land later; the memories
+        // tab is the memories family's.
         auto* menu = e->findChild<QAbstractButton*>(QStringLiteral("eylemMenusu"));
         QVERIFY(menu && menu->isVisibleTo(e));
         menu->click();
         QVERIFY(o->sunum.gunluk().contains(QStringLiteral("mesaj: Bu bölüm bu sürümde henüz yok.")));
         QCOMPARE(e->sekmeler()->count(), 3);
         QCOMPARE(e->sekmeler()->tabText(KisiProfilEkrani::AnilarSekmesi), QString::fromUtf8("Anılar"));
-        QVERIFY(e->findChild<QWidget*>(QStringLiteral("anilarSekmesi")));
+        QVERIFY(!e->findChild<QWidget*>(QStringLiteral("anilarSekmesi")));
+        QCOMPARE(e->sekmeler()->widget(KisiProfilEkrani::AnilarSekmesi)->objectName(),
+                 QStringLiteral("kisiAnilari"));
     }
 
     // By keyboard and assistive tools: the tabs turn with the arrow keys, the greeting and the

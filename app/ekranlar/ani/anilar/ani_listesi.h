@@ -64,6 +64,8 @@ public:
     // New parameters reload when their text form differs; a new action alone does not.
     void parametreAta(Sorgu parametreler);
     void eylemAta(QString eylem) { eylem_ = std::move(eylem); }
+    // The holder changed what its part above the list shows: its row is measured again.
+    void ustKisimDegisti() { boyutDegisti(0); }
 
     const std::vector<Kayit>& anilar() const { return model_->anilar(); }
     bool yukleniyor() const { return yukleniyor_; }
