@@ -1,7 +1,10 @@
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 
+#include "ekranlar/hesap/hesap_rotalari.h"
+#include "ekranlar/hesap/kalvix.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "widgets/durumlar/durum_ekle_ekrani.h"
+#include "widgets/durumlar/durum_izleyici.h"
 #include "widgets/durumlar/durum_serit.h"
 #include "widgets/durumlar/durumlar_rotalari.h"
 
@@ -11,6 +14,21 @@ void kaydet(Rotalar& rotalar) {
     rotalar.yuvaKaydet(kabuk_rotalari::durumSerit, [](Baglam& b) -> QWidget* { return new DurumSerit(b); });
     rotalar.kaydet(durumlar_rotalari::ekle, [](Baglam& b, QWidget*, QStringList renkler) {
         return rota::sayfa<bool>(b, new DurumEkleEkrani(b, std::move(renkler)));
+    });
+
+    // The status viewer, with the report sheet and the share chooser of the account family.
+    rotalar.kaydet(durumlar_rotalari::izleyici, [](Baglam& b, QWidget*, DurumIzleyiciIstegi istek) {
+        DurumIzleyici::Yollar yollar;
+        yollar.sikayetEt = [&b](QWidget* kimden, qint64 durumId) {
+            SikayetIstegi sikayet{QStringLiteral("durum"), durumId, std::nullopt};
+            return rota::ac(b, hesap_rotalari::sikayetEt, kimden, std::move(sikayet));
+        };
+        yollar.paylas = [&b](QWidget* kimden, QString metin, std::optional<QByteArray> bayt, QString dosyaAdi,
+                             QString tur) {
+            return kalvix::paylasSec(b, kimden, std::move(metin), std::move(bayt), std::move(dosyaAdi),
+                                     std::move(tur));
+        };
+        return rota::sayfa<Yok>(b, new DurumIzleyici(b, std::move(istek), std::move(yollar)));
     });
 }
 
