@@ -338,7 +338,7 @@ QPushButton[tnTur="seffafMetin"] {
 QTextEdit[tnTur="durumGirdisi"], QTextEdit[tnTur="durumGirdisi"]:focus {
     background: transparent; color: @beyaz; border: none; padding: 0px; }
 QLineEdit[tnTur="durumYaniti"], QLineEdit[tnTur="durumYaniti"]:focus {
-    background: transparent; color: @beyaz; border: 1px solid @yariBeyaz; border-radius: 20px;
+    background: transparent; color: @beyaz; border: 1px solid @yariBeyaz; border-radius: 16px;
     padding: 8px 14px; }
 )");
     const std::pair<const char*, QString> yerler[] = {

@@ -40,9 +40,7 @@ using namespace std::chrono_literals;
 constexpr auto kVideoIndirme = 90s;
 constexpr auto kFotoIndirme = 40s;
 
-bool videoYoluVar(const Kayit& d) {
-    return d.alan("tur") == u"video" && !d.alan("video").isEmpty();
-}
+bool videoYoluVar(const Kayit& d) { return d.alan("tur") == u"video" && !d.alan("video").isEmpty(); }
 
 // The status itself: its colour (black behind a photo or a video), the photo whole in the
 // middle, and the dark fade under a caption.
@@ -79,7 +77,8 @@ protected:
         if (gorselli_ && !resim_.isNull()) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             const QSizeF boy = QSizeF(resim_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
-            p.drawImage(QRectF(QPointF((width() - boy.width()) / 2, (height() - boy.height()) / 2), boy), resim_);
+            p.drawImage(QRectF(QPointF((width() - boy.width()) / 2, (height() - boy.height()) / 2), boy),
+                        resim_);
         }
         if (perde_) {
             // The lowest third fades to dark under the caption.
@@ -381,14 +380,14 @@ void DurumIzleyici::kur(QWidget* sayfa) {
         static_cast<QHBoxLayout*>(basSatiri_->layout())->addWidget(b);
         return b;
     };
-    connect(dugme(tema::glif::paylas, "paylasDugmesi", dil::ce(QStringLiteral("Paylaş"))), &QToolButton::clicked, this,
-            [this] { gorev::baslat(paylas()); });
+    connect(dugme(tema::glif::paylas, "paylasDugmesi", dil::ce(QStringLiteral("Paylaş"))),
+            &QToolButton::clicked, this, [this] { gorev::baslat(paylas()); });
     sikayetDugmesi_ = dugme(tema::glif::bayrak, "sikayetDugmesi", dil::ce(QStringLiteral("Şikâyet et")));
     connect(sikayetDugmesi_, &QToolButton::clicked, this, [this] { gorev::baslat(sikayetEt()); });
     silDugmesi_ = dugme(tema::glif::sil, "silDugmesi", dil::ce(QStringLiteral("Sil")));
     connect(silDugmesi_, &QToolButton::clicked, this, [this] { gorev::baslat(sil()); });
-    connect(dugme(tema::glif::kapat, "kapatDugmesi", dil::ce(QStringLiteral("Kapat"))), &QToolButton::clicked, this,
-            [this] { kapat(); });
+    connect(dugme(tema::glif::kapat, "kapatDugmesi", dil::ce(QStringLiteral("Kapat"))), &QToolButton::clicked,
+            this, [this] { kapat(); });
     d->addWidget(basSatiri_);
 
     auto* metin = Yazi::paragraf(QString(), tema::Rol::DurumMetni, alan_, Qt::AlignCenter);
@@ -406,7 +405,8 @@ void DurumIzleyici::kur(QWidget* sayfa) {
     auto* alt = new QWidget(sayfa);
     alt->setObjectName(QStringLiteral("altCubuk"));
     auto* ad2 = new QHBoxLayout(alt);
-    ad2->setContentsMargins(tema::aralik::kucuk, tema::aralik::kucuk, tema::aralik::kucuk, tema::aralik::kucuk);
+    ad2->setContentsMargins(tema::aralik::kucuk, tema::aralik::kucuk, tema::aralik::kucuk,
+                            tema::aralik::kucuk);
     ad2->setSpacing(tema::aralik::kucuk);
     gorenlerDugmesi_ = new Dugme(dil::ce(QStringLiteral("Görenler")), DugmeTuru::Metin, alt);
     gorenlerDugmesi_->setObjectName(QStringLiteral("gorenlerDugmesi"));
@@ -416,7 +416,8 @@ void DurumIzleyici::kur(QWidget* sayfa) {
     ad2->addWidget(gorenlerDugmesi_);
     yanit_->setParent(alt);
     ad2->addWidget(yanit_, 1);
-    gonderDugmesi_ = new IkonDugme(tema::glif::gonder, dil::ce(QStringLiteral("Gönder")), alt, tema::renk::beyaz);
+    gonderDugmesi_ =
+        new IkonDugme(tema::glif::gonder, dil::ce(QStringLiteral("Gönder")), alt, tema::renk::beyaz);
     gonderDugmesi_->setObjectName(QStringLiteral("gonderDugmesi"));
     connect(gonderDugmesi_, &QToolButton::clicked, this, [this] { gorev::baslat(yanitGonder()); });
     ad2->addWidget(gonderDugmesi_);
@@ -540,8 +541,9 @@ bool DurumIzleyici::eventFilter(QObject* nesne, QEvent* olay) {
             }
             case QEvent::MouseMove:
                 // A drag is no press and hold.
-                if (basili_ && (static_cast<QMouseEvent*>(olay)->position().toPoint() - basilanYer_)
-                                       .manhattanLength() > QApplication::startDragDistance())
+                if (basili_ &&
+                    (static_cast<QMouseEvent*>(olay)->position().toPoint() - basilanYer_).manhattanLength() >
+                        QApplication::startDragDistance())
                     tutma_->stop();
                 return basili_;
             default:
@@ -582,8 +584,9 @@ QWidget* DurumIzleyici::gorenlerIcerigi(Baglam& b, const std::vector<Kayit>& gor
     auto* tutamak = new QFrame(icerik);
     tema::turAta(tutamak, tema::Tur::Tutamak);
     d->addWidget(tutamak, 0, Qt::AlignHCenter);
-    auto* baslik = new Yazi(dil::ce(QStringLiteral("Görenler")) + QStringLiteral(" (%1)").arg(gorenler.size()),
-                            tema::Rol::SayfaBasligi, icerik);
+    auto* baslik =
+        new Yazi(dil::ce(QStringLiteral("Görenler")) + QStringLiteral(" (%1)").arg(gorenler.size()),
+                 tema::Rol::SayfaBasligi, icerik);
     baslik->setObjectName(QStringLiteral("gorenlerBasligi"));
     d->addWidget(baslik);
     if (gorenler.empty()) {
@@ -611,7 +614,8 @@ QCoro::Task<void> DurumIzleyici::gorenler() {
     if (!kendi() || !b_.api) co_return;
     auto self = Bekci(this);
     dur();
-    const Sorgu sorgu{{QStringLiteral("agac_id"), agacId()}, {QStringLiteral("durum_id"), gecerliDurum().kimlik("id")}};
+    const Sorgu sorgu{{QStringLiteral("agac_id"), agacId()},
+                      {QStringLiteral("durum_id"), gecerliDurum().kimlik("id")}};
     const QString eylem = QStringLiteral("durum_gorenler");
     std::vector<Kayit> liste;
     bool oldu = false;
@@ -691,12 +695,13 @@ QCoro::Task<void> DurumIzleyici::paylas() {
     const bool foto = d.alan("tur") == u"foto";
     if (video || foto) {
         if (video) geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Video hazırlanıyor…")));
-        const QNetworkRequest istek = b_.api ? b_.api->medyaIstegi(d.alan(video ? "video" : "foto")) : QNetworkRequest();
+        const QNetworkRequest istek =
+            b_.api ? b_.api->medyaIstegi(d.alan(video ? "video" : "foto")) : QNetworkRequest();
         ag_yaniti::Yanit cevap;
         if (!istek.url().isEmpty()) {
             QNetworkReply* yanit = b_.api->izle(b_.api->ag()->get(istek));
-            const std::chrono::milliseconds sure = video ? std::chrono::milliseconds(kVideoIndirme)
-                                                         : std::chrono::milliseconds(kFotoIndirme);
+            const std::chrono::milliseconds sure =
+                video ? std::chrono::milliseconds(kVideoIndirme) : std::chrono::milliseconds(kFotoIndirme);
             cevap = co_await ag_yaniti::bekle(yanit, sure, this, ag_yaniti::kBuyukSinir);
         }
         if (!self) co_return;

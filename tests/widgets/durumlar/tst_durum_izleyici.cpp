@@ -4,8 +4,8 @@
 // a long run, and pictures.
 #include <QBuffer>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QVariantAnimation>
@@ -229,7 +229,8 @@ private Q_SLOTS:
         if (tus)
             QTest::keyClick(izleyici, Qt::Key(tus));
         else
-            QTest::mouseClick(alan(), Qt::LeftButton, {}, QPoint(int(alan()->width() * oran), alan()->height() / 2));
+            QTest::mouseClick(alan(), Qt::LeftButton, {},
+                              QPoint(int(alan()->width() * oran), alan()->height() / 2));
         QCOMPARE(izleyici->durumSirasi(), beklenen);
         QVERIFY(izleyici->ilerliyor());
     }
@@ -321,7 +322,8 @@ private Q_SLOTS:
         QFETCH(bool, ben);
         QFETCH(bool, hepsiGoruldu);
         QFETCH(QList<qint64>, beklenen);
-        ac({grup("Ayşe", {metinDurumu(1, true), metinDurumu(2, hepsiGoruldu), metinDurumu(3, hepsiGoruldu)}, ben)});
+        ac({grup("Ayşe", {metinDurumu(1, true), metinDurumu(2, hepsiGoruldu), metinDurumu(3, hepsiGoruldu)},
+                 ben)});
         QCOMPARE(izleyici->durumSirasi(), hepsiGoruldu ? 0 : 1);
         izleyici->ileri();
         izleyici->geri();  // back to a status already marked
@@ -389,7 +391,9 @@ private Q_SLOTS:
         QFETCH(bool, onay);
         QFETCH(bool, basarili);
         QFETCH(QString, sonuc);
-        if (!basarili) o->servis.yanitla("durum_sil", YerelYanit::json(R"({"ok":false,"error":"x","message":"Olmadı"})"));
+        if (!basarili)
+            o->servis.yanitla("durum_sil",
+                              YerelYanit::json(R"({"ok":false,"error":"x","message":"Olmadı"})"));
         QList<QByteArray> durumlar;
         for (int k = 0; k < durumSayisi; ++k) durumlar << metinDurumu(k + 1, true);
         ac({grup("Ali", durumlar, true), grup("Can", {metinDurumu(9)})});
@@ -397,7 +401,8 @@ private Q_SLOTS:
         o->sunum.cevaplar << onay;
         QTest::mouseClick(dugme("silDugmesi"), Qt::LeftButton);
         QTRY_VERIFY(o->sunum.gunluk().contains(QStringLiteral("onaySor tehlike: Durumu sil / Sil")));
-        QCOMPARE(o->sunum.gosterilenler.constLast().metin, QStringLiteral("Bu durum herkesten kaldırılacak."));
+        QCOMPARE(o->sunum.gosterilenler.constLast().metin,
+                 QStringLiteral("Bu durum herkesten kaldırılacak."));
         QCOMPARE(o->sunum.gosterilenler.constLast().evet, QStringLiteral("Sil"));
         if (sonuc == u"kapandi") {
             QTRY_VERIFY(izleyici.isNull());
@@ -414,7 +419,9 @@ private Q_SLOTS:
         }
         const auto parcalar = sonuc.split(u' ');
         const QString beklenen = parcalar[0];
-        QCOMPARE(QStringLiteral("%1@%2").arg(izleyici->gruplar()[0]["durumlar"].boyut()).arg(izleyici->durumSirasi()),
+        QCOMPARE(QStringLiteral("%1@%2")
+                     .arg(izleyici->gruplar()[0]["durumlar"].boyut())
+                     .arg(izleyici->durumSirasi()),
                  beklenen);
         QCOMPARE(izleyici->ilerliyor(), parcalar.value(1) != u"durur");
         QCOMPARE(o->servis.istekler("durum_sil").size(), onay ? 1 : 0);
@@ -437,8 +444,8 @@ private Q_SLOTS:
         QFETCH(bool, ben);
         QFETCH(int, rolSeviye);
         QFETCH(bool, silinir);
-        o->agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"sahip","rol_seviye":)" + QByteArray::number(rolSeviye) +
-                       "}");
+        o->agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"sahip","rol_seviye":)" +
+                       QByteArray::number(rolSeviye) + "}");
         o->yukle();
         ac({grup("Ayşe Nur", {metinDurumu(1)}, ben)});
         QCOMPARE(izleyici->findChild<Yazi*>(QStringLiteral("durumSahibi"))->text(),
@@ -457,7 +464,8 @@ private Q_SLOTS:
                           YerelYanit::json(R"({"ok":true,"gorenler":[{"ad":"Can","foto":null,"once_sn":60},)"
                                            R"({"ad":"Ece","foto":null,"once_sn":7200}]})"));
         ac({grup("Ali", {metinDurumu(4)}, true)});
-        QTest::mouseClick(izleyici->findChild<QAbstractButton*>(QStringLiteral("gorenlerDugmesi")), Qt::LeftButton);
+        QTest::mouseClick(izleyici->findChild<QAbstractButton*>(QStringLiteral("gorenlerDugmesi")),
+                          Qt::LeftButton);
         QTRY_VERIFY(o->sunum.gunluk().contains(QStringLiteral("altPanel: gorenlerPaneli")));
         const YerelIstek i = o->servis.istekler("durum_gorenler").constFirst();
         QCOMPARE(i.deger("durum_id"), QStringLiteral("4"));
@@ -466,11 +474,14 @@ private Q_SLOTS:
 
         std::unique_ptr<QWidget> dolu(DurumIzleyici::gorenlerIcerigi(
             o->baglam, kayit(R"([{"ad":"Can","once_sn":60},{"ad":"Ece","once_sn":7200}])").ogeler()));
-        QCOMPARE(dolu->findChild<Yazi*>(QStringLiteral("gorenlerBasligi"))->text(), QStringLiteral("Görenler (2)"));
+        QCOMPARE(dolu->findChild<Yazi*>(QStringLiteral("gorenlerBasligi"))->text(),
+                 QStringLiteral("Görenler (2)"));
         QCOMPARE(dolu->findChildren<QWidget*>(QStringLiteral("goren")).size(), 2);
         std::unique_ptr<QWidget> bos(DurumIzleyici::gorenlerIcerigi(o->baglam, {}));
-        QCOMPARE(bos->findChild<Yazi*>(QStringLiteral("gorenlerBasligi"))->text(), QStringLiteral("Görenler (0)"));
-        QCOMPARE(bos->findChild<Yazi*>(QStringLiteral("gorenYok"))->text(), QStringLiteral("Henüz kimse görmedi."));
+        QCOMPARE(bos->findChild<Yazi*>(QStringLiteral("gorenlerBasligi"))->text(),
+                 QStringLiteral("Görenler (0)"));
+        QCOMPARE(bos->findChild<Yazi*>(QStringLiteral("gorenYok"))->text(),
+                 QStringLiteral("Henüz kimse görmedi."));
     }
 
     // A reply is sent trimmed; on success the field empties, loses the focus and the viewer
@@ -482,7 +493,9 @@ private Q_SLOTS:
     }
     void yanit() {
         QFETCH(bool, basarili);
-        if (!basarili) o->servis.yanitla("durum_yanit", YerelYanit::json(R"({"ok":false,"error":"x","message":"Olmadı"})"));
+        if (!basarili)
+            o->servis.yanitla("durum_yanit",
+                              YerelYanit::json(R"({"ok":false,"error":"x","message":"Olmadı"})"));
         ac({grup("Ayşe", {metinDurumu(6)})});
         QLineEdit* alan = izleyici->yanit();
         alan->setFocus();
@@ -494,7 +507,8 @@ private Q_SLOTS:
         QCOMPARE(govde.alan("metin"), QStringLiteral("selam"));
         QCOMPARE(govde.kimlik("durum_id"), 6);
         if (basarili) {
-            QTRY_VERIFY(o->sunum.gunluk().contains(QStringLiteral("mesaj: Yanıtınız mesaj olarak gönderildi.")));
+            QTRY_VERIFY(
+                o->sunum.gunluk().contains(QStringLiteral("mesaj: Yanıtınız mesaj olarak gönderildi.")));
             QCOMPARE(alan->text(), QString());
             QVERIFY(!alan->hasFocus());
             QVERIFY(izleyici->ilerliyor());
@@ -521,7 +535,8 @@ private Q_SLOTS:
         gorev::baslat(rota::ac(o->baglam, durumlar_rotalari::izleyici, o->gezgin.get(), istek));
         QTRY_VERIFY((izleyici = qobject_cast<DurumIzleyici*>(o->gezgin->ust())));
         QTest::mouseClick(dugme("sikayetDugmesi"), Qt::LeftButton);
-        QTRY_VERIFY(o->sunum.gosterilenler.size() > 0 && o->sunum.gosterilenler.constLast().tur == u"altPanel");
+        QTRY_VERIFY(o->sunum.gosterilenler.size() > 0 &&
+                    o->sunum.gosterilenler.constLast().tur == u"altPanel");
         QTRY_VERIFY(izleyici->ilerliyor());
     }
 
@@ -535,20 +550,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dosyaAdi");
         QTest::addColumn<QString>("tur");
         QTest::newRow("webp") << fotoDurumu(1, "/m/1", " alt ") << 200 << QByteArray("image/webp; q=1")
-                              << "durum.webp" << "image/webp";
-        QTest::newRow("png") << fotoDurumu(1, "/m/1") << 200 << QByteArray("image/png") << "durum.png" << "image/png";
-        QTest::newRow("tursuz") << fotoDurumu(1, "/m/1") << 200 << QByteArray() << "durum.jpg" << "image/jpeg";
+                              << "durum.webp"
+                              << "image/webp";
+        QTest::newRow("png") << fotoDurumu(1, "/m/1") << 200 << QByteArray("image/png") << "durum.png"
+                             << "image/png";
+        QTest::newRow("tursuz") << fotoDurumu(1, "/m/1") << 200 << QByteArray() << "durum.jpg"
+                                << "image/jpeg";
         QTest::newRow("yabanci_tur") << fotoDurumu(1, "/m/1") << 200 << QByteArray("application/octet-stream")
-                                     << "durum.jpg" << "image/jpeg";
+                                     << "durum.jpg"
+                                     << "image/jpeg";
         QTest::newRow("video_mov") << QByteArray(R"({"id":1,"tur":"video","video":"/m/1"})") << 200
-                                   << QByteArray("video/quicktime") << "durum.mov" << "video/quicktime";
+                                   << QByteArray("video/quicktime") << "durum.mov"
+                                   << "video/quicktime";
         QTest::newRow("video_3gp") << QByteArray(R"({"id":1,"tur":"video","video":"/m/1"})") << 200
-                                   << QByteArray("video/3gpp") << "durum.3gp" << "video/3gpp";
-        QTest::newRow("404") << fotoDurumu(1, "/m/1") << 404 << QByteArray("image/png") << QString() << QString();
+                                   << QByteArray("video/3gpp") << "durum.3gp"
+                                   << "video/3gpp";
+        QTest::newRow("404") << fotoDurumu(1, "/m/1") << 404 << QByteArray("image/png") << QString()
+                             << QString();
         QTest::newRow("metin") << metinDurumu(1, false, QStringLiteral(" merhaba ")) << 0 << QByteArray()
                                << QString() << "text/plain";
-        QTest::newRow("bos_metin") << metinDurumu(1, false, QStringLiteral("  ")) << 0 << QByteArray() << QString()
-                                   << QString();
+        QTest::newRow("bos_metin") << metinDurumu(1, false, QStringLiteral("  ")) << 0 << QByteArray()
+                                   << QString() << QString();
     }
     void paylas() {
         QFETCH(QByteArray, durum);
@@ -593,7 +615,8 @@ private Q_SLOTS:
             if (i.yol == u"/m/1") indirmeler << i;
         QCOMPARE(indirmeler.size(), 1);
         QCOMPARE(indirmeler.constFirst().baslik("Authorization"), QByteArray("Bearer gizli"));
-        if (p.tur.startsWith(u"video")) QVERIFY(o->sunum.gunluk().contains(QStringLiteral("mesaj: Video hazırlanıyor…")));
+        if (p.tur.startsWith(u"video"))
+            QVERIFY(o->sunum.gunluk().contains(QStringLiteral("mesaj: Video hazırlanıyor…")));
     }
 
     void paylasBaskaKoken() {
@@ -630,30 +653,38 @@ private Q_SLOTS:
             y.basliklar = {{"Content-Type", "image/png"}};
             return y;
         });
-        o->servis.yanitla("durum_gorenler",
-                          YerelYanit::json(R"({"ok":true,"gorenler":[{"ad":"Can Yılmaz","foto":null,"once_sn":60},)"
-                                           R"({"ad":"Ece Kaya","foto":null,"once_sn":7200}]})"));
+        o->servis.yanitla(
+            "durum_gorenler",
+            YerelYanit::json(R"({"ok":true,"gorenler":[{"ad":"Can Yılmaz","foto":null,"once_sn":60},)"
+                             R"({"ad":"Ece Kaya","foto":null,"once_sn":7200}]})"));
         QTemporaryDir onbellek;
         GorselDeposu gorseller(onbellek.path());
         gorseller.apiAyarla(o->api.get());
         o->baglam.gorseller = &gorseller;
         GercekSunum sunum(o->gezgin.get());
         o->baglam.sunum = &sunum;
-        ac({grup("Ayşe Nur Kaya", {metinDurumu(1, false, QStringLiteral("Bugün bahçede ilk domatesler kızardı!")),
-                                   fotoDurumu(2, QStringLiteral("/m/foto.png"), QStringLiteral("Bahçeden"))}),
+        ac({grup("Ayşe Nur Kaya",
+                 {metinDurumu(1, false, QStringLiteral("Bugün bahçede ilk domatesler kızardı!")),
+                  fotoDurumu(2, QStringLiteral("/m/foto.png"), QStringLiteral("Bahçeden"))}),
             grup("Ali", {metinDurumu(3)}, true)});
         izleyici->dur();
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("durum_izleyici_metin_") + QTest::currentDataTag()).isEmpty());
+        QVERIFY(
+            !resimKaydet(o->gezgin.get(), QStringLiteral("durum_izleyici_metin_") + QTest::currentDataTag())
+                 .isEmpty());
         izleyici->ileri();
         izleyici->dur();
         QTRY_VERIFY(alan()->grab().toImage().pixelColor(alan()->width() / 2, alan()->height() / 2) !=
                     tema::renk::siyah);
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("durum_izleyici_foto_") + QTest::currentDataTag()).isEmpty());
+        QVERIFY(
+            !resimKaydet(o->gezgin.get(), QStringLiteral("durum_izleyici_foto_") + QTest::currentDataTag())
+                 .isEmpty());
         izleyici->ileri();
         gorev::baslat(izleyici->gorenler());
         QTRY_VERIFY(o->gezgin->katmanlar().size() == 1);
         QTest::qWait(50);
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("durum_izleyici_gorenler_") + QTest::currentDataTag()).isEmpty());
+        QVERIFY(!resimKaydet(o->gezgin.get(),
+                             QStringLiteral("durum_izleyici_gorenler_") + QTest::currentDataTag())
+                     .isEmpty());
         o->baglam.gorseller = nullptr;
         izleyici->kapat();
         QTRY_VERIFY(izleyici.isNull());
