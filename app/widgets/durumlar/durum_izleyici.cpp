@@ -438,6 +438,7 @@ void DurumIzleyici::guncelle() {
     metin->setText(gorselli ? QString() : d.alan("metin"));
     altYazi->setText(gorselli ? d.alan("metin") : QString());
     altYazi->setVisible(gorselli && !d.alan("metin").isEmpty());
+    alan_->setAccessibleName(d.alan("metin"));
 
     // The avatar is made again only when the group's person changed.
     const Kayit foto = grup["foto"];
@@ -518,6 +519,8 @@ bool DurumIzleyici::eventFilter(QObject* nesne, QEvent* olay) {
                 tutuluyor_ = false;
                 basilanYer_ = f->position().toPoint();
                 basilanZaman_.start();
+                izler_.clear();
+                izler_.append({basilanYer_.y(), 0});
                 tutma_->start();
                 return true;
             }
@@ -528,24 +531,24 @@ bool DurumIzleyici::eventFilter(QObject* nesne, QEvent* olay) {
                 tutma_->stop();
                 const QPoint yer = f->position().toPoint();
                 const int dy = yer.y() - basilanYer_.y();
-                const double saniye = qMax<qint64>(1, basilanZaman_.elapsed()) / 1000.0;
                 if (tutuluyor_) {
                     tutuluyor_ = false;
                     surdur();
-                } else if (dy > QApplication::startDragDistance() && dy / saniye > kKapatmaHizi) {
+                } else if (dy > QApplication::startDragDistance() && sonHiz(yer.y()) > kKapatmaHizi) {
                     kapat();
                 } else if (qAbs(dy) <= QApplication::startDragDistance()) {
                     tikla(yer, alan_->width());
                 }
                 return true;
             }
-            case QEvent::MouseMove:
+            case QEvent::MouseMove: {
+                if (!basili_) break;
+                const QPoint yer = static_cast<QMouseEvent*>(olay)->position().toPoint();
+                izler_.append({yer.y(), basilanZaman_.elapsed()});
                 // A drag is no press and hold.
-                if (basili_ &&
-                    (static_cast<QMouseEvent*>(olay)->position().toPoint() - basilanYer_).manhattanLength() >
-                        QApplication::startDragDistance())
-                    tutma_->stop();
-                return basili_;
+                if ((yer - basilanYer_).manhattanLength() > QApplication::startDragDistance()) tutma_->stop();
+                return true;
+            }
             default:
                 break;
         }
@@ -553,21 +556,39 @@ bool DurumIzleyici::eventFilter(QObject* nesne, QEvent* olay) {
     return Ekran::eventFilter(nesne, olay);
 }
 
-QCoro::Task<void> DurumIzleyici::yanitGonder() {
-    const QString metin = yanit_->text().trimmed();
-    if (metin.isEmpty() || kendi() || !b_.api) co_return;
+QCoro::Task<bool> DurumIzleyici::yaz(QString eylem, Kayit govde) {
     auto self = Bekci(this);
-    Kayit govde = istekGovdesi();
-    govde.ata("metin", metin.left(kYanitSiniri));
-    const QString eylem = QStringLiteral("durum_yanit");
     try {
         co_await b_.api->post(eylem, govde, this);
     } catch (const std::exception& e) {
-        if (!self) co_return;
-        geri_bildirim::hataGoster(b_, this, e);
-        co_return;
+        if (self) geri_bildirim::hataGoster(b_, this, e);
+        co_return false;
     }
-    if (!self) co_return;
+    if (!self) co_return false;
+    co_return true;
+}
+
+double DurumIzleyici::sonHiz(int y) const {
+    // The speed the drag ends with: over its last stretch of kHizPenceresi, or since the last
+    // move when the pointer rested longer than that.
+    const qint64 simdi = basilanZaman_.elapsed();
+    Iz iz = izler_.isEmpty() ? Iz{y, simdi} : izler_.constLast();
+    for (const Iz& i : izler_)
+        if (simdi - i.zaman <= kHizPenceresi) {
+            iz = i;
+            break;
+        }
+    return (y - iz.y) / (qMax<qint64>(1, simdi - iz.zaman) / 1000.0);
+}
+
+QCoro::Task<void> DurumIzleyici::yanitGonder() {
+    const QString metin = yanit_->text().trimmed();
+    if (metin.isEmpty() || kendi() || !b_.api) co_return;
+    Kayit govde = istekGovdesi();
+    govde.ata("metin", metin.left(kYanitSiniri));
+    const QString eylem = QStringLiteral("durum_yanit");
+    const bool oldu = co_await yaz(eylem, govde);
+    if (!oldu) co_return;
     yanit_->clear();
     yanit_->clearFocus();
     if (kapandi_) co_return;
@@ -653,15 +674,9 @@ QCoro::Task<void> DurumIzleyici::sil() {
     const int grupSira = ki_;
     const QString eylem = QStringLiteral("durum_sil");
     const Kayit govde = istekGovdesi();
-    try {
-        co_await b_.api->post(eylem, govde, this);
-    } catch (const std::exception& e) {
-        if (!self) co_return;
-        // Stays paused until the user moves on.
-        geri_bildirim::hataGoster(b_, this, e);
-        co_return;
-    }
-    if (!self || kapandi_ || grupSira >= int(gruplar_.size())) co_return;
+    // A failure stays paused until the user moves on.
+    const bool oldu = co_await yaz(eylem, govde);
+    if (!oldu || kapandi_ || grupSira >= int(gruplar_.size())) co_return;
     Kayit& grup = gruplar_[size_t(grupSira)];
     Kayit kalan = Kayit::liste();
     for (const Kayit& d : grup["durumlar"].ogeler())

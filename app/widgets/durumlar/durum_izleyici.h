@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -57,6 +58,7 @@ public:
     static constexpr int kEnUzun = 9000;
     static constexpr double kBolme = 0.33;       // of the width: a click left of it goes back
     static constexpr double kKapatmaHizi = 300;  // px/s of a downward drag that closes
+    static constexpr int kHizPenceresi = 100;    // ms at the end of a drag its speed is taken over
     static constexpr int kYanitSiniri = 2000;
     static constexpr qreal kAvatarYaricapi = 17;
     static constexpr qreal kGorenYaricapi = 18;
@@ -108,6 +110,9 @@ private:
     qint64 agacId() const;
     Kayit istekGovdesi() const;
     bool silebilir() const;
+    double sonHiz(int y) const;
+    // Posts `eylem`; a failure is shown. True only when it went through and the viewer is open.
+    QCoro::Task<bool> yaz(QString eylem, Kayit govde);
 
     Baglam& b_;
     std::vector<Kayit> gruplar_;
@@ -122,6 +127,11 @@ private:
     bool tutuluyor_ = false;
     QPoint basilanYer_;
     QElapsedTimer basilanZaman_;
+    struct Iz {
+        int y;
+        qint64 zaman;  // ms since the press
+    };
+    QList<Iz> izler_;  // the drag's heights so far
     QVariantAnimation* ilerleme_;
     QTimer* tutma_;
     QLineEdit* yanit_;

@@ -244,6 +244,8 @@ private Q_SLOTS:
         QTest::newRow("bosluk") << "bosluk" << false;
         QTest::newRow("hizli_surukle") << "hizli" << true;
         QTest::newRow("yavas_surukle") << "yavas" << false;
+        // Slow on the whole, but it ends in a flick.
+        QTest::newRow("yavas_sonra_hizli") << "sonu_hizli" << true;
         QTest::newRow("esc") << "esc" << true;
         QTest::newRow("kapat") << "kapat" << true;
     }
@@ -270,13 +272,18 @@ private Q_SLOTS:
             QVERIFY(izleyici->ilerliyor());
             QCOMPARE(izleyici->durumSirasi(), 0);
             QTRY_VERIFY(izleyici->ilerleme() > durdu);
-        } else if (yol == u"hizli" || yol == u"yavas") {
+        } else if (yol == u"hizli" || yol == u"yavas" || yol == u"sonu_hizli") {
             QTest::mousePress(alan(), Qt::LeftButton, {}, orta);
             QTest::mouseMove(alan(), orta + QPoint(0, 60));
             if (yol == u"yavas") QTest::qWait(400);  // 300 px in more than a second
-            QTest::mouseMove(alan(), orta + QPoint(0, yol == u"yavas" ? 120 : 300));
-            QTest::mouseRelease(alan(), Qt::LeftButton, {}, orta + QPoint(0, yol == u"yavas" ? 120 : 300),
-                                yol == u"yavas" ? 700 : 20);
+            if (yol == u"sonu_hizli") {
+                QTest::qWait(1500);
+                QTest::mouseMove(alan(), orta + QPoint(0, 120));
+                QTest::mouseMove(alan(), orta + QPoint(0, 200));
+            }
+            const QPoint son = orta + QPoint(0, yol == u"yavas" ? 120 : 300);
+            QTest::mouseMove(alan(), son);
+            QTest::mouseRelease(alan(), Qt::LeftButton, {}, son, yol == u"yavas" ? 700 : 20);
         } else if (yol == u"esc") {
             QTest::keyClick(izleyici, Qt::Key_Escape);
         } else {
