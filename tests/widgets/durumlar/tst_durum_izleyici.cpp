@@ -17,6 +17,8 @@
 #include "destek/dil_olcek.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
+#include "destek/rota_kaydi.h"
+#include "ekranlar/hesap/hesap_rotalari.h"
 #include "widgets/ag_gorsel.h"
 #include "widgets/durumlar/durum_izleyici.h"
 #include "widgets/durumlar/durumlar_rotalari.h"
@@ -464,6 +466,26 @@ private Q_SLOTS:
         QCOMPARE(izleyici->findChild<QWidget*>(QStringLiteral("gorenlerDugmesi"))->isVisible(), ben);
     }
 
+    // A change of language while playing builds the page again at the same status, still
+    // running, in the new language.
+    void dilDegisince() {
+        ac({grup("Ali", {metinDurumu(1), metinDurumu(2)}, true), grup("Ayşe Nur", {metinDurumu(3)})});
+        izleyici->ileri();
+        const int kurulum = izleyici->kurulumSayisi();
+        bekle(o->dil.sec(QStringLiteral("en")));
+        Ekran::hepsiniYenidenKur();  // as the program does on a change of language
+        QCOMPARE(izleyici->kurulumSayisi(), kurulum + 1);
+        QCOMPARE(izleyici->durumSirasi(), 1);
+        QVERIFY(izleyici->ilerliyor());
+        QCOMPARE(izleyici->findChild<Yazi*>(QStringLiteral("durumSahibi"))->text(),
+                 QStringLiteral("Your status"));
+        QCOMPARE(izleyici->findChild<QAbstractButton*>(QStringLiteral("gorenlerDugmesi"))->text(),
+                 QStringLiteral("Viewers"));
+        izleyici->ileri();
+        QCOMPARE(izleyici->yanit()->placeholderText(), QStringLiteral("Reply to Ayşe…"));
+        QCOMPARE(izleyici->findChild<Yazi*>(QStringLiteral("durumMetni"))->text(), QStringLiteral("m"));
+    }
+
     // The seen list: asked for the shown status, offered as a sheet, the viewer paused while
     // it is open and resumed after it.
     void gorenler() {
@@ -542,8 +564,22 @@ private Q_SLOTS:
         gorev::baslat(rota::ac(o->baglam, durumlar_rotalari::izleyici, o->gezgin.get(), istek));
         QTRY_VERIFY((izleyici = qobject_cast<DurumIzleyici*>(o->gezgin->ust())));
         QTest::mouseClick(dugme("sikayetDugmesi"), Qt::LeftButton);
-        QTRY_VERIFY(o->sunum.gosterilenler.size() > 0 &&
-                    o->sunum.gosterilenler.constLast().tur == u"altPanel");
+        QTRY_VERIFY(o->sunum.gunluk().contains(QStringLiteral("altPanel: sikayetPaneli")));
+        QTRY_VERIFY(izleyici->ilerliyor());
+        // The share goes to the account family's chooser.
+        QTest::mouseClick(dugme("paylasDugmesi"), Qt::LeftButton);
+        QTRY_VERIFY(o->sunum.gunluk().contains(QStringLiteral("altPanel: paylasSecici")));
+        QTRY_VERIFY(izleyici->ilerliyor());
+
+        // What the sheet is given: a status, by its id, in the selected tree.
+        QList<AcilanRota> acilanlar;
+        rotaKaydet(o->rotalar, hesap_rotalari::sikayetEt, acilanlar, true);
+        QTest::mouseClick(dugme("sikayetDugmesi"), Qt::LeftButton);
+        QTRY_COMPARE(acilanlar.size(), 1);
+        const auto sikayet = std::any_cast<SikayetIstegi>(acilanlar[0].arguman);
+        QCOMPARE(sikayet.hedefTur, QStringLiteral("durum"));
+        QCOMPARE(sikayet.hedefId, 8);
+        QVERIFY(!sikayet.agacId);
         QTRY_VERIFY(izleyici->ilerliyor());
     }
 
