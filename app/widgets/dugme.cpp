@@ -43,6 +43,43 @@ void Dugme::turAta(DugmeTuru tur) {
     tema::turAta(this, temaTuru(tur));
 }
 
+void Dugme::kisaltAta() {
+    tamMetin_ = text();
+    setAccessibleName(tamMetin_);
+    kisaltmayiGuncelle();
+}
+
+QSize Dugme::sizeHint() const {
+    const QSize s = QPushButton::sizeHint();
+    if (tamMetin_.isEmpty()) return s;
+    // As wide as the whole words ask, whatever is shown now.
+    const QFontMetrics m = fontMetrics();
+    return {s.width() + m.horizontalAdvance(tamMetin_) - m.horizontalAdvance(text()), s.height()};
+}
+
+QSize Dugme::minimumSizeHint() const {
+    if (tamMetin_.isEmpty()) return QPushButton::minimumSizeHint();
+    const QSize s = QPushButton::sizeHint();
+    return {s.width() - fontMetrics().horizontalAdvance(text()), s.height()};
+}
+
+void Dugme::resizeEvent(QResizeEvent* olay) {
+    QPushButton::resizeEvent(olay);
+    kisaltmayiGuncelle();
+}
+
+void Dugme::kisaltmayiGuncelle() {
+    if (tamMetin_.isEmpty()) return;
+    const QFontMetrics m = fontMetrics();
+    const int fazla = sizeHint().width() - width();
+    const QString gorunen =
+        fazla > 0 ? m.elidedText(tamMetin_, Qt::ElideRight, m.horizontalAdvance(tamMetin_) - fazla)
+                  : tamMetin_;
+    if (gorunen == text()) return;
+    setText(gorunen);
+    kisayol::ipucuAta(this, gorunen == tamMetin_ ? QString() : tamMetin_);
+}
+
 IkonDugme::IkonDugme(char32_t glif, const QString& ipucu, QWidget* ebeveyn, const QColor& renk)
     : QToolButton(ebeveyn) {
     erisim::dugmeleriKur();

@@ -26,8 +26,22 @@ public:
     DugmeTuru tur() const { return tur_; }
     void turAta(DugmeTuru tur);
 
+    // Words that may be longer than the room given (a surname in them): cut with an ellipsis
+    // when the button is laid out narrower than it asks, the whole words then in its tooltip.
+    // Its accessible name stays the whole words.
+    void kisaltAta();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override;
+
 private:
+    void kisaltmayiGuncelle();
+
     DugmeTuru tur_;
+    QString tamMetin_;  // set by kisaltAta: the words before any cut
 };
 
 // An icon without words (a top bar's action, a refresh): its tooltip is its accessible name.

@@ -227,6 +227,42 @@ private Q_SLOTS:
         QCOMPARE(ikon->accessibleName(), metin);
     }
 
+    // A button that may be cut shows its whole words while they fit, else as many as fit with
+    // an ellipsis and the whole words in its tooltip; a hostile text stays plain there too.
+    void kisalanDugme_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("duz") << QStringLiteral("\"Yılmazoğulları\" soyadı hakkında toplu bilgi");
+        QTest::newRow("isaretli") << QStringLiteral("<b>Kalın</b> soyadı hakkında toplu bilgi");
+    }
+    void kisalanDugme() {
+        QFETCH(QString, metin);
+        QWidget pano;
+        auto* d = new Dugme(metin, DugmeTuru::Cizgili, &pano);
+        d->kisaltAta();
+        const int tam = d->sizeHint().width();
+        pano.resize(tam + 40, 80);
+        pano.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pano));
+        d->setGeometry(0, 0, tam, d->sizeHint().height());
+        QCOMPARE(d->text(), metin);
+        QVERIFY(d->toolTip().isEmpty());
+
+        d->setGeometry(0, 0, tam / 2, d->sizeHint().height());
+        QVERIFY2(d->text().endsWith(QChar(0x2026)), qPrintable(d->text()));
+        QVERIFY(d->text().size() < metin.size());
+        // The words drawn fit the room the button has.
+        QVERIFY(d->fontMetrics().horizontalAdvance(d->text()) <=
+                d->fontMetrics().horizontalAdvance(metin) - tam / 2);
+        QCOMPARE(ipucu::gorunen(d), metin);
+        QCOMPARE(d->accessibleName(), metin);
+        // Its wish stays the whole words, so a wider room brings them back.
+        QCOMPARE(d->sizeHint().width(), tam);
+        QVERIFY(d->minimumSizeHint().width() < tam / 2);
+        d->setGeometry(0, 0, tam, d->sizeHint().height());
+        QCOMPARE(d->text(), metin);
+        QVERIFY(d->toolTip().isEmpty());
+    }
+
     void ikonDugmesiAdi() {
         IkonDugme d(tema::glif::yenile, QStringLiteral("Yenile"));
         QCOMPARE(d.toolTip(), QStringLiteral("Yenile"));

@@ -254,6 +254,7 @@ QFrame[tnTur="secici"] QPushButton[tnTur="cip"] {
     padding: 9px 12px; min-height: 0px; }
 QFrame[tnTur="secici"] QPushButton[tnTur="cip"]:checked { background: @acikYesil; color: @yesil; }
 QFrame[tnTur="olumluKutu"] { background: @acikYesil; border: 1px solid @ada; border-radius: 12px; }
+QFrame[tnTur="altinKutu"] { background: @altinZemin; border: 1px solid @altin; border-radius: 12px; }
 
 /* The focus: the one ring of odak_halkasi around the control, never the style's own dotted or
    dark frame inside it. */
@@ -273,6 +274,8 @@ QPushButton, QToolButton, QAbstractButton, QFrame { outline: none; }
         {"@kirmiziZemin", css(renk::kirmiziZemin)},
         {"@solukSari", css(renk::solukSari)},
         {"@kum", css(renk::kum)},
+        {"@altinZemin", css(renk::altinZemin)},
+        {"@altin", css(renk::altin)},
         {"@kirmizi", css(renk::kirmizi)},
         {"@pasifZemin", css(QColor::fromRgba(0x1F1F2A22))},
         {"@pasifMetin", css(QColor::fromRgba(0x611F2A22))},
@@ -461,10 +464,22 @@ YaziStili stil(Rol rol) {
             return {serif(14, 700), renk::bakir};
         case Rol::GovdeOrta:
             return {sans(13), renk::metin};
+        case Rol::EgikKucuk: {
+            QFont f = sans(13.5);
+            f.setItalic(true);
+            return {f, renk::metin};
+        }
         case Rol::DurumMetni:
             return {serif(26, 600), renk::beyaz};
         case Rol::DurumAltYazi:
             return {sans(16, 600), renk::beyaz};
+        case Rol::ArtiSayi:
+            return {sans(20, 700), renk::beyaz};
+        case Rol::NotSatiri: {
+            QFont f = sans(12.5);
+            f.setItalic(true);
+            return {f, renk::metin};
+        }
     }
     return {sans(14), renk::metin};
 }
@@ -528,6 +543,8 @@ QString turAdi(Tur tur) {
             return QStringLiteral("secici");
         case Tur::OlumluKutu:
             return QStringLiteral("olumluKutu");
+        case Tur::AltinKutu:
+            return QStringLiteral("altinKutu");
         case Tur::YuzenYesil:
             return QStringLiteral("yuzenYesil");
         case Tur::FerahMenu:

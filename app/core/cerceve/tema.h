@@ -45,6 +45,7 @@ inline const QColor golge = QColor::fromRgba(0x14000000);         // the soft sh
 inline const QColor amber = QColor::fromRgba(0xFF6B5200);         // warnings: strips, prompts
 inline const QColor solukSari = QColor::fromRgba(0xFFFDF6E3);     // behind warnings
 inline const QColor cimen = QColor::fromRgba(0xFF3F6147);         // relation lines, kinship
+inline const QColor mor = QColor::fromRgba(0xFF6B4E9B);           // a grave among a person's places
 }  // namespace renk
 
 // Sizes of the themed controls, in logical pixels, for views that paint them.
@@ -80,6 +81,7 @@ inline constexpr int kutuGirintisi = 26;  // a line under a check box, in line w
 inline constexpr int formUstu = 56;       // above a sign-in form's first view
 inline constexpr int bosUstu = 60;        // above an empty list's state
 inline constexpr int aramaBosUstu = 80;   // above an empty search's state
+inline constexpr int listeSonu = 80;      // below a memory list's last card
 }  // namespace aralik
 
 // Margins the pages and cards share (left, top, right, bottom).
@@ -145,10 +147,16 @@ enum class Rol {
     KalinYesil,   // sans 14 bold green: a card's leading line in the accent green
     YilSutunu,    // serif 14 bold copper: a timeline's column of years
     GovdeOrta,    // sans 13: an explanation above an action
+    EgikKucuk,    // sans 13.5 italic body colour: a line saying what a record lacks
 
     // The status compose page, white on the status's colour or on the photo.
     DurumMetni,    // serif 26 semi-bold white: a text status as it is typed
     DurumAltYazi,  // sans 16 semi-bold white: a photo's caption
+
+    // The media tiles.
+    ArtiSayi,  // sans 20 bold white: the count of a mosaic's further items
+
+    NotSatiri,  // sans 12.5 italic: a record's own note under its lines
 };
 struct YaziStili {
     QFont yazi;
@@ -194,6 +202,7 @@ enum class Tur {
     Secici,      // a QFrame holding chips (Dugme Cip) as the segments of one choice: a bordered
                  // cream box, its segments borderless, grey, the chosen one light green
     OlumluKutu,  // a QFrame: a positive note, light green with a sage border, radius 12
+    AltinKutu,   // a QFrame: a recorded disagreement, pale gold with a gold border, radius 12
 
     // The tree and people tabs.
     YuzenYesil,  // a floating action button in green instead of copper: the tree tab's add
@@ -260,6 +269,7 @@ inline constexpr char32_t sutunluBina = 0xe84f;   // account_balance
 inline constexpr char32_t agac = 0xea63;          // park
 inline constexpr char32_t ev = 0xe88a;            // home
 inline constexpr char32_t konum = 0xe55f;         // place
+inline constexpr char32_t konumEkle = 0xe567;     // add_location
 inline constexpr char32_t kitap = 0xea19;         // menu_book
 inline constexpr char32_t kisi = 0xe7fd;          // person
 inline constexpr char32_t kisiler = 0xe7fb;       // people
@@ -444,6 +454,31 @@ inline constexpr char32_t kirp = 0xe3be;    // crop
 namespace tema::renk {
 inline const QColor karartma = QColor::fromRgba(0x73000000);  // black at 45 %: outside the marked page
 }  // namespace tema::renk
+
+// ---- Media and memories ----
+namespace tema::renk {
+inline const QColor solukMavi = QColor::fromRgba(0xFFE3EDF7);      // behind a recording without a picture
+inline const QColor solukLila = QColor::fromRgba(0xFFEEE8F6);      // behind other media without a picture
+inline const QColor ekKarartma = QColor::fromRgba(0x8C000000);     // over a tile that stands for more
+inline const QColor solukBej = QColor::fromRgba(0xFFF3ECDD);       // a confirmed tag's chip
+inline const QColor begeniKirmizi = QColor::fromRgba(0xFFE0245E);  // a liked memory's heart
+// The year badges of a list's cards, by position.
+inline const QColor yilTonlari[] = {QColor::fromRgba(0xFFE6EDE3), QColor::fromRgba(0xFFF7ECCB),
+                                    QColor::fromRgba(0xFFE3EDF7), QColor::fromRgba(0xFFF6E1D3),
+                                    QColor::fromRgba(0xFFEEE8F6)};
+}  // namespace tema::renk
+namespace tema::glif {
+inline constexpr char32_t oynatDaire = 0xe038;   // play_circle_filled
+inline constexpr char32_t foto = 0xe410;         // photo
+inline constexpr char32_t videoKamera = 0xe04b;  // videocam
+inline constexpr char32_t mikrofon = 0xe029;     // mic
+inline constexpr char32_t dosyaGenel = 0xe24d;   // insert_drive_file
+inline constexpr char32_t kalp = 0xe87d;         // favorite
+inline constexpr char32_t kalpCizgi = 0xe87e;    // favorite_border
+inline constexpr char32_t yorumBalonu = 0xe0cb;  // chat_bubble_outline
+inline constexpr char32_t album = 0xe411;        // photo_album
+inline constexpr char32_t sesDalgasi = 0xe1b8;   // graphic_eq
+}  // namespace tema::glif
 
 // ---- Fonts sized for a view, a fit or a scale ----
 namespace tema {

@@ -412,6 +412,7 @@ KisiDisBaglantilar::KisiDisBaglantilar(Baglam& b, const Kayit& kisi, QWidget* eb
         dugme->setObjectName(QStringLiteral("soyadiSayfasi"));
         dugme->setIcon(tema::ikon(tema::glif::metinSimgesi));
         dugme->setIconSize(QSize(18, 18));
+        dugme->kisaltAta();
         connect(dugme, &QPushButton::clicked, this,
                 [this, &b, soyad] { rota::git(b, agac_rotalari::soyadi, this, soyad); });
         d->addWidget(dugme);

@@ -44,28 +44,6 @@ constexpr int kNotEnUzun = 300;
 const QString kBekliyor = QStringLiteral("bekliyor");
 const QString kReddedildi = QStringLiteral("reddedildi");
 
-// A field's hint, shown only while the field has focus: unfocused and empty, the field's own
-// label stands where the hint would be drawn.
-class OdaktaIpucu : public QObject {
-public:
-    static inline const QString kAd = QStringLiteral("odaktaIpucu");
-    OdaktaIpucu(QLineEdit* alan, QString ipucu) : QObject(alan), alan_(alan), ipucu_(std::move(ipucu)) {
-        setObjectName(kAd);
-        alan->installEventFilter(this);
-        alan->setAccessibleDescription(ipucu_);
-        alan->setPlaceholderText(alan->hasFocus() ? ipucu_ : QString());
-    }
-    bool eventFilter(QObject* nesne, QEvent* olay) override {
-        if (nesne == alan_ && (olay->type() == QEvent::FocusIn || olay->type() == QEvent::FocusOut))
-            alan_->setPlaceholderText(olay->type() == QEvent::FocusIn ? ipucu_ : QString());
-        return false;
-    }
-
-private:
-    QLineEdit* alan_;
-    QString ipucu_;
-};
-
 // A button of long words that may grow narrower than its words: at a large text scale in a
 // narrow window the page keeps to the window's width rather than running off its side.
 Dugme* esnek(Dugme* d) {
@@ -289,8 +267,7 @@ void YeniAgacEkrani::kur(QWidget* sayfa) {
     agacAdi_->etiketAta(dil::ce(QStringLiteral("Ağaç adı")));
     agacAdi_->setAccessibleName(agacAdi_->etiket());
     // The field is kept across builds; its hint is made again in the build's language.
-    delete agacAdi_->findChild<QObject*>(OdaktaIpucu::kAd, Qt::FindDirectChildrenOnly);
-    new OdaktaIpucu(agacAdi_, dil::ce(QStringLiteral("Örn. Örnekoğlu Ailesi")));
+    agacAdi_->ipucuAta(dil::ce(QStringLiteral("Örn. Örnekoğlu Ailesi")));
     fd->addWidget(agacAdi_);
     aciklama_->etiketAta(dil::ce(QStringLiteral("Kısa açıklama (isteğe bağlı)")));
     aciklama_->setAccessibleName(aciklama_->etiket());

@@ -22,7 +22,8 @@ struct AniFormIstegi {
 };
 
 inline constexpr Rota<> anilar{"anilar"};
-inline constexpr Rota<qint64> detay{"ani_detay"};  // the memory's id
+// The memory's id; true after the memory was deleted.
+inline constexpr Rota<qint64, bool> detay{"ani_detay"};
 inline constexpr Rota<> etiketlerim{"etiketlerim"};
 inline constexpr Rota<> okumaPanosu{"okuma_panosu"};
 

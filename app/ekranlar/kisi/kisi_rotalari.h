@@ -1,13 +1,14 @@
 #pragma once
-// The person records' screens. The profile has landed (kisi_rotalari::kaydet registers it);
-// the rest are declared so that other families open them by route, and opening one of those
-// tells the user it is not in this build.
+// The person records' screens. The profile and the form have landed (kisi_rotalari::kaydet
+// registers them); the rest are declared so that other families open them by route, and
+// opening one of those tells the user it is not in this build.
 
 #include <QString>
 #include <QtGlobal>
 #include <optional>
 
 #include "core/cerceve/rota.h"
+#include "core/istemci/kayit.h"
 
 class KisiProfilEkrani;
 class QMenu;
@@ -15,10 +16,16 @@ class QWidget;
 
 // A new person: tied to nobody without `hedef`; with a `hedef` and no `iliski` the form asks
 // for the relation; "baba", "anne", "es", "cocuk" or "kardes" ties the new person to `hedef`
-// that way.
+// that way. With `kisi` (a copy of the profile's record) the form edits that person instead:
+// `duzeltme` asks the managers for a correction, `oneri` sends a suggestion to the profile's
+// owner; `ozelSecebilir` offers the privacy "ozel".
 struct KisiFormIstegi {
     std::optional<qint64> hedef;
     QString iliski;
+    Kayit kisi = {};
+    bool duzeltme = false;
+    bool oneri = false;
+    bool ozelSecebilir = false;
 };
 
 namespace kisi_rotalari {

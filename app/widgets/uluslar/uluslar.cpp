@@ -1,8 +1,13 @@
 #include "widgets/uluslar/uluslar.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFrame>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <exception>
+#include <memory>
+#include <optional>
 
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/geri_bildirim.h"
@@ -11,6 +16,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
 #include "core/istemci/kayit.h"
 #include "core/model/dil.h"
@@ -19,9 +25,132 @@
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/rozet.h"
 #include "widgets/sarma_duzeni.h"
+#include "widgets/satirli_alan.h"
+#include "widgets/tn_girdi.h"
 #include "widgets/yazi.h"
 
 namespace uluslar {
+
+namespace {
+
+// The labels, or none when they could not be had (the error then shows over `acan`) or `acan`
+// went while they came.
+QCoro::Task<std::optional<Secenekler>> secenekBekle(Baglam& b, QWidget* acan) {
+    auto self = Bekci(acan);
+    if (!b.uluslar) co_return std::nullopt;
+    try {
+        Secenekler s = co_await b.uluslar->secenekler(acan);
+        if (!self) co_return std::nullopt;
+        co_return s;
+    } catch (const IptalEdildi&) {
+        co_return std::nullopt;
+    } catch (...) {
+        if (self) geri_bildirim::hataGoster(b, acan, std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::vector<Kayit>> belgeleriOku(Api* api, qint64 agacId, QWidget* acan) {
+    if (!api) co_return {};
+    try {
+        Sorgu sorgu{{QStringLiteral("agac_id"), agacId}};
+        QString eylem = QStringLiteral("kaynak_belgeler");
+        const Kayit cevap = co_await api->get(std::move(eylem), std::move(sorgu), acan);
+        co_return cevap["belgeler"].ogeler();
+    } catch (...) {
+        co_return {};
+    }
+}
+
+// The sheet over the body `G` made by `yap`; `eylem` posts what the body's request holds.
+template <class G, class Yap>
+QCoro::Task<bool> govdeliSayfa(Baglam& b, QString baslik, QString eylem, qint64 agacId, qint64 kisiId,
+                               Yap yap) {
+    auto govde = std::make_shared<QPointer<G>>();
+    GovdeKurucu kur = [govde, yap](QWidget* sayfa) -> QWidget* {
+        G* g = yap(sayfa);
+        *govde = g;
+        return g;
+    };
+    // Read as "Kaydet" is pressed (a failed local check throws here, before anything is sent);
+    // the post has no owner, so a sheet dismissed meanwhile does not stop the save.
+    KayitEylemi kaydet = [api = b.api, govde, eylem, agacId, kisiId] {
+        return gonder(api, eylem, *govde ? (*govde)->istek(agacId, kisiId) : Kayit());
+    };
+    const bool kaydedildi = co_await sayfa(b, std::move(baslik), std::move(kur), std::move(kaydet));
+    co_return kaydedildi;
+}
+
+// "n/enFazla" under a field, at its trailing side.
+void sayacEkle(QBoxLayout* d, int enFazla, QWidget* ebeveyn, const std::function<int()>& uzunluk,
+               const std::function<void(std::function<void()>)>& baglan) {
+    auto* sayac = new Yazi(QString(), tema::Rol::Dipnot, ebeveyn);
+    sayac->setObjectName(QStringLiteral("sayac"));
+    sayac->renkAta(tema::renk::gri);
+    sayac->setAlignment(Qt::AlignTrailing);
+    auto yaz = [sayac, enFazla, uzunluk] {
+        sayac->setText(QStringLiteral("%1/%2").arg(uzunluk()).arg(enFazla));
+    };
+    yaz();
+    baglan(yaz);
+    d->addWidget(sayac);
+}
+
+void sayacEkle(QBoxLayout* d, TnGirdi* alan) {
+    sayacEkle(
+        d, alan->maxLength(), alan->parentWidget(), [alan] { return int(alan->text().size()); },
+        [alan](std::function<void()> yaz) { QObject::connect(alan, &QLineEdit::textChanged, alan, yaz); });
+}
+
+}  // namespace
+
+QComboBox* secimKutusu(QBoxLayout* d, const QString& baslik, const char* ad, QWidget* ebeveyn) {
+    auto* etiket = new Yazi(baslik, tema::Rol::Dipnot, ebeveyn);
+    etiket->renkAta(tema::renk::gri);
+    d->addWidget(etiket);
+    auto* kutu = new QComboBox(ebeveyn);
+    kutu->setObjectName(QLatin1String(ad));
+    kutu->setAccessibleName(baslik);
+    etiket->setBuddy(kutu);
+    d->addWidget(kutu);
+    return kutu;
+}
+
+TnGirdi* girdi(const QString& etiket, int enFazla, const char* ad, QWidget* ebeveyn) {
+    auto* g = new TnGirdi(etiket, ebeveyn);
+    g->setObjectName(QLatin1String(ad));
+    g->setMaxLength(enFazla);
+    return g;
+}
+
+QCoro::Task<void> gonder(Api* api, QString eylem, Kayit istek) {
+    if (!api || !istek.nesneMi())
+        throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("İşlem başarısız.")));
+    co_await api->post(std::move(eylem), std::move(istek));
+}
+
+QCoro::Task<bool> adEkleSayfasi(Baglam& b, QWidget* acan, qint64 agacId, qint64 kisiId) {
+    const std::optional<Secenekler> secenekler = co_await secenekBekle(b, acan);
+    if (!secenekler) co_return false;
+    QString baslik = dil::ce(QStringLiteral("Ad ekle")), eylem = QStringLiteral("kisi_ad_ekle");
+    auto yap = [s = *secenekler](QWidget* sayfa) { return new AdGovdesi(s, sayfa); };
+    const bool kaydedildi = co_await govdeliSayfa<AdGovdesi>(b, std::move(baslik), std::move(eylem), agacId,
+                                                             kisiId, std::move(yap));
+    co_return kaydedildi;
+}
+
+QCoro::Task<bool> kaynakEkleSayfasi(Baglam& b, QWidget* acan, qint64 agacId, qint64 kisiId) {
+    auto self = Bekci(acan);
+    const std::optional<Secenekler> secenekler = co_await secenekBekle(b, acan);
+    if (!secenekler) co_return false;
+    const std::vector<Kayit> belgeler = co_await belgeleriOku(b.api, agacId, acan);
+    if (!self) co_return false;
+    QString baslik = dil::ce(QStringLiteral("Kaynak ekle")), eylem = QStringLiteral("kaynak_ekle");
+    auto yap = [s = *secenekler, belgeler](QWidget* sayfa) { return new KaynakGovdesi(s, belgeler, sayfa); };
+    const bool kaydedildi = co_await govdeliSayfa<KaynakGovdesi>(b, std::move(baslik), std::move(eylem),
+                                                                 agacId, kisiId, std::move(yap));
+    co_return kaydedildi;
+}
 
 QCoro::Task<bool> sayfa(Baglam& b, QString baslik, GovdeKurucu govde, KayitEylemi kaydet) {
     if (!b.sunum) co_return false;
@@ -104,4 +233,119 @@ QCoro::Task<void> UluslarSayfasi::kaydetBas() {
     if (!self) co_return;
     geri_bildirim::hataGoster(b_, this, hata);
     Q_EMIT kayitBitti();
+}
+
+using uluslar::sayacEkle;
+
+AdGovdesi::AdGovdesi(const uluslar::Secenekler& secenekler, QWidget* ebeveyn) : QWidget(ebeveyn) {
+    setObjectName(QStringLiteral("adGovdesi"));
+    auto* d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(tema::aralik::olagan);
+
+    auto* adlar = new QHBoxLayout;
+    adlar->setSpacing(tema::aralik::olagan);
+    ad_ = uluslar::girdi(dil::ce(QStringLiteral("Ad")), uluslar::kAdSiniri, "ad", this);
+    soyad_ = uluslar::girdi(dil::ce(QStringLiteral("Soyad")), uluslar::kAdSiniri, "soyad", this);
+    adlar->addWidget(ad_, 1);
+    adlar->addWidget(soyad_, 1);
+    d->addLayout(adlar);
+
+    tur_ = uluslar::secimKutusu(d, dil::ce(QStringLiteral("Tür")), "tur", this);
+    for (const auto& [anahtar, etiket] : secenekler.adTurleri) tur_->addItem(etiket, anahtar);
+    alfabe_ = uluslar::secimKutusu(d, dil::ce(QStringLiteral("Alfabe (isteğe bağlı)")), "alfabe", this);
+    alfabe_->addItem(dil::ce(QStringLiteral("Belirtilmemiş")), QString());
+    for (const auto& [anahtar, etiket] : secenekler.alfabeler) alfabe_->addItem(etiket, anahtar);
+
+    dil_ = uluslar::girdi(dil::ce(QStringLiteral("Dil kodu (isteğe bağlı)")), uluslar::kDilKoduSiniri, "dil",
+                          this);
+    dil_->ipucuAta(dil::ce(QStringLiteral("örn. ar, en, de")));
+    d->addWidget(dil_);
+    not_ = uluslar::girdi(dil::ce(QStringLiteral("Not (isteğe bağlı)")), uluslar::kAdNotuSiniri, "not", this);
+    d->addWidget(not_);
+}
+
+Kayit AdGovdesi::istek(qint64 agacId, qint64 kisiId) const {
+    const QString ad = ad_->text().trimmed(), soyad = soyad_->text().trimmed();
+    if (ad.isEmpty() && soyad.isEmpty())
+        throw ApiHata(QStringLiteral("ad_gerekli"), dil::ce(QStringLiteral("Ad ya da soyad yazın.")));
+    Kayit k = Kayit::nesne();
+    k.ata("agac_id", agacId);
+    k.ata("kisi_id", kisiId);
+    k.ata("ad", ad);
+    k.ata("soyad", soyad);
+    k.ata("tur", tur_->currentData().toString());
+    k.ata("alfabe", alfabe_->currentData().toString());
+    k.ata("dil", dil_->text().trimmed());
+    k.ata("not", not_->text().trimmed());
+    return k;
+}
+
+KaynakGovdesi::KaynakGovdesi(const uluslar::Secenekler& secenekler, const std::vector<Kayit>& belgeler,
+                             QWidget* ebeveyn)
+    : QWidget(ebeveyn) {
+    setObjectName(QStringLiteral("kaynakGovdesi"));
+    auto* d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(tema::aralik::olagan);
+
+    alan_ = uluslar::secimKutusu(d, dil::ce(QStringLiteral("Hangi bilgi için?")), "alan", this);
+    for (const auto& [anahtar, etiket] : secenekler.kaynakAlanlari) alan_->addItem(etiket, anahtar);
+    const int genel = alan_->findData(QStringLiteral("genel"));
+    alan_->setCurrentIndex(genel >= 0 ? genel : (alan_->count() > 0 ? 0 : -1));
+    tur_ = uluslar::secimKutusu(d, dil::ce(QStringLiteral("Kaynak türü *")), "tur", this);
+    for (const auto& [anahtar, etiket] : secenekler.kaynakTurleri) tur_->addItem(etiket, anahtar);
+    tur_->setCurrentIndex(-1);
+
+    auto* aciklamaEtiketi = new Yazi(dil::ce(QStringLiteral("Açıklama")), tema::Rol::Dipnot, this);
+    aciklamaEtiketi->renkAta(tema::renk::gri);
+    d->addWidget(aciklamaEtiketi);
+    aciklama_ = new SatirliAlan(3, uluslar::kAciklamaSiniri, this);
+    aciklama_->setObjectName(QStringLiteral("aciklama"));
+    aciklama_->setAccessibleName(aciklamaEtiketi->text());
+    aciklama_->setPlaceholderText(dil::ce(QStringLiteral("Örn. Nüfus kaydı, 1957; dedemin anlattığı")));
+    aciklamaEtiketi->setBuddy(aciklama_);
+    d->addWidget(aciklama_);
+    sayacEkle(
+        d, uluslar::kAciklamaSiniri, this, [a = aciklama_] { return int(a->toPlainText().size()); },
+        [a = aciklama_](std::function<void()> yaz) { connect(a, &QPlainTextEdit::textChanged, a, yaz); });
+
+    baslik_ = uluslar::girdi(dil::ce(QStringLiteral("Kaynak adı / belge")), uluslar::kKaynakAdiSiniri,
+                             "baslik", this);
+    baslik_->ipucuAta(dil::ce(QStringLiteral("Örn. Nüfus kaydı, Siverek")));
+    d->addWidget(baslik_);
+    sayacEkle(d, baslik_);
+    sayfa_ =
+        uluslar::girdi(dil::ce(QStringLiteral("Sayfa / kayıt no")), uluslar::kSayfaNoSiniri, "sayfa", this);
+    sayfa_->ipucuAta(dil::ce(QStringLiteral("Örn. Cilt 12, hane 45")));
+    d->addWidget(sayfa_);
+    sayacEkle(d, sayfa_);
+
+    if (!belgeler.empty()) {
+        belge_ =
+            uluslar::secimKutusu(d, dil::ce(QStringLiteral("Arşivdeki belge (isteğe bağlı)")), "belge", this);
+        // Long names are cut with an ellipsis rather than widening the sheet.
+        belge_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        belge_->addItem(QStringLiteral("—"), QVariant());
+        for (const Kayit& belge : belgeler) {
+            const QString isaret =
+                belge.alan("tur") == u"foto" ? QStringLiteral("🖼") : QStringLiteral("📄");
+            belge_->addItem(isaret + u' ' + belge.alan("ad"), belge.kimlik("id"));
+        }
+    }
+}
+
+Kayit KaynakGovdesi::istek(qint64 agacId, qint64 kisiId) const {
+    if (tur_->currentIndex() < 0)
+        throw ApiHata(QStringLiteral("tur_sec"), dil::ce(QStringLiteral("Kaynak türünü seçin.")));
+    Kayit k = Kayit::nesne();
+    k.ata("agac_id", agacId);
+    k.ata("kisi_id", kisiId);
+    k.ata("alan", alan_->currentIndex() >= 0 ? alan_->currentData().toString() : QStringLiteral("genel"));
+    k.ata("tur", tur_->currentData().toString());
+    k.ata("aciklama", aciklama_->toPlainText().trimmed());
+    k.ata("baslik", baslik_->text().trimmed());
+    k.ata("sayfa", sayfa_->text().trimmed());
+    if (belge_ && belge_->currentData().isValid()) k.ata("medya_id", belge_->currentData().toLongLong());
+    return k;
 }

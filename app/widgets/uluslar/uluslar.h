@@ -11,10 +11,18 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
+#include "core/istemci/kayit.h"
+#include "core/model/uluslar.h"
+
+class Api;
 class Dugme;
-class Kayit;
 class KaydirmaSayfasi;
+class QBoxLayout;
+class QComboBox;
+class QPlainTextEdit;
+class TnGirdi;
 class Yazi;
 struct Baglam;
 
@@ -37,7 +45,72 @@ QWidget* ceviriDilCipleri(const Baglam& b, const Kayit& kodlar, QWidget* ebeveyn
 
 inline constexpr int kCipAraligi = 4;
 
+// "Ad ekle": another name of the person, posted as kisi_ad_ekle. Both sheets wait for the
+// option labels first; when those fail the error shows over `acan` and no sheet opens (false),
+// and when `acan` has gone meanwhile nothing opens either. True only after a save.
+QCoro::Task<bool> adEkleSayfasi(Baglam& b, QWidget* acan, qint64 agacId, qint64 kisiId);
+// "Kaynak ekle": a source for the person or one fact of them, posted as kaynak_ekle; it may
+// point to a document of the tree's archive (kaynak_belgeler, read at each opening; a failed
+// read only leaves that choice out).
+QCoro::Task<bool> kaynakEkleSayfasi(Baglam& b, QWidget* acan, qint64 agacId, qint64 kisiId);
+
+// What the sheets' bodies are made of: a dropdown under its label, which names it for
+// assistive tools; a one-line field that takes at most `enFazla` characters.
+QComboBox* secimKutusu(QBoxLayout* d, const QString& baslik, const char* ad, QWidget* ebeveyn);
+TnGirdi* girdi(const QString& etiket, int enFazla, const char* ad, QWidget* ebeveyn);
+// Posts a sheet's request; a request that could not be read fails as the service's refusal.
+QCoro::Task<void> gonder(Api* api, QString eylem, Kayit istek);
+
+inline constexpr int kAdSiniri = 120;
+inline constexpr int kDilKoduSiniri = 10;
+inline constexpr int kAdNotuSiniri = 160;
+inline constexpr int kAciklamaSiniri = 500;
+inline constexpr int kKaynakAdiSiniri = 200;
+inline constexpr int kSayfaNoSiniri = 100;
+
 }  // namespace uluslar
+
+// The body of "Ad ekle": empty fields, the first name kind, no alphabet ("Belirtilmemiş").
+class AdGovdesi : public QWidget {
+    Q_OBJECT
+public:
+    explicit AdGovdesi(const uluslar::Secenekler& secenekler, QWidget* ebeveyn = nullptr);
+
+    // The request, its keys in the service's order. Throws ApiHata "ad_gerekli" when both
+    // names are blank.
+    Kayit istek(qint64 agacId, qint64 kisiId) const;
+
+private:
+    TnGirdi* ad_;
+    TnGirdi* soyad_;
+    QComboBox* tur_;
+    QComboBox* alfabe_;
+    TnGirdi* dil_;
+    TnGirdi* not_;
+};
+
+// The body of "Kaynak ekle": the fact "genel" (else the first, else none), no kind, no
+// document; the archive's dropdown only when `belgeler` is not empty.
+class KaynakGovdesi : public QWidget {
+    Q_OBJECT
+public:
+    KaynakGovdesi(const uluslar::Secenekler& secenekler, const std::vector<Kayit>& belgeler,
+                  QWidget* ebeveyn = nullptr);
+
+    // The request, its keys in the service's order; `medya_id` only for a chosen document.
+    // Throws ApiHata "tur_sec" while no kind is chosen.
+    Kayit istek(qint64 agacId, qint64 kisiId) const;
+
+    QComboBox* belgeKutusu() const { return belge_; }
+
+private:
+    QComboBox* alan_;
+    QComboBox* tur_;
+    QPlainTextEdit* aciklama_;
+    TnGirdi* baslik_;
+    TnGirdi* sayfa_;
+    QComboBox* belge_ = nullptr;
+};
 
 // The sheet's content: the grip, then, scrolling, the title, the body and "Kaydet".
 class UluslarSayfasi : public QWidget {

@@ -29,14 +29,6 @@ QList<uluslar::Ulke> ulkeSecenekleri() {
     return sirali;
 }
 
-namespace {
-QCoro::Task<void> gonder(Api* api, QString eylem, Kayit istek) {
-    if (!api || !istek.nesneMi())
-        throw ApiHata(QStringLiteral("hata"), dil::ce(QStringLiteral("İşlem başarısız.")));
-    co_await api->post(std::move(eylem), std::move(istek));
-}
-}  // namespace
-
 QCoro::Task<bool> yerSayfasi(Baglam& b, qint64 agacId, qint64 kisiId, Kayit yer) {
     const bool yeni = !yer.nesneMi();
     QString baslik = yeni ? dil::ce(QStringLiteral("Yer ekle")) : dil::ce(QStringLiteral("Yeri düzenle"));
@@ -50,7 +42,7 @@ QCoro::Task<bool> yerSayfasi(Baglam& b, qint64 agacId, qint64 kisiId, Kayit yer)
     // The request is read from the fields as "Kaydet" is pressed, and the post has no owner: a
     // sheet dismissed meanwhile does not stop the save.
     uluslar::KayitEylemi kaydet = [api = b.api, govde, eylem, agacId, kisiId] {
-        return gonder(api, eylem, *govde ? (*govde)->istek(agacId, kisiId) : Kayit());
+        return uluslar::gonder(api, eylem, *govde ? (*govde)->istek(agacId, kisiId) : Kayit());
     };
     const bool kaydedildi = co_await uluslar::sayfa(b, std::move(baslik), std::move(kur), std::move(kaydet));
     co_return kaydedildi;
@@ -67,26 +59,6 @@ QString tarihMetni(const Kayit& yer, std::string_view tarih, std::string_view ha
     return yardimci::tarihGirdi(yer.alan(tarih), kelime.isEmpty() ? QStringLiteral("yil") : kelime);
 }
 
-TnGirdi* girdi(const QString& etiket, int enFazla, const char* ad, QWidget* ebeveyn) {
-    auto* g = new TnGirdi(etiket, ebeveyn);
-    g->setObjectName(QLatin1String(ad));
-    g->setMaxLength(enFazla);
-    return g;
-}
-
-// A dropdown under its label, the label naming it for assistive tools.
-QComboBox* secim(QBoxLayout* d, const QString& baslik, const char* ad, QWidget* ebeveyn) {
-    auto* etiket = new Yazi(baslik, tema::Rol::Dipnot, ebeveyn);
-    etiket->renkAta(tema::renk::gri);
-    d->addWidget(etiket);
-    auto* kutu = new QComboBox(ebeveyn);
-    kutu->setObjectName(QLatin1String(ad));
-    kutu->setAccessibleName(baslik);
-    etiket->setBuddy(kutu);
-    d->addWidget(kutu);
-    return kutu;
-}
-
 }  // namespace
 
 YerGovdesi::YerGovdesi(const Kayit& yer, QWidget* ebeveyn) : QWidget(ebeveyn), yer_(yer) {
@@ -101,7 +73,7 @@ YerGovdesi::YerGovdesi(const Kayit& yer, QWidget* ebeveyn) : QWidget(ebeveyn), y
     not1->setObjectName(QStringLiteral("konumNotu"));
     d->addWidget(not1);
 
-    tur_ = secim(d, dil::ce(QStringLiteral("Tür")), "tur", this);
+    tur_ = uluslar::secimKutusu(d, dil::ce(QStringLiteral("Tür")), "tur", this);
     const QString varolanTur = yer.alan("tur");
     int turSirasi = -1;
     for (const auto& [anahtar, etiket] : yerler::yerTurleri()) {
@@ -110,7 +82,7 @@ YerGovdesi::YerGovdesi(const Kayit& yer, QWidget* ebeveyn) : QWidget(ebeveyn), y
     }
     tur_->setCurrentIndex(turSirasi >= 0 ? turSirasi : tur_->findData(QStringLiteral("yasadi")));
 
-    ulke_ = secim(d, dil::ce(QStringLiteral("Ülke")), "ulke", this);
+    ulke_ = uluslar::secimKutusu(d, dil::ce(QStringLiteral("Ülke")), "ulke", this);
     // Long names are cut with an ellipsis rather than widening the sheet.
     ulke_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ulke_->addItem(dil::ce(QStringLiteral("Belirtilmemiş")), QString());
@@ -120,21 +92,23 @@ YerGovdesi::YerGovdesi(const Kayit& yer, QWidget* ebeveyn) : QWidget(ebeveyn), y
     const int ulkeSirasi = ulke_->findData(yer.alan("ulke").toUpper());
     ulke_->setCurrentIndex(ulkeSirasi > 0 ? ulkeSirasi : 0);
 
-    bolge_ = girdi(dil::ce(QStringLiteral("Bölge / il")), yerler::kBolgeSiniri, "bolge", this);
-    sehir_ = girdi(dil::ce(QStringLiteral("Şehir / ilçe / köy")), yerler::kSehirSiniri, "sehir", this);
-    yerelAd_ =
-        girdi(dil::ce(QStringLiteral("Yerel adı (isteğe bağlı)")), yerler::kYerelAdSiniri, "yerel_ad", this);
+    bolge_ = uluslar::girdi(dil::ce(QStringLiteral("Bölge / il")), yerler::kBolgeSiniri, "bolge", this);
+    sehir_ =
+        uluslar::girdi(dil::ce(QStringLiteral("Şehir / ilçe / köy")), yerler::kSehirSiniri, "sehir", this);
+    yerelAd_ = uluslar::girdi(dil::ce(QStringLiteral("Yerel adı (isteğe bağlı)")), yerler::kYerelAdSiniri,
+                              "yerel_ad", this);
     yerelAd_->ipucuAta(dil::ce(QStringLiteral("Aile içinde bilinen adı")));
-    tarihiAd_ = girdi(dil::ce(QStringLiteral("Tarihî adı (isteğe bağlı)")), yerler::kTarihiAdSiniri,
-                      "tarihi_ad", this);
+    tarihiAd_ = uluslar::girdi(dil::ce(QStringLiteral("Tarihî adı (isteğe bağlı)")), yerler::kTarihiAdSiniri,
+                               "tarihi_ad", this);
     tarihiAd_->ipucuAta(dil::ce(QStringLiteral("Örn. Selanik, Konstantiniyye")));
     for (auto* g : {bolge_, sehir_, yerelAd_, tarihiAd_}) d->addWidget(g);
 
     auto* tarihler = new QHBoxLayout;
     tarihler->setSpacing(tema::aralik::olagan);
-    baslangic_ = girdi(dil::ce(QStringLiteral("Başlangıç")), yerler::kTarihSiniri, "baslangic", this);
+    baslangic_ =
+        uluslar::girdi(dil::ce(QStringLiteral("Başlangıç")), yerler::kTarihSiniri, "baslangic", this);
     baslangic_->ipucuAta(dil::ce(QStringLiteral("1950 veya 12.03.1950")));
-    bitis_ = girdi(dil::ce(QStringLiteral("Bitiş")), yerler::kTarihSiniri, "bitis", this);
+    bitis_ = uluslar::girdi(dil::ce(QStringLiteral("Bitiş")), yerler::kTarihSiniri, "bitis", this);
     bitis_->ipucuAta(QStringLiteral("1972"));
     tarihler->addWidget(baslangic_, 1);
     tarihler->addWidget(bitis_, 1);
@@ -145,9 +119,10 @@ YerGovdesi::YerGovdesi(const Kayit& yer, QWidget* ebeveyn) : QWidget(ebeveyn), y
     auto* m = new QVBoxLayout(mezar_);
     m->setContentsMargins(0, 0, 0, 0);
     m->setSpacing(tema::aralik::olagan);
-    mezarlik_ = girdi(dil::ce(QStringLiteral("Mezarlık")), yerler::kMezarlikSiniri, "mezarlik", mezar_);
-    mezarBolum_ = girdi(dil::ce(QStringLiteral("Ada / parsel / bölüm")), yerler::kMezarBolumSiniri,
-                        "mezar_bolum", mezar_);
+    mezarlik_ =
+        uluslar::girdi(dil::ce(QStringLiteral("Mezarlık")), yerler::kMezarlikSiniri, "mezarlik", mezar_);
+    mezarBolum_ = uluslar::girdi(dil::ce(QStringLiteral("Ada / parsel / bölüm")), yerler::kMezarBolumSiniri,
+                                 "mezar_bolum", mezar_);
     m->addWidget(mezarlik_);
     m->addWidget(mezarBolum_);
     d->addWidget(mezar_);

@@ -388,8 +388,8 @@ void KisiProfilEkrani::bilgileriDoldur() {
     const auto disYap = rota::yuva(b_, agac_rotalari::kisiDisBaglantilar);
     disBaglantilar_.ata(bool(disYap), disBaglantiAnahtari(k), [&] {
         QWidget* w = disYap(b_, k);
-        // A long surname makes a button wider than a narrow window: it may run off its own
-        // row, never widen the whole tab.
+        // A long surname's button is cut to the room there is; its wish for the whole words
+        // must not widen the whole tab.
         w->setSizePolicy(QSizePolicy::Ignored, w->sizePolicy().verticalPolicy());
         return w;
     });
