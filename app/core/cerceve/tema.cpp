@@ -340,8 +340,12 @@ QPushButton[tnTur="seffafMetin"] {
     padding: 8px 12px; font-weight: 600; }
 QTextEdit[tnTur="durumGirdisi"], QTextEdit[tnTur="durumGirdisi"]:focus {
     background: transparent; color: @beyaz; border: none; padding: 0px; }
+QLineEdit[tnTur="durumYaniti"], QLineEdit[tnTur="durumYaniti"]:focus {
+    background: transparent; color: @beyaz; border: 1px solid @yariBeyaz; border-radius: 16px;
+    padding: 8px 14px; }
 )");
     const std::pair<const char*, QString> yerler[] = {
+        {"@yariBeyaz", css(renk::yariBeyaz)},
         {"@beyaz", css(renk::beyaz)},
         {"@yesil", css(renk::yesil)},
     };
@@ -567,6 +571,8 @@ QString turAdi(Tur tur) {
             return QStringLiteral("seffafMetin");
         case Tur::DurumGirdisi:
             return QStringLiteral("durumGirdisi");
+        case Tur::DurumYaniti:
+            return QStringLiteral("durumYaniti");
         case Tur::GradyanDugme:
             return QStringLiteral("gradyan");
         case Tur::KaldirDugmesi:

@@ -225,6 +225,7 @@ enum class Tur {
     BeyazDugme,    // a QPushButton: white, dark green words, radius 12
     SeffafMetin,   // a QPushButton drawn as white words with a white icon
     DurumGirdisi,  // a QTextEdit: no frame, transparent, white words, translucent white hint
+    DurumYaniti,   // a QLineEdit on a playing status: transparent, white words, a translucent white rim
 
     // A filled QPushButton on the green-to-copper gradient, white text, as the filled kind.
     GradyanDugme,

@@ -1,8 +1,11 @@
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 
+#include "ekranlar/hesap/hesap_rotalari.h"
+#include "ekranlar/hesap/kalvix.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "ekranlar/sosyal/mesajlar/mesajlar_ekrani.h"
 #include "widgets/durumlar/durum_ekle_ekrani.h"
+#include "widgets/durumlar/durum_izleyici.h"
 #include "widgets/durumlar/durum_serit.h"
 #include "widgets/durumlar/durumlar_rotalari.h"
 
@@ -16,6 +19,21 @@ void kaydet(Rotalar& rotalar) {
 
     // The message inbox.
     mesajlar_ekrani::kaydet(rotalar);
+
+    // The status viewer, with the report sheet and the share chooser of the account family.
+    rotalar.kaydet(durumlar_rotalari::izleyici, [](Baglam& b, QWidget*, DurumIzleyiciIstegi istek) {
+        DurumIzleyici::Yollar yollar;
+        yollar.sikayetEt = [&b](QWidget* kimden, qint64 durumId) {
+            SikayetIstegi sikayet{QStringLiteral("durum"), durumId, std::nullopt};
+            return rota::ac(b, hesap_rotalari::sikayetEt, kimden, std::move(sikayet));
+        };
+        yollar.paylas = [&b](QWidget* kimden, QString metin, std::optional<QByteArray> bayt, QString dosyaAdi,
+                             QString tur) {
+            return kalvix::paylasSec(b, kimden, std::move(metin), std::move(bayt), std::move(dosyaAdi),
+                                     std::move(tur));
+        };
+        return rota::sayfa<Yok>(b, new DurumIzleyici(b, std::move(istek), std::move(yollar)));
+    });
 }
 
 }  // namespace sosyal_rotalari
