@@ -249,10 +249,6 @@ QCoro::Task<> Ekran::yuklemeyiYurut(Okuyucu oku, int no) {
 
 void Ekran::yuklemeHatasi(const std::exception_ptr& hata) {
     Baglam& b = *yuklemeBaglami_;
-    if (yuklemeAyari_.donenKalir && !cevapVar_) {
-        geri_bildirim::hataGoster(b, this, hata);
-        return;
-    }
     if (yuklemeAyari_.eskisiKalir && cevapVar_ && hal_ != Hal::Hata && hal_ != Hal::Yukleniyor) {
         geri_bildirim::hataGoster(b, this, hata);
         return;

@@ -101,7 +101,6 @@ public:
         bool eskisiKalir = false;  // a failed refresh keeps the content; the error goes to the message bar
         bool kendiMetni = false;   // a failure not from the service shows its own text, not the general one
         bool hataKalir = false;    // after a failure the error page stays: later answers are not shown
-        bool donenKalir = false;   // a failed first load keeps the spinner; the error goes to the message bar
 
         YuklemeAyari& bos(QString turkce) {
             bosMetni = std::move(turkce);
@@ -125,10 +124,6 @@ public:
         }
         YuklemeAyari& hataKalsin() {
             hataKalir = true;
-            return *this;
-        }
-        YuklemeAyari& donenKalsin() {
-            donenKalir = true;
             return *this;
         }
     };

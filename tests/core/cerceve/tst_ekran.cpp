@@ -432,31 +432,6 @@ private slots:
         QVERIFY(e->adlar.isEmpty());
     }
 
-    // A screen that keeps its spinner: a failed first load shows its error as a message over
-    // the spinner; the next answer is shown, and a failure after it keeps the content.
-    void donenKalir() {
-        Oturum o;
-        o.servis.birKezYanitla("liste", reddi());
-        o.servis.birKezYanitla("liste", ogeler("Ali"));
-        o.servis.birKezYanitla("liste", reddi());
-        auto* e = new YukleyenEkran(o.baglam, Ekran::YuklemeAyari().eskisiKalsin().donenKalsin());
-        QSignalSpy bitti(e, &Ekran::yuklemeBitti);
-        (void)topla(g_->push(e));
-        QTRY_COMPARE(bitti.size(), 1);
-        QCOMPARE(e->hal(), Ekran::Hal::Yukleniyor);
-        QCOMPARE(o.sunum.gunluk().size(), 1);
-        QVERIFY(o.sunum.gunluk().front().startsWith(QStringLiteral("mesaj hata: ")));
-        e->yenidenYukle();
-        QTRY_COMPARE(bitti.size(), 2);
-        QCOMPARE(e->hal(), Ekran::Hal::Icerik);
-        QCOMPARE(e->gosterilen(), QStringLiteral("Ali"));
-        e->yenidenYukle();
-        QTRY_COMPARE(bitti.size(), 3);
-        QCOMPARE(e->hal(), Ekran::Hal::Icerik);
-        QCOMPARE(e->gosterilen(), QStringLiteral("Ali"));
-        QCOMPARE(o.sunum.gunluk().size(), 2);
-    }
-
     // Only the newest load is applied: an older answer that comes last is dropped, and the load
     // it replaced does not count as ended.
     void enYeniCevap() {

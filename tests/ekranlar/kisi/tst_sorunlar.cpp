@@ -2,6 +2,7 @@
 // and restoring, its failures, and the profile's band with the reads it makes.
 #include <QApplication>
 #include <QLayout>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -219,18 +220,23 @@ private Q_SLOTS:
         QCOMPARE(o->sunum.gosterilenler.size(), 1);  // no note of success
     }
 
-    // The first failure keeps the spinner with a note, and F5 does nothing then; once a list is
-    // shown, F5 reloads and a failed reload keeps the list.
+    // A failed first load is the error page with its retry, never a spinner that claims work
+    // still going on; the retry shows the list. Once a list is shown, F5 reloads and a failed
+    // reload keeps the list.
     void yuklemeHatalari() {
         o->servis.birKezYanitla("tutarlilik", YerelYanit::json(R"({"ok":false,"message":"Yok"})"));
         auto* e = ac(cevap({sorun("a", "hata", false)}));
         QTRY_VERIFY(!e->yukluyor());
-        QCOMPARE(e->hal(), Ekran::Hal::Yukleniyor);
-        QCOMPARE(hataMesajlari(), QStringList{"Yok"});
-        QTest::keyClick(e, Qt::Key_F5);
-        QApplication::processEvents();
-        QCOMPARE(o->servis.istekler("tutarlilik").size(), 1);
-        QVERIFY(!e->yukluyor());
+        QCOMPARE(e->hal(), Ekran::Hal::Hata);
+        QCOMPARE(e->halMetni(), QStringLiteral("Yok"));
+        auto* tekrar = e->findChild<QPushButton*>(QStringLiteral("tekrarDene"));
+        QVERIFY(tekrar && tekrar->isVisibleTo(e));
+        QSignalSpy ilk(e, &Ekran::yuklemeBitti);
+        tekrar->click();
+        QTRY_COMPARE(ilk.size(), 1);
+        QCOMPARE(e->hal(), Ekran::Hal::Icerik);
+        QCOMPARE(liste(e, "acikSorunlar")->sayi(), 1);
+        QCOMPARE(o->servis.istekler("tutarlilik").size(), 2);
 
         // Another opening shows the list; its F5 reloads, and a failed reload keeps it.
         auto* e2 = ac(cevap({sorun("a", "hata", false)}));
@@ -241,8 +247,8 @@ private Q_SLOTS:
         e2->findChild<SatirListesi*>(QStringLiteral("acikSorunlar"))->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
         QTRY_COMPARE(bitti.size(), 1);
-        QCOMPARE(o->servis.istekler("tutarlilik").size(), 3);
-        QCOMPARE(hataMesajlari(), (QStringList{"Yok", "Yine yok"}));
+        QCOMPARE(o->servis.istekler("tutarlilik").size(), 4);
+        QCOMPARE(hataMesajlari(), QStringList{"Yine yok"});
         QCOMPARE(e2->hal(), Ekran::Hal::Icerik);
         QCOMPARE(liste(e2, "acikSorunlar")->sayi(), 1);
     }

@@ -32,7 +32,7 @@ SorunlarEkrani::SorunlarEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_
             cevap_ = std::move(c);
             guncelle();
         },
-        YuklemeAyari().agaca().eskisiKalsin().donenKalsin());
+        YuklemeAyari().agaca().eskisiKalsin());
 }
 
 QCoro::Task<Kayit> SorunlarEkrani::oku() {
