@@ -25,6 +25,7 @@
 #include "ekranlar/kisi/kisi_profil/kisi_onay.h"
 #include "ekranlar/kisi/kisi_profil/kisi_profil_ekrani.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
+#include "widgets/dokunulur.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/satir_listesi.h"
 #include "widgets/yazi.h"
@@ -126,39 +127,45 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("kisi");
         QTest::addColumn<QStringList>("girisler");
         QTest::addColumn<QStringList>("dugmeler");
-        QTest::newRow("edit and suggest") << QByteArray(R"("duzenle":true,"duzenle_oneri":true)")
-                                          << QByteArray(R"("bagli":true,"kendisi":true)")
-                                          << QStringList{"foto", "capraz"} << QStringList{"Değişiklik öner"};
+        QTest::addColumn<bool>("resim");  // the header picture changes the photo
+        QTest::newRow("edit and suggest")
+            << QByteArray(R"("duzenle":true,"duzenle_oneri":true)")
+            << QByteArray(R"("bagli":true,"kendisi":true)") << QStringList{"foto", "capraz"}
+            << QStringList{"Değişiklik öner"} << false;
         QTest::newRow("edit, unlinked, alive")
             << QByteArray(R"("duzenle":true)") << QByteArray() << QStringList{"foto", "capraz"}
-            << QStringList{"Bilgileri düzenle", "Onay iste"};
+            << QStringList{"Bilgileri düzenle", "Onay iste"} << true;
         QTest::newRow("suggest only") << QByteArray(R"("duzenle_oneri":true)") << QByteArray()
-                                      << QStringList{} << QStringList{"Değişiklik öner"};
+                                      << QStringList{} << QStringList{"Değişiklik öner"} << false;
         QTest::newRow("nothing") << QByteArray() << QByteArray() << QStringList{"duzeltme"}
-                                 << QStringList{"Düzeltme iste"};
+                                 << QStringList{"Düzeltme iste"} << false;
         QTest::newRow("all, linked member")
             << QByteArray(R"("duzenle":true,"davet":true,"bag_kaldir":true,"sikayet":true,"sil":true)")
             << QByteArray(R"("bagli":true,"maske":"")")
             << QStringList{"foto", "davet", "capraz", "bag_kaldir", "mesaj", "sikayet", "sil"}
-            << QStringList{"Bilgileri düzenle", "Mesaj gönder", "Bu profil ben değilim", "Şikâyet et"};
+            << QStringList{"Bilgileri düzenle", "Mesaj gönder", "Bu profil ben değilim", "Şikâyet et"}
+            << true;
         QTest::newRow("own profile: no message")
             << QByteArray(R"("sikayet":true)") << QByteArray(R"("bagli":true,"kendisi":true)")
-            << QStringList{"duzeltme", "sikayet"} << QStringList{"Düzeltme iste", "Şikâyet et"};
-        QTest::newRow("hidden: no message") << QByteArray() << QByteArray(R"("bagli":true,"maske":"gizli")")
-                                            << QStringList{"duzeltme"} << QStringList{"Düzeltme iste"};
+            << QStringList{"duzeltme", "sikayet"} << QStringList{"Düzeltme iste", "Şikâyet et"} << false;
+        QTest::newRow("hidden: no message")
+            << QByteArray() << QByteArray(R"("bagli":true,"maske":"gizli")") << QStringList{"duzeltme"}
+            << QStringList{"Düzeltme iste"} << false;
         QTest::newRow("masked in part: message")
             << QByteArray() << QByteArray(R"("bagli":true,"maske":"kismi")")
-            << QStringList{"duzeltme", "mesaj"} << QStringList{"Düzeltme iste", "Mesaj gönder"};
+            << QStringList{"duzeltme", "mesaj"} << QStringList{"Düzeltme iste", "Mesaj gönder"} << false;
     }
     void yetkiler() {
         QFETCH(QByteArray, yetki);
         QFETCH(QByteArray, kisi);
         QFETCH(QStringList, girisler);
         QFETCH(QStringList, dugmeler);
+        QFETCH(bool, resim);
         auto* e = ac(cevap(yetki, kisi));
         QVERIFY(e);
         QCOMPARE(menu(*o, e), girisler);
         QCOMPARE(this->dugmeler(e), dugmeler);
+        QCOMPARE(bul<Dokunulur>(e, "profilResmi")->basilabilir(), resim);
     }
 
     // "Onay iste" only for someone who may edit a living, unlinked person not yet approved.
@@ -417,7 +424,8 @@ private Q_SLOTS:
         QCOMPARE(o->gezgin->ust(), e);
     }
 
-    // A picked photo goes up at most 2000 wide, then the profile reloads.
+    // Pressing the header picture: a picked photo goes up at most 2000 wide, then the profile
+    // reloads.
     void foto() {
         QTemporaryDir klasor;
         const QString yol = klasor.filePath(QStringLiteral("genis.png"));
@@ -427,7 +435,7 @@ private Q_SLOTS:
         o->sunum.cevaplar << QVariant(QStringLiteral("galeri"));
         o->platform.dosyaSecici.cevaplar = {yol};
         const int once = yuklemeler();
-        gorev::baslat(kisi_eylemleri::sec(o->baglam, *e, QStringLiteral("foto")));
+        bul<Dokunulur>(e, "profilResmi")->bas();
         QTRY_COMPARE(yuklemeler(), once + 1);
         const auto yukleme = o->servis.istekler(QStringLiteral("foto_yukle"));
         QCOMPARE(yukleme.size(), 1);
