@@ -158,7 +158,7 @@ void Katman::yerlestir() {
     } else {
         const int gen = std::min(kPanelEnFazla, alan.width());
         int yuk = panel_->hasHeightForWidth() ? panel_->heightForWidth(gen) : panel_->sizeHint().height();
-        yuk = std::min(yuk, alan.height() * 9 / 10);
+        yuk = std::min(yuk, alan.height() * secenek_.enFazlaYuzde / 100);
         const int x = alan.left() + (alan.width() - gen) / 2;
         const int y = alan.bottom() + 1 - yuk + int(kayma_ * yuk);
         panel_->setGeometry(x, y, gen, yuk);

@@ -14,6 +14,7 @@ class QVariantAnimation;
 struct KatmanSecenek {
     bool disaridanKapanir = true;  // a click on the dimmed area closes it without a result
     bool escKapatir = true;        // Esc closes it without a result
+    int enFazlaYuzde = 90;         // a sheet's height at most, in per cent of the window's
 };
 
 class Katman : public QWidget {

@@ -482,6 +482,12 @@ inline constexpr char32_t yorumBalonu = 0xe0cb;  // chat_bubble_outline
 inline constexpr char32_t album = 0xe411;        // photo_album
 inline constexpr char32_t sesDalgasi = 0xe1b8;   // graphic_eq
 }  // namespace tema::glif
+namespace tema::glif {
+inline constexpr char32_t onayIsareti = 0xe5ca;  // check
+inline constexpr char32_t iptal = 0xe5c9;        // cancel
+inline constexpr char32_t inceleme = 0xe560;     // rate_review
+inline constexpr char32_t kisiYok = 0xe510;      // person_off
+}  // namespace tema::glif
 
 // ---- Fonts sized for a view, a fit or a scale ----
 namespace tema {

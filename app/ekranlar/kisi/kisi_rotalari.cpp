@@ -3,6 +3,8 @@
 #include "ekranlar/kisi/kisi_form/kisi_form_ekrani.h"
 #include "ekranlar/kisi/kisi_profil/aile_sekmesi.h"
 #include "ekranlar/kisi/kisi_profil/kisi_bolumleri.h"
+#include "ekranlar/kisi/kisi_profil/kisi_eylemleri.h"
+#include "ekranlar/kisi/kisi_profil/kisi_onay.h"
 #include "ekranlar/kisi/kisi_profil/kisi_profil_ekrani.h"
 #include "ekranlar/kisi/onaylar/onaylar_ekrani.h"
 #include "ekranlar/kisi/sorunlar/sorunlar_ekrani.h"
@@ -24,6 +26,15 @@ void kaydet(Rotalar& rotalar) {
     // The consistency problems and the correction requests.
     sorunlar_ekrani::kaydet(rotalar);
     onaylar_ekrani::kaydet(rotalar);
+
+    // The profile's confirmation, corrections and actions.
+    rotalar.yuvaKaydet(onayKutusu,
+                       [](Baglam& b, KisiProfilEkrani& p) -> QWidget* { return new OnayKutusu(b, p); });
+    rotalar.yuvaKaydet(
+        duzeltmeler, [](Baglam& b, KisiProfilEkrani& p) -> QWidget* { return new DuzeltmeTalepleri(b, p); });
+    rotalar.yuvaKaydet(eylemler,
+                       [](Baglam& b, KisiProfilEkrani& p) -> QWidget* { return new KisiEylemleri(b, p); });
+    rotalar.yuvaKaydet(eylemMenusu, &kisi_eylemleri::menuDoldur);
 }
 
 }  // namespace kisi_rotalari

@@ -1,10 +1,6 @@
 #include "widgets/durumlar/durum_ekle_ekrani.h"
 
-#include <QBuffer>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
@@ -16,7 +12,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
-#include <stdexcept>
 
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/donen_halka.h"
@@ -31,7 +26,7 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "core/model/durumlar.h"
-#include "platform/ozel_dosya.h"
+#include "core/model/foto_hazirla.h"
 #include "widgets/dokunulur.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
@@ -166,31 +161,6 @@ private:
         if (boy != height()) setFixedHeight(boy);
     }
 };
-
-// The picked file as the service takes a status photo: at most kFotoGenislik wide, a JPEG of
-// kFotoKalite, under the file's own name in the private folder. Runs off the window's thread.
-struct HazirFoto {
-    QString yol;
-    QImage resim;
-};
-HazirFoto fotoHazirla(const QString& kaynak) {
-    QImageReader okuyucu(kaynak);
-    okuyucu.setAutoTransform(true);
-    QImage resim = okuyucu.read();
-    if (resim.isNull()) throw std::runtime_error("resim okunamadi");
-    if (resim.width() > DurumEkleEkrani::kFotoGenislik)
-        resim = resim.scaledToWidth(DurumEkleEkrani::kFotoGenislik, Qt::SmoothTransformation);
-    QByteArray veri;
-    QBuffer tampon(&veri);
-    tampon.open(QIODevice::WriteOnly);
-    QImageWriter yazici(&tampon, "jpeg");
-    yazici.setQuality(DurumEkleEkrani::kFotoKalite);
-    if (!yazici.write(resim.convertToFormat(QImage::Format_RGB32)))
-        throw std::runtime_error("jpeg yazilamadi");
-    const auto yol = ozel_dosya::yerineKaydet(QFileInfo(kaynak).fileName(), veri, QStringLiteral("durum"));
-    if (!yol) throw std::runtime_error("kaydedilemedi");
-    return {*yol, resim};
-}
 
 }  // namespace
 
@@ -390,8 +360,10 @@ QCoro::Task<void> DurumEkleEkrani::fotoSec() {
     if (!self || !secilen) co_return;
     const QString& kaynak = *secilen;
     try {
-        auto is = arka_plan::calistir([kaynak] { return fotoHazirla(kaynak); });
-        HazirFoto hazir = co_await std::move(is);
+        auto is = arka_plan::calistir([kaynak] {
+            return foto_hazirla::hazirla(kaynak, kFotoGenislik, kFotoKalite, QStringLiteral("durum"));
+        });
+        foto_hazirla::HazirFoto hazir = co_await std::move(is);
         if (!self) co_return;
         foto_ = hazir.yol;
         fotoResmi_ = std::move(hazir.resim);

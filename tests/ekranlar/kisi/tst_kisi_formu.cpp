@@ -17,6 +17,7 @@
 #include "core/cerceve/tema.h"
 #include "core/model/durum.h"
 #include "destek/bekle.h"
+#include "destek/canli_sunum.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "destek/rota_kaydi.h"
@@ -299,6 +300,34 @@ private Q_SLOTS:
         QCOMPARE(acilanlar_, QStringList{QStringLiteral("kisi_profil 77")});
         QVERIFY(o->sunum.gunluk().contains(QStringLiteral("mesaj: Ece eklendi.")));
         QVERIFY(bekle(std::move(*sonuc_)));
+    }
+
+    // A new person like persons of other trees: after the note the check's dialog stands over
+    // the form, and the profile opens only once it is closed.
+    void caprazKontrolu() {
+        CanliSunum canli(o->gezgin.get());
+        o->baglam.sunum = &canli;
+        auto* f = ac(KisiFormIstegi{});
+        QVERIFY(f);
+        yaz(f, "ad", QStringLiteral("Ece"));
+        o->servis.yanitla("kisi_ekle", YerelYanit::json(R"({"ok":true,"kisi_id":77})"));
+        o->servis.yanitla("capraz_adaylar",
+                          YerelYanit::json(R"({"ok":true,"adaylar":[{"ad":"Ece Kaya","aday":"a1"}]})"));
+        bul<QPushButton>(f, "kaydet")->click();
+        QWidget* diyalog = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (diyalog = acikIcerik(o->gezgin.get(), QStringLiteral("caprazKontrol"))); }));
+        const auto istekler = o->servis.istekler(QStringLiteral("capraz_adaylar"));
+        QCOMPARE(istekler.size(), 1);
+        QCOMPARE(istekler[0].deger(QStringLiteral("kisi_id")), QStringLiteral("77"));
+        QCOMPARE(canli.gunluk(), (QStringList{"mesaj: Ece eklendi.", "diyalog: caprazKontrol"}));
+        QTest::qWait(30);
+        QVERIFY(acilanlar_.isEmpty());
+        QCOMPARE(o->gezgin->ust(), f);
+        diyalog->findChild<QPushButton*>(QStringLiteral("kapat"))->click();
+        QTRY_COMPARE(acilanlar_, QStringList{QStringLiteral("kisi_profil 77")});
+        QVERIFY(bekle(std::move(*sonuc_)));
+        o->baglam.sunum = &o->sunum;
     }
 
     // A new person's photo: picked once, its circle then shows a check mark; its upload after

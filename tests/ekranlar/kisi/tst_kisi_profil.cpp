@@ -5,11 +5,14 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLayout>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
@@ -98,6 +101,24 @@ class TstKisiProfil : public QObject {
         for (auto* b : e->findChildren<UstBar*>())
             if (b->isVisibleTo(e)) return b;
         return nullptr;
+    }
+    // Runs `bas`, which opens the bar's menu, and gives the menu's entries, closing it.
+    static QStringList acilanMenu(const std::function<void()>& bas) {
+        QStringList girisler;
+        QTimer bakici;
+        bakici.setInterval(10);
+        QObject::connect(&bakici, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* a : menu->actions()) girisler << a->text();
+            menu->close();
+            bakici.stop();
+        });
+        bakici.start();
+        bas();
+        if (!QTest::qWaitFor([&] { return !bakici.isActive(); }, 2000))
+            girisler << QStringLiteral("(no menu)");
+        return girisler;
     }
     static QString yazi(KisiProfilEkrani* e, const char* ad) {
         auto* y = e->findChild<Yazi*>(QString::fromLatin1(ad));
@@ -424,8 +445,7 @@ private Q_SLOTS:
         // tab is the memories family's.
         auto* menu = e->findChild<QAbstractButton*>(QStringLiteral("eylemMenusu"));
         QVERIFY(menu && menu->isVisibleTo(e));
-        menu->click();
-        QVERIFY(o->sunum.gunluk().contains(QStringLiteral("mesaj: Bu bölüm bu sürümde henüz yok.")));
+        QCOMPARE(acilanMenu([menu] { menu->click(); }), (QStringList{"Düzeltme iste", "Mesaj gönder"}));
         QCOMPARE(e->sekmeler()->count(), 3);
         QCOMPARE(e->sekmeler()->tabText(KisiProfilEkrani::AnilarSekmesi), QString::fromUtf8("Anılar"));
         QVERIFY(!e->findChild<QWidget*>(QStringLiteral("anilarSekmesi")));
@@ -453,8 +473,8 @@ private Q_SLOTS:
         };
         basilir(e->findChild<QPushButton*>(QStringLiteral("tebrikEt")));
         QTRY_COMPARE(acilanlar, QStringList{"tebrik 1"});
-        basilir(e->findChild<QAbstractButton*>(QStringLiteral("eylemMenusu")));
-        QTRY_VERIFY(o->sunum.gunluk().contains(QStringLiteral("mesaj: Bu bölüm bu sürümde henüz yok.")));
+        QCOMPARE(acilanMenu([&] { basilir(e->findChild<QAbstractButton*>(QStringLiteral("eylemMenusu"))); }),
+                 QStringList{"Düzeltme iste"});
     }
 
     void resimler_data() { dilOlcekSatirlari(); }

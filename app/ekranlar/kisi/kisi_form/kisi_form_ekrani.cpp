@@ -31,6 +31,7 @@
 #include "ekranlar/kesfet/kesfet.h"
 #include "ekranlar/kisi/kisi_form/benzer_sor.h"
 #include "ekranlar/kisi/kisi_form/kisi_secim_modeli.h"
+#include "widgets/capraz/capraz.h"
 #include "widgets/dugme.h"
 #include "widgets/kalvix_logo.h"
 #include "widgets/kaydirma_sayfasi.h"
@@ -859,7 +860,7 @@ QCoro::Task<bool> KisiFormEkrani::secilenleriBagla(qint64 agacId, qint64 hedefId
     co_return baglandi;
 }
 
-QCoro::Task<void> KisiFormEkrani::yenileVeGec(qint64 kisiId, QString not_) {
+QCoro::Task<void> KisiFormEkrani::yenileVeGec(qint64 kisiId, QString not_, bool yeniKisi) {
     auto self = Bekci(this);
     try {
         co_await b_.durum->yenile();
@@ -868,6 +869,12 @@ QCoro::Task<void> KisiFormEkrani::yenileVeGec(qint64 kisiId, QString not_) {
     }
     if (!self) co_return;
     if (!not_.isEmpty()) geri_bildirim::mesaj(b_, not_);
+    if (yeniKisi) {
+        // Over the form, awaited: the profile comes after the user is done with the dialog.
+        const qint64 agacId = b_.durum->agacId().value_or(0);
+        co_await capraz::caprazKontrol(b_, this, agacId, kisiId);
+        if (!self) co_return;
+    }
     // The opener's wait ends here, with true: it reloads now, under the profile.
     Baglam& b = b_;
     kapat();
@@ -945,7 +952,7 @@ QCoro::Task<void> KisiFormEkrani::ekle(qint64 agacId, Kayit d, bool onayli) {
         if (!self || kesildi) co_return;
     }
     const QString not_ = dil::ce(QStringLiteral("{ad} eklendi."), {{QStringLiteral("ad"), d.alan("ad")}});
-    co_await yenileVeGec(yeni, not_);
+    co_await yenileVeGec(yeni, not_, true);
 }
 
 QCoro::Task<void> KisiFormEkrani::mevcuduBagla(qint64 agacId, qint64 kisiId, QString ad) {

@@ -106,7 +106,8 @@ private:
     // The free-standing form's picks linked to `hedefId`: whether any link was made.
     QCoro::Task<bool> secilenleriBagla(qint64 agacId, qint64 hedefId, bool* kesildi);
     // The tree reloaded, `not_` shown, and the form replaced by the profile of `kisiId`.
-    QCoro::Task<void> yenileVeGec(qint64 kisiId, QString not_);
+    // `yeniKisi`: a person just added, checked against other trees before the profile opens.
+    QCoro::Task<void> yenileVeGec(qint64 kisiId, QString not_, bool yeniKisi = false);
     void kapat();
 
     QString benzerAnahtari() const;

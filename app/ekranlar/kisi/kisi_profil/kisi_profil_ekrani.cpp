@@ -23,6 +23,7 @@
 #include "ekranlar/agac/agac_rotalari.h"
 #include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/kesfet/kesfet_rotalari.h"
+#include "ekranlar/kisi/kisi_profil/kisi_eylemleri.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "ekranlar/sosyal/tebrik/tebrik.h"
@@ -30,6 +31,7 @@
 #include "widgets/bilgi_kutusu.h"
 #include "widgets/bolum.h"
 #include "widgets/bos_durum.h"
+#include "widgets/dokunulur.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/rozet.h"
@@ -307,11 +309,25 @@ void KisiProfilEkrani::basligiDoldur() {
     const Kayit k = kisi();
     if (bar_) bar_->baslik()->setText(yardimci::adSoyad(*b_.bicim, k));
 
-    const QString avatarAnahtari = QStringList{Avatar::fotoYolu(k, kAvatarBoyut), k.alan("vefat_durum"),
-                                               yardimci::bas(k), yardimci::adSoyad(*b_.bicim, k)}
-                                       .join(QChar(0x1f));
-    avatar_.ata(true, avatarAnahtari,
-                [&] { return new Avatar(*b_.bicim, b_.gorseller, k, kAvatarBoyut, true); });
+    // The picture changes the photo only for a user who edits directly (not by suggestion).
+    const Kayit y = yetki();
+    const bool fotoDegisir = y.bayrak("duzenle") && !y.bayrak("duzenle_oneri");
+    const QString avatarAnahtari =
+        QStringList{Avatar::fotoYolu(k, kAvatarBoyut), k.alan("vefat_durum"), yardimci::bas(k),
+                    yardimci::adSoyad(*b_.bicim, k), fotoDegisir ? QStringLiteral("1") : QString()}
+            .join(QChar(0x1f));
+    avatar_.ata(true, avatarAnahtari, [&] {
+        auto* resim = new Dokunulur;
+        resim->setObjectName(QStringLiteral("profilResmi"));
+        auto* rd = new QVBoxLayout(resim);
+        rd->setContentsMargins(0, 0, 0, 0);
+        rd->addWidget(new Avatar(*b_.bicim, b_.gorseller, k, kAvatarBoyut, true));
+        resim->basilabilirAta(fotoDegisir);
+        if (fotoDegisir) resim->setAccessibleName(dil::ce(QStringLiteral("Fotoğrafı değiştir")));
+        connect(resim, &Dokunulur::tiklandi, this,
+                [this] { gorev::baslat(kisi_eylemleri::foto(b_, *this)); });
+        return resim;
+    });
 
     QString yillar = yardimci::yillar(k);
     if (const auto yas = yardimci::yas(k, b_.saat.simdi().date()))
