@@ -260,18 +260,18 @@ Dizin dizinKur(const std::vector<Nokta>& hepsi) {
         const Nokta& n = hepsi[i];
         const std::pair<quint64, quint64> bit{std::bit_cast<quint64>(n.enlem),
                                               std::bit_cast<quint64>(n.boylam)};
-        auto it = konumlar.constFind(bit);
-        if (it == konumlar.constEnd()) {
+        auto it = konumlar.find(bit);
+        if (it == konumlar.end()) {
             it = konumlar.insert(bit, d.konumSayisi++);
             const QString anahtar = yerAnahtari(n);
-            auto y = yerler.constFind(anahtar);
-            if (y == yerler.constEnd()) y = yerler.insert(anahtar, d.yerSayisi++);
+            auto y = yerler.find(anahtar);
+            if (y == yerler.end()) y = yerler.insert(anahtar, d.yerSayisi++);
             konumYeri.push_back(*y);
         }
         d.konum[i] = *it;
         d.yer[i] = konumYeri[size_t(*it)];
-        auto k = kisiler.constFind(n.kisiId);
-        if (k == kisiler.constEnd()) {
+        auto k = kisiler.find(n.kisiId);
+        if (k == kisiler.end()) {
             k = kisiler.insert(n.kisiId, int(yollar.size()));
             yollar.emplace_back();
         }

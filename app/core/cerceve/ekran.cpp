@@ -231,10 +231,9 @@ QCoro::Task<> Ekran::yuklemeyiYurut(Okuyucu oku, int no) {
     yukluyor_ = false;
     const bool baskaAgac = yuklemeAyari_.agacaBagli && yuklemeBaglami_->durum &&
                            yuklemeBaglami_->durum->agacId() != yuklemeAgaci_;
-    if (baskaAgac) {
-        // Late for a tree no longer selected: the screen's own reload for the new one follows.
-    } else if (hataKaldi()) {
-        // The failure stands for the rest of the screen's life, whatever came after it.
+    if (baskaAgac || hataKaldi()) {
+        // Late for a tree no longer selected, the screen's own reload for the new one follows; a
+        // failure that stands for the rest of the screen's life stays whatever came after it.
     } else if (hata) {
         yuklemeHatasi(hata);
     } else if (uygula()) {

@@ -199,7 +199,7 @@ void renkleriCanlandir(QImage& resim) {
                 const double* m = kCanlandirma[c];
                 // Clamped first, so adding a half and truncating rounds halves away from zero.
                 const double v = std::clamp(m[0] * r + m[1] * g + m[2] * b + m[3], 0.0, 255.0);
-                yeni[c] = uchar(v + 0.5);
+                yeni[c] = uchar(std::lround(v));
             }
             std::copy(yeni, yeni + 3, p);
         }

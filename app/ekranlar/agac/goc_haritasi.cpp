@@ -305,7 +305,7 @@ QCoro::Task<GocHaritasi::Okunan> GocHaritasi::oku() {
     oldu = true;
     // Reading a large answer and indexing its records is work of many frames.
     const QPointer<GocHaritasi> self(this);
-    auto yap = arka_plan::calistir([noktalar, dunya] {
+    auto yap = arka_plan::calistir([noktalar = noktalar, dunya = dunya] {
         auto hepsi = std::make_shared<const std::vector<goc_ressami::Nokta>>(
             goc_ressami::noktalarOku(noktalar["noktalar"]));
         return std::make_shared<goc_ressami::Ressam>(dunya, hepsi);

@@ -99,7 +99,9 @@ void sayacEkle(QBoxLayout* d, int enFazla, QWidget* ebeveyn, const std::function
 void sayacEkle(QBoxLayout* d, TnGirdi* alan) {
     sayacEkle(
         d, alan->maxLength(), alan->parentWidget(), [alan] { return int(alan->text().size()); },
-        [alan](std::function<void()> yaz) { QObject::connect(alan, &QLineEdit::textChanged, alan, yaz); });
+        [alan](std::function<void()> yaz) {
+            QObject::connect(alan, &QLineEdit::textChanged, alan, std::move(yaz));
+        });
 }
 
 }  // namespace
@@ -308,7 +310,9 @@ KaynakGovdesi::KaynakGovdesi(const uluslar::Secenekler& secenekler, const std::v
     d->addWidget(aciklama_);
     sayacEkle(
         d, uluslar::kAciklamaSiniri, this, [a = aciklama_] { return int(a->toPlainText().size()); },
-        [a = aciklama_](std::function<void()> yaz) { connect(a, &QPlainTextEdit::textChanged, a, yaz); });
+        [a = aciklama_](std::function<void()> yaz) {
+            connect(a, &QPlainTextEdit::textChanged, a, std::move(yaz));
+        });
 
     baslik_ = uluslar::girdi(dil::ce(QStringLiteral("Kaynak adı / belge")), uluslar::kKaynakAdiSiniri,
                              "baslik", this);

@@ -368,9 +368,7 @@ QCoro::Task<void> KisiBolumleri::sil(QString eylem, qint64 id) {
     govde.ata("id", id);
     KisiProfilEkrani* profil = profil_;
     Api* api = b_.api;
-    std::function<QCoro::Task<void>()> yap = [api, eylem, govde, profil] {
-        return kaldir(api, eylem, govde, profil);
-    };
+    auto yap = [api, eylem, govde, profil] { return kaldir(api, eylem, govde, profil); };
     QString basari = dil::ce(QStringLiteral("Silindi."));
     co_await profil->is(std::move(yap), std::move(basari));
 }

@@ -11,6 +11,7 @@
 #include <QCoroTask>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "core/istemci/kayit.h"
 

@@ -160,7 +160,7 @@ QCoro::Task<void> foto(Baglam& b, KisiProfilEkrani& profil) {
     if (!self || kaynak.toString() != u"galeri") co_return;
     const std::optional<QString> secilen = co_await b.platform.dosyaSecici->resimSec();
     if (!self || !secilen) co_return;
-    const QString dosya = *secilen;
+    const QString& dosya = *secilen;
     const qint64 agacId = agacIdOf(b);
     const qint64 kisiId = profil.kisiId();
     std::function<QCoro::Task<void>()> yukle = [&b, &profil, dosya, agacId, kisiId]() -> QCoro::Task<void> {
