@@ -419,8 +419,6 @@ QCoro::Task<void> AlbumTarayiciEkrani::aniyaEkle() {
             if (!self) co_return;
             medyalar.append(medya);
         }
-    } catch (const IptalEdildi&) {
-        co_return;
     } catch (...) {
         if (!self) co_return;
         ilerlemeAta(std::nullopt);

@@ -232,8 +232,6 @@ QCoro::Task<void> AniKarti::begen() {
         ani_.ata("begeni", cevap["begeni"]);
         begeniGuncelle();
         Q_EMIT begeniDegisti();
-    } catch (const IptalEdildi&) {
-        co_return;
     } catch (...) {
         if (self) geri_bildirim::hataGoster(b, this, std::current_exception());
     }
