@@ -212,13 +212,15 @@ private Q_SLOTS:
         QTRY_COMPARE(o->gezgin->ust(), e.data());
         o->gezgin->geriGit();
         QTRY_VERIFY(!e);
-        const auto kapaninca = o->servis.istekler("mesaj_kutusu").size();
-        // A clock of the same interval: three of its ticks pass with no further load.
+        // A clock of the same interval. A load sent just before the close may still reach the
+        // service, so count after three ticks; the next three pass with no further load.
         QWidget saatSahibi;
         saatSahibi.show();
         Yoklayici saat(&saatSahibi, std::chrono::milliseconds(60), []() -> QCoro::Task<void> { co_return; });
         saat.baslat();
         QTRY_VERIFY(saat.yoklamaSayisi() >= 3);
+        const auto kapaninca = o->servis.istekler("mesaj_kutusu").size();
+        QTRY_VERIFY(saat.yoklamaSayisi() >= 6);
         QCOMPARE(o->servis.istekler("mesaj_kutusu").size(), kapaninca);
     }
 
