@@ -1,7 +1,7 @@
 // The kit's smaller pieces the screens share: the spacing scale, the paragraph and the secondary
 // note, the centred column, the dense row and its badge slot, the chevron that follows the
 // reading direction, the tab label that shrinks to fit, the font of a painted view, the room
-// after the top bar's back button, and a field's hint.
+// after the top bar's back button, a field's hint, and the discover card and gradient title.
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -20,6 +20,7 @@
 #include "widgets/alt_sekme_cubugu.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
+#include "widgets/renkli_baslik.h"
 #include "widgets/rozet.h"
 #include "widgets/tn_girdi.h"
 #include "widgets/ust_bar.h"
@@ -50,6 +51,60 @@ private Q_SLOTS:
 
     // The scale's names go up with their values: two names for one value, or a swapped pair,
     // would make a screen's "wider" narrower.
+    // The discover card: its gradient runs violet-white to orange-white between lilac borders;
+    // the title's ink runs from violet at its first letters to orange at its last, in either
+    // reading direction, and it wraps rather than being cut.
+    void kesfetGorunumu_data() {
+        QTest::addColumn<Qt::LayoutDirection>("yon");
+        QTest::newRow("ltr") << Qt::LeftToRight;
+        QTest::newRow("rtl") << Qt::RightToLeft;
+    }
+    void kesfetGorunumu() {
+        QFETCH(Qt::LayoutDirection, yon);
+        gorunum_ayar::yonAyarla(yon);
+        QFrame kart;
+        tema::turAta(&kart, tema::Tur::KesfetKart);
+        auto* d = new QVBoxLayout(&kart);
+        auto* baslik = new RenkliBaslik(QStringLiteral("MMMMMMMMMM"), tema::Rol::RenkliSkor);
+        d->addWidget(baslik);
+        d->addStretch();
+        kart.resize(400, 120);
+        gosterVeBekle(&kart);
+        const QImage k = kart.grab().toImage();
+        const int y = k.height() - 24;  // below the text, above the rounded corners
+        QCOMPARE(QColor(k.pixel(k.width() / 2, 0)), tema::renk::kesfetKenar);
+        const QColor sol = k.pixel(4, y), sag = k.pixel(k.width() - 5, y);
+        QVERIFY2(qAbs(sol.red() - 0xF5) <= 3 && qAbs(sol.blue() - 0xFF) <= 3, qPrintable(sol.name()));
+        QVERIFY2(qAbs(sag.red() - 0xFF) <= 3 && qAbs(sag.blue() - 0xED) <= 3, qPrintable(sag.name()));
+
+        const QImage r = baslik->grab().toImage();
+        // The darkest ink in the first and the last fifth of the painted text.
+        auto murekkep = [&](int bas, int son) {
+            QColor en(Qt::white);
+            for (int x = bas; x < son; ++x)
+                for (int yy = 0; yy < r.height(); ++yy) {
+                    const QColor c = r.pixel(x, yy);
+                    if (c.lightness() < en.lightness()) en = c;
+                }
+            return en;
+        };
+        int ilk = r.width(), son = 0;
+        for (int x = 0; x < r.width(); ++x)
+            for (int yy = 0; yy < r.height(); ++yy)
+                if (QColor(r.pixel(x, yy)).lightness() < 200) {
+                    ilk = qMin(ilk, x);
+                    son = qMax(son, x);
+                }
+        QVERIFY(son > ilk);
+        const int beste = (son - ilk) / 5;
+        const QColor bas = murekkep(ilk, ilk + beste), uc = murekkep(son - beste, son + 1);
+        QVERIFY2(bas.blue() > bas.red() && bas.blue() > bas.green() + 80, qPrintable(bas.name()));  // violet
+        QVERIFY2(uc.red() > 0xE0 && uc.blue() < 0x60, qPrintable(uc.name()));                       // orange
+
+        baslik->setText(QStringLiteral("Ağaç birleştirme isteği Ağaç birleştirme isteği"));
+        QVERIFY(baslik->heightForWidth(120) > 2 * QFontMetrics(baslik->font()).height());
+    }
+
     void aralikSirali() {
         namespace a = tema::aralik;
         const int sira[] = {a::kil,   a::ince,  a::dar, a::az,    a::kucuk, a::orta, a::olagan,

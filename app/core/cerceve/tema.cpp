@@ -343,10 +343,14 @@ QTextEdit[tnTur="durumGirdisi"], QTextEdit[tnTur="durumGirdisi"]:focus {
 QLineEdit[tnTur="durumYaniti"], QLineEdit[tnTur="durumYaniti"]:focus {
     background: transparent; color: @beyaz; border: 1px solid @yariBeyaz; border-radius: 16px;
     padding: 8px 14px; }
+QFrame[tnTur="kesfetKart"] {
+    background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 @kesfet0, stop: 0.5 @kesfet1, stop: 1 @kesfet2);
+    border: 1px solid @kesfetKenar; border-radius: 16px; margin: 0px; }
 )");
     const std::pair<const char*, QString> yerler[] = {
-        {"@yariBeyaz", css(renk::yariBeyaz)},
-        {"@beyaz", css(renk::beyaz)},
+        {"@kesfet0", css(renk::kesfetKart[0])}, {"@kesfet1", css(renk::kesfetKart[1])},
+        {"@kesfet2", css(renk::kesfetKart[2])}, {"@kesfetKenar", css(renk::kesfetKenar)},
+        {"@yariBeyaz", css(renk::yariBeyaz)},   {"@beyaz", css(renk::beyaz)},
         {"@yesil", css(renk::yesil)},
     };
     for (const auto& [ad, deger] : yerler) s.replace(QLatin1String(ad), deger);
@@ -475,6 +479,16 @@ YaziStili stil(Rol rol) {
             return {sans(16, 600), renk::beyaz};
         case Rol::ArtiSayi:
             return {sans(20, 700), renk::beyaz};
+        case Rol::RenkliKart:
+            return {sans(16, 800), renk::beyaz};
+        case Rol::RenkliListe:
+            return {sans(17, 800), renk::beyaz};
+        case Rol::Renkli:
+            return {sans(18, 800), renk::beyaz};
+        case Rol::RenkliAd:
+            return {sans(20, 800), renk::beyaz};
+        case Rol::RenkliSkor:
+            return {sans(26, 800), renk::beyaz};
         case Rol::NotSatiri: {
             QFont f = sans(12.5);
             f.setItalic(true);
@@ -577,6 +591,8 @@ QString turAdi(Tur tur) {
             return QStringLiteral("gradyan");
         case Tur::KaldirDugmesi:
             return QStringLiteral("kaldir");
+        case Tur::KesfetKart:
+            return QStringLiteral("kesfetKart");
     }
     return {};
 }

@@ -157,6 +157,13 @@ enum class Rol {
     ArtiSayi,  // sans 20 bold white: the count of a mosaic's further items
 
     NotSatiri,  // sans 12.5 italic: a record's own note under its lines
+
+    // Gradient titles (RenkliBaslik), sans weight 800 painted with the title gradient.
+    RenkliKart,   // 16: a discover card's title, a section's heading
+    RenkliListe,  // 17: a title in a list of made things
+    Renkli,       // 18: a page's heading
+    RenkliAd,     // 20: a project's name
+    RenkliSkor,   // 26: a score
 };
 struct YaziStili {
     QFont yazi;
@@ -231,6 +238,9 @@ enum class Tur {
     GradyanDugme,
     // A small round QToolButton on the body colour: the cross that removes a thumbnail.
     KaldirDugmesi,
+    // A QFrame of the discover look: the card gradient left to right, a 1-unit lilac border,
+    // radius 16. The AI screens frame their cards with it too.
+    KesfetKart,
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);
@@ -456,6 +466,17 @@ inline constexpr char32_t kirp = 0xe3be;    // crop
 }  // namespace tema::glif
 namespace tema::renk {
 inline const QColor karartma = QColor::fromRgba(0x73000000);  // black at 45 %: outside the marked page
+}  // namespace tema::renk
+
+// ---- The discover look ----
+namespace tema::renk {
+// The card gradient, left to right, and its border.
+inline const QColor kesfetKart[] = {QColor::fromRgba(0xFFF5F3FF), QColor::fromRgba(0xFFFDF2F8),
+                                    QColor::fromRgba(0xFFFFF7ED)};
+inline const QColor kesfetKenar = QColor::fromRgba(0xFFF5D0FE);
+// The title gradient (also the discover avatar's disc), left to right.
+inline const QColor kesfetBaslik[] = {QColor::fromRgba(0xFF7C3AED), QColor::fromRgba(0xFFEC4899),
+                                      QColor::fromRgba(0xFFF97316)};
 }  // namespace tema::renk
 
 // ---- Media and memories ----

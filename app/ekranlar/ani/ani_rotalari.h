@@ -33,5 +33,27 @@ inline constexpr Yuva<QWidget*(Baglam&, qint64 kisiId)> kisiAnilari{"kisi_anilar
 inline constexpr Rota<AniFormIstegi, bool> form{"ani_form"};
 inline constexpr Rota<> albumTarayici{"album_tarayici"};
 
+// The full-page gallery: the media items, the one shown first, whether the opener may change
+// them, and the memory they belong to when it passes it on. True after an enhanced copy was saved.
+struct GaleriIstegi {
+    QList<Kayit> medyalar;
+    int baslangic = 0;
+    bool duzenlenebilir = false;
+    std::optional<qint64> aniId;
+};
+inline constexpr Rota<GaleriIstegi, bool> galeri{"medya_galeri"};
+// Photo enhancement of one media item, for the memory it belongs to or none; true after a saved copy.
+struct IyilestirIstegi {
+    Kayit medya;
+    std::optional<qint64> aniId;
+};
+inline constexpr Rota<IyilestirIstegi, bool> fotoIyilestir{"foto_iyilestir"};
+// The reading of one media item (a photo or a document).
+inline constexpr Rota<Kayit> okuma{"okuma"};
+// The life-story draft for the person's record; true after a save.
+inline constexpr Rota<Kayit, bool> hayatHikayesi{"hayat_hikayesi"};
+// Asking the family's records in plain words.
+inline constexpr Rota<> aileyeSor{"aileye_sor"};
+
 void kaydet(Rotalar& rotalar);
 }  // namespace ani_rotalari
