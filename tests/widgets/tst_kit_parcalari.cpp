@@ -1,14 +1,17 @@
 // The kit's smaller pieces the screens share: the spacing scale, the paragraph and the secondary
 // note, the centred column, the dense row and its badge slot, the chevron that follows the
 // reading direction, the tab label that shrinks to fit, the font of a painted view, the room
-// after the top bar's back button, a field's hint, and the discover card and gradient title.
+// after the top bar's back button, a field's hint, the search field's arrow keys, and the
+// discover card and gradient title.
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
+#include <QStringListModel>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,6 +21,7 @@
 #include "core/cerceve/odak_halkasi.h"
 #include "core/cerceve/tema.h"
 #include "widgets/alt_sekme_cubugu.h"
+#include "widgets/arama_girdisi.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/renkli_baslik.h"
@@ -54,6 +58,50 @@ private Q_SLOTS:
     // The discover card: its gradient runs violet-white to orange-white between lilac borders;
     // the title's ink runs from violet at its first letters to orange at its last, in either
     // reading direction, and it wraps rather than being cut.
+    // Down from the search reaches the list only when it has rows; walking keeps the keyboard in
+    // the field and stops at either end.
+    void aramaOklari_data() {
+        QTest::addColumn<bool>("yuru");
+        QTest::addColumn<int>("satirlar");
+        QTest::addColumn<QList<int>>("tuslar");
+        QTest::addColumn<bool>("listedeOdak");
+        QTest::addColumn<int>("simdiki");
+        QTest::newRow("down to the list") << false << 3 << QList<int>{Qt::Key_Down} << true << 0;
+        QTest::newRow("empty list keeps the field") << false << 0 << QList<int>{Qt::Key_Down} << false << -1;
+        QTest::newRow("walk down") << true << 3 << QList<int>{Qt::Key_Down, Qt::Key_Down} << false << 1;
+        QTest::newRow("walk past the end")
+            << true << 2 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << false << 1;
+        QTest::newRow("walk up stops at the top")
+            << true << 3 << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up} << false << 0;
+    }
+    void aramaOklari() {
+        QFETCH(bool, yuru);
+        QFETCH(int, satirlar);
+        QFETCH(QList<int>, tuslar);
+        QFETCH(bool, listedeOdak);
+        QFETCH(int, simdiki);
+        QWidget kok;
+        auto* d = new QVBoxLayout(&kok);
+        auto* arama = new AramaGirdisi;
+        arama->yerTutucuAta(QStringLiteral("Ara…"));
+        auto* liste = new QListView;
+        QStringList ogeler;
+        for (int i = 0; i < satirlar; ++i) ogeler << QString::number(i);
+        QStringListModel model(ogeler);
+        liste->setModel(&model);
+        arama->listeyeBagla(liste, yuru ? AramaGirdisi::Oklar::ListedeYuru : AramaGirdisi::Oklar::ListeyeGec);
+        d->addWidget(arama);
+        d->addWidget(liste);
+        gosterVeBekle(&kok);
+        kok.activateWindow();
+        arama->setFocus();
+        QTRY_VERIFY(arama->hasFocus());
+        QCOMPARE(arama->accessibleName(), QStringLiteral("Ara…"));
+        for (int t : tuslar) QTest::keyClick(QApplication::focusWidget(), Qt::Key(t));
+        QCOMPARE(liste->hasFocus(), listedeOdak);
+        QCOMPARE(liste->currentIndex().isValid() ? liste->currentIndex().row() : -1, simdiki);
+    }
+
     void kesfetGorunumu_data() {
         QTest::addColumn<Qt::LayoutDirection>("yon");
         QTest::newRow("ltr") << Qt::LeftToRight;

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -23,6 +22,7 @@
 #include "ekranlar/kisiler/kisi_listesi.h"
 #include "ekranlar/kisiler/kisi_satiri.h"
 #include "ekranlar/kisiler/kisiler_rotalari.h"
+#include "widgets/arama_girdisi.h"
 #include "widgets/bos_durum.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
@@ -77,10 +77,8 @@ KisilerEkrani::KisilerEkrani(Baglam& b, QString filtre, QWidget* ebeveyn)
     setObjectName(QStringLiteral("kisilerEkrani"));
     model_->arkadaHazirla(true);
     connect(model_, &KisiListesiModeli::hazirlandi, this, &KisilerEkrani::satirlarGuncelle);
-    aramaGirdi_ = kalici(new QLineEdit);
+    aramaGirdi_ = kalici(new AramaGirdisi);
     aramaGirdi_->setObjectName(QStringLiteral("aramaGirdi"));
-    aramaGirdi_->setClearButtonEnabled(true);
-    aramaGirdi_->addAction(tema::ikon(tema::glif::ara, tema::renk::gri), QLineEdit::LeadingPosition);
     connect(aramaGirdi_, &QLineEdit::textChanged, this, &KisilerEkrani::aramaDegisti);
 
     auto* liste = new KisiListeGorunumu;
@@ -159,8 +157,7 @@ void KisilerEkrani::kur(QWidget* sayfa) {
 
     // Search.
     const QString ipucu = dil::ce(QStringLiteral("İsim ara…"));
-    aramaGirdi_->setPlaceholderText(ipucu);
-    aramaGirdi_->setAccessibleName(ipucu);
+    aramaGirdi_->yerTutucuAta(ipucu);
     kisayol::ipucuAta(aramaGirdi_, ipucu, aramaTuslari());
     auto* aramaKutusu = new QWidget(sayfa);
     auto* ad = new QHBoxLayout(aramaKutusu);
