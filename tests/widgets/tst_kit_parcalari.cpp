@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTest>
 #include <QToolButton>
@@ -23,6 +24,7 @@
 #include "widgets/alt_sekme_cubugu.h"
 #include "widgets/arama_girdisi.h"
 #include "widgets/kaydirma_sayfasi.h"
+#include "widgets/liste_gorunumu.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/renkli_baslik.h"
 #include "widgets/rozet.h"
@@ -100,6 +102,37 @@ private Q_SLOTS:
         for (int t : tuslar) QTest::keyClick(QApplication::focusWidget(), Qt::Key(t));
         QCOMPARE(liste->hasFocus(), listedeOdak);
         QCOMPARE(liste->currentIndex().isValid() ? liste->currentIndex().row() : -1, simdiki);
+    }
+
+    // A page's list scrolls on past its last row by the pay asked for, at any scroll position
+    // and after rows come and go; without one it ends at the last row.
+    void listeAltPayi_data() {
+        QTest::addColumn<int>("pay");
+        QTest::newRow("floating button") << 90;
+        QTest::newRow("none") << 0;
+    }
+    void listeAltPayi() {
+        QFETCH(int, pay);
+        ListeGorunumu liste;
+        liste.sayfaListesiKur();
+        QStringList ogeler;
+        for (int i = 0; i < 40; ++i) ogeler << QString::number(i);
+        QStringListModel model(ogeler);
+        liste.setModel(&model);
+        liste.altPayAta(pay);
+        liste.resize(240, 300);
+        gosterVeBekle(&liste);
+        auto sonAlti = [&] {
+            QScrollBar* c = liste.verticalScrollBar();
+            c->setValue(c->maximum());
+            QApplication::processEvents();
+            return liste.viewport()->height() -
+                   (liste.visualRect(model.index(model.rowCount() - 1)).bottom() + 1);
+        };
+        QCOMPARE(sonAlti(), pay);
+        model.removeRows(0, 10);
+        QApplication::processEvents();
+        QCOMPARE(sonAlti(), pay);
     }
 
     void kesfetGorunumu_data() {

@@ -44,12 +44,7 @@ KisiSecici::KisiSecici(Baglam& b, const QString& baslik, const QString& otomatik
     liste_->setAccessibleName(baslik);
     liste_->anahtarRolAta(KisiListesiModeli::KimlikRol);
     liste_->aciklamaRolAta(KisiListesiModeli::AltBaslikRol);
-    liste_->setUniformItemSizes(true);
-    liste_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    liste_->setFrameShape(QFrame::NoFrame);
-    liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    liste_->viewport()->setAutoFillBackground(false);
+    liste_->sayfaListesiKur();
     liste_->setModel(model_);
     liste_->setItemDelegate(new KisiSatiri(liste_));
     duzen->addWidget(liste_, 1);

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,39 +32,9 @@
 
 namespace {
 
-constexpr int kAltBosluk = 90;
+constexpr int kAltBosluk = 90;  // below the last row, so the add button never covers it
 
-QKeySequence aramaTuslari() {
-    return QKeySequence(Qt::CTRL | Qt::Key_F);
-}  // below the last row, so the add button never covers it
-
-// The list: single click or Enter opens a row; it scrolls on past the last row by kAltBosluk.
-class KisiListeGorunumu : public ListeGorunumu {
-public:
-    KisiListeGorunumu() {
-        anahtarRolAta(KisiListesiModeli::KimlikRol);
-        aciklamaRolAta(KisiListesiModeli::AltBaslikRol);
-        setUniformItemSizes(true);
-        setVerticalScrollMode(ScrollPerPixel);
-        setSelectionMode(NoSelection);
-        setEditTriggers(NoEditTriggers);
-        setFrameShape(QFrame::NoFrame);
-        setMouseTracking(true);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        viewport()->setAutoFillBackground(false);
-    }
-    // The rows' height follows the text scale.
-    void yerlesimYenile() { scheduleDelayedItemsLayout(); }
-
-protected:
-    void updateGeometries() override {
-        ListeGorunumu::updateGeometries();
-        const int satirlar = model() ? model()->rowCount() : 0;
-        if (satirlar == 0) return;
-        const int icerik = satirlar * sizeHintForRow(0) + kAltBosluk;
-        verticalScrollBar()->setRange(0, std::max(0, icerik - viewport()->height()));
-    }
-};
+QKeySequence aramaTuslari() { return QKeySequence(Qt::CTRL | Qt::Key_F); }
 
 }  // namespace
 
@@ -81,7 +50,13 @@ KisilerEkrani::KisilerEkrani(Baglam& b, QString filtre, QWidget* ebeveyn)
     aramaGirdi_->setObjectName(QStringLiteral("aramaGirdi"));
     connect(aramaGirdi_, &QLineEdit::textChanged, this, &KisilerEkrani::aramaDegisti);
 
-    auto* liste = new KisiListeGorunumu;
+    // A single click or Enter opens a row.
+    auto* liste = new ListeGorunumu;
+    liste->sayfaListesiKur();
+    liste->setSelectionMode(QAbstractItemView::NoSelection);
+    liste->anahtarRolAta(KisiListesiModeli::KimlikRol);
+    liste->aciklamaRolAta(KisiListesiModeli::AltBaslikRol);
+    liste->altPayAta(kAltBosluk);
     liste_ = kalici(liste);
     liste_->setObjectName(QStringLiteral("kisiListesi"));
     liste_->setModel(model_);

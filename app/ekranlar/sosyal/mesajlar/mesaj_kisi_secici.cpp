@@ -96,12 +96,7 @@ MesajKisiSecici::MesajKisiSecici(const std::vector<Kayit>& kisiler, GorselDeposu
     liste_->setObjectName(QStringLiteral("kisiListesi"));
     liste_->setAccessibleName(dil::ce(QStringLiteral("Yeni mesaj")));
     liste_->anahtarRolAta(MesajKutusuModeli::KimlikRol);
-    liste_->setUniformItemSizes(true);
-    liste_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    liste_->setFrameShape(QFrame::NoFrame);
-    liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    liste_->viewport()->setAutoFillBackground(false);
+    liste_->sayfaListesiKur();
     liste_->setModel(model_);
     liste_->setItemDelegate(new MesajKutusuSatiri(kYaricap, false, liste_));
     duzen->addWidget(liste_, 1);
