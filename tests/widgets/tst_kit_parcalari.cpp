@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStringListModel>
 #include <QTest>
 #include <QToolButton>
@@ -28,6 +30,7 @@
 #include "widgets/liste_satiri.h"
 #include "widgets/renkli_baslik.h"
 #include "widgets/rozet.h"
+#include "widgets/secim_seridi.h"
 #include "widgets/tn_girdi.h"
 #include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
@@ -133,6 +136,28 @@ private Q_SLOTS:
         model.removeRows(0, 10);
         QApplication::processEvents();
         QCOMPARE(sonAlti(), pay);
+    }
+
+    // One segment is checked at a time; pressing the chosen one again keeps it chosen and says so.
+    void secimSeridi() {
+        SecimSeridi s(
+            {{QStringLiteral("a"), QStringLiteral("A")}, {QStringLiteral("b"), QStringLiteral("B")}},
+            QStringLiteral("f_"));
+        QSignalSpy secilen(&s, &SecimSeridi::secildi);
+        auto* a = s.findChild<QPushButton*>(QStringLiteral("f_a"));
+        auto* b = s.findChild<QPushButton*>(QStringLiteral("f_b"));
+        QVERIFY(a && b);
+        s.secileniAta(QStringLiteral("a"));
+        QVERIFY(a->isChecked() && !b->isChecked());
+        QCOMPARE(secilen.count(), 0);
+        b->click();
+        QVERIFY(!a->isChecked() && b->isChecked());
+        b->click();
+        QVERIFY(b->isChecked());
+        QCOMPARE(secilen.count(), 2);
+        QCOMPARE(secilen.last().at(0).toString(), QStringLiteral("b"));
+        s.secileniAta(QStringLiteral("yok"));
+        QVERIFY(!a->isChecked() && !b->isChecked());
     }
 
     void kesfetGorunumu_data() {
