@@ -61,6 +61,7 @@ KisilerEkrani::KisilerEkrani(Baglam& b, QString filtre, QWidget* ebeveyn)
     liste_->setObjectName(QStringLiteral("kisiListesi"));
     liste_->setModel(model_);
     liste_->setItemDelegate(new KisiSatiri(liste_));
+    aramaGirdi_->listeyeBagla(liste_);
     connect(liste_, &QListView::clicked, this, [this](const QModelIndex& i) {
         if (!i.isValid()) return;
         rota::git(b_, kisi_rotalari::profil, this, model_->kimlik(i.row()));
