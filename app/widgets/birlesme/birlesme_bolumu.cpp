@@ -62,8 +62,8 @@ public:
         auto* d = new QVBoxLayout(this);
         d->setContentsMargins(tema::pay::kart);
         d->setSpacing(tema::aralik::az);
-        d->addWidget(new RenkliBaslik(dil::ce(QStringLiteral("Ağaç birleştirme isteği")), tema::Rol::RenkliKart,
-                                      this));
+        d->addWidget(new RenkliBaslik(dil::ce(QStringLiteral("Ağaç birleştirme isteği")),
+                                      tema::Rol::RenkliKart, this));
         metin = Yazi::paragraf(QString(), tema::Rol::Govde, this);
         metin->setObjectName(QStringLiteral("istekMetni"));
         d->addWidget(metin);
@@ -125,8 +125,9 @@ QWidget* istekIcerigi() {
     baslik->setObjectName(QStringLiteral("diyalogBasligi"));
     d->addWidget(baslik);
     d->addWidget(Yazi::paragraf(
-        dil::ce(QStringLiteral("İstek, öteki ağacın sahibine ve yöneticilerine gider. Kabul ederlerse iki ağaç tek "
-                               "ağaçta toplanır; iki ağaçta farklı olan bilgiler kırmızı işaretlenir.")),
+        dil::ce(QStringLiteral(
+            "İstek, öteki ağacın sahibine ve yöneticilerine gider. Kabul ederlerse iki ağaç tek "
+            "ağaçta toplanır; iki ağaçta farklı olan bilgiler kırmızı işaretlenir.")),
         tema::Rol::Govde, w));
     auto* etiket = new Yazi(dil::ce(QStringLiteral("Kısa not (isteğe bağlı)")), tema::Rol::Dipnot, w);
     etiket->renkAta(tema::renk::gri);
@@ -186,8 +187,9 @@ BirlesmeBolumu::BirlesmeBolumu(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), 
     farkBasligi_->renkAta(tema::renk::kirmizi);
     fm->addWidget(farkBasligi_);
     fm->addWidget(Yazi::paragraf(
-        dil::ce(QStringLiteral("Ağaçlar birleşince bu kişilerin bilgileri iki ağaçta farklı çıktı; ağaçta kırmızı "
-                               "görünüyorlar. Doğru olanı seçin.")),
+        dil::ce(QStringLiteral(
+            "Ağaçlar birleşince bu kişilerin bilgileri iki ağaçta farklı çıktı; ağaçta kırmızı "
+            "görünüyorlar. Doğru olanı seçin.")),
         tema::Rol::Aciklama, farkKarti_));
     fd->addLayout(fm, 1);
     fd->addWidget(new IleriSimgesi(kSimge, tema::renk::kirmizi, farkKarti_), 0, Qt::AlignVCenter);
@@ -207,13 +209,15 @@ BirlesmeBolumu::BirlesmeBolumu(Baglam& b, QWidget* ebeveyn) : QWidget(ebeveyn), 
     ad->setContentsMargins(0, 0, 0, 0);
     ad->setSpacing(tema::aralik::az);
     ad->addWidget(baslikYap(dil::ce(QStringLiteral("Aynı aile için başka ağaçlar")), adayBolumu_));
-    adayYok_ = Yazi::ikincil(dil::ce(QStringLiteral("Ağacınızla ortak kişisi olan başka bir ağaç bulunamadı.")),
-                             tema::Rol::GovdeKucuk, adayBolumu_);
+    adayYok_ =
+        Yazi::ikincil(dil::ce(QStringLiteral("Ağacınızla ortak kişisi olan başka bir ağaç bulunamadı.")),
+                      tema::Rol::GovdeKucuk, adayBolumu_);
     adayYok_->setObjectName(QStringLiteral("adayYok"));
     ad->addWidget(adayYok_);
     adayAciklama_ = Yazi::ikincil(
-        dil::ce(QStringLiteral("Bu ağaçlarda sizin ağacınızdaki kişiler de kayıtlı. Ağacın yöneticisine birleştirme "
-                               "isteği gönderin; kabul ederse aile tek ağaçta toplanır.")),
+        dil::ce(QStringLiteral(
+            "Bu ağaçlarda sizin ağacınızdaki kişiler de kayıtlı. Ağacın yöneticisine birleştirme "
+            "isteği gönderin; kabul ederse aile tek ağaçta toplanır.")),
         tema::Rol::GovdeKucuk, adayBolumu_);
     adayAciklama_->setObjectName(QStringLiteral("adayAciklama"));
     ad->addWidget(adayAciklama_);
@@ -281,7 +285,8 @@ QCoro::Task<void> BirlesmeBolumu::yukle() {
 }
 
 void BirlesmeBolumu::goster() {
-    const bool bos = gelen_.empty() && giden_.empty() && adaylar_.empty() && farkliKisiler_.empty() && !yetki_;
+    const bool bos =
+        gelen_.empty() && giden_.empty() && adaylar_.empty() && farkliKisiler_.empty() && !yetki_;
     farkKarti_->setVisible(!farkliKisiler_.empty());
     const QString farkBasligi = dil::ce(QStringLiteral("Farklı bilgili kişiler ({n})"),
                                         {{QStringLiteral("n"), QString::number(farkliKisiler_.size())}});
@@ -314,14 +319,17 @@ void BirlesmeBolumu::gelenKartiDoldur(QWidget* w, const Kayit& istek) {
                                  {{QStringLiteral("kim"), istek.alan("isteyen")},
                                   {QStringLiteral("onlar"), istek.alan("isteyen_agac")},
                                   {QStringLiteral("biz"), istek.alan("bizim_agac")}}));
-    QString ortak = dil::ce(QStringLiteral("{n} ortak kişi"), {{QStringLiteral("n"), istek["ortak"].metin()}});
+    QString ortak =
+        dil::ce(QStringLiteral("{n} ortak kişi"), {{QStringLiteral("n"), istek["ortak"].metin()}});
     if (const QString ornek = adlar(istek["ornek"]); !ornek.isEmpty()) ortak += QStringLiteral(": ") + ornek;
     kart->ortak->setText(ortak);
     kart->sayilar->setText(dil::ce(
-        QStringLiteral("Sizin ağaçta {a} kişi, onlarınkinde {b} kişi var. Kabul ederseniz iki ağaç tek ağaçta "
-                       "toplanır, aynı kişiler tek kayıt olur; iki ağaçta farklı olan bilgiler kırmızı işaretlenir "
-                       "ve doğru olanı siz seçersiniz. Birleşmeden önce iki ağacın yedeği alınır."),
-        {{QStringLiteral("a"), istek["kisi_biz"].metin()}, {QStringLiteral("b"), istek["kisi_onlar"].metin()}}));
+        QStringLiteral(
+            "Sizin ağaçta {a} kişi, onlarınkinde {b} kişi var. Kabul ederseniz iki ağaç tek ağaçta "
+            "toplanır, aynı kişiler tek kayıt olur; iki ağaçta farklı olan bilgiler kırmızı işaretlenir "
+            "ve doğru olanı siz seçersiniz. Birleşmeden önce iki ağacın yedeği alınır."),
+        {{QStringLiteral("a"), istek["kisi_biz"].metin()},
+         {QStringLiteral("b"), istek["kisi_onlar"].metin()}}));
     const QString not_ = istek.alan("not");
     if (auto* y = kart->not_.ata<Yazi>(!not_.isEmpty(), [] {
             auto* n = Yazi::paragraf(QString(), tema::Rol::NotSatiri);
@@ -345,9 +353,9 @@ QWidget* BirlesmeBolumu::adaySatiriYap(QWidget* ebeveyn) {
 void BirlesmeBolumu::adaySatiriDoldur(QWidget* w, const Kayit& aday) {
     auto* satir = static_cast<ListeSatiri*>(w);
     satir->baslikAta(aday.alan("ad"));
-    QString alt = dil::ce(QStringLiteral("{n} ortak kişi · {k} kişilik ağaç"),
-                          {{QStringLiteral("n"), aday["ortak"].metin()},
-                           {QStringLiteral("k"), aday["kisi_sayisi"].metin()}});
+    QString alt = dil::ce(
+        QStringLiteral("{n} ortak kişi · {k} kişilik ağaç"),
+        {{QStringLiteral("n"), aday["ortak"].metin()}, {QStringLiteral("k"), aday["kisi_sayisi"].metin()}});
     if (const QString ornek = adlar(aday["ornek"], 2); !ornek.isEmpty()) alt += QStringLiteral(" · ") + ornek;
     satir->altBaslikAta(alt);
     const QString durum = aday.alan("durum");
@@ -365,7 +373,8 @@ void BirlesmeBolumu::adaySatiriDoldur(QWidget* w, const Kayit& aday) {
     auto* dugme = sondaKoru<Dugme>(satir, yazi, [&] {
         auto* d = new Dugme(yazi, DugmeTuru::Cizgili);
         d->setObjectName(QStringLiteral("birlesmeIste"));
-        connect(d, &QPushButton::clicked, this, [this, satir] { gorev::baslat(iste(adayListe_->kayit(satir))); });
+        connect(d, &QPushButton::clicked, this,
+                [this, satir] { gorev::baslat(iste(adayListe_->kayit(satir))); });
         return d;
     });
     dugme->setEnabled(!mesgul_.contains(isteAnahtari(aday.kimlik("agac_id"))));
@@ -431,7 +440,8 @@ QCoro::Task<void> BirlesmeBolumu::iste(Kayit aday) {
             co_await birlesme::birlesmeSonucu(b_, this, cevap);
         } else {
             geri_bildirim::mesaj(
-                b_, dil::ce(QStringLiteral("Birleştirme isteğiniz gönderildi. Kabul edilince bildirim alacaksınız.")));
+                b_, dil::ce(QStringLiteral(
+                        "Birleştirme isteğiniz gönderildi. Kabul edilince bildirim alacaksınız.")));
         }
         if (!self) co_return;
         co_await yukle();
@@ -447,9 +457,9 @@ QCoro::Task<void> BirlesmeBolumu::yanit(qint64 id, bool evet) {
     auto self = Bekci(this);
     if (evet) {
         const QString baslik = dil::ce(QStringLiteral("Ağaçları birleştir"));
-        const QString metin =
-            dil::ce(QStringLiteral("İki ağaç tek ağaçta toplanacak ve öteki ağaç kapanacak. Bu işlem kolayca geri "
-                                   "alınamaz (yedek alınır). Devam edilsin mi?"));
+        const QString metin = dil::ce(
+            QStringLiteral("İki ağaç tek ağaçta toplanacak ve öteki ağaç kapanacak. Bu işlem kolayca geri "
+                           "alınamaz (yedek alınır). Devam edilsin mi?"));
         const QString evetMetni = dil::ce(QStringLiteral("Birleştir"));
         const bool onay = co_await geri_bildirim::onaySor(b_, this, baslik, metin, evetMetni);
         if (!self) co_return;

@@ -83,7 +83,8 @@ FarkKutusu::FarkKutusu(Baglam& b, std::function<void()> degisti, std::function<v
     auto* ust = new QHBoxLayout;
     ust->setSpacing(tema::aralik::kucuk);
     ust->addWidget(new Simge(tema::glif::sorun, kSimge, tema::renk::kirmizi, this));
-    auto* baslik = new Yazi(dil::ce(QStringLiteral("İki ağaçta farklı bilgiler")), tema::Rol::VurguBuyuk, this);
+    auto* baslik =
+        new Yazi(dil::ce(QStringLiteral("İki ağaçta farklı bilgiler")), tema::Rol::VurguBuyuk, this);
     baslik->setObjectName(QStringLiteral("kutuBasligi"));
     baslik->renkAta(tema::renk::kirmizi);
     ust->addWidget(baslik, 1);
@@ -120,8 +121,8 @@ void FarkKutusu::satiriDoldur(QWidget* w, const Kayit& fark) {
     const QString kaynak = fark.alan("kaynak_agac");
     satir->kaynak->setVisible(!kaynak.isEmpty());
     if (!kaynak.isEmpty())
-        satir->kaynak->setText(QStringLiteral(" · ") + dil::ce(QStringLiteral("\"{a}\" ağacından"),
-                                                              {{QStringLiteral("a"), kaynak}}));
+        satir->kaynak->setText(QStringLiteral(" · ") +
+                               dil::ce(QStringLiteral("\"{a}\" ağacından"), {{QStringLiteral("a"), kaynak}}));
     switch (tur) {
         case Tur::Alan:
             satir->baslik->setText(fark.alan("etiket"));
@@ -131,9 +132,9 @@ void FarkKutusu::satiriDoldur(QWidget* w, const Kayit& fark) {
             break;
         case Tur::Ebeveyn:
             satir->baslik->setText(dil::ce(QStringLiteral("Anne-baba")));
-            satir->metin->setText(
-                dil::ce(QStringLiteral("Bu kişi iki ağaçta farklı anne-babaya bağlı. \"Aile\" sekmesinden yanlış "
-                                       "olanı çıkarın, sonra \"Düzelttim\" deyin.")));
+            satir->metin->setText(dil::ce(
+                QStringLiteral("Bu kişi iki ağaçta farklı anne-babaya bağlı. \"Aile\" sekmesinden yanlış "
+                               "olanı çıkarın, sonra \"Düzelttim\" deyin.")));
             satir->metin->show();
             break;
         case Tur::Olasi: {
@@ -156,56 +157,59 @@ void FarkKutusu::satiriDoldur(QWidget* w, const Kayit& fark) {
         satir->dugmeler.ata<QWidget>(false, [] { return nullptr; });
         satir->sekil = sekil;
     }
-    auto* kutu = satir->dugmeler.ata<QWidget>(dugmeli, [this, satir, tur, cozebilir, birlestirebilir,
-                                                         digerId]() -> QWidget* {
-        auto* k = new QWidget;
-        k->setObjectName(QStringLiteral("cozumDugmeleri"));
-        auto* d = new SarmaDuzeni(k, tema::aralik::kucuk, tema::aralik::kucuk);
-        auto dugme = [this, satir, k, d](const char* ad, const QString& yazi, DugmeTuru t, const QString& secim) {
-            auto* dg = new Dugme(yazi, t, k);
-            dg->setObjectName(QString::fromLatin1(ad));
-            dg->setProperty("secim", secim);
-            connect(dg, &QPushButton::clicked, this, [this, satir, secim] {
-                gorev::baslat(coz(satirlar_->kayit(satir), secim));
-            });
-            d->addWidget(dg);
-            return dg;
-        };
-        switch (tur) {
-            case Tur::Alan:
-                dugme("burada", QString(), DugmeTuru::Dolu, QStringLiteral("burada"));
-                dugme("diger", QString(), DugmeTuru::Cizgili, QStringLiteral("diger"));
-                break;
-            case Tur::Ebeveyn:
-                dugme("duzelttim", dil::ce(QStringLiteral("Düzelttim")), DugmeTuru::Metin, QStringLiteral("tamam"));
-                break;
-            case Tur::Olasi:
-                if (digerId) {
-                    auto* ac = new Dugme(dil::ce(QStringLiteral("Kaydı aç")), DugmeTuru::Metin, k);
-                    ac->setObjectName(QStringLiteral("kaydiAc"));
-                    connect(ac, &QPushButton::clicked, this, [this, satir] {
-                        kisiyeGit_(satirlar_->kayit(satir)["diger_kisi"].kimlik("id"));
-                    });
-                    d->addWidget(ac);
-                }
-                if (birlestirebilir)
-                    dugme("birlestir", dil::ce(QStringLiteral("Aynı kişi — birleştir")), DugmeTuru::Dolu,
-                          QStringLiteral("birlestir"));
-                if (cozebilir)
-                    dugme("farkli", dil::ce(QStringLiteral("Farklı kişiler")), DugmeTuru::Cizgili,
-                          QStringLiteral("farkli"));
-                break;
-        }
-        return k;
-    });
+    auto* kutu = satir->dugmeler.ata<QWidget>(
+        dugmeli, [this, satir, tur, cozebilir, birlestirebilir, digerId]() -> QWidget* {
+            auto* k = new QWidget;
+            k->setObjectName(QStringLiteral("cozumDugmeleri"));
+            auto* d = new SarmaDuzeni(k, tema::aralik::kucuk, tema::aralik::kucuk);
+            auto dugme = [this, satir, k, d](const char* ad, const QString& yazi, DugmeTuru t,
+                                             const QString& secim) {
+                auto* dg = new Dugme(yazi, t, k);
+                dg->setObjectName(QString::fromLatin1(ad));
+                dg->setProperty("secim", secim);
+                connect(dg, &QPushButton::clicked, this,
+                        [this, satir, secim] { gorev::baslat(coz(satirlar_->kayit(satir), secim)); });
+                d->addWidget(dg);
+                return dg;
+            };
+            switch (tur) {
+                case Tur::Alan:
+                    dugme("burada", QString(), DugmeTuru::Dolu, QStringLiteral("burada"));
+                    dugme("diger", QString(), DugmeTuru::Cizgili, QStringLiteral("diger"));
+                    break;
+                case Tur::Ebeveyn:
+                    dugme("duzelttim", dil::ce(QStringLiteral("Düzelttim")), DugmeTuru::Metin,
+                          QStringLiteral("tamam"));
+                    break;
+                case Tur::Olasi:
+                    if (digerId) {
+                        auto* ac = new Dugme(dil::ce(QStringLiteral("Kaydı aç")), DugmeTuru::Metin, k);
+                        ac->setObjectName(QStringLiteral("kaydiAc"));
+                        connect(ac, &QPushButton::clicked, this, [this, satir] {
+                            kisiyeGit_(satirlar_->kayit(satir)["diger_kisi"].kimlik("id"));
+                        });
+                        d->addWidget(ac);
+                    }
+                    if (birlestirebilir)
+                        dugme("birlestir", dil::ce(QStringLiteral("Aynı kişi — birleştir")), DugmeTuru::Dolu,
+                              QStringLiteral("birlestir"));
+                    if (cozebilir)
+                        dugme("farkli", dil::ce(QStringLiteral("Farklı kişiler")), DugmeTuru::Cizgili,
+                              QStringLiteral("farkli"));
+                    break;
+            }
+            return k;
+        });
     if (!kutu) return;
     const bool mesgul = mesgul_.contains(fark.kimlik("id"));
-    for (auto* dg : kutu->findChildren<Dugme*>()) {
+    const QList<Dugme*> dugmeler = kutu->findChildren<Dugme*>();
+    for (Dugme* dg : dugmeler) {
         if (dg->objectName() == u"kaydiAc") continue;  // never held: it only opens a record
         dg->setEnabled(!mesgul);
         if (dg->objectName() == u"burada" || dg->objectName() == u"diger")
-            dg->setText(dil::ce(QStringLiteral("Doğrusu: {d}"),
-                                {{QStringLiteral("d"), fark_kutusu::deger(fark[dg->objectName().toStdString()])}}));
+            dg->setText(
+                dil::ce(QStringLiteral("Doğrusu: {d}"),
+                        {{QStringLiteral("d"), fark_kutusu::deger(fark[dg->objectName().toStdString()])}}));
     }
 }
 

@@ -85,7 +85,8 @@ class TstEslesmeler : public QObject {
         for (int i = 0; i < li->sayi(); ++i) {
             auto* s = static_cast<ListeSatiri*>(li->satir(i));
             QString m = s->baslik()->text() + QStringLiteral(": ") + s->altBaslik()->text();
-            if (s->sonda() && s->sonda()->isVisibleTo(s)) m += QStringLiteral(" [") + static_cast<Dugme*>(s->sonda())->text() + u']';
+            if (s->sonda() && s->sonda()->isVisibleTo(s))
+                m += QStringLiteral(" [") + static_cast<Dugme*>(s->sonda())->text() + u']';
             l << m;
         }
         return l;
@@ -143,26 +144,33 @@ private Q_SLOTS:
         QWidget* katilma = liste(e, "gelenKatilmalar")->satir(0);
         QCOMPARE(yazi(katilma, "isteyen"), QStringLiteral("Zeynep"));
         QCOMPARE(yazi(katilma, "istekMetni"),
-                 QString::fromUtf8("\"Yılmaz\" ağacınızdaki Zeynep Yılmaz kişisinin kendisi olduğunu söylüyor. Kabul "
-                                   "ederseniz ağaca katkıcı olarak katılır, bu profile bağlanır ve aile üyeleriyle "
-                                   "mesajlaşabilir."));
+                 QString::fromUtf8(
+                     "\"Yılmaz\" ağacınızdaki Zeynep Yılmaz kişisinin kendisi olduğunu söylüyor. Kabul "
+                     "ederseniz ağaca katkıcı olarak katılır, bu profile bağlanır ve aile üyeleriyle "
+                     "mesajlaşabilir."));
         QCOMPARE(yazi(katilma, "not"), QString::fromUtf8("“Ben kızıyım”"));
         auto* kart = qobject_cast<CaprazKart*>(liste(e, "gelenEslesmeler")->satir(0));
         QVERIFY(kart);
         QVERIFY(kart->baslik()->text().startsWith(QStringLiteral("Ali Kaya")));
-        QCOMPARE(yazi(kart, "soran"), QString::fromUtf8("Veli Kaya, sizin ağacınızdaki Ali Yılmaz için soruyor:"));
+        QCOMPARE(yazi(kart, "soran"),
+                 QString::fromUtf8("Veli Kaya, sizin ağacınızdaki Ali Yılmaz için soruyor:"));
         QCOMPARE(satirlar(e, "gidenEslesmeler"),
-                 (QStringList{QString::fromUtf8("Ayşe Yılmaz: Yanıt bekleniyor · Kaya"), QStringLiteral("Can Yılmaz: xyz")}));
+                 (QStringList{QString::fromUtf8("Ayşe Yılmaz: Yanıt bekleniyor · Kaya"),
+                              QStringLiteral("Can Yılmaz: xyz")}));
         QWidget* erisim = liste(e, "gelenErisimler")->satir(0);
         QCOMPARE(yazi(erisim, "not"), QString());
-        QVERIFY(yazi(erisim, "istekMetni").startsWith(QString::fromUtf8("\"Yılmaz\" ağacının tamamını görmek istiyor.")));
+        QVERIFY(yazi(erisim, "istekMetni")
+                    .startsWith(QString::fromUtf8("\"Yılmaz\" ağacının tamamını görmek istiyor.")));
         QCOMPARE(satirlar(e, "gidenKatilmalar"),
                  (QStringList{QString::fromUtf8("Mehmet Demir: Yanıt bekleniyor · Demir [Geri çek]"),
                               QString::fromUtf8("Ali Şahin: Kabul edildi")}));
         QCOMPARE(satirlar(e, "gidenErisimler"),
-                 (QStringList{QString::fromUtf8("Ova: Yanıt bekleniyor [Geri çek]"), QString::fromUtf8("Dağ: İzin verilmedi")}));
+                 (QStringList{QString::fromUtf8("Ova: Yanıt bekleniyor [Geri çek]"),
+                              QString::fromUtf8("Dağ: İzin verilmedi")}));
         // Join requests come before "Size gelen istekler", view requests after the sent matches.
-        const auto y = [e](const char* ad) { return e->findChild<QWidget*>(QLatin1String(ad))->mapTo(e, QPoint()).y(); };
+        const auto y = [e](const char* ad) {
+            return e->findChild<QWidget*>(QLatin1String(ad))->mapTo(e, QPoint()).y();
+        };
         QVERIFY(y("birlesmeBolumu") < y("katilmaBolumu"));
         QVERIFY(y("katilmaBolumu") < y("gelenEslesmeler"));
         QVERIFY(y("gelenEslesmeler") < y("gidenEslesmeler"));
@@ -175,15 +183,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("tur");
         QTest::addColumn<QString>("durum");
         QTest::addColumn<QString>("etiket");
-        const std::pair<Tur, const char*> turler[] = {{Tur::Eslesme, "match"}, {Tur::Katilma, "join"}, {Tur::Erisim, "view"}};
-        const QStringList onay{QString::fromUtf8("Onaylandı"), QString::fromUtf8("Kabul edildi"), QString::fromUtf8("İzin verildi")};
-        const QStringList red{QString::fromUtf8("Farklı kişi"), QString::fromUtf8("Kabul edilmedi"), QString::fromUtf8("İzin verilmedi")};
+        const std::pair<Tur, const char*> turler[] = {
+            {Tur::Eslesme, "match"}, {Tur::Katilma, "join"}, {Tur::Erisim, "view"}};
+        const QStringList onay{QString::fromUtf8("Onaylandı"), QString::fromUtf8("Kabul edildi"),
+                               QString::fromUtf8("İzin verildi")};
+        const QStringList red{QString::fromUtf8("Farklı kişi"), QString::fromUtf8("Kabul edilmedi"),
+                              QString::fromUtf8("İzin verilmedi")};
         for (int i = 0; i < 3; ++i) {
             const auto [tur, ad] = turler[i];
-            QTest::addRow("%s waiting", ad) << int(tur) << "bekliyor" << QString::fromUtf8("Yanıt bekleniyor");
+            QTest::addRow("%s waiting", ad)
+                << int(tur) << "bekliyor" << QString::fromUtf8("Yanıt bekleniyor");
             QTest::addRow("%s confirmed", ad) << int(tur) << "onaylandi" << onay[i];
             QTest::addRow("%s refused", ad) << int(tur) << "reddedildi" << red[i];
-            QTest::addRow("%s unknown", ad) << int(tur) << "xyz" << "xyz";
+            QTest::addRow("%s unknown", ad) << int(tur) << "xyz"
+                                            << "xyz";
         }
     }
     void durumEtiketi() {
@@ -207,7 +220,8 @@ private Q_SLOTS:
         QVERIFY(e->mesgulMu(Tur::Eslesme, 5));
         QVERIFY(!e->mesgulMu(Tur::Katilma, 5));
         QVERIFY(!e->mesgulMu(Tur::Erisim, 5));
-        QCOMPARE(o->servis.istekler("capraz_eslesme_yanit").front().govde, QByteArray(R"({"id":5,"karar":"evet"})"));
+        QCOMPARE(o->servis.istekler("capraz_eslesme_yanit").front().govde,
+                 QByteArray(R"({"id":5,"karar":"evet"})"));
         o->servis.kayitlariSil();
         o->servis.birak(QStringLiteral("capraz_eslesme_yanit"));
         QTRY_COMPARE(bitti.size(), 1);
@@ -227,25 +241,32 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<QString>("gunluk");
         const QByteArray ok = R"({"ok":true})";
-        QTest::newRow("match, different") << "gelenEslesmeler" << "hayir" << "capraz_eslesme_yanit" << ok
-                                          << QByteArray(R"({"id":5,"karar":"hayir"})")
-                                          << QString::fromUtf8("mesaj: Farklı kişi olarak bildirildi.");
-        QTest::newRow("join, accept") << "gelenKatilmalar" << "kabulEt" << "katilma_yanit" << ok
-                                      << QByteArray(R"({"id":5,"karar":"evet"})")
+        QTest::newRow("match, different")
+            << "gelenEslesmeler"
+            << "hayir"
+            << "capraz_eslesme_yanit" << ok << QByteArray(R"({"id":5,"karar":"hayir"})")
+            << QString::fromUtf8("mesaj: Farklı kişi olarak bildirildi.");
+        QTest::newRow("join, accept") << "gelenKatilmalar"
+                                      << "kabulEt"
+                                      << "katilma_yanit" << ok << QByteArray(R"({"id":5,"karar":"evet"})")
                                       << QString::fromUtf8("mesaj: Kabul edildi; artık ağacınızın üyesi.");
-        QTest::newRow("join, refuse") << "gelenKatilmalar" << "reddet" << "katilma_yanit" << ok
-                                      << QByteArray(R"({"id":5,"karar":"hayir"})")
+        QTest::newRow("join, refuse") << "gelenKatilmalar"
+                                      << "reddet"
+                                      << "katilma_yanit" << ok << QByteArray(R"({"id":5,"karar":"hayir"})")
                                       << QString::fromUtf8("mesaj: İstek reddedildi.");
-        QTest::newRow("view, accept") << "gelenErisimler" << "kabulEt" << "erisim_yanit" << ok
-                                      << QByteArray(R"({"id":5,"karar":"evet"})")
+        QTest::newRow("view, accept") << "gelenErisimler"
+                                      << "kabulEt"
+                                      << "erisim_yanit" << ok << QByteArray(R"({"id":5,"karar":"evet"})")
                                       << QString::fromUtf8("mesaj: İzin verildi; artık ağacınızı görebilir.");
-        QTest::newRow("view, refuse") << "gelenErisimler" << "reddet" << "erisim_yanit" << ok
-                                      << QByteArray(R"({"id":5,"karar":"hayir"})")
+        QTest::newRow("view, refuse") << "gelenErisimler"
+                                      << "reddet"
+                                      << "erisim_yanit" << ok << QByteArray(R"({"id":5,"karar":"hayir"})")
                                       << QString::fromUtf8("mesaj: İstek reddedildi.");
-        QTest::newRow("view, failed") << "gelenErisimler" << "kabulEt" << "erisim_yanit"
-                                      << QByteArray(R"({"ok":false,"message":"Olmadı"})")
-                                      << QByteArray(R"({"id":5,"karar":"evet"})")
-                                      << QString::fromUtf8("mesaj hata: Olmadı");
+        QTest::newRow("view, failed")
+            << "gelenErisimler"
+            << "kabulEt"
+            << "erisim_yanit" << QByteArray(R"({"ok":false,"message":"Olmadı"})")
+            << QByteArray(R"({"id":5,"karar":"evet"})") << QString::fromUtf8("mesaj hata: Olmadı");
     }
     void yanitlar() {
         QFETCH(QString, liste);
@@ -257,8 +278,9 @@ private Q_SLOTS:
         auto* e = hazirAc();
         o->servis.yanitla(eylem, YerelYanit::json(cevap));
         QSignalSpy bitti(e, &EslesmelerEkrani::islemBitti);
-        QTest::mouseClick(TstEslesmeler::liste(e, liste.toLatin1().constData())->satir(0)->findChild<Dugme*>(dugme),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            TstEslesmeler::liste(e, liste.toLatin1().constData())->satir(0)->findChild<Dugme*>(dugme),
+            Qt::LeftButton);
         QTRY_COMPARE(bitti.size(), 1);
         QCOMPARE(o->servis.istekler(eylem).front().govde, govde);
         QCOMPARE(o->sunum.gunluk(), QStringList{gunluk});
@@ -271,8 +293,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("liste");
         QTest::addColumn<QString>("eylem");
         QTest::addColumn<QByteArray>("govde");
-        QTest::newRow("join") << "gidenKatilmalar" << "katilma_iptal" << QByteArray(R"({"id":21})");
-        QTest::newRow("view") << "gidenErisimler" << "erisim_iptal" << QByteArray(R"({"id":31})");
+        QTest::newRow("join") << "gidenKatilmalar"
+                              << "katilma_iptal" << QByteArray(R"({"id":21})");
+        QTest::newRow("view") << "gidenErisimler"
+                              << "erisim_iptal" << QByteArray(R"({"id":31})");
     }
     void iptal() {
         QFETCH(QString, liste);
@@ -307,7 +331,8 @@ private Q_SLOTS:
         QVERIFY(!gorunur(e, "gidenErisimBolumu"));
         QCOMPARE(o->sunum.gunluk().size(), 1);
 
-        o->servis.birKezYanitla("capraz_eslesmeler", YerelYanit::json(R"({"ok":false,"message":"Yine yok"})"));
+        o->servis.birKezYanitla("capraz_eslesmeler",
+                                YerelYanit::json(R"({"ok":false,"message":"Yine yok"})"));
         e->yenidenYukle();
         QTRY_COMPARE(yuklendi.size(), 2);
         QCOMPARE(e->hal(), Ekran::Hal::Icerik);
@@ -321,8 +346,9 @@ private Q_SLOTS:
         dilOlcekUygula(o->dil);
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        o->servis.yanitla("birlesme_talepler",
-                          YerelYanit::json(R"({"ok":true,"giden":[{"id":1,"agac":"Kıyı","durum":"bekliyor"}]})"));
+        o->servis.yanitla(
+            "birlesme_talepler",
+            YerelYanit::json(R"({"ok":true,"giden":[{"id":1,"agac":"Kıyı","durum":"bekliyor"}]})"));
         o->gezgin->resize(420, 1800);
         auto* e = hazirAc();
         QTRY_VERIFY(e->birlesmeBolumu()->isVisibleTo(e));

@@ -28,7 +28,8 @@
 namespace {
 
 QByteArray profil(qint64 id, const QByteArray& farklar) {
-    return R"({"ok":true,"kisi":{"id":)" + QByteArray::number(id) + R"(,"ad":"Ali","soyad":"Yılmaz"},"yetki":{})" +
+    return R"({"ok":true,"kisi":{"id":)" + QByteArray::number(id) +
+           R"(,"ad":"Ali","soyad":"Yılmaz"},"yetki":{})" +
            (farklar.isEmpty() ? QByteArray() : R"(,"farklar":[)" + farklar + "]") + "}";
 }
 
@@ -37,9 +38,8 @@ const QByteArray kAlan =
 const QByteArray kOlasi =
     R"({"id":2,"tur":"olasi","cozebilir":true,"birlestirebilir":true,"diger_kisi":{"id":3,"ad":"Ali Kaya","yil":"1930"}})";
 
-const QByteArray kListe =
-    R"({"ok":true,"kisiler":[{"kisi_id":3,"ad":"Can Yılmaz","turler":["alan"]},)"
-    R"({"kisi_id":2,"ad":"Ayşe Yılmaz","turler":["ebeveyn","olasi"]}]})";
+const QByteArray kListe = R"({"ok":true,"kisiler":[{"kisi_id":3,"ad":"Can Yılmaz","turler":["alan"]},)"
+                          R"({"kisi_id":2,"ad":"Ayşe Yılmaz","turler":["ebeveyn","olasi"]}]})";
 
 }  // namespace
 
@@ -116,38 +116,44 @@ private Q_SLOTS:
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QStringList>("dugmeler");
         QTest::newRow("field, may settle, this tree's value missing")
-            << QByteArray(R"({"id":1,"tur":"alan","etiket":"Doğum yılı","diger":"1931","cozebilir":true,"kaynak_agac":"Kaya"})")
+            << QByteArray(
+                   R"({"id":1,"tur":"alan","etiket":"Doğum yılı","diger":"1931","cozebilir":true,"kaynak_agac":"Kaya"})")
             << QString::fromUtf8("Doğum yılı") << QString::fromUtf8(" · \"Kaya\" ağacından") << QString()
             << QStringList{QString::fromUtf8("Doğrusu: —"), QString::fromUtf8("Doğrusu: 1931")};
         QTest::newRow("field, may not settle")
-            << QByteArray(R"({"id":1,"tur":"alan","etiket":"Doğum yeri","burada":"Trabzon","cozebilir":"true"})")
-            << QString::fromUtf8("Doğum yeri") << QString() << QString::fromUtf8("Trabzon / —") << QStringList{};
+            << QByteArray(
+                   R"({"id":1,"tur":"alan","etiket":"Doğum yeri","burada":"Trabzon","cozebilir":"true"})")
+            << QString::fromUtf8("Doğum yeri") << QString() << QString::fromUtf8("Trabzon / —")
+            << QStringList{};
         QTest::newRow("parents, may settle")
             << QByteArray(R"({"id":1,"tur":"ebeveyn","cozebilir":true})") << QString::fromUtf8("Anne-baba")
             << QString()
-            << QString::fromUtf8("Bu kişi iki ağaçta farklı anne-babaya bağlı. \"Aile\" sekmesinden yanlış olanı "
-                                 "çıkarın, sonra \"Düzelttim\" deyin.")
+            << QString::fromUtf8(
+                   "Bu kişi iki ağaçta farklı anne-babaya bağlı. \"Aile\" sekmesinden yanlış olanı "
+                   "çıkarın, sonra \"Düzelttim\" deyin.")
             << QStringList{QString::fromUtf8("Düzelttim")};
         QTest::newRow("parents, may not settle")
             << QByteArray(R"({"id":1,"tur":"ebeveyn"})") << QString::fromUtf8("Anne-baba") << QString()
-            << QString::fromUtf8("Bu kişi iki ağaçta farklı anne-babaya bağlı. \"Aile\" sekmesinden yanlış olanı "
-                                 "çıkarın, sonra \"Düzelttim\" deyin.")
+            << QString::fromUtf8(
+                   "Bu kişi iki ağaçta farklı anne-babaya bağlı. \"Aile\" sekmesinden yanlış olanı "
+                   "çıkarın, sonra \"Düzelttim\" deyin.")
             << QStringList{};
         QTest::newRow("same person?, may settle but not join, record known")
-            << QByteArray(R"({"id":1,"tur":"kopya","cozebilir":true,"diger_kisi":{"id":3,"ad":"Ali Kaya","yil":"1930"}})")
+            << QByteArray(
+                   R"({"id":1,"tur":"kopya","cozebilir":true,"diger_kisi":{"id":3,"ad":"Ali Kaya","yil":"1930"}})")
             << QString::fromUtf8("Olası aynı kişi") << QString()
             << QString::fromUtf8("Ağaçta aynı adla bir kayıt daha var: Ali Kaya (1930). Aynı kişi mi?")
             << QStringList{QString::fromUtf8("Kaydı aç"), QString::fromUtf8("Farklı kişiler")};
-        QTest::newRow("same person?, may settle and join") << kOlasi << QString::fromUtf8("Olası aynı kişi")
-                                                            << QString()
-                                                            << QString::fromUtf8("Ağaçta aynı adla bir kayıt daha var: Ali Kaya (1930). Aynı kişi mi?")
-                                                            << QStringList{QString::fromUtf8("Kaydı aç"),
-                                                                           QString::fromUtf8("Aynı kişi — birleştir"),
-                                                                           QString::fromUtf8("Farklı kişiler")};
+        QTest::newRow("same person?, may settle and join")
+            << kOlasi << QString::fromUtf8("Olası aynı kişi") << QString()
+            << QString::fromUtf8("Ağaçta aynı adla bir kayıt daha var: Ali Kaya (1930). Aynı kişi mi?")
+            << QStringList{QString::fromUtf8("Kaydı aç"), QString::fromUtf8("Aynı kişi — birleştir"),
+                           QString::fromUtf8("Farklı kişiler")};
         QTest::newRow("same person?, no rights, no record id, no year")
             << QByteArray(R"({"id":1,"tur":"olasi","birlestirebilir":true,"diger_kisi":{"ad":"Ali Kaya"}})")
             << QString::fromUtf8("Olası aynı kişi") << QString()
-            << QString::fromUtf8("Ağaçta aynı adla bir kayıt daha var: Ali Kaya. Aynı kişi mi?") << QStringList{};
+            << QString::fromUtf8("Ağaçta aynı adla bir kayıt daha var: Ali Kaya. Aynı kişi mi?")
+            << QStringList{};
     }
     void satirlar() {
         QFETCH(QByteArray, fark);
@@ -169,7 +175,8 @@ private Q_SLOTS:
     void kutuYok_data() {
         QTest::addColumn<QByteArray>("yanit");
         QTest::newRow("absent") << profil(2, {});
-        QTest::newRow("empty") << QByteArray(R"({"ok":true,"kisi":{"id":2,"ad":"Ali"},"yetki":{},"farklar":[]})");
+        QTest::newRow("empty") << QByteArray(
+            R"({"ok":true,"kisi":{"id":2,"ad":"Ali"},"yetki":{},"farklar":[]})");
     }
     void kutuYok() {
         QFETCH(QByteArray, yanit);
@@ -190,9 +197,9 @@ private Q_SLOTS:
         QTest::newRow("this tree's value, a person named")
             << kAlan << QByteArray("burada") << QByteArray(R"({"ok":true,"kisi_id":9})")
             << QByteArray(R"({"agac_id":5,"fark_id":1,"secim":"burada"})") << qint64(9);
-        QTest::newRow("the other tree's value") << kAlan << QByteArray("diger") << QByteArray(R"({"ok":true})")
-                                                << QByteArray(R"({"agac_id":5,"fark_id":1,"secim":"diger"})")
-                                                << qint64(2);
+        QTest::newRow("the other tree's value")
+            << kAlan << QByteArray("diger") << QByteArray(R"({"ok":true})")
+            << QByteArray(R"({"agac_id":5,"fark_id":1,"secim":"diger"})") << qint64(2);
         QTest::newRow("join") << kOlasi << QByteArray("birlestir") << QByteArray(R"({"ok":true})")
                               << QByteArray(R"({"agac_id":5,"fark_id":2,"secim":"birlestir"})") << qint64(2);
         QTest::newRow("parents fixed")
@@ -218,7 +225,8 @@ private Q_SLOTS:
         QCOMPARE(notlar(), QStringList{QString::fromUtf8("Kaydedildi.")});
         if (sonraki == 2) {
             QTRY_COMPARE(o->servis.istekler("kisi_getir").size(), 2);
-            QCOMPARE(o->servis.istekler("kisi_getir").back().deger(QStringLiteral("kisi_id")), QStringLiteral("2"));
+            QCOMPARE(o->servis.istekler("kisi_getir").back().deger(QStringLiteral("kisi_id")),
+                     QStringLiteral("2"));
             QCOMPARE(o->gezgin->ust(), e);
         } else {
             QTRY_VERIFY(qobject_cast<KisiProfilEkrani*>(o->gezgin->ust()) != e);
@@ -249,9 +257,9 @@ private Q_SLOTS:
         QCOMPARE(kutu(e)->mesgul(), QSet<qint64>{1});
         QCOMPARE(dugmeler(satir(e, 0)),
                  (QStringList{QString::fromUtf8("[Doğrusu: 1930]"), QString::fromUtf8("[Doğrusu: 1931]")}));
-        QCOMPARE(dugmeler(satir(e, 1)), (QStringList{QString::fromUtf8("Kaydı aç"),
-                                                     QString::fromUtf8("Aynı kişi — birleştir"),
-                                                     QString::fromUtf8("Farklı kişiler")}));
+        QCOMPARE(dugmeler(satir(e, 1)),
+                 (QStringList{QString::fromUtf8("Kaydı aç"), QString::fromUtf8("Aynı kişi — birleştir"),
+                              QString::fromUtf8("Farklı kişiler")}));
         QWidget* tutulan = satir(e, 0);
         QSignalSpy yuklendi(e, &Ekran::yuklemeBitti);
         e->yenidenYukle();
@@ -287,8 +295,10 @@ private Q_SLOTS:
     void altBaslik_data() {
         QTest::addColumn<QByteArray>("turler");
         QTest::addColumn<QString>("alt");
-        QTest::newRow("both: same person first") << QByteArray(R"(["ebeveyn","olasi"])") << QString::fromUtf8("olası aynı kişi");
-        QTest::newRow("parents") << QByteArray(R"(["alan","ebeveyn"])") << QString::fromUtf8("anne-baba farklı");
+        QTest::newRow("both: same person first")
+            << QByteArray(R"(["ebeveyn","olasi"])") << QString::fromUtf8("olası aynı kişi");
+        QTest::newRow("parents") << QByteArray(R"(["alan","ebeveyn"])")
+                                 << QString::fromUtf8("anne-baba farklı");
         QTest::newRow("data") << QByteArray(R"(["alan"])") << QString::fromUtf8("bilgiler farklı");
         QTest::newRow("none") << QByteArray("null") << QString::fromUtf8("bilgiler farklı");
     }
@@ -315,8 +325,10 @@ private Q_SLOTS:
         QTRY_VERIFY(hazir(e));
         diz(e);
         QCOMPARE(satirMetinleri(e), satirlar);
-        QCOMPARE(gorunen(e, "farkYok"), satirlar.isEmpty() ? QString::fromUtf8("Çözülmemiş farklılık yok. 🎉") : QString());
-        QCOMPARE(o->servis.istekler("fark_listesi").front().deger(QStringLiteral("agac_id")), QStringLiteral("5"));
+        QCOMPARE(gorunen(e, "farkYok"),
+                 satirlar.isEmpty() ? QString::fromUtf8("Çözülmemiş farklılık yok. 🎉") : QString());
+        QCOMPARE(o->servis.istekler("fark_listesi").front().deger(QStringLiteral("agac_id")),
+                 QStringLiteral("5"));
     }
 
     // A failed read, first or later, leaves an empty list and the error as a note.
@@ -361,7 +373,8 @@ private Q_SLOTS:
         QFETCH(QString, dil);
         QFETCH(double, olcek);
         const QString ek = dil + (olcek == 1.0 ? QStringLiteral("_1_0") : QStringLiteral("_1_3"));
-        auto* p = profilAc(2, profil(2, kAlan + "," + kOlasi + R"(,{"id":4,"tur":"ebeveyn","cozebilir":true})"));
+        auto* p =
+            profilAc(2, profil(2, kAlan + "," + kOlasi + R"(,{"id":4,"tur":"ebeveyn","cozebilir":true})"));
         QVERIFY(kutu(p)->isVisibleTo(p));
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("fark_kutusu_") + ek).isEmpty());
         o->servis.yanitla("fark_listesi", YerelYanit::json(kListe));

@@ -93,7 +93,8 @@ class TstBirlesmeBolumu : public QObject {
             auto* s = static_cast<ListeSatiri*>(liste->satir(i));
             QString m = s->baslik()->text() + QStringLiteral(": ") + s->altBaslik()->text();
             if (auto* d = qobject_cast<QPushButton*>(s->sonda()))
-                m += QStringLiteral(" [") + d->text() + (d->isEnabled() ? QString() : QStringLiteral(" off")) + u']';
+                m += QStringLiteral(" [") + d->text() +
+                     (d->isEnabled() ? QString() : QStringLiteral(" off")) + u']';
             else if (auto* y = qobject_cast<Yazi*>(s->sonda()))
                 m += QStringLiteral(" (") + y->text() + u')';
             l << m;
@@ -103,8 +104,13 @@ class TstBirlesmeBolumu : public QObject {
     QStringList gunluk() const { return o->sunum.gunluk(); }
     // The requests the section and the result send, in order.
     QStringList istekler() const {
-        static const QStringList izlenen{"birlesme_talepler", "birlesme_adaylar", "fark_listesi", "birlesme_iste",
-                                         "birlesme_yanit",    "birlesme_iptal",   "me"};
+        static const QStringList izlenen{"birlesme_talepler",
+                                         "birlesme_adaylar",
+                                         "fark_listesi",
+                                         "birlesme_iste",
+                                         "birlesme_yanit",
+                                         "birlesme_iptal",
+                                         "me"};
         QStringList l;
         for (const auto& i : o->servis.istekler())
             if (izlenen.contains(i.eylem())) l << i.eylem();
@@ -133,21 +139,25 @@ private Q_SLOTS:
         QCOMPARE(yazi(b, "farkBasligi"), QString::fromUtf8("Farklı bilgili kişiler (2)"));
         auto* kart = b->findChild<SatirListesi*>(QStringLiteral("gelenIstekler"))->satir(0);
         QCOMPARE(yazi(kart, "istekMetni"),
-                 QString::fromUtf8("Veli Kaya, \"Kaya\" ağacını sizin \"Yılmaz\" ağacınızla birleştirmek istiyor."));
+                 QString::fromUtf8(
+                     "Veli Kaya, \"Kaya\" ağacını sizin \"Yılmaz\" ağacınızla birleştirmek istiyor."));
         QCOMPARE(yazi(kart, "ortak"), QString::fromUtf8("4 ortak kişi: Ali, Ayşe"));
-        QVERIFY(yazi(kart, "sayilar").startsWith(QString::fromUtf8("Sizin ağaçta 40 kişi, onlarınkinde 25 kişi var.")));
+        QVERIFY(yazi(kart, "sayilar")
+                    .startsWith(QString::fromUtf8("Sizin ağaçta 40 kişi, onlarınkinde 25 kişi var.")));
         QCOMPARE(yazi(kart, "not"), QString::fromUtf8("“Aynı köydeniz”"));
         QCOMPARE(yazi(b, "adayAciklama").isEmpty(), false);
         QVERIFY(!gorunur(b, "adayYok"));
         QCOMPARE(satirlar(b, "adaylar"),
-                 (QStringList{QString::fromUtf8("Kaya: 4 ortak kişi · 25 kişilik ağaç · Ali, Ayşe [Kabul et ve birleştir]"),
+                 (QStringList{QString::fromUtf8(
+                                  "Kaya: 4 ortak kişi · 25 kişilik ağaç · Ali, Ayşe [Kabul et ve birleştir]"),
                               QString::fromUtf8("Demir: 2 ortak kişi · 12 kişilik ağaç (İstek gönderildi)"),
                               QString::fromUtf8("Şahin: 1 ortak kişi · 7 kişilik ağaç [Birleştirme iste]")}));
         QCOMPARE(satirlar(b, "gidenIstekler"),
                  (QStringList{QString::fromUtf8("Kıyı: Yanıt bekleniyor [Geri çek]"),
                               QString::fromUtf8("Dağ: Kabul edilmedi")}));
         QCOMPARE(istekler(), (QStringList{"birlesme_talepler", "birlesme_adaylar", "fark_listesi"}));
-        QCOMPARE(o->servis.istekler("birlesme_adaylar").front().deger(QStringLiteral("agac_id")), QStringLiteral("5"));
+        QCOMPARE(o->servis.istekler("birlesme_adaylar").front().deger(QStringLiteral("agac_id")),
+                 QStringLiteral("5"));
         QVERIFY(!o->servis.istekler("birlesme_talepler").front().sorguDegeri(QStringLiteral("agac_id")));
         QVERIFY(o->sunum.gosterilenler.isEmpty());
     }
@@ -160,8 +170,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("bolum");
         QTest::addColumn<bool>("adayYok");
         QTest::newRow("nothing") << QByteArray(R"({"ok":true,"yetki":false})") << false << false << false;
-        QTest::newRow("right as text") << QByteArray(R"({"ok":true,"yetki":"true"})") << false << false << false;
-        QTest::newRow("the right alone") << QByteArray(R"({"ok":true,"yetki":true})") << false << true << true;
+        QTest::newRow("right as text")
+            << QByteArray(R"({"ok":true,"yetki":"true"})") << false << false << false;
+        QTest::newRow("the right alone")
+            << QByteArray(R"({"ok":true,"yetki":true})") << false << true << true;
         QTest::newRow("failed reads") << QByteArray(R"({"ok":false,"yetki":true})") << true << false << false;
     }
     void gorunurluk() {
@@ -173,12 +185,14 @@ private Q_SLOTS:
         o->servis.yanitla("birlesme_talepler",
                           talepHatasi ? YerelYanit::json("x", 500) : YerelYanit::json(R"({"ok":true})"));
         o->servis.yanitla("birlesme_adaylar", YerelYanit::json(adaylar));
-        o->servis.yanitla("fark_listesi", talepHatasi ? YerelYanit::json("x", 500) : YerelYanit::json(R"({"ok":true})"));
+        o->servis.yanitla("fark_listesi",
+                          talepHatasi ? YerelYanit::json("x", 500) : YerelYanit::json(R"({"ok":true})"));
         auto* b = hazirAc();
         QCOMPARE(b->isVisibleTo(b->window()), bolum);
         QCOMPARE(b->height() > 0 && b->isVisibleTo(b->window()), bolum);
         QCOMPARE(yazi(b, "adayYok"),
-                 adayYok ? QString::fromUtf8("Ağacınızla ortak kişisi olan başka bir ağaç bulunamadı.") : QString());
+                 adayYok ? QString::fromUtf8("Ağacınızla ortak kişisi olan başka bir ağaç bulunamadı.")
+                         : QString());
         QVERIFY(o->sunum.gosterilenler.isEmpty());
     }
 
@@ -202,16 +216,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("onay");
         QTest::addColumn<QStringList>("gunluk");
         QTest::addColumn<QByteArray>("govde");
-        QTest::newRow("refuse") << false << false << QStringList{QString::fromUtf8("mesaj: İstek reddedildi.")}
+        QTest::newRow("refuse") << false << false
+                                << QStringList{QString::fromUtf8("mesaj: İstek reddedildi.")}
                                 << QByteArray(R"({"id":5,"karar":"hayir"})");
-        QTest::newRow("accept declined") << true << false
-                                         << QStringList{QString::fromUtf8("onaySor: Ağaçları birleştir / Birleştir")}
-                                         << QByteArray();
+        QTest::newRow("accept declined")
+            << true << false << QStringList{QString::fromUtf8("onaySor: Ağaçları birleştir / Birleştir")}
+            << QByteArray();
         QTest::newRow("accept")
             << true << true
             << QStringList{QString::fromUtf8("onaySor: Ağaçları birleştir / Birleştir"),
-                           QString::fromUtf8("mesaj: Ağaçlar birleştirildi: 0 kişi taşındı, 0 kişi aynı çıktı, 0 "
-                                             "farklılık işaretlendi.")}
+                           QString::fromUtf8(
+                               "mesaj: Ağaçlar birleştirildi: 0 kişi taşındı, 0 kişi aynı çıktı, 0 "
+                               "farklılık işaretlendi.")}
             << QByteArray(R"({"id":5,"karar":"evet"})");
     }
     void yanit() {
@@ -225,8 +241,9 @@ private Q_SLOTS:
         o->sunum.cevaplar << onay;
         auto* kart = b->findChild<SatirListesi*>(QStringLiteral("gelenIstekler"))->satir(0);
         QSignalSpy bitti(b, &BirlesmeBolumu::islemBitti);
-        QTest::mouseClick(kart->findChild<Dugme*>(evet ? QStringLiteral("kabulEt") : QStringLiteral("reddet")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            kart->findChild<Dugme*>(evet ? QStringLiteral("kabulEt") : QStringLiteral("reddet")),
+            Qt::LeftButton);
         QTRY_COMPARE(bitti.size(), 1);
         QCOMPARE(this->gunluk(), gunluk);
         const auto gonderilen = o->servis.istekler("birlesme_yanit");
@@ -245,16 +262,19 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("dialog");
         QTest::addColumn<QByteArray>("cevap");
         QTest::addColumn<QStringList>("gunluk");
-        QTest::newRow("sent") << QVariant(QStringLiteral("  Merhaba  ")) << QByteArray(R"({"ok":true,"durum":"bekliyor"})")
+        QTest::newRow("sent") << QVariant(QStringLiteral("  Merhaba  "))
+                              << QByteArray(R"({"ok":true,"durum":"bekliyor"})")
                               << QStringList{QString::fromUtf8("diyalog: birlesmeIstegi"),
-                                             QString::fromUtf8("mesaj: Birleştirme isteğiniz gönderildi. Kabul edilince "
-                                                               "bildirim alacaksınız.")};
+                                             QString::fromUtf8(
+                                                 "mesaj: Birleştirme isteğiniz gönderildi. Kabul edilince "
+                                                 "bildirim alacaksınız.")};
         QTest::newRow("merged at once")
             << QVariant(QStringLiteral("Merhaba"))
             << QByteArray(R"({"ok":true,"durum":"tamamlandi","sonuc":{"tasinan_kisi":3,"birlesen":1}})")
-            << QStringList{QString::fromUtf8("diyalog: birlesmeIstegi"),
-                           QString::fromUtf8("mesaj: Ağaçlar birleştirildi: 3 kişi taşındı, 1 kişi aynı çıktı, 0 "
-                                             "farklılık işaretlendi.")};
+            << QStringList{
+                   QString::fromUtf8("diyalog: birlesmeIstegi"),
+                   QString::fromUtf8("mesaj: Ağaçlar birleştirildi: 3 kişi taşındı, 1 kişi aynı çıktı, 0 "
+                                     "farklılık işaretlendi.")};
         QTest::newRow("refused") << QVariant(QStringLiteral("Merhaba"))
                                  << QByteArray(R"({"ok":false,"message":"Olmaz"})")
                                  << QStringList{QString::fromUtf8("diyalog: birlesmeIstegi"),
@@ -283,7 +303,8 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(o->servis.istekler("birlesme_iste").size(), 1);
         QCOMPARE(b->mesgul(), QSet<QString>{QStringLiteral("i10")});
-        QCOMPARE(satirlar(b, "adaylar").at(2), QString::fromUtf8("Şahin: 1 ortak kişi · 7 kişilik ağaç [Birleştirme iste off]"));
+        QCOMPARE(satirlar(b, "adaylar").at(2),
+                 QString::fromUtf8("Şahin: 1 ortak kişi · 7 kişilik ağaç [Birleştirme iste off]"));
         QVERIFY(satirlar(b, "adaylar").at(0).endsWith(QString::fromUtf8("[Kabul et ve birleştir]")));
         QCOMPARE(o->servis.istekler("birlesme_iste").front().govde,
                  QByteArray(R"({"agac_id":5,"hedef_agac_id":10,"not":"Merhaba"})"));
@@ -291,7 +312,8 @@ private Q_SLOTS:
         QTRY_COMPARE(bitti.size(), 1);
         QCOMPARE(this->gunluk(), gunluk);
         QVERIFY(b->mesgul().isEmpty());
-        QCOMPARE(satirlar(b, "adaylar").at(2), QString::fromUtf8("Şahin: 1 ortak kişi · 7 kişilik ağaç [Birleştirme iste]"));
+        QCOMPARE(satirlar(b, "adaylar").at(2),
+                 QString::fromUtf8("Şahin: 1 ortak kişi · 7 kişilik ağaç [Birleştirme iste]"));
         QCOMPARE(o->servis.istekler("birlesme_talepler").size(), cevap.contains("false") ? 1 : 2);
     }
 
@@ -327,16 +349,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("not_");
         QTest::addColumn<qint64>("agac");
         QTest::addColumn<QStringList>("acilan");
-        QTest::newRow("all") << kSonuc
-                             << QString::fromUtf8("Ağaçlar birleştirildi: 3 kişi taşındı, 1 kişi aynı çıktı, 2 farklılık işaretlendi.")
-                             << qint64(7) << QStringList{"farklar "};
+        QTest::newRow("all")
+            << kSonuc
+            << QString::fromUtf8(
+                   "Ağaçlar birleştirildi: 3 kişi taşındı, 1 kişi aynı çıktı, 2 farklılık işaretlendi.")
+            << qint64(7) << QStringList{"farklar "};
         QTest::newRow("no differences, no tree")
             << QByteArray(R"({"ok":true,"sonuc":{"tasinan_kisi":3,"farklilik":0}})")
-            << QString::fromUtf8("Ağaçlar birleştirildi: 3 kişi taşındı, 0 kişi aynı çıktı, 0 farklılık işaretlendi.")
+            << QString::fromUtf8(
+                   "Ağaçlar birleştirildi: 3 kişi taşındı, 0 kişi aynı çıktı, 0 farklılık işaretlendi.")
             << qint64(5) << QStringList{};
-        QTest::newRow("no result") << QByteArray(R"({"ok":true})")
-                                   << QString::fromUtf8("Ağaçlar birleştirildi: 0 kişi taşındı, 0 kişi aynı çıktı, 0 farklılık işaretlendi.")
-                                   << qint64(5) << QStringList{};
+        QTest::newRow("no result")
+            << QByteArray(R"({"ok":true})")
+            << QString::fromUtf8(
+                   "Ağaçlar birleştirildi: 0 kişi taşındı, 0 kişi aynı çıktı, 0 farklılık işaretlendi.")
+            << qint64(5) << QStringList{};
     }
     void sonuc() {
         QFETCH(QByteArray, cevap);
@@ -363,7 +390,8 @@ private Q_SLOTS:
         o->gezgin->kokIcerikAyarla(kim);
         o->servis.yanitla("agac_getir", YerelYanit::json(R"({"ok":false,"message":"Ağaç yok"})"));
         const qsizetype me = o->servis.istekler("me").size();
-        QVERIFY_THROWS_EXCEPTION(std::exception, bekle(birlesme::birlesmeSonucu(o->baglam, kim, *Kayit::ayristir(kSonuc))));
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 bekle(birlesme::birlesmeSonucu(o->baglam, kim, *Kayit::ayristir(kSonuc))));
         QCOMPARE(o->servis.istekler("me").size(), me);
         QTest::qWait(20);
         QVERIFY(acilanlar.isEmpty());
@@ -375,8 +403,9 @@ private Q_SLOTS:
         o->servis.isleyiciKoy([](const YerelIstek& i) -> std::optional<YerelYanit> {
             const QString agac = i.deger(QStringLiteral("agac_id"));
             if (i.eylem() == u"agac_getir")
-                return YerelYanit::json(agac == u"7" ? R"({"ok":true,"agac":{"id":7,"ad":"Kaya ailesi","rol":"sahip"}})"
-                                                     : R"({"ok":true,"agac":{"id":5,"ad":"Yılmaz ailesi","rol":"sahip"}})");
+                return YerelYanit::json(
+                    agac == u"7" ? R"({"ok":true,"agac":{"id":7,"ad":"Kaya ailesi","rol":"sahip"}})"
+                                 : R"({"ok":true,"agac":{"id":5,"ad":"Yılmaz ailesi","rol":"sahip"}})");
             if (i.eylem() != u"birlesme_adaylar") return std::nullopt;
             if (agac == u"7")
                 return YerelYanit::json(R"({"ok":true,"adaylar":[{"agac_id":11,"ad":"Yeni"}]})");
@@ -412,7 +441,8 @@ private Q_SLOTS:
         // Both loads have ended: the newer one's answer shown, tree 5's late one dropped.
         QTRY_COMPARE(yuklendi.size(), 2);
         QCOMPARE(o->servis.istekler("birlesme_adaylar").size(), 2);
-        QCOMPARE(o->servis.istekler("birlesme_adaylar").at(1).deger(QStringLiteral("agac_id")), QStringLiteral("7"));
+        QCOMPARE(o->servis.istekler("birlesme_adaylar").at(1).deger(QStringLiteral("agac_id")),
+                 QStringLiteral("7"));
         auto* adaylar = b->findChild<SatirListesi*>(QStringLiteral("adaylar"));
         QCOMPARE(adaylar->sayi(), 1);
         QCOMPARE(static_cast<ListeSatiri*>(adaylar->satir(0))->baslik()->text(), QStringLiteral("Yeni"));

@@ -153,7 +153,8 @@ EslesmelerEkrani::EslesmelerEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn)
     setObjectName(QStringLiteral("eslesmelerEkrani"));
     barAta([](QWidget* e) { return new UstBar(dil::ce(QStringLiteral("Eşleşme istekleri")), true, e); });
     // The frame keeps only the newest load's answers; every outcome ends in the list.
-    yukle(b_, [this] { return oku(); }, [this](const Okunan& o) { uygula(o); });
+    yukle(
+        b_, [this] { return oku(); }, [this](const Okunan& o) { uygula(o); });
 }
 
 QCoro::Task<EslesmelerEkrani::Okunan> EslesmelerEkrani::oku() {
@@ -227,43 +228,52 @@ void EslesmelerEkrani::kur(QWidget* sayfa) {
         listeler_[i]->aralikAta(tema::aralik::kucuk);
     }
     const std::pair<Liste, const char*> adlar[] = {
-        {GelenEslesme, "gelenEslesmeler"}, {GidenEslesme, "gidenEslesmeler"}, {GelenKatilma, "gelenKatilmalar"},
-        {GidenKatilma, "gidenKatilmalar"}, {GelenErisim, "gelenErisimler"},   {GidenErisim, "gidenErisimler"}};
+        {GelenEslesme, "gelenEslesmeler"}, {GidenEslesme, "gidenEslesmeler"},
+        {GelenKatilma, "gelenKatilmalar"}, {GidenKatilma, "gidenKatilmalar"},
+        {GelenErisim, "gelenErisimler"},   {GidenErisim, "gidenErisimler"}};
     for (const auto& [liste, ad] : adlar) listeler_[liste]->setObjectName(QString::fromLatin1(ad));
     listeler_[GelenEslesme]->kur([this](QWidget* e) { return eslesmeKartiYap(e); },
                                  [this](QWidget* k, const Kayit& i) { eslesmeKartiDoldur(k, i); });
-    listeler_[GidenEslesme]->kur([this](QWidget* e) { return gidenSatiriYap(e, Tur::Eslesme); },
-                                 [this](QWidget* s, const Kayit& i) { gidenSatiriDoldur(s, i, Tur::Eslesme); });
-    for (const auto& [liste, tur] : {std::pair{GelenKatilma, Tur::Katilma}, std::pair{GelenErisim, Tur::Erisim}})
+    listeler_[GidenEslesme]->kur(
+        [this](QWidget* e) { return gidenSatiriYap(e, Tur::Eslesme); },
+        [this](QWidget* s, const Kayit& i) { gidenSatiriDoldur(s, i, Tur::Eslesme); });
+    for (const auto& [liste, tur] :
+         {std::pair{GelenKatilma, Tur::Katilma}, std::pair{GelenErisim, Tur::Erisim}})
         listeler_[liste]->kur([this, tur = tur](QWidget* e) { return istekKartiYap(e, tur); },
                               [this, tur = tur](QWidget* k, const Kayit& i) { istekKartiDoldur(k, i, tur); });
-    for (const auto& [liste, tur] : {std::pair{GidenKatilma, Tur::Katilma}, std::pair{GidenErisim, Tur::Erisim}})
-        listeler_[liste]->kur([this, tur = tur](QWidget* e) { return gidenSatiriYap(e, tur); },
-                              [this, tur = tur](QWidget* s, const Kayit& i) { gidenSatiriDoldur(s, i, tur); });
+    for (const auto& [liste, tur] :
+         {std::pair{GidenKatilma, Tur::Katilma}, std::pair{GidenErisim, Tur::Erisim}})
+        listeler_[liste]->kur(
+            [this, tur = tur](QWidget* e) { return gidenSatiriYap(e, tur); },
+            [this, tur = tur](QWidget* s, const Kayit& i) { gidenSatiriDoldur(s, i, tur); });
 
     bolum_ = new BirlesmeBolumu(b_, ic);
     d->addWidget(bolum_);
-    d->addWidget(Yazi::ikincil(dil::ce(QStringLiteral("Başka ailelerin ağaçlarındaki kayıtlarla \"aynı kişi\" "
-                                                      "eşleşmeleri. Bağ yalnız iki taraf da onaylarsa kurulur.")),
-                               tema::Rol::Aciklama, ic));
+    d->addWidget(
+        Yazi::ikincil(dil::ce(QStringLiteral("Başka ailelerin ağaçlarındaki kayıtlarla \"aynı kişi\" "
+                                             "eşleşmeleri. Bağ yalnız iki taraf da onaylarsa kurulur.")),
+                      tema::Rol::Aciklama, ic));
     katilmaBolumu_ =
         bolumYap(dil::ce(QStringLiteral("Ağacınıza katılmak isteyenler")), listeler_[GelenKatilma], ic);
     katilmaBolumu_->setObjectName(QStringLiteral("katilmaBolumu"));
     d->addWidget(katilmaBolumu_);
 
     d->addWidget(baslikYap(dil::ce(QStringLiteral("Size gelen istekler")), ic));
-    gelenYok_ = Yazi::ikincil(dil::ce(QStringLiteral("Yanıt bekleyen istek yok.")), tema::Rol::GovdeKucuk, ic);
+    gelenYok_ =
+        Yazi::ikincil(dil::ce(QStringLiteral("Yanıt bekleyen istek yok.")), tema::Rol::GovdeKucuk, ic);
     gelenYok_->setObjectName(QStringLiteral("gelenYok"));
     d->addWidget(gelenYok_);
     d->addWidget(listeler_[GelenEslesme]);
 
     d->addWidget(baslikYap(dil::ce(QStringLiteral("Gönderdiğiniz istekler")), ic));
-    gidenYok_ = Yazi::ikincil(dil::ce(QStringLiteral("Henüz istek göndermediniz.")), tema::Rol::GovdeKucuk, ic);
+    gidenYok_ =
+        Yazi::ikincil(dil::ce(QStringLiteral("Henüz istek göndermediniz.")), tema::Rol::GovdeKucuk, ic);
     gidenYok_->setObjectName(QStringLiteral("gidenYok"));
     d->addWidget(gidenYok_);
     d->addWidget(listeler_[GidenEslesme]);
 
-    erisimBolumu_ = bolumYap(dil::ce(QStringLiteral("Ağacınızı görmek isteyenler")), listeler_[GelenErisim], ic);
+    erisimBolumu_ =
+        bolumYap(dil::ce(QStringLiteral("Ağacınızı görmek isteyenler")), listeler_[GelenErisim], ic);
     erisimBolumu_->setObjectName(QStringLiteral("erisimBolumu"));
     d->addWidget(erisimBolumu_);
     gidenKatilmaBolumu_ =
@@ -305,13 +315,15 @@ void EslesmelerEkrani::istekKartiDoldur(QWidget* w, const Kayit& istek, Tur tur)
     kart->ad->setText(istek.alan("isteyen"));
     kart->metin->setText(
         tur == Tur::Katilma
-            ? dil::ce(QStringLiteral("\"{agac}\" ağacınızdaki {ad} kişisinin kendisi olduğunu söylüyor. Kabul "
-                                     "ederseniz ağaca katkıcı olarak katılır, bu profile bağlanır ve aile "
-                                     "üyeleriyle mesajlaşabilir."),
-                      {{QStringLiteral("agac"), istek.alan("agac")}, {QStringLiteral("ad"), istek.alan("kisi")}})
-            : dil::ce(QStringLiteral("\"{agac}\" ağacının tamamını görmek istiyor. Kabul ederseniz izleyici olur: "
-                                     "görür ama değiştiremez. İzni Üyeler sayfasından istediğiniz zaman geri "
-                                     "alabilirsiniz."),
+            ? dil::ce(
+                  QStringLiteral("\"{agac}\" ağacınızdaki {ad} kişisinin kendisi olduğunu söylüyor. Kabul "
+                                 "ederseniz ağaca katkıcı olarak katılır, bu profile bağlanır ve aile "
+                                 "üyeleriyle mesajlaşabilir."),
+                  {{QStringLiteral("agac"), istek.alan("agac")}, {QStringLiteral("ad"), istek.alan("kisi")}})
+            : dil::ce(QStringLiteral(
+                          "\"{agac}\" ağacının tamamını görmek istiyor. Kabul ederseniz izleyici olur: "
+                          "görür ama değiştiremez. İzni Üyeler sayfasından istediğiniz zaman geri "
+                          "alabilirsiniz."),
                       {{QStringLiteral("agac"), istek.alan("agac")}}));
     const QString not_ = istek.alan("not");
     if (auto* y = kart->not_.ata<Yazi>(!not_.isEmpty(), [] {
@@ -341,9 +353,9 @@ void EslesmelerEkrani::eslesmeKartiDoldur(QWidget* w, const Kayit& istek) {
     auto* kart = static_cast<CaprazKart*>(w);
     kart->doldur(istek["kart"]);
     auto* soru = static_cast<EslesmeSorusu*>(kart->sonda());
-    soru->soran->setText(dil::ce(QStringLiteral("{kim}, sizin ağacınızdaki {ad} için soruyor:"),
-                                 {{QStringLiteral("kim"), istek.alan("isteyen")},
-                                  {QStringLiteral("ad"), istek.alan("benim_kisi")}}));
+    soru->soran->setText(dil::ce(
+        QStringLiteral("{kim}, sizin ağacınızdaki {ad} için soruyor:"),
+        {{QStringLiteral("kim"), istek.alan("isteyen")}, {QStringLiteral("ad"), istek.alan("benim_kisi")}}));
     const bool mesgul = mesgulMu(Tur::Eslesme, istek.kimlik("id"));
     soru->evet->setEnabled(!mesgul);
     soru->hayir->setEnabled(!mesgul);
@@ -434,7 +446,8 @@ QCoro::Task<void> EslesmelerEkrani::yanit(Tur tur, qint64 id, bool evet) {
 
 QCoro::Task<void> EslesmelerEkrani::iptal(Tur tur, qint64 id) {
     auto self = Bekci(this);
-    const QString eylem = tur == Tur::Katilma ? QStringLiteral("katilma_iptal") : QStringLiteral("erisim_iptal");
+    const QString eylem =
+        tur == Tur::Katilma ? QStringLiteral("katilma_iptal") : QStringLiteral("erisim_iptal");
     Kayit govde = Kayit::nesne();
     govde.ata("id", id);
     try {

@@ -72,7 +72,15 @@ private:
     void gidenSatiriDoldur(QWidget* satir, const Kayit& istek, Tur tur);
 
     // The six lists, in the order of their answers.
-    enum Liste { GelenEslesme, GidenEslesme, GelenKatilma, GidenKatilma, GelenErisim, GidenErisim, ListeSayisi };
+    enum Liste {
+        GelenEslesme,
+        GidenEslesme,
+        GelenKatilma,
+        GidenKatilma,
+        GelenErisim,
+        GidenErisim,
+        ListeSayisi
+    };
 
     Baglam& b_;
     std::vector<Kayit> kayitlar_[ListeSayisi];
