@@ -8,11 +8,14 @@
 
 #include "core/cerceve/ekran.h"
 #include "core/cerceve/gorunum_ayar.h"
+#include "core/cerceve/rota.h"
 #include "core/cerceve/tema.h"
+#include "core/eszamansiz/gorev.h"
 #include "destek/dil_olcek.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/kisi/eslesmeler/eslesmeler_ekrani.h"
+#include "ekranlar/kisi/kisi_rotalari.h"
 #include "widgets/birlesme/birlesme_bolumu.h"
 #include "widgets/capraz_kart.h"
 #include "widgets/dugme.h"
@@ -339,6 +342,29 @@ private Q_SLOTS:
         QVERIFY(gorunur(e, "katilmaBolumu"));
         QCOMPARE(liste(e, "gelenEslesmeler")->sayi(), 1);
         QCOMPARE(o->sunum.gunluk().last(), QStringLiteral("mesaj hata: Yine yok"));
+    }
+
+    // The More tab and the notifications open both screens by their routes, which this build
+    // registers, as pages over what is shown.
+    void rotalar_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QString>("ekran");
+        QTest::newRow("matches") << "eslesmeler"
+                                 << "eslesmelerEkrani";
+        QTest::newRow("differences") << "farklar"
+                                     << "farklarEkrani";
+    }
+    void rotalar() {
+        QFETCH(QString, rota);
+        QFETCH(QString, ekran);
+        o->servis.yanitla("fark_listesi", YerelYanit::json(R"({"ok":true})"));
+        ac();
+        const Rota<>& r = rota == u"farklar" ? kisi_rotalari::farklar : kisi_rotalari::eslesmeler;
+        QVERIFY(o->rotalar.var(r));
+        rota::git(o->baglam, r, o->gezgin->ust());
+        QTRY_COMPARE(o->gezgin->derinlik(), 2);
+        QCOMPARE(o->gezgin->ust()->objectName(), ekran);
+        QVERIFY(o->sunum.gosterilenler.isEmpty());
     }
 
     void resimler_data() { dilOlcekSatirlari(); }
