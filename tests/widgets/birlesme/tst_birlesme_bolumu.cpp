@@ -455,6 +455,7 @@ private Q_SLOTS:
         QFETCH(double, olcek);
         o->yukle();
         hepsi();
+        o->gezgin->resize(420, 1400);  // the whole section, which a scroll page holds on screen
         hazirAc();
         QVERIFY(!resimKaydet(o->gezgin.get(),
                              QStringLiteral("birlesme_bolumu_%1_%2")
