@@ -255,6 +255,8 @@ QFrame[tnTur="secici"] QPushButton[tnTur="cip"] {
 QFrame[tnTur="secici"] QPushButton[tnTur="cip"]:checked { background: @acikYesil; color: @yesil; }
 QFrame[tnTur="olumluKutu"] { background: @acikYesil; border: 1px solid @ada; border-radius: 12px; }
 QFrame[tnTur="altinKutu"] { background: @altinZemin; border: 1px solid @altin; border-radius: 12px; }
+QFrame[tnTur="hataKutu"] { background: @kirmiziZemin; border: 1px solid @kirmizi; border-radius: 12px; }
+QFrame[tnTur="beyazKutu"] { background: @beyaz; border: none; border-radius: 10px; }
 
 /* The focus: the one ring of odak_halkasi around the control, never the style's own dotted or
    dark frame inside it. */
@@ -593,6 +595,10 @@ QString turAdi(Tur tur) {
             return QStringLiteral("kaldir");
         case Tur::KesfetKart:
             return QStringLiteral("kesfetKart");
+        case Tur::HataKutu:
+            return QStringLiteral("hataKutu");
+        case Tur::BeyazKutu:
+            return QStringLiteral("beyazKutu");
     }
     return {};
 }

@@ -241,6 +241,10 @@ enum class Tur {
     // A QFrame of the discover look: the card gradient left to right, a 1-unit lilac border,
     // radius 16. The AI screens frame their cards with it too.
     KesfetKart,
+    // What two merged trees disagree on: a QFrame on pale red with a red border, radius 12, and
+    // the white QFrame of one difference inside it, radius 10.
+    HataKutu,
+    BeyazKutu,
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);
