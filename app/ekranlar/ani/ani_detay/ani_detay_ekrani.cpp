@@ -82,6 +82,12 @@ QString birlestir(const QStringList& parcalar, const QString& ara = QStringLiter
     return dolu.join(ara);
 }
 
+// What a confirmation says will go. Out of the coroutines: g++ 12 cannot build an initializer
+// list of the placeholders inside one.
+QString silinecek(const QString& turkce, const QString& ad, const QString& deger) {
+    return dil::ce(turkce, {{ad, deger}});
+}
+
 }  // namespace
 
 AniDetayEkrani::AniDetayEkrani(Baglam& b, qint64 aniId, QWidget* ebeveyn)
@@ -532,7 +538,8 @@ QCoro::Task<void> AniDetayEkrani::yorumGonder() {
     Kayit p = govde();
     p.ata("ani_id", aniId_);
     p.ata("metin", metin);
-    const bool gitti = co_await is(QStringLiteral("yorum_ekle"), std::move(p));
+    QString eylem = QStringLiteral("yorum_ekle");
+    const bool gitti = co_await is(std::move(eylem), std::move(p));
     // A comment that did not go is not lost: it comes back unless something new was typed.
     if (self && !gitti && yorum_->text().isEmpty()) yorum_->setText(metin);
 }
@@ -540,16 +547,18 @@ QCoro::Task<void> AniDetayEkrani::yorumGonder() {
 QCoro::Task<void> AniDetayEkrani::sil() {
     auto self = Bekci(this);
     Baglam& b = b_;
-    const bool evet = co_await geri_bildirim::onaySor(
-        b, this, dil::ce(QStringLiteral("Anıyı sil")),
-        dil::ce(QStringLiteral("\"{baslik}\" silinecek. Yönetici geri alabilir."),
-                {{QStringLiteral("baslik"), ani_.alan("baslik")}}),
-        dil::ce(QStringLiteral("Sil")), true);
+    QString baslik = dil::ce(QStringLiteral("Anıyı sil"));
+    QString metin = silinecek(dil::metin(QStringLiteral("\"{baslik}\" silinecek. Yönetici geri alabilir.")),
+                              QStringLiteral("baslik"), ani_.alan("baslik"));
+    QString evetMetni = dil::ce(QStringLiteral("Sil"));
+    const bool evet =
+        co_await geri_bildirim::onaySor(b, this, std::move(baslik), std::move(metin), std::move(evetMetni), true);
     if (!self || !evet) co_return;
     Kayit istek = govde();
     istek.ata("ani_id", aniId_);
     try {
-        co_await b.api->post(QStringLiteral("ani_sil"), std::move(istek));
+        QString eylem = QStringLiteral("ani_sil");
+        co_await b.api->post(std::move(eylem), std::move(istek));
     } catch (...) {
         if (self) {
             geri_bildirim::hataGoster(b, this, std::current_exception());
@@ -598,14 +607,16 @@ QCoro::Task<void> AniDetayEkrani::ceviriAc(std::optional<Kayit> ceviri) {
 QCoro::Task<void> AniDetayEkrani::ceviriSil(Kayit ceviri) {
     auto self = Bekci(this);
     const QList<DilBilgisi> diller = b_.dil ? b_.dil->diller() : QList<DilBilgisi>{};
-    const bool evet = co_await geri_bildirim::onaySor(
-        b_, this, dil::ce(QStringLiteral("Çeviriyi sil")),
-        dil::ce(QStringLiteral("{dil} çevirisi silinecek."),
-                {{QStringLiteral("dil"), uluslar::dilAd(diller, ceviri["dil"].metin())}}),
-        dil::ce(QStringLiteral("Sil")), true);
+    QString baslik = dil::ce(QStringLiteral("Çeviriyi sil"));
+    QString metin = silinecek(dil::metin(QStringLiteral("{dil} çevirisi silinecek.")), QStringLiteral("dil"),
+                              uluslar::dilAd(diller, ceviri["dil"].metin()));
+    QString evetMetni = dil::ce(QStringLiteral("Sil"));
+    const bool evet =
+        co_await geri_bildirim::onaySor(b_, this, std::move(baslik), std::move(metin), std::move(evetMetni), true);
     if (!self || !evet) co_return;
     Kayit p = govde();
     p.ata("ani_id", ani_.kimlik("id"));
     p.ata("dil", ceviri["dil"]);
-    co_await is(QStringLiteral("ani_ceviri_sil"), std::move(p), dil::ce(QStringLiteral("Çeviri silindi.")));
+    QString eylem = QStringLiteral("ani_ceviri_sil"), basari = dil::ce(QStringLiteral("Çeviri silindi."));
+    co_await is(std::move(eylem), std::move(p), std::move(basari));
 }
