@@ -243,6 +243,9 @@ enum class Tur {
     // A QFrame of the discover look: the card gradient left to right, a 1-unit lilac border,
     // radius 16. The AI screens frame their cards with it too.
     KesfetKart,
+    // A QToolButton on a dark page (the media gallery): bare, a translucent white when hovered
+    // or focused.
+    KoyuIkon,
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);
@@ -550,6 +553,9 @@ inline const QColor siyah = QColor::fromRgba(0xFF000000);      // behind a photo
 }  // namespace tema::renk
 
 // ---- The media gallery's actions ----
+namespace tema::renk {
+inline const QColor beyazPerde = QColor::fromRgba(0x33FFFFFF);  // under a hovered button on a dark page
+}  // namespace tema::renk
 namespace tema::glif {
 inline constexpr char32_t sihirliDegnek = 0xe663;  // auto_fix_high
 inline constexpr char32_t elYazmasi = 0xea3e;      // history_edu

@@ -156,14 +156,15 @@ QCoro::Task<bool> kaynakEkleSayfasi(Baglam& b, QWidget* acan, qint64 agacId, qin
 }
 
 QCoro::Task<bool> ceviriSayfasi(Baglam& b, qint64 agacId, qint64 aniId, std::optional<Kayit> mevcut) {
-    QString baslik = mevcut ? dil::ce(QStringLiteral("Çeviriyi düzenle")) : dil::ce(QStringLiteral("Çeviri ekle"));
+    QString baslik =
+        mevcut ? dil::ce(QStringLiteral("Çeviriyi düzenle")) : dil::ce(QStringLiteral("Çeviri ekle"));
     QString eylem = QStringLiteral("ani_ceviri_kaydet");
     const QList<DilBilgisi> diller = b.dil ? b.dil->diller() : QList<DilBilgisi>{};
     auto yap = [diller, kod = dil::kodu(b.dil), mevcut](QWidget* sayfa) {
         return new CeviriGovdesi(diller, kod, mevcut, sayfa);
     };
-    const bool kaydedildi = co_await govdeliSayfa<CeviriGovdesi>(b, std::move(baslik), std::move(eylem), agacId,
-                                                                 aniId, std::move(yap));
+    const bool kaydedildi = co_await govdeliSayfa<CeviriGovdesi>(b, std::move(baslik), std::move(eylem),
+                                                                 agacId, aniId, std::move(yap));
     co_return kaydedildi;
 }
 
@@ -318,7 +319,8 @@ CeviriGovdesi::CeviriGovdesi(const QList<DilBilgisi>& diller, const QString& ara
     dil_->setCurrentIndex(dil_->findData(secilen));
     dil_->setEnabled(!mevcut);
 
-    baslik_ = uluslar::girdi(dil::ce(QStringLiteral("Başlık *")), uluslar::kCeviriBaslikSiniri, "baslik", this);
+    baslik_ =
+        uluslar::girdi(dil::ce(QStringLiteral("Başlık *")), uluslar::kCeviriBaslikSiniri, "baslik", this);
     baslik_->setText(onceki["baslik"].metin());
     d->addWidget(baslik_);
 
@@ -333,10 +335,13 @@ CeviriGovdesi::CeviriGovdesi(const QList<DilBilgisi>& diller, const QString& ara
     d->addWidget(metin_);
     uluslar::sayacEkle(
         d, uluslar::kCeviriMetinSiniri, this, [m = metin_] { return int(m->toPlainText().size()); },
-        [m = metin_](std::function<void()> yaz) { connect(m, &QPlainTextEdit::textChanged, m, std::move(yaz)); });
+        [m = metin_](std::function<void()> yaz) {
+            connect(m, &QPlainTextEdit::textChanged, m, std::move(yaz));
+        });
 
     auto* not_ = Yazi::ikincil(
-        dil::ce(QStringLiteral("Otomatik çeviri yapılmaz; çeviriyi aile üyeleri ekler, özgün metin korunur.")),
+        dil::ce(
+            QStringLiteral("Otomatik çeviri yapılmaz; çeviriyi aile üyeleri ekler, özgün metin korunur.")),
         tema::Rol::Dipnot, this);
     d->addWidget(not_);
 }

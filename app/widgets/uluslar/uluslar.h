@@ -127,8 +127,8 @@ private:
 class CeviriGovdesi : public QWidget {
     Q_OBJECT
 public:
-    CeviriGovdesi(const QList<DilBilgisi>& diller, const QString& arayuzDili, const std::optional<Kayit>& mevcut,
-                  QWidget* ebeveyn = nullptr);
+    CeviriGovdesi(const QList<DilBilgisi>& diller, const QString& arayuzDili,
+                  const std::optional<Kayit>& mevcut, QWidget* ebeveyn = nullptr);
 
     // The request, its keys in the service's order. Throws ApiHata "baslik_gerekli" for a blank
     // title.

@@ -16,6 +16,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/model/uluslar.h"
+#include "destek/dil_olcek.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/ani/ani_detay/ani_detay_ekrani.h"
@@ -70,8 +71,8 @@ class TstAniDetayEkrani : public QObject {
     }
     // The session at role level `seviye`, the memory answered as `cevap`, the screen loaded.
     AniDetayEkrani* ac(const QByteArray& cevap, int seviye = 3) {
-        o->agacYanitla(QByteArray(R"({"id":5,"ad":"Yılmaz ailesi","rol_seviye":)") + QByteArray::number(seviye) +
-                       "}");
+        o->agacYanitla(QByteArray(R"({"id":5,"ad":"Yılmaz ailesi","rol_seviye":)") +
+                       QByteArray::number(seviye) + "}");
         o->yukle();
         o->servis.yanitla("ani_getir", YerelYanit::json(cevap));
         donen.reset();
@@ -133,8 +134,8 @@ private Q_SLOTS:
         QTest::newRow("own only") << QByteArray(R"("kendisi":true)") << QStringList{"kaldir"} << "kaldir"
                                   << "red"
                                   << "Etiket kaldırıldı.";
-        QTest::newRow("decides") << QByteArray(R"("karar_verebilir":true)") << QStringList{"onayla", "benDegilim"}
-                                 << "onayla"
+        QTest::newRow("decides") << QByteArray(R"("karar_verebilir":true)")
+                                 << QStringList{"onayla", "benDegilim"} << "onayla"
                                  << "onay"
                                  << "Etiket onaylandı.";
         QTest::newRow("neither") << QByteArray(R"("karar_verebilir":1)") << QStringList{} << ""
@@ -147,17 +148,19 @@ private Q_SLOTS:
         QFETCH(QString, basilan);
         QFETCH(QString, karar);
         QFETCH(QString, mesaj);
-        AniDetayEkrani* e = ac(ani(R"(,"etiketler":[{"id":8,"kisi_id":2,"ad":"Ayşe","durum":"bekliyor",)" + etiket +
-                                   "}]"));
+        AniDetayEkrani* e =
+            ac(ani(R"(,"etiketler":[{"id":8,"kisi_id":2,"ad":"Ayşe","durum":"bekliyor",)" + etiket + "}]"));
         QVERIFY(e);
         auto* satir = bul<SatirListesi>(e, "etiketler")->satir(0);
         QStringList gorunen;
         for (const char* ad : {"onayla", "benDegilim", "kaldir"})
             if (bul<Dugme>(satir, ad)->isVisibleTo(satir)) gorunen << QLatin1String(ad);
         QCOMPARE(gorunen, dugmeler);
-        QCOMPARE(static_cast<ListeSatiri*>(satir)->altBaslik()->text(), QStringLiteral("Kişinin onayı bekleniyor"));
+        QCOMPARE(static_cast<ListeSatiri*>(satir)->altBaslik()->text(),
+                 QStringLiteral("Kişinin onayı bekleniyor"));
         if (basilan.isEmpty()) return;
-        if (basilan == u"benDegilim") QCOMPARE(bul<Dugme>(satir, "benDegilim")->tur(), DugmeTuru::TehlikeCizgili);
+        if (basilan == u"benDegilim")
+            QCOMPARE(bul<Dugme>(satir, "benDegilim")->tur(), DugmeTuru::TehlikeCizgili);
         o->servis.yanitla("etiket_karar", YerelYanit::json(R"({"ok":true})"));
         QSignalSpy is(e, &AniDetayEkrani::isBitti);
         bul<Dugme>(satir, basilan.toLatin1().constData())->click();
@@ -210,7 +213,8 @@ private Q_SLOTS:
             QCOMPARE(satir->sonda()->isVisibleTo(satir), silinir[i]);
         }
         if (cevirili)
-            QCOMPARE(static_cast<ListeSatiri*>(liste->satir(0))->baslik()->text(), QStringLiteral("English · Wedding"));
+            QCOMPARE(static_cast<ListeSatiri*>(liste->satir(0))->baslik()->text(),
+                     QStringLiteral("English · Wedding"));
     }
 
     // Spaces alone send nothing and stay; a comment empties the field at once and goes
@@ -261,10 +265,10 @@ private Q_SLOTS:
     void belge_data() {
         QTest::addColumn<QByteArray>("ek");
         QTest::addColumn<QString>("metin");  // "" for none shown
-        QTest::newRow("country alone") << QByteArray(R"(,"kaynak_ulke":"TR","kaynak_dil":"")")
-                                       << "Belge: " + uluslar::ulkeAd("TR");
-        QTest::newRow("language alone") << QByteArray(R"(,"kaynak_ulke":null,"kaynak_dil":"EN")")
-                                        << "Belge: English";
+        QTest::newRow("country alone")
+            << QByteArray(R"(,"kaynak_ulke":"TR","kaynak_dil":"")") << "Belge: " + uluslar::ulkeAd("TR");
+        QTest::newRow("language alone")
+            << QByteArray(R"(,"kaynak_ulke":null,"kaynak_dil":"EN")") << "Belge: English";
         QTest::newRow("both") << QByteArray(R"(,"kaynak_ulke":"sy","kaynak_dil":"ar")")
                               << "Belge: " + uluslar::ulkeAd("SY") + " · ar";
         QTest::newRow("neither") << QByteArray(R"(,"kaynak_ulke":"","kaynak_dil":null)") << "";
@@ -283,8 +287,9 @@ private Q_SLOTS:
     // own. The grey line names the author. A like reloads the memory into what is on show: no
     // rebuild, the rows, the place on the page and the comment being typed all stay.
     void yerindeGuncelleme() {
-        const QByteArray ek = R"(,"ceviri":{"baslik":"Wedding","metin":null},"ceviri_diller":["en"],)"
-                              R"("yorumlar":[{"id":1,"kullanici":"Can","metin":"Güzel","olusturma":null,"sil":true}])";
+        const QByteArray ek =
+            R"(,"ceviri":{"baslik":"Wedding","metin":null},"ceviri_diller":["en"],)"
+            R"("yorumlar":[{"id":1,"kullanici":"Can","metin":"Güzel","olusturma":null,"sil":true}])";
         AniDetayEkrani* e = ac(ani(ek));
         QVERIFY(e);
         UstBar* bar = nullptr;  // the content's, not a state page's
@@ -383,11 +388,13 @@ private Q_SLOTS:
         QFETCH(bool, duzenle);
         QFETCH(int, adet);
         QStringList ogeler;
-        for (int i = 0; i < adet; ++i) ogeler << QStringLiteral(R"({"id":%1,"tur":"foto","buyuk":"/m/%1"})").arg(i + 1);
-        AniDetayEkrani* e = ac(ani(QStringLiteral(R"(,"medya":[%1],"yetki":{"duzenle":%2})")
-                                       .arg(ogeler.join(u','), duzenle ? QStringLiteral("true") : QStringLiteral("false"))
-                                       .toUtf8()),
-                               seviye);
+        for (int i = 0; i < adet; ++i)
+            ogeler << QStringLiteral(R"({"id":%1,"tur":"foto","buyuk":"/m/%1"})").arg(i + 1);
+        AniDetayEkrani* e =
+            ac(ani(QStringLiteral(R"(,"medya":[%1],"yetki":{"duzenle":%2})")
+                       .arg(ogeler.join(u','), duzenle ? QStringLiteral("true") : QStringLiteral("false"))
+                       .toUtf8()),
+               seviye);
         QVERIFY(e);
         QCOMPARE(bul<IkonDugme>(e, "duzenle")->isVisibleTo(e), duzenle);
         QVERIFY(!bul<IkonDugme>(e, "sil")->isVisibleTo(e));
@@ -427,32 +434,25 @@ private Q_SLOTS:
         QCOMPARE(o->sunum.gosterilenler.last().tur, QStringLiteral("altPanel"));
     }
 
-    void resim_data() {
-        QTest::addColumn<QString>("dil");
-        QTest::addColumn<double>("olcek");
-        QTest::newRow("tr 1.0") << "tr" << 1.0;
-        QTest::newRow("en 1.0") << "en" << 1.0;
-        QTest::newRow("tr 1.3") << "tr" << 1.3;
-        QTest::newRow("en 1.3") << "en" << 1.3;
-    }
+    void resim_data() { dilOlcekSatirlari(); }
     void resim() {
+        dilOlcekUygula(o->dil);
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        if (dil != u"tr") bekle(o->dil.sec(dil));
-        gorunum_ayar::yaziOlcekAyarla(olcek);
         o->gezgin->resize(480, 1500);
-        AniDetayEkrani* e = ac(
-            ani(R"(,"medya":[{"id":1,"tur":"foto"},{"id":2,"tur":"ses","sure":125}],"gorunurluk":"ozel",)"
-                R"("incelemede":true,"kaynak_ulke":"TR","kaynak_dil":"ar","ceviri":{"baslik":"Wedding","metin":"In the village."},)"
-                R"("ceviri_diller":["en"],"benim":true,)"
-                R"("etiketler":[{"id":8,"kisi_id":2,"ad":"Ayşe","durum":"bekliyor","karar_verebilir":true},)"
-                R"({"id":9,"kisi_id":1,"ad":"Ali","kendisi":true}],)"
-                R"("ceviriler":[{"dil":"en","baslik":"Wedding","ekleyen":"Ali","ekleyen_id":4,"guncelleme":"2024-01-02 10:00:00"}],)"
-                R"("yorumlar":[{"id":1,"kullanici":"Can","metin":"Ne güzel!","olusturma":"2024-01-02 10:00:00",)"
-                R"("incelemede":true,"sikayet":true,"sil":true}])"));
+        AniDetayEkrani* e = ac(ani(
+            R"(,"medya":[{"id":1,"tur":"foto"},{"id":2,"tur":"ses","sure":125}],"gorunurluk":"ozel",)"
+            R"("incelemede":true,"kaynak_ulke":"TR","kaynak_dil":"ar","ceviri":{"baslik":"Wedding","metin":"In the village."},)"
+            R"("ceviri_diller":["en"],"benim":true,)"
+            R"("etiketler":[{"id":8,"kisi_id":2,"ad":"Ayşe","durum":"bekliyor","karar_verebilir":true},)"
+            R"({"id":9,"kisi_id":1,"ad":"Ali","kendisi":true}],)"
+            R"("ceviriler":[{"dil":"en","baslik":"Wedding","ekleyen":"Ali","ekleyen_id":4,"guncelleme":"2024-01-02 10:00:00"}],)"
+            R"("yorumlar":[{"id":1,"kullanici":"Can","metin":"Ne güzel!","olusturma":"2024-01-02 10:00:00",)"
+            R"("incelemede":true,"sikayet":true,"sil":true}])"));
         QVERIFY(e);
         QTest::qWait(50);
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("ani_detay_%1_%2").arg(dil).arg(olcek)).isEmpty());
+        QVERIFY(
+            !resimKaydet(o->gezgin.get(), QStringLiteral("ani_detay_%1_%2").arg(dil).arg(olcek)).isEmpty());
     }
 };
 

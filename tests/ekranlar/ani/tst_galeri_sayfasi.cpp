@@ -12,6 +12,7 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
+#include "destek/dil_olcek.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/ani/ani_detay/galeri_sayfasi.h"
@@ -24,10 +25,11 @@
 namespace {
 
 Kayit oge(int id, const QString& tur) {
-    return *Kayit::ayristir(QStringLiteral(R"({"id":%1,"tur":"%2","buyuk":"/m/b%1.png","url":"/m/u%1","ad":"dosya %1"})")
-                                .arg(id)
-                                .arg(tur)
-                                .toUtf8());
+    return *Kayit::ayristir(
+        QStringLiteral(R"({"id":%1,"tur":"%2","buyuk":"/m/b%1.png","url":"/m/u%1","ad":"dosya %1"})")
+            .arg(id)
+            .arg(tur)
+            .toUtf8());
 }
 
 QList<Kayit> ogeler(const QStringList& turler) {
@@ -64,7 +66,8 @@ class TstGaleriSayfasi : public QObject {
         const bool s = co_await rota::ac(o->baglam, ani_rotalari::galeri, nullptr, istek);
         if (t->o.get() == o) t->donen = s;
     }
-    GaleriSayfasi* ac(QList<Kayit> medya, int baslangic, bool duzenlenebilir, std::optional<qint64> aniId = {}) {
+    GaleriSayfasi* ac(QList<Kayit> medya, int baslangic, bool duzenlenebilir,
+                      std::optional<qint64> aniId = {}) {
         donen.reset();
         ani_rotalari::GaleriIstegi istek{std::move(medya), baslangic, duzenlenebilir, aniId};
         gorev::baslat(acIc(this, std::move(istek)));
@@ -110,11 +113,12 @@ private Q_SLOTS:
         iyilestirmeler.clear();
         iyilestirmeSonuclari.clear();
         okumalar.clear();
-        o->rotalar.degistir(ani_rotalari::fotoIyilestir,
-                            [this](Baglam&, QWidget*, ani_rotalari::IyilestirIstegi istek) -> QCoro::Task<bool> {
-                                iyilestirmeler << istek;
-                                co_return iyilestirmeSonuclari.isEmpty() ? false : iyilestirmeSonuclari.takeFirst();
-                            });
+        o->rotalar.degistir(
+            ani_rotalari::fotoIyilestir,
+            [this](Baglam&, QWidget*, ani_rotalari::IyilestirIstegi istek) -> QCoro::Task<bool> {
+                iyilestirmeler << istek;
+                co_return iyilestirmeSonuclari.isEmpty() ? false : iyilestirmeSonuclari.takeFirst();
+            });
         o->rotalar.degistir(ani_rotalari::okuma, [this](Baglam&, QWidget*, Kayit medya) -> QCoro::Task<Yok> {
             okumalar << medya;
             co_return Yok{};
@@ -138,11 +142,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("duzenlenebilir");
         QTest::addColumn<QString>("baslik");
         QTest::addColumn<QString>("eylemler");
-        QTest::newRow("one photo, editable") << QStringList{"foto"} << 0 << true << "1 / 1" << "İyileştir,Okuma";
-        QTest::newRow("photo, not editable") << QStringList{"foto", "foto"} << 1 << false << "2 / 2" << "Okuma";
-        QTest::newRow("document, editable") << QStringList{"video", "belge"} << 1 << true << "2 / 2" << "Okuma";
-        QTest::newRow("video") << QStringList{"video", "foto"} << 0 << true << "1 / 2" << "";
-        QTest::newRow("audio") << QStringList{"foto", "foto", "ses"} << 2 << true << "3 / 3" << "";
+        QTest::newRow("one photo, editable") << QStringList{"foto"} << 0 << true << "1 / 1"
+                                             << "İyileştir,Okuma";
+        QTest::newRow("photo, not editable") << QStringList{"foto", "foto"} << 1 << false << "2 / 2"
+                                             << "Okuma";
+        QTest::newRow("document, editable") << QStringList{"video", "belge"} << 1 << true << "2 / 2"
+                                            << "Okuma";
+        QTest::newRow("video") << QStringList{"video", "foto"} << 0 << true << "1 / 2"
+                               << "";
+        QTest::newRow("audio") << QStringList{"foto", "foto", "ses"} << 2 << true << "3 / 3"
+                               << "";
     }
     void eylemler() {
         QFETCH(QStringList, turler);
@@ -242,26 +251,20 @@ private Q_SLOTS:
         QCOMPARE(resimIstekleri().size(), 4);
     }
 
-    void resim_data() {
-        QTest::addColumn<QString>("dil");
-        QTest::addColumn<double>("olcek");
-        QTest::newRow("tr 1.0") << "tr" << 1.0;
-        QTest::newRow("en 1.0") << "en" << 1.0;
-        QTest::newRow("tr 1.3") << "tr" << 1.3;
-        QTest::newRow("en 1.3") << "en" << 1.3;
-    }
+    void resim_data() { dilOlcekSatirlari(); }
     void resim() {
+        dilOlcekUygula(o->dil);
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        if (dil != u"tr") bekle(o->dil.sec(dil));
-        gorunum_ayar::yaziOlcekAyarla(olcek);
         GaleriSayfasi* g = ac(ogeler({"foto", "belge", "video"}), 0, true, 21);
         QVERIFY(g);
         QTRY_COMPARE(g->goruntuleyici(0)->foto()->hal(), ag_gorsel::Hal::Hazir);
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("galeri_foto_%1_%2").arg(dil).arg(olcek)).isEmpty());
+        QVERIFY(
+            !resimKaydet(o->gezgin.get(), QStringLiteral("galeri_foto_%1_%2").arg(dil).arg(olcek)).isEmpty());
         QTest::keyClick(g, Qt::Key_Right);
         if (dil == u"en") QCOMPARE(g->okumaDugmesi()->toolTip(), QStringLiteral("Reading"));
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("galeri_belge_%1_%2").arg(dil).arg(olcek)).isEmpty());
+        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("galeri_belge_%1_%2").arg(dil).arg(olcek))
+                     .isEmpty());
     }
 };
 

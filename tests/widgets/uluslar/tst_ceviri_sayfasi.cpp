@@ -13,6 +13,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
 #include "destek/canli_sunum.h"
+#include "destek/dil_olcek.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "widgets/dugme.h"
@@ -77,8 +78,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("dilAcik");
         QTest::addColumn<QByteArray>("sonuc");  // the body sent, or the message shown
         QTest::newRow("add, Turkish")
-            << QByteArray() << QString() << " Düğün " << " Köyde. " << QStringList{"Türkçe (tr)", "English (en)"}
-            << true
+            << QByteArray() << QString() << " Düğün "
+            << " Köyde. " << QStringList{"Türkçe (tr)", "English (en)"} << true
             << QByteArray(R"({"agac_id":5,"ani_id":21,"dil":"tr","baslik":"Düğün","metin":"Köyde."})");
         QTest::newRow("add, English chosen")
             << QByteArray() << "en"
@@ -93,7 +94,8 @@ private Q_SLOTS:
             << QByteArray(R"({"dil":"en","baslik":"Wedding","metin":"In the village."})") << QString()
             << "Wedding"
             << "In the village." << QStringList{"Türkçe (tr)", "English (en)"} << false
-            << QByteArray(R"({"agac_id":5,"ani_id":21,"dil":"en","baslik":"Wedding","metin":"In the village."})");
+            << QByteArray(
+                   R"({"agac_id":5,"ani_id":21,"dil":"en","baslik":"Wedding","metin":"In the village."})");
         QTest::newRow("blank title") << QByteArray() << QString() << "  \t"
                                      << "Metin" << QStringList{"Türkçe (tr)", "English (en)"} << true
                                      << QByteArray("mesaj hata: Çeviri başlığını yazın.");
@@ -125,7 +127,8 @@ private Q_SLOTS:
         if (!secilecek.isEmpty()) dil->setCurrentIndex(dil->findData(secilecek));
         baslikAlani->setText(baslik);
         metinAlani->setPlainText(metin);
-        QCOMPARE(s->findChild<Yazi*>(QStringLiteral("sayac"))->text(), QStringLiteral("%1/10000").arg(metin.size()));
+        QCOMPARE(s->findChild<Yazi*>(QStringLiteral("sayac"))->text(),
+                 QStringLiteral("%1/10000").arg(metin.size()));
 
         QSignalSpy bitti(s, &UluslarSayfasi::kayitBitti);
         QTest::mouseClick(s->kaydetDugmesi(), Qt::LeftButton);
@@ -142,24 +145,17 @@ private Q_SLOTS:
         QCOMPARE(istekler.last().govde, sonuc);
     }
 
-    void resim_data() {
-        QTest::addColumn<QString>("dil");
-        QTest::addColumn<double>("olcek");
-        QTest::newRow("tr 1.0") << "tr" << 1.0;
-        QTest::newRow("en 1.0") << "en" << 1.0;
-        QTest::newRow("tr 1.3") << "tr" << 1.3;
-        QTest::newRow("en 1.3") << "en" << 1.3;
-    }
+    void resim_data() { dilOlcekSatirlari(); }
     void resim() {
+        dilOlcekUygula(o->dil);
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        if (dil != u"tr") bekle(o->dil.sec(dil));
-        gorunum_ayar::yaziOlcekAyarla(olcek);
         UluslarSayfasi* s = ac(R"({"dil":"xx","baslik":"Düğün","metin":"Köyde, bahar."})");
         QVERIFY(s);
         if (dil == u"en") QCOMPARE(s->baslik()->text(), QStringLiteral("Edit translation"));
         QTest::qWait(50);
-        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("ceviri_sayfasi_%1_%2").arg(dil).arg(olcek)).isEmpty());
+        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("ceviri_sayfasi_%1_%2").arg(dil).arg(olcek))
+                     .isEmpty());
         QTest::keyClick(s, Qt::Key_Escape);
         QTRY_VERIFY(donen.has_value());
         QCOMPARE(*donen, false);

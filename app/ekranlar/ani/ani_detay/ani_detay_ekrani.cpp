@@ -40,6 +40,8 @@
 
 namespace {
 
+constexpr qreal kEtiketAvatari = 18;  // half the side of a tagged person's picture
+
 QFrame* ayrac(QWidget* ebeveyn) {
     auto* a = new QFrame(ebeveyn);
     tema::turAta(a, tema::Tur::Ayrac);
@@ -136,7 +138,8 @@ void AniDetayEkrani::kur(QWidget* sayfa) {
     dis->setSpacing(0);
 
     if (auto* bar = this->bar<UstBar>()) {
-        duzenle_ = bar->dugmeEkle(QStringLiteral("duzenle"), tema::glif::duzenle, dil::ce(QStringLiteral("Düzenle")));
+        duzenle_ = bar->dugmeEkle(QStringLiteral("duzenle"), tema::glif::duzenle,
+                                  dil::ce(QStringLiteral("Düzenle")));
         connect(duzenle_, &QToolButton::clicked, this, [this] { gorev::baslat(duzenle()); });
         sil_ = bar->dugmeEkle(QStringLiteral("sil"), tema::glif::sil, dil::ce(QStringLiteral("Sil")));
         connect(sil_, &QToolButton::clicked, this, [this] { gorev::baslat(sil()); });
@@ -226,7 +229,7 @@ void AniDetayEkrani::kur(QWidget* sayfa) {
                             Kayit kisi = Kayit::nesne();
                             kisi.ata("ad", ad);
                             kisi.ata("foto", etiket["foto"]);
-                            s->ondeAta(new Avatar(*b_.bicim, b_.gorseller, kisi, 18));
+                            s->ondeAta(new Avatar(*b_.bicim, b_.gorseller, kisi, kEtiketAvatari));
                             s->setProperty("avatar", avatarAnahtari);
                         }
                         auto* dugmeler = static_cast<EtiketDugmeleri*>(s->sonda());
@@ -246,24 +249,26 @@ void AniDetayEkrani::kur(QWidget* sayfa) {
     cd->addWidget(ayrac(ceviriBolumu_));
     cd->addWidget(baslikYazisi(dil::ce(QStringLiteral("Çeviriler")), ceviriBolumu_));
     cd->addWidget(Yazi::ikincil(
-        dil::ce(QStringLiteral("Otomatik çeviri yapılmaz; çeviriyi aile üyeleri ekler, özgün metin korunur.")),
+        dil::ce(
+            QStringLiteral("Otomatik çeviri yapılmaz; çeviriyi aile üyeleri ekler, özgün metin korunur.")),
         tema::Rol::Aciklama, ceviriBolumu_));
     ceviriler_ = new SatirListesi(ceviriBolumu_);
     ceviriler_->setObjectName(QStringLiteral("ceviriler"));
     ceviriler_->anahtarAta([](const Kayit& c) -> QString { return c["dil"].metin(); });
-    ceviriler_->kur([this](QWidget* e) { return static_cast<ListeSatiri*>(ceviriSatiriYap(e)); },
-                    [this](ListeSatiri* s, const Kayit& c) {
-                        const QList<DilBilgisi> diller = b_.dil ? b_.dil->diller() : QList<DilBilgisi>{};
-                        s->baslikAta(uluslar::dilAd(diller, c["dil"].metin()) + QStringLiteral(" · ") +
-                                     c["baslik"].metin());
-                        const QString guncelleme = c["guncelleme"].metin();
-                        s->altBaslikAta(birlestir(
-                            {c["ekleyen"].metin(), guncelleme.isEmpty() ? QString()
-                                                                        : yardimci::zamanOnce(*b_.bicim, guncelleme,
-                                                                                              b_.saat.simdi())}));
-                        s->basilabilirAta(yonetir());
-                        s->sonda()->setVisible(ceviriSilinir(c));
-                    });
+    ceviriler_->kur(
+        [this](QWidget* e) { return static_cast<ListeSatiri*>(ceviriSatiriYap(e)); },
+        [this](ListeSatiri* s, const Kayit& c) {
+            const QList<DilBilgisi> diller = b_.dil ? b_.dil->diller() : QList<DilBilgisi>{};
+            s->baslikAta(uluslar::dilAd(diller, c["dil"].metin()) + QStringLiteral(" · ") +
+                         c["baslik"].metin());
+            const QString guncelleme = c["guncelleme"].metin();
+            s->altBaslikAta(birlestir(
+                {c["ekleyen"].metin(), guncelleme.isEmpty()
+                                           ? QString()
+                                           : yardimci::zamanOnce(*b_.bicim, guncelleme, b_.saat.simdi())}));
+            s->basilabilirAta(yonetir());
+            s->sonda()->setVisible(ceviriSilinir(c));
+        });
     cd->addWidget(ceviriler_);
     ceviriEkle_ = metinDugmesi(dil::ce(QStringLiteral("Çeviri ekle")), "ceviriEkle", ceviriBolumu_);
     ceviriEkle_->setIcon(tema::ikon(tema::glif::ekle));
@@ -282,18 +287,18 @@ void AniDetayEkrani::kur(QWidget* sayfa) {
     yorumlar_ = new SatirListesi(ic);
     yorumlar_->setObjectName(QStringLiteral("yorumlar"));
     yorumlar_->aralikAta(tema::aralik::kucuk);
-    yorumlar_->kur([this](QWidget* e) { return static_cast<YorumSatiri*>(yorumSatiriYap(e)); },
-                   [this](YorumSatiri* s, const Kayit& y) {
-                       s->baslik->setText(
-                           y["kullanici"].metin() + QStringLiteral("  ·  ") +
-                           yardimci::zamanOnce(*b_.bicim, y["olusturma"].metin(), b_.saat.simdi()));
-                       s->metin->setText(y["metin"].metin());
-                       const bool incelemede = y.bayrak("incelemede"), sikayet = y.bayrak("sikayet");
-                       s->alt->setVisible(incelemede || sikayet);
-                       s->incelemede->setVisible(incelemede);
-                       s->sikayet->setVisible(sikayet);
-                       s->sil->setVisible(y.bayrak("sil"));
-                   });
+    yorumlar_->kur(
+        [this](QWidget* e) { return static_cast<YorumSatiri*>(yorumSatiriYap(e)); },
+        [this](YorumSatiri* s, const Kayit& y) {
+            s->baslik->setText(y["kullanici"].metin() + QStringLiteral("  ·  ") +
+                               yardimci::zamanOnce(*b_.bicim, y["olusturma"].metin(), b_.saat.simdi()));
+            s->metin->setText(y["metin"].metin());
+            const bool incelemede = y.bayrak("incelemede"), sikayet = y.bayrak("sikayet");
+            s->alt->setVisible(incelemede || sikayet);
+            s->incelemede->setVisible(incelemede);
+            s->sikayet->setVisible(sikayet);
+            s->sil->setVisible(y.bayrak("sil"));
+        });
     d->addWidget(yorumlar_);
     ilkYorum_ = Yazi::ikincil(dil::ce(QStringLiteral("İlk yorumu siz yazın.")), tema::Rol::Aciklama, ic);
     ilkYorum_->setObjectName(QStringLiteral("ilkYorum"));
@@ -325,7 +330,8 @@ QWidget* AniDetayEkrani::etiketSatiriYap(QWidget* e) {
     dd->setContentsMargins(0, 0, 0, 0);
     dd->setSpacing(tema::aralik::dar);
     dugmeler->onayla = metinDugmesi(dil::ce(QStringLiteral("Onayla")), "onayla", dugmeler);
-    dugmeler->benDegilim = new Dugme(dil::ce(QStringLiteral("Ben değilim")), DugmeTuru::TehlikeCizgili, dugmeler);
+    dugmeler->benDegilim =
+        new Dugme(dil::ce(QStringLiteral("Ben değilim")), DugmeTuru::TehlikeCizgili, dugmeler);
     dugmeler->benDegilim->setObjectName(QStringLiteral("benDegilim"));
     dugmeler->kaldir = metinDugmesi(dil::ce(QStringLiteral("Kaldır")), "kaldir", dugmeler);
     for (Dugme* dugme : {dugmeler->onayla, dugmeler->benDegilim, dugmeler->kaldir}) dd->addWidget(dugme);
@@ -339,7 +345,8 @@ QWidget* AniDetayEkrani::etiketSatiriYap(QWidget* e) {
     connect(dugmeler->onayla, &QPushButton::clicked, s,
             [karar] { karar("onay", dil::ce(QStringLiteral("Etiket onaylandı."))); });
     for (Dugme* red : {dugmeler->benDegilim, dugmeler->kaldir})
-        connect(red, &QPushButton::clicked, s, [karar] { karar("red", dil::ce(QStringLiteral("Etiket kaldırıldı."))); });
+        connect(red, &QPushButton::clicked, s,
+                [karar] { karar("red", dil::ce(QStringLiteral("Etiket kaldırıldı."))); });
     connect(s, &Dokunulur::tiklandi, this, [this, s] {
         rota::git(b_, kisi_rotalari::profil, this, etiketler_->kayit(s).kimlik("kisi_id"));
     });
@@ -352,7 +359,8 @@ QWidget* AniDetayEkrani::ceviriSatiriYap(QWidget* e) {
     s->sikAta();
     s->ondeSimgeAta(tema::glif::ceviri, tema::renk::gri);
     s->baslik()->kisaltAta(1);
-    auto* sil = new IkonDugme(tema::glif::sil, dil::ce(QStringLiteral("Çeviriyi sil")), nullptr, tema::renk::kirmizi);
+    auto* sil =
+        new IkonDugme(tema::glif::sil, dil::ce(QStringLiteral("Çeviriyi sil")), nullptr, tema::renk::kirmizi);
     sil->setObjectName(QStringLiteral("ceviriSil"));
     s->sondaAta(sil);
     connect(sil, &QToolButton::clicked, s, [this, s] { gorev::baslat(ceviriSil(ceviriler_->kayit(s))); });
@@ -393,8 +401,9 @@ QWidget* AniDetayEkrani::yorumSatiriYap(QWidget* e) {
     d->addLayout(metinler, 1);
     s->sil = new IkonDugme(tema::glif::kapat, dil::ce(QStringLiteral("Yorumu sil")), s, tema::renk::gri);
     s->sil->setObjectName(QStringLiteral("yorumSil"));
-    connect(s->sil, &QToolButton::clicked, s,
-            [this, s] { isBaslat(QStringLiteral("yorum_sil"), parametre("id", Kayit(yorumlar_->kayit(s)["id"]))); });
+    connect(s->sil, &QToolButton::clicked, s, [this, s] {
+        isBaslat(QStringLiteral("yorum_sil"), parametre("id", Kayit(yorumlar_->kayit(s)["id"])));
+    });
     d->addWidget(s->sil, 0, Qt::AlignTop);
     return s;
 }
@@ -422,7 +431,7 @@ void AniDetayEkrani::guncelle() {
     if (gorunurluk != gorunurlukAnahtari_) gorunurluk_.ata<QWidget>(false, [] { return nullptr; });
     gorunurlukAnahtari_ = gorunurluk;
     Rozet* rozet = gorunurluk_.ata<Rozet>(gorunurluk != u"aile",
-                                         [this] { return sikayet::gorunurlukRozet(ani_, rozetler_); });
+                                          [this] { return sikayet::gorunurlukRozet(ani_, rozetler_); });
     const bool incelemede = ani_.bayrak("incelemede");
     incelemedeRozeti_->setVisible(incelemede);
     rozetler_->setVisible(rozet || incelemede);
@@ -551,8 +560,8 @@ QCoro::Task<void> AniDetayEkrani::sil() {
     QString metin = silinecek(dil::metin(QStringLiteral("\"{baslik}\" silinecek. Yönetici geri alabilir.")),
                               QStringLiteral("baslik"), ani_.alan("baslik"));
     QString evetMetni = dil::ce(QStringLiteral("Sil"));
-    const bool evet =
-        co_await geri_bildirim::onaySor(b, this, std::move(baslik), std::move(metin), std::move(evetMetni), true);
+    const bool evet = co_await geri_bildirim::onaySor(b, this, std::move(baslik), std::move(metin),
+                                                      std::move(evetMetni), true);
     if (!self || !evet) co_return;
     Kayit istek = govde();
     istek.ata("ani_id", aniId_);
@@ -598,7 +607,8 @@ QCoro::Task<void> AniDetayEkrani::ceviriAc(std::optional<Kayit> ceviri) {
     auto self = Bekci(this);
     Baglam& b = b_;
     const bool ekleme = !ceviri;
-    const bool kaydedildi = co_await uluslar::ceviriSayfasi(b, agacId(), ani_.kimlik("id"), std::move(ceviri));
+    const bool kaydedildi =
+        co_await uluslar::ceviriSayfasi(b, agacId(), ani_.kimlik("id"), std::move(ceviri));
     if (!self || !kaydedildi) co_return;
     if (ekleme) geri_bildirim::mesaj(b, dil::ce(QStringLiteral("Çeviri kaydedildi.")));
     yenidenYukle();
@@ -611,8 +621,8 @@ QCoro::Task<void> AniDetayEkrani::ceviriSil(Kayit ceviri) {
     QString metin = silinecek(dil::metin(QStringLiteral("{dil} çevirisi silinecek.")), QStringLiteral("dil"),
                               uluslar::dilAd(diller, ceviri["dil"].metin()));
     QString evetMetni = dil::ce(QStringLiteral("Sil"));
-    const bool evet =
-        co_await geri_bildirim::onaySor(b_, this, std::move(baslik), std::move(metin), std::move(evetMetni), true);
+    const bool evet = co_await geri_bildirim::onaySor(b_, this, std::move(baslik), std::move(metin),
+                                                      std::move(evetMetni), true);
     if (!self || !evet) co_return;
     Kayit p = govde();
     p.ata("ani_id", ani_.kimlik("id"));

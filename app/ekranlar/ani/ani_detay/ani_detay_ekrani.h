@@ -56,8 +56,8 @@ protected:
 
 private:
     QCoro::Task<Kayit> oku();
-    // Posts `eylem` with `parametreler` (made by govde(): the tree first); on success shows `basari` (when given) and
-    // reloads; a failure is shown and nothing reloads. Gives whether it went through.
+    // Posts `eylem` with `parametreler` (made by govde(): the tree first); on success shows `basari` (when
+    // given) and reloads; a failure is shown and nothing reloads. Gives whether it went through.
     QCoro::Task<bool> is(QString eylem, Kayit parametreler, QString basari = {});
     QCoro::Task<void> yorumGonder();
     QCoro::Task<void> sil();

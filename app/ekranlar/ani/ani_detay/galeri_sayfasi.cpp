@@ -31,6 +31,7 @@ protected:
 IkonDugme* beyazDugme(char32_t glif, const QString& ad, const char* nesneAdi, QWidget* ebeveyn) {
     auto* d = new IkonDugme(glif, ad, ebeveyn, tema::renk::beyaz);
     d->setObjectName(QLatin1String(nesneAdi));
+    tema::turAta(d, tema::Tur::KoyuIkon);
     return d;
 }
 
@@ -43,8 +44,10 @@ GaleriSayfasi::GaleriSayfasi(Baglam& b, ani_rotalari::GaleriIstegi istek, QWidge
     setObjectName(QStringLiteral("galeriSayfasi"));
     sira_ = std::clamp(istek_.baslangic, 0, std::max(0, sayi() - 1));
     // A swipe's keys, turned with the reading direction.
-    kisayol::ekle(this, QKeySequence(Qt::Key_Right), [this] { kaydir(layoutDirection() == Qt::RightToLeft ? -1 : 1); });
-    kisayol::ekle(this, QKeySequence(Qt::Key_Left), [this] { kaydir(layoutDirection() == Qt::RightToLeft ? 1 : -1); });
+    kisayol::ekle(this, QKeySequence(Qt::Key_Right),
+                  [this] { kaydir(layoutDirection() == Qt::RightToLeft ? -1 : 1); });
+    kisayol::ekle(this, QKeySequence(Qt::Key_Left),
+                  [this] { kaydir(layoutDirection() == Qt::RightToLeft ? 1 : -1); });
 }
 
 void GaleriSayfasi::kur(QWidget* sayfa) {
@@ -70,7 +73,8 @@ void GaleriSayfasi::kur(QWidget* sayfa) {
     baslik_ = new Yazi(QString(), tema::Rol::GaleriBasligi, bar);
     baslik_->setObjectName(QStringLiteral("galeriBasligi"));
     bd->addWidget(baslik_, 1);
-    iyilestir_ = beyazDugme(tema::glif::sihirliDegnek, dil::ce(QStringLiteral("İyileştir")), "iyilestir", bar);
+    iyilestir_ =
+        beyazDugme(tema::glif::sihirliDegnek, dil::ce(QStringLiteral("İyileştir")), "iyilestir", bar);
     connect(iyilestir_, &QToolButton::clicked, this, [this] { gorev::baslat(iyilestir()); });
     bd->addWidget(iyilestir_);
     okuma_ = beyazDugme(tema::glif::elYazmasi, dil::ce(QStringLiteral("Okuma")), "okuma", bar);
@@ -84,12 +88,13 @@ void GaleriSayfasi::kur(QWidget* sayfa) {
     canli_.clear();
 
     auto* alt = new QHBoxLayout;
-    alt->setContentsMargins(tema::aralik::genis, tema::aralik::kucuk, tema::aralik::genis, tema::aralik::kucuk);
+    alt->setContentsMargins(tema::aralik::genis, tema::aralik::kucuk, tema::aralik::genis,
+                            tema::aralik::kucuk);
     onceki_ = beyazDugme(ters ? tema::glif::ileri : tema::glif::ileriTers, dil::ce(QStringLiteral("Önceki")),
                          "onceki", zemin);
     connect(onceki_, &QToolButton::clicked, this, [this] { kaydir(-1); });
-    sonraki_ = beyazDugme(ters ? tema::glif::ileriTers : tema::glif::ileri, dil::ce(QStringLiteral("Sonraki")),
-                          "sonraki", zemin);
+    sonraki_ = beyazDugme(ters ? tema::glif::ileriTers : tema::glif::ileri,
+                          dil::ce(QStringLiteral("Sonraki")), "sonraki", zemin);
     connect(sonraki_, &QToolButton::clicked, this, [this] { kaydir(1); });
     alt->addWidget(onceki_);
     alt->addStretch();
@@ -130,7 +135,8 @@ void GaleriSayfasi::sayfalariGuncelle() {
         sayfalar_->addWidget(g);
         canli_[s] = g;
     }
-    if (auto it = canli_.find(sira_); it != canli_.end() && it->second) sayfalar_->setCurrentWidget(it->second);
+    if (auto it = canli_.find(sira_); it != canli_.end() && it->second)
+        sayfalar_->setCurrentWidget(it->second);
 }
 
 void GaleriSayfasi::siraAta(int sira) {

@@ -62,7 +62,8 @@ private:
 
 }  // namespace
 
-MedyaSeridi::MedyaSeridi(GorselDeposu* gorseller, QWidget* ebeveyn) : QWidget(ebeveyn), gorseller_(gorseller) {
+MedyaSeridi::MedyaSeridi(GorselDeposu* gorseller, QWidget* ebeveyn)
+    : QWidget(ebeveyn), gorseller_(gorseller) {
     setObjectName(QStringLiteral("medyaSeridi"));
     setFixedHeight(kYukseklik);
     auto* d = new QHBoxLayout(this);
