@@ -347,13 +347,13 @@ QFrame[tnTur="kesfetKart"] {
     background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 @kesfet0, stop: 0.5 @kesfet1, stop: 1 @kesfet2);
     border: 1px solid @kesfetKenar; border-radius: 16px; margin: 0px; }
 QToolButton[tnTur="koyuIkon"] { background: transparent; border: none; border-radius: 18px; padding: 6px; }
-QToolButton[tnTur="koyuIkon"]:hover, QToolButton[tnTur="koyuIkon"]:focus { background: @beyazPerde; }
+QToolButton[tnTur="koyuIkon"]:hover, QToolButton[tnTur="koyuIkon"]:focus { background: @perdeBeyaz; }
 )");
     const std::pair<const char*, QString> yerler[] = {
         {"@kesfet0", css(renk::kesfetKart[0])}, {"@kesfet1", css(renk::kesfetKart[1])},
         {"@kesfet2", css(renk::kesfetKart[2])}, {"@kesfetKenar", css(renk::kesfetKenar)},
         {"@yariBeyaz", css(renk::yariBeyaz)},   {"@beyaz", css(renk::beyaz)},
-        {"@yesil", css(renk::yesil)},           {"@beyazPerde", css(renk::beyazPerde)},
+        {"@yesil", css(renk::yesil)},           {"@perdeBeyaz", css(renk::beyazPerde)},
     };
     for (const auto& [ad, deger] : yerler) s.replace(QLatin1String(ad), deger);
     return s;

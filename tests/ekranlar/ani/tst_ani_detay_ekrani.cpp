@@ -19,6 +19,7 @@
 #include "destek/dil_olcek.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
+#include "destek/rota_kaydi.h"
 #include "ekranlar/ani/ani_detay/ani_detay_ekrani.h"
 #include "ekranlar/ani/ani_detay/medya_seridi.h"
 #include "ekranlar/ani/ani_rotalari.h"
@@ -414,6 +415,72 @@ private Q_SLOTS:
         QCOMPARE(galeriler[0].aniId, duzenle ? std::optional<qint64>(21) : std::nullopt);
         QVERIFY(bitti.wait());
         QCOMPARE(istekler("ani_getir").size(), 2);
+    }
+
+    // The other controls: what each asks, sends and says, and whether the memory reloads. A
+    // comment goes without a question; a translation's row edits it silently; the edit opens
+    // the memory form with the loaded memory alone and reloads whatever it gives.
+    void kontroller_data() {
+        QTest::addColumn<QString>("kontrol");
+        QTest::addColumn<QVariantList>("cevaplar");
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QByteArray>("giden");  // "" for nothing posted
+        QTest::addColumn<QStringList>("gunluk");
+        QTest::addColumn<int>("yukleme");  // loads of the memory in the end
+        QTest::newRow("delete comment") << "yorumSil" << QVariantList{} << "yorum_sil"
+                                        << QByteArray(R"({"agac_id":5,"id":1})") << QStringList{} << 2;
+        QTest::newRow("delete translation")
+            << "ceviriSil" << QVariantList{true} << "ani_ceviri_sil"
+            << QByteArray(R"({"agac_id":5,"ani_id":21,"dil":"en"})")
+            << QStringList{"onaySor tehlike: Çeviriyi sil / Sil", "mesaj: Çeviri silindi."} << 2;
+        QTest::newRow("keep translation")
+            << "ceviriSil" << QVariantList{false} << "ani_ceviri_sil" << QByteArray()
+            << QStringList{"onaySor tehlike: Çeviriyi sil / Sil"} << 1;
+        QTest::newRow("edit translation") << "ceviriSatiri" << QVariantList{true} << "" << QByteArray()
+                                          << QStringList{"altPanel: uluslarSayfasi"} << 2;
+        QTest::newRow("edit memory") << "duzenle" << QVariantList{} << "" << QByteArray() << QStringList{}
+                                     << 2;
+    }
+    void kontroller() {
+        QFETCH(QString, kontrol);
+        QFETCH(QVariantList, cevaplar);
+        QFETCH(QString, eylem);
+        QFETCH(QByteArray, giden);
+        QFETCH(QStringList, gunluk);
+        QFETCH(int, yukleme);
+        QList<AcilanRota> formlar;
+        rotaKaydet(o->rotalar, ani_rotalari::form, formlar, false);
+        AniDetayEkrani* e =
+            ac(ani(R"(,"ceviriler":[{"dil":"en","baslik":"Wedding","ekleyen_id":4}],)"
+                   R"("yorumlar":[{"id":1,"kullanici":"Can","metin":"Güzel","olusturma":null,"sil":true}])"));
+        QVERIFY(e);
+        o->sunum.cevaplar = cevaplar;
+        QSignalSpy bitti(e, &Ekran::yuklemeBitti);
+        auto* ceviri = static_cast<ListeSatiri*>(bul<SatirListesi>(e, "ceviriler")->satir(0));
+        if (kontrol == u"yorumSil")
+            bul<IkonDugme>(bul<SatirListesi>(e, "yorumlar")->satir(0), "yorumSil")->click();
+        if (kontrol == u"ceviriSil") bul<IkonDugme>(ceviri, "ceviriSil")->click();
+        if (kontrol == u"ceviriSatiri") ceviri->bas();
+        if (kontrol == u"duzenle") bul<IkonDugme>(e, "duzenle")->click();
+        if (yukleme > 1)
+            QVERIFY(bitti.wait());
+        else
+            QTest::qWait(50);
+        QCOMPARE(istekler("ani_getir").size(), yukleme);
+        if (!eylem.isEmpty()) {
+            const auto gidenler = o->servis.istekler(eylem);
+            QCOMPARE(gidenler.size(), giden.isEmpty() ? 0 : 1);
+            if (!giden.isEmpty()) QCOMPARE(gidenler[0].govde, giden);
+        }
+        QCOMPARE(o->sunum.gunluk(), gunluk);
+        if (kontrol == u"ceviriSil")
+            QCOMPARE(o->sunum.gosterilenler[0].metin, QStringLiteral("English çevirisi silinecek."));
+        if (kontrol == u"duzenle") {
+            QCOMPARE(formlar.size(), 1);
+            const auto istek = std::any_cast<ani_rotalari::AniFormIstegi>(formlar[0].arguman);
+            QCOMPARE(istek.ani->kimlik("id"), 21);
+            QVERIFY(istek.kisiler.isEmpty() && istek.medyalar.isEmpty() && !istek.etkinlikId);
+        }
     }
 
     // "Çeviri ekle" that saved says so and reloads; the report menu opens the report sheet.

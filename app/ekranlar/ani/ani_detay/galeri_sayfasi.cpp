@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/gezgin.h"
@@ -129,7 +130,7 @@ void GaleriSayfasi::sayfalariGuncelle() {
         }
     }
     for (int s = std::max(0, sira_ - 1); s <= std::min(sayi() - 1, sira_ + 1); ++s) {
-        if (canli_.count(s)) continue;
+        if (canli_.contains(s)) continue;
         auto* g = new MedyaGoruntuleyici(b_, istek_.medyalar.at(s), sayfalar_);
         g->setObjectName(QStringLiteral("goruntuleyici_%1").arg(s));
         sayfalar_->addWidget(g);
