@@ -430,7 +430,7 @@ void AniDetayEkrani::guncelle() {
     const QString gorunurluk = ani_kaydi::gorunurluk(ani_);
     if (gorunurluk != gorunurlukAnahtari_) gorunurluk_.ata<QWidget>(false, [] { return nullptr; });
     gorunurlukAnahtari_ = gorunurluk;
-    Rozet* rozet = gorunurluk_.ata<Rozet>(gorunurluk != u"aile",
+    Rozet* rozet = gorunurluk_.ata<Rozet>(!gorunurluk.isEmpty() && gorunurluk != u"aile",
                                           [this] { return sikayet::gorunurlukRozet(ani_, rozetler_); });
     const bool incelemede = ani_.bayrak("incelemede");
     incelemedeRozeti_->setVisible(incelemede);
