@@ -2,6 +2,8 @@
 
 #include "core/cerceve/baglam.h"
 #include "ekranlar/ani/album_tarayici/album_tarayici_ekrani.h"
+#include "ekranlar/ani/ani_detay/ani_detay_ekrani.h"
+#include "ekranlar/ani/ani_detay/galeri_sayfasi.h"
 #include "ekranlar/ani/anilar/anilar_ekrani.h"
 #include "ekranlar/ani/anilar/etiketlerim_ekrani.h"
 #include "ekranlar/ani/anilar/kisi_anilari.h"
@@ -22,6 +24,14 @@ void kaydet(Rotalar& rotalar) {
                    [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new EtiketlerimEkrani(b)); });
     rotalar.yuvaKaydet(kisiAnilari,
                        [](Baglam& b, qint64 kisiId) -> QWidget* { return new KisiAnilari(b, kisiId); });
+
+    // The memory detail and the media gallery.
+    rotalar.kaydet(detay, [](Baglam& b, QWidget*, qint64 aniId) {
+        return rota::sayfa<bool>(b, new AniDetayEkrani(b, aniId));
+    });
+    rotalar.kaydet(galeri, [](Baglam& b, QWidget*, GaleriIstegi istek) {
+        return rota::sayfa<bool>(b, new GaleriSayfasi(b, std::move(istek)));
+    });
 
     // The media tiles.
     rotalar.yuvaKaydet(kabuk_rotalari::medyaKucuk, [](Baglam& b, const Kayit& medya) -> QWidget* {
