@@ -30,12 +30,19 @@ constexpr qreal kCipYatay = 10;
 constexpr qreal kCipDikey = 3;
 constexpr qreal kCipPayi = 6;     // above and below a day's chip
 
-QTextOption secenekler(Qt::LayoutDirection yon) {
+// A message reads in its own direction (a Turkish line in a right-to-left page stays left to
+// right), from that direction's leading edge.
+QTextOption secenekler(const QString& metin, bool sar) {
     QTextOption s;
-    s.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    s.setTextDirection(yon);
+    s.setWrapMode(sar ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    s.setTextDirection(metin.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     s.setAlignment(Qt::AlignLeading);
     return s;
+}
+
+bool tekSatirMi(const QString& metin, const QFontMetricsF& fm, qreal genislik) {
+    return !metin.contains(QChar(u'\n')) && !metin.contains(QChar(0x2028)) &&
+           std::ceil(fm.horizontalAdvance(metin)) <= genislik;
 }
 
 // Lays `metin` out in lines of at most `genislik`; gives the size it takes.
@@ -56,18 +63,17 @@ QSizeF duzenle(QTextLayout& duzen, qreal genislik) {
 // most messages are one, and a long chat measures thousands at once.
 QSizeF boyut(const QString& metin, const QFont& yazi, qreal genislik) {
     const QFontMetricsF fm(yazi);
-    if (!metin.contains(QChar(u'\n')) && !metin.contains(QChar(0x2028))) {
-        const qreal g = std::ceil(fm.horizontalAdvance(metin));
-        if (g <= genislik) return {g, fm.height()};
-    }
+    if (tekSatirMi(metin, fm, genislik)) return {std::ceil(fm.horizontalAdvance(metin)), fm.height()};
     QTextLayout duzen(metin, yazi);
-    duzen.setTextOption(secenekler(Qt::LeftToRight));
+    duzen.setTextOption(secenekler(metin, true));
     return duzenle(duzen, genislik);
 }
 
-void yaz(QPainter& p, const QString& metin, const QFont& yazi, const QRectF& alan, Qt::LayoutDirection yon) {
+void yaz(QPainter& p, const QString& metin, const QFont& yazi, const QRectF& alan) {
+    // What was measured as one line is drawn unwrapped: a layout's widths may differ from the
+    // metrics' by a fraction, which would wrap its last word.
     QTextLayout duzen(metin, yazi);
-    duzen.setTextOption(secenekler(yon));
+    duzen.setTextOption(secenekler(metin, !tekSatirMi(metin, QFontMetricsF(yazi), alan.width())));
     duzenle(duzen, alan.width());
     duzen.draw(&p, alan.topLeft());
 }
@@ -191,9 +197,8 @@ void SohbetBalonu::paint(QPainter* p, const QStyleOptionViewItem& secenek, const
         p->setPen(Qt::NoPen);
         p->setBrush(tema::renk::kum);
         p->drawRoundedRect(c, c.height() / 2, c.height() / 2);
-        p->setFont(y.cip);
         p->setPen(tema::renk::gri);
-        p->drawText(c, Qt::AlignCenter, gunMetni(i));
+        yaz(*p, gunMetni(i), y.cip, c.adjusted(kCipYatay, kCipDikey, -kCipYatay, -kCipDikey));
     }
 
     const QRectF balon = ayna(s.balon);
@@ -232,13 +237,13 @@ void SohbetBalonu::paint(QPainter* p, const QStyleOptionViewItem& secenek, const
         if (ben) alintiRengi.setAlphaF(0.85);
         p->setPen(alintiRengi);
         yaz(*p, alintiMetni(i.data(SohbetModeli::DurumRol).toString()), y.alinti,
-            a.adjusted(kAlintiIc, kAlintiIc, -kAlintiIc, -kAlintiIc), yon);
+            a.adjusted(kAlintiIc, kAlintiIc, -kAlintiIc, -kAlintiIc));
     }
     p->setPen(yazi);
     if (silindi)
-        yaz(*p, dil::ce(QStringLiteral("Bu mesaj geri alındı")), y.silindi, ayna(s.metin), yon);
+        yaz(*p, dil::ce(QStringLiteral("Bu mesaj geri alındı")), y.silindi, ayna(s.metin));
     else
-        yaz(*p, i.data().toString(), y.metin, ayna(s.metin), yon);
+        yaz(*p, i.data().toString(), y.metin, ayna(s.metin));
 
     QColor saatRengi = ben && !silindi ? tema::renk::beyaz : tema::renk::gri;
     if (ben && !silindi) saatRengi.setAlphaF(0.7);
