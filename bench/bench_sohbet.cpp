@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QImage>
 #include <QScrollBar>
 
 #include "core/cerceve/tema.h"
@@ -56,11 +57,14 @@ struct Sahne {
     Bicim bicim;
     SohbetModeli model;
     SohbetGorunumu liste{new SohbetBalonu(&bicim)};
+    QImage kare{420, 760, QImage::Format_ARGB32_Premultiplied};
     Sahne() {
         liste.setModel(&model);
         liste.resize(420, 760);
         liste.show();
     }
+    // The rows in view drawn, as a frame of the window is.
+    void ciz() { liste.viewport()->render(&kare); }
 };
 
 // The first load's answer, parsed, taken into the model and laid out, and its first frame drawn.
@@ -71,7 +75,7 @@ void BM_IlkYukleme(benchmark::State& state) {
         const Kayit c = *Kayit::ayristir(json);
         s.model.ilkYukle(mesajlar(c), 0);
         s.liste.verticalScrollBar()->setValue(s.liste.verticalScrollBar()->maximum());
-        s.liste.viewport()->repaint();
+        s.ciz();
         benchmark::DoNotOptimize(s.liste.olcumSayisi());
     }
 }
@@ -94,7 +98,8 @@ void BM_YoklamaEkle(benchmark::State& state) {
         benchmark::Counter(double(s.liste.olcumSayisi() - once), benchmark::Counter::kAvgIterations);
 }
 
-// One frame of scrolling: the list moved by a wheel step and the rows in view drawn.
+// One frame of scrolling up from the end: the list moved by a wheel step, the rows that came
+// into view measured, and the rows in view drawn.
 void BM_KaydirmaKaresi(benchmark::State& state) {
     Sahne s;
     s.model.ilkYukle(mesajlar(*Kayit::ayristir(cevap(int(state.range(0))))), 0);
@@ -104,7 +109,7 @@ void BM_KaydirmaKaresi(benchmark::State& state) {
         yer -= 3 * c->singleStep();
         if (yer < 0) yer = c->maximum();
         c->setValue(yer);
-        s.liste.viewport()->repaint();
+        s.ciz();
     }
 }
 

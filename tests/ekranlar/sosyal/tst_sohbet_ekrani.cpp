@@ -283,6 +283,42 @@ private Q_SLOTS:
         QVERIFY(!e->model()->index(29).data(SohbetModeli::GorulduRol).toBool());
     }
 
+    // A long conversation shapes only the rows it shows: the rest hold a guess until they come
+    // into view, and then have the height their bubble needs.
+    void gorunenlerOlculur() {
+        o->gezgin->resize(420, 600);
+        QByteArray ilk;
+        for (int i = 1; i <= 300; ++i)
+            ilk += (i > 1 ? "," : "") +
+                   mesaj(i, i % 2 == 0,
+                         i % 3 ? QByteArray("Kısa") : QByteArray("Uzun bir mesaj, birkaç satıra sarılacak kadar uzun "
+                                                                 "ve biraz daha uzun bir metin burada"));
+        auto* e = ac(cevap(ilk));
+        QVERIFY(e);
+        auto* liste = e->liste();
+        QTRY_VERIFY(liste->verticalScrollBar()->value() > 0);
+        QTRY_COMPARE(liste->verticalScrollBar()->value(), liste->verticalScrollBar()->maximum());
+        QVERIFY2(liste->olcumSayisi() < 60, qPrintable(QString::number(liste->olcumSayisi())));
+        const auto olculmusMu = [&] {
+            QStyleOptionViewItem s;
+            s.rect = QRect(0, 0, liste->viewport()->width(), 0);
+            s.font = liste->font();
+            int gorunen = 0;
+            for (int i = 0; i < e->model()->rowCount(); ++i) {
+                const QRect r = liste->visualRect(e->model()->index(i));
+                if (!r.intersects(liste->viewport()->rect())) continue;
+                ++gorunen;
+                QCOMPARE(r.height(), liste->itemDelegate()->sizeHint(s, e->model()->index(i)).height());
+            }
+            QVERIFY(gorunen > 3);
+        };
+        olculmusMu();
+        liste->verticalScrollBar()->setValue(0);
+        olculmusMu();
+        liste->verticalScrollBar()->setValue(liste->verticalScrollBar()->maximum() / 2);
+        olculmusMu();
+    }
+
     // Each message's day and time come from the session's clock less its age; a new day opens
     // with a chip.
     void gunler_data() {

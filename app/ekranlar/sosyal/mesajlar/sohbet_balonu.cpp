@@ -61,6 +61,18 @@ QSizeF duzenle(QTextLayout& duzen, qreal genislik) {
 
 // The size of `metin` wrapped at `genislik`. A line that fits is measured without a layout:
 // most messages are one, and a long chat measures thousands at once.
+// About the size of `metin` wrapped at `genislik`: its lines by their length in average
+// characters.
+QSizeF tahminEt(const QString& metin, qreal ortalama, qreal yukseklik, qreal genislik) {
+    qreal satir = 0, enGenis = 0;
+    for (const QStringView parca : QStringView(metin).split(u'\n')) {
+        const qreal g = qreal(parca.size()) * ortalama;
+        satir += std::max<qreal>(1, std::ceil(g / genislik));
+        enGenis = std::max(enGenis, std::min(g, genislik));
+    }
+    return {std::ceil(enGenis), satir * yukseklik};
+}
+
 QSizeF boyut(const QString& metin, const QFont& yazi, qreal genislik) {
     const QFontMetricsF fm(yazi);
     if (tekSatirMi(metin, fm, genislik)) return {std::ceil(fm.horizontalAdvance(metin)), fm.height()};
@@ -105,27 +117,39 @@ QString SohbetBalonu::gunMetni(const QModelIndex& i) const {
 const SohbetBalonu::Yazilar& SohbetBalonu::yazilar() const {
     const double olcek = gorunum_ayar::yaziOlcek();
     if (yazilar_.olcek != olcek) {
+        const auto yazi = [](tema::Rol rol) {
+            YaziOlcusu y;
+            y.yazi = tema::cizimYazisi(rol);
+            const QFontMetricsF fm(y.yazi);
+            y.yukseklik = fm.height();
+            y.ortalama = fm.averageCharWidth();
+            return y;
+        };
         yazilar_.olcek = olcek;
-        yazilar_.metin = tema::cizimYazisi(tema::Rol::Govde);
-        yazilar_.silindi = tema::cizimYazisi(tema::Rol::EgikKucuk);
-        yazilar_.alinti = tema::cizimYazisi(tema::Rol::Aciklama);
-        yazilar_.saat = tema::cizimYazisi(tema::Rol::Dipnot);
-        yazilar_.cip = tema::cizimYazisi(tema::Rol::EtiketKucuk);
+        yazilar_.metin = yazi(tema::Rol::Govde);
+        yazilar_.silindi = yazi(tema::Rol::EgikKucuk);
+        yazilar_.alinti = yazi(tema::Rol::Aciklama);
+        yazilar_.saat = yazi(tema::Rol::Dipnot);
+        yazilar_.cip = yazi(tema::Rol::EtiketKucuk);
     }
     return yazilar_;
 }
 
-SohbetBalonu::Yerlesim SohbetBalonu::yerlestir(const QStyleOptionViewItem& secenek, const QModelIndex& i) const {
+SohbetBalonu::Yerlesim SohbetBalonu::yerlestir(const QStyleOptionViewItem& secenek, const QModelIndex& i,
+                                               bool tahmini) const {
     const Yazilar& y = yazilar();
     const qreal genislik = secenek.rect.width();
     const bool ben = i.data(SohbetModeli::BenRol).toBool();
     const bool silindi = i.data(SohbetModeli::SilindiRol).toBool();
     Yerlesim s;
     qreal ust = 0;
+    // A text's size, measured or, for a row out of view, guessed from its length.
+    const auto boy = [&](const QString& metin, const YaziOlcusu& yazi, qreal en) {
+        return tahmini ? tahminEt(metin, yazi.ortalama, yazi.yukseklik, en) : boyut(metin, yazi.yazi, en);
+    };
     if (i.data(SohbetModeli::GunCipiRol).toBool()) {
-        const QFontMetricsF fm(y.cip);
-        const QString metin = gunMetni(i);
-        const QSizeF c(std::ceil(fm.horizontalAdvance(metin)) + 2 * kCipYatay, fm.height() + 2 * kCipDikey);
+        const qreal g = tahmini ? 0 : std::ceil(QFontMetricsF(y.cip.yazi).horizontalAdvance(gunMetni(i)));
+        const QSizeF c(g + 2 * kCipYatay, y.cip.yukseklik + 2 * kCipDikey);
         ust += kCipPayi;
         s.cip = true;
         s.cipAlani = QRectF((genislik - c.width()) / 2, ust, c.width(), c.height());
@@ -137,13 +161,14 @@ SohbetBalonu::Yerlesim SohbetBalonu::yerlestir(const QStyleOptionViewItem& secen
     QSizeF alinti;
     const QVariant durum = i.data(SohbetModeli::DurumRol);
     if (!silindi && !durum.isNull()) {
-        alinti = boyut(alintiMetni(durum.toString()), y.alinti, icGenislik - 2 * kAlintiIc);
+        alinti = boy(alintiMetni(durum.toString()), y.alinti, icGenislik - 2 * kAlintiIc);
         alinti += QSizeF(2 * kAlintiIc, 2 * kAlintiIc);
     }
-    const QSizeF metin = silindi ? boyut(dil::ce(QStringLiteral("Bu mesaj geri alındı")), y.silindi, icGenislik)
-                                 : boyut(i.data().toString(), y.metin, icGenislik);
-    const QFontMetricsF sm(y.saat);
-    const QSizeF saat(std::ceil(sm.horizontalAdvance(i.data(SohbetModeli::SaatRol).toString())), sm.height());
+    const QSizeF metin = silindi ? boy(dil::ce(QStringLiteral("Bu mesaj geri alındı")), y.silindi, icGenislik)
+                                 : boy(i.data().toString(), y.metin, icGenislik);
+    const qreal saatGenislik =
+        tahmini ? 0 : std::ceil(QFontMetricsF(y.saat.yazi).horizontalAdvance(i.data(SohbetModeli::SaatRol).toString()));
+    const QSizeF saat(saatGenislik, y.saat.yukseklik);
     const qreal ic = std::min(icGenislik, std::max({alinti.width(), metin.width(), saat.width()}));
     const qreal icYukseklik =
         (alinti.isEmpty() ? 0 : alinti.height() + kAlintiArasi) + metin.height() + kSaatArasi + saat.height();
@@ -160,9 +185,9 @@ SohbetBalonu::Yerlesim SohbetBalonu::yerlestir(const QStyleOptionViewItem& secen
     s.saat = QRectF(sol + kIcYatay + ic - saat.width(), icUst, saat.width(), saat.height());
     ust = s.balon.bottom() + kDikey;
     if (i.data(SohbetModeli::GorulduRol).toBool()) {
-        const qreal g = std::ceil(sm.horizontalAdvance(dil::ce(QStringLiteral("Görüldü"))));
-        s.goruldu = QRectF(genislik - kKenar - g, ust, g, sm.height());
-        ust += sm.height() + kDikey;
+        const qreal g = tahmini ? 0 : std::ceil(QFontMetricsF(y.saat.yazi).horizontalAdvance(dil::ce(QStringLiteral("Görüldü"))));
+        s.goruldu = QRectF(genislik - kKenar - g, ust, g, y.saat.yukseklik);
+        ust += y.saat.yukseklik + kDikey;
     }
     s.yukseklik = std::ceil(ust);
     return s;
@@ -170,6 +195,10 @@ SohbetBalonu::Yerlesim SohbetBalonu::yerlestir(const QStyleOptionViewItem& secen
 
 QSize SohbetBalonu::sizeHint(const QStyleOptionViewItem& secenek, const QModelIndex& i) const {
     return {secenek.rect.width(), int(yerlestir(secenek, i).yukseklik)};
+}
+
+QSize SohbetBalonu::tahminiBoyut(const QStyleOptionViewItem& secenek, const QModelIndex& i) const {
+    return {secenek.rect.width(), int(yerlestir(secenek, i, true).yukseklik)};
 }
 
 QRectF SohbetBalonu::balonAlani(const QStyleOptionViewItem& secenek, const QModelIndex& i) const {
@@ -198,7 +227,7 @@ void SohbetBalonu::paint(QPainter* p, const QStyleOptionViewItem& secenek, const
         p->setBrush(tema::renk::kum);
         p->drawRoundedRect(c, c.height() / 2, c.height() / 2);
         p->setPen(tema::renk::gri);
-        yaz(*p, gunMetni(i), y.cip, c.adjusted(kCipYatay, kCipDikey, -kCipYatay, -kCipDikey));
+        yaz(*p, gunMetni(i), y.cip.yazi, c.adjusted(kCipYatay, kCipDikey, -kCipYatay, -kCipDikey));
     }
 
     const QRectF balon = ayna(s.balon);
@@ -236,19 +265,19 @@ void SohbetBalonu::paint(QPainter* p, const QStyleOptionViewItem& secenek, const
         QColor alintiRengi = ben ? tema::renk::beyaz : tema::renk::gri;
         if (ben) alintiRengi.setAlphaF(0.85);
         p->setPen(alintiRengi);
-        yaz(*p, alintiMetni(i.data(SohbetModeli::DurumRol).toString()), y.alinti,
+        yaz(*p, alintiMetni(i.data(SohbetModeli::DurumRol).toString()), y.alinti.yazi,
             a.adjusted(kAlintiIc, kAlintiIc, -kAlintiIc, -kAlintiIc));
     }
     p->setPen(yazi);
     if (silindi)
-        yaz(*p, dil::ce(QStringLiteral("Bu mesaj geri alındı")), y.silindi, ayna(s.metin));
+        yaz(*p, dil::ce(QStringLiteral("Bu mesaj geri alındı")), y.silindi.yazi, ayna(s.metin));
     else
-        yaz(*p, i.data().toString(), y.metin, ayna(s.metin));
+        yaz(*p, i.data().toString(), y.metin.yazi, ayna(s.metin));
 
     QColor saatRengi = ben && !silindi ? tema::renk::beyaz : tema::renk::gri;
     if (ben && !silindi) saatRengi.setAlphaF(0.7);
     p->setPen(saatRengi);
-    p->setFont(y.saat);
+    p->setFont(y.saat.yazi);
     p->drawText(ayna(s.saat), Qt::AlignTrailing | Qt::AlignVCenter, i.data(SohbetModeli::SaatRol).toString());
     if (!s.goruldu.isEmpty()) {
         p->setPen(tema::renk::gri);

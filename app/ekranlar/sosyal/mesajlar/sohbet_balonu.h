@@ -18,6 +18,9 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& secenek, const QModelIndex& i) const override;
     QSize sizeHint(const QStyleOptionViewItem& secenek, const QModelIndex& i) const override;
+    // The height a row will about need, from its texts' lengths, without shaping them: what a
+    // long list holds for the rows not yet in view.
+    QSize tahminiBoyut(const QStyleOptionViewItem& secenek, const QModelIndex& i) const;
 
     // The bubble of the row in `secenek.rect`, mirrored for its direction (what a right click
     // must hit).
@@ -27,14 +30,19 @@ public:
     static constexpr qreal kEnFazlaGenislik = 0.78;
 
 private:
+    struct YaziOlcusu {
+        QFont yazi;
+        qreal yukseklik = 0;  // of one line
+        qreal ortalama = 0;   // a character's average width
+    };
     struct Yazilar {
         double olcek = -1;
-        QFont metin, silindi, alinti, saat, cip;
+        YaziOlcusu metin, silindi, alinti, saat, cip;
     };
     struct Yerlesim;
     const Yazilar& yazilar() const;
     QString gunMetni(const QModelIndex& i) const;
-    Yerlesim yerlestir(const QStyleOptionViewItem& secenek, const QModelIndex& i) const;
+    Yerlesim yerlestir(const QStyleOptionViewItem& secenek, const QModelIndex& i, bool tahmini = false) const;
 
     const Bicim* bicim_;
     mutable Yazilar yazilar_;

@@ -135,7 +135,53 @@ QStyleOptionViewItem SohbetGorunumu::olcuSecenegi() const {
 
 int SohbetGorunumu::olc(const QStyleOptionViewItem& secenek, int satir) {
     ++olcum_;
+    olculdu_[size_t(satir)] = 1;
     return std::max(1, balon_->sizeHint(secenek, model()->index(satir, 0)).height());
+}
+
+int SohbetGorunumu::tahmin(const QStyleOptionViewItem& secenek, int satir) const {
+    return std::max(1, balon_->tahminiBoyut(secenek, model()->index(satir, 0)).height());
+}
+
+void SohbetGorunumu::gorunenleriOlc() {
+    if (!model() || boy_.empty() || olcuyor_) return;
+    olcuyor_ = true;
+    const QStyleOptionViewItem s = olcuSecenegi();
+    QScrollBar* c = verticalScrollBar();
+    // Measuring may change what is in view; a few rounds settle it.
+    for (int tur = 0; tur < 4; ++tur) {
+        const bool sonda = c->value() >= c->maximum();
+        const int ust = c->value(), alt = ust + viewport()->height();
+        const int ilk = satirBul(ust);
+        int i = ilk, y = tepe_[size_t(ilk)], ilkFark = 0;
+        bool degisti = false;
+        for (; i < int(boy_.size()) && y < alt; ++i) {
+            const auto r = size_t(i);
+            if (!olculdu_[r]) {
+                const int yeni = olc(s, i);
+                if (i == ilk) ilkFark = yeni - boy_[r];
+                degisti = degisti || yeni != boy_[r];
+                boy_[r] = yeni;
+            }
+            tepe_[r] = y;
+            y += boy_[r];
+        }
+        if (!degisti) break;
+        tepeleriYenile(i);
+        updateGeometries();
+        // The row at the top grew or shrank below its top edge: what was under it stays put.
+        if (sonda)
+            c->setValue(c->maximum());
+        else if (ilkFark != 0 && tepe_[size_t(ilk)] < ust)
+            c->setValue(c->value() + ilkFark);
+    }
+    olcuyor_ = false;
+    viewport()->update();
+}
+
+void SohbetGorunumu::scrollContentsBy(int dx, int dy) {
+    QAbstractItemView::scrollContentsBy(dx, dy);
+    gorunenleriOlc();
 }
 
 void SohbetGorunumu::tepeleriYenile(int ilk) {
@@ -150,9 +196,11 @@ void SohbetGorunumu::hepsiniOlc() {
     const QStyleOptionViewItem s = olcuSecenegi();
     genislik_ = viewport()->width();
     boy_.resize(size_t(n));
-    for (int i = 0; i < n; ++i) boy_[size_t(i)] = olc(s, i);
+    olculdu_.assign(size_t(n), 0);
+    for (int i = 0; i < n; ++i) boy_[size_t(i)] = tahmin(s, i);
     tepeleriYenile(0);
     updateGeometries();
+    gorunenleriOlc();
     viewport()->update();
 }
 
@@ -166,6 +214,7 @@ void SohbetGorunumu::rowsInserted(const QModelIndex& ust, int ilk, int son) {
         erisimler_.temizle();
         const QStyleOptionViewItem s = olcuSecenegi();
         boy_.insert(boy_.begin() + ilk, size_t(son - ilk + 1), 0);
+        olculdu_.insert(olculdu_.begin() + ilk, size_t(son - ilk + 1), 0);
         for (int i = ilk; i <= son; ++i) boy_[size_t(i)] = olc(s, i);
         tepeleriYenile(ilk);
         updateGeometries();
@@ -178,6 +227,7 @@ void SohbetGorunumu::rowsAboutToBeRemoved(const QModelIndex& ust, int ilk, int s
     if (!ust.isValid()) {
         erisimler_.temizle();
         boy_.erase(boy_.begin() + ilk, boy_.begin() + son + 1);
+        olculdu_.erase(olculdu_.begin() + ilk, olculdu_.begin() + son + 1);
         tepeleriYenile(ilk);
         QTimer::singleShot(0, this, [this] {
             updateGeometries();
@@ -192,7 +242,7 @@ void SohbetGorunumu::dataChanged(const QModelIndex& ilk, const QModelIndex& son,
         const QStyleOptionViewItem s = olcuSecenegi();
         int degisen = -1;
         for (int i = ilk.row(); i <= son.row() && i < int(boy_.size()); ++i) {
-            const int yeni = olc(s, i);
+            const int yeni = olculdu_[size_t(i)] ? olc(s, i) : tahmin(s, i);
             if (yeni == boy_[size_t(i)]) continue;
             boy_[size_t(i)] = yeni;
             if (degisen < 0) degisen = i;
@@ -200,6 +250,7 @@ void SohbetGorunumu::dataChanged(const QModelIndex& ilk, const QModelIndex& son,
         if (degisen >= 0) {
             tepeleriYenile(degisen);
             updateGeometries();
+            gorunenleriOlc();
         }
     }
     viewport()->update();
@@ -245,6 +296,11 @@ QModelIndex SohbetGorunumu::indexAt(const QPoint& nokta) const {
 void SohbetGorunumu::scrollTo(const QModelIndex& i, ScrollHint ipucu) {
     if (!i.isValid() || i.row() >= int(boy_.size())) return;
     const auto r = size_t(i.row());
+    if (!olculdu_[r]) {
+        boy_[r] = olc(olcuSecenegi(), i.row());
+        tepeleriYenile(i.row() + 1);
+        updateGeometries();
+    }
     const int ust = tepe_[r], alt = tepe_[r] + boy_[r], yuk = viewport()->height();
     QScrollBar* c = verticalScrollBar();
     switch (ipucu) {
@@ -346,11 +402,13 @@ void SohbetGorunumu::resizeEvent(QResizeEvent* olay) {
     if (viewport()->width() != genislik_) hepsiniOlc();
     updateGeometries();
     if (sonda || sonaBekliyor_) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    gorunenleriOlc();
 }
 
 void SohbetGorunumu::showEvent(QShowEvent* olay) {
     QAbstractItemView::showEvent(olay);
     if (sonaBekliyor_) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    gorunenleriOlc();
 }
 
 void SohbetGorunumu::sonaKaydir() {

@@ -1,8 +1,9 @@
 #pragma once
 // The chat's list: one row per message, of the height its bubble needs. It keeps each row's
-// height and where it starts, so a message appended lays out that row alone, a changed row
-// only itself, and scrolling paints the rows in view without measuring the rest. A width or
-// text-scale change lays every row out again.
+// height and where it starts, so a message appended lays out that row alone and a changed row
+// only itself. Rows are measured (their texts shaped) only once they come into view; until
+// then a row holds a guess from its texts' lengths, so a first load of thousands of messages
+// shapes only the screenful it opens at. A width or text-scale change guesses again.
 //
 // Keyboard: the arrows, Page Up/Down, Home and End move the current row; the context-menu key
 // asks for the current message's menu, as a right click on a bubble does.
@@ -53,6 +54,7 @@ protected:
     void setSelection(const QRect& alan, QItemSelectionModel::SelectionFlags bayraklar) override;
     QRegion visualRegionForSelection(const QItemSelection& secim) const override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
     void paintEvent(QPaintEvent* olay) override;
     void resizeEvent(QResizeEvent* olay) override;
@@ -68,6 +70,9 @@ protected Q_SLOTS:
 
 private:
     int olc(const QStyleOptionViewItem& secenek, int satir);
+    int tahmin(const QStyleOptionViewItem& secenek, int satir) const;
+    // Measures the rows in view that hold a guess; the rows above stay where they are.
+    void gorunenleriOlc();
     QStyleOptionViewItem olcuSecenegi() const;
     void tepeleriYenile(int ilk);
     int satirBul(int y) const;
@@ -76,6 +81,8 @@ private:
     SohbetBalonu* balon_;
     std::vector<int> boy_;   // each row's height
     std::vector<int> tepe_;  // where each row starts
+    std::vector<char> olculdu_;  // the row's height is measured, not guessed
+    bool olcuyor_ = false;
     int olcum_ = 0;
     int genislik_ = -1;
     bool sonaBekliyor_ = false;  // asked to go to the end before it was on show
