@@ -20,8 +20,13 @@ namespace {
 
 const QDateTime kSimdi(QDate(2026, 3, 10), QTime(12, 0));
 
-const char* const kKisalar[] = {"Tamam", "Geliyorum", "Akşam görüşürüz 👋", "Olur, haber veririm.",
-                                "Annemler de gelecek mi?", "Çok güzel olmuş!", "Teşekkürler",
+const char* const kKisalar[] = {"Tamam",
+                                "Geliyorum",
+                                "Akşam görüşürüz 👋",
+                                "Olur, haber veririm.",
+                                "Annemler de gelecek mi?",
+                                "Çok güzel olmuş!",
+                                "Teşekkürler",
                                 "Yolda trafik var, biraz gecikeceğiz."};
 const char* const kUzun =
     "Dedemin köyden getirdiği eski fotoğrafları taradım; arka yüzlerindeki notlara göre çoğu 1950'lerden. "
@@ -39,9 +44,10 @@ QByteArray cevap(int n, qint64 ilkId = 1) {
         if (i % 10 == 3) metin = kUzun;
         if (i % 25 == 7) metin = "Birinci satır\\nikinci satır\\nüçüncü satır";
         const bool silindi = i % 97 == 5;
-        j += R"({"id":)" + QByteArray::number(ilkId + i) + R"(,"ben":)" + (r.olasilik(0.5) ? "true" : "false") +
-             R"(,"metin":")" + (silindi ? QByteArray() : metin) + R"(","silindi":)" + (silindi ? "true" : "false") +
-             R"(,"once_sn":)" + QByteArray::number(qint64(n - i) * 3000) +
+        j += R"({"id":)" + QByteArray::number(ilkId + i) + R"(,"ben":)" +
+             (r.olasilik(0.5) ? "true" : "false") + R"(,"metin":")" + (silindi ? QByteArray() : metin) +
+             R"(","silindi":)" + (silindi ? "true" : "false") + R"(,"once_sn":)" +
+             QByteArray::number(qint64(n - i) * 3000) +
              (i % 40 == 11 ? R"(,"durum":"Bahçede ilk çiçekler")" : "") + "}";
     }
     return j + "]}";

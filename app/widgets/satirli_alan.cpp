@@ -1,7 +1,7 @@
 #include "widgets/satirli_alan.h"
 
-#include <QEvent>
 #include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QTextCursor>
 #include <algorithm>

@@ -17,9 +17,9 @@ class Yoklayici : public QObject {
     Q_OBJECT
 public:
     struct Secenek {
-        bool gizlikenDur = true;  // pause while `sahip` is not visible
-        bool pasifkenDur = true;  // pause while the application's window is not active
-        bool cakisabilir = false; // start every tick, even while an earlier refresh still waits
+        bool gizlikenDur = true;   // pause while `sahip` is not visible
+        bool pasifkenDur = true;   // pause while the application's window is not active
+        bool cakisabilir = false;  // start every tick, even while an earlier refresh still waits
     };
 
     Yoklayici(QWidget* sahip, std::chrono::milliseconds aralik, std::function<QCoro::Task<void>()> is,

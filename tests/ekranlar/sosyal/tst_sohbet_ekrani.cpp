@@ -67,7 +67,8 @@ class TstSohbetEkrani : public QObject {
 
     // Opens the chat with user 9 over the first load `ilk` and waits for it; the poller stays
     // stopped unless asked, so a test polls by hand.
-    SohbetEkrani* ac(const QByteArray& ilk, bool yoklasin = false, const QString& ad = QStringLiteral("Ayşe")) {
+    SohbetEkrani* ac(const QByteArray& ilk, bool yoklasin = false,
+                     const QString& ad = QStringLiteral("Ayşe")) {
         o->servis.yanitla("mesajlar", YerelYanit::json(ilk));
         o->gezgin->show();
         rota::git(o->baglam, sosyal_rotalari::sohbet, nullptr, SohbetIstegi{9, ad});
@@ -102,14 +103,12 @@ private Q_SLOTS:
         sikayetler.clear();
         Yoklayici::testAraligi = 0;
         o = std::make_unique<Oturum>();
-        o->rotalar.degistir(hesap_rotalari::sikayetEt,
-                            [this](Baglam&, QWidget*, SikayetIstegi s) -> QCoro::Task<bool> {
-                                sikayetler << QStringLiteral("%1 %2 %3")
-                                                  .arg(s.hedefTur)
-                                                  .arg(s.hedefId)
-                                                  .arg(s.agacId.value_or(0));
-                                co_return true;
-                            });
+        o->rotalar.degistir(
+            hesap_rotalari::sikayetEt, [this](Baglam&, QWidget*, SikayetIstegi s) -> QCoro::Task<bool> {
+                sikayetler
+                    << QStringLiteral("%1 %2 %3").arg(s.hedefTur).arg(s.hedefId).arg(s.agacId.value_or(0));
+                co_return true;
+            });
         o->yukle();
         o->servis.kayitlariSil();
     }
@@ -167,9 +166,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gonderilen");  // empty: no request
         QTest::addColumn<bool>("basarili");
         QTest::addColumn<QString>("kalan");
-        QTest::newRow("trimmed") << " \n Merhaba\nnasılsın \t\n" << "Merhaba\nnasılsın" << true << "";
-        QTest::newRow("blank") << "  \n\t \n" << "" << true << "  \n\t \n";
-        QTest::newRow("failure keeps the text") << "Selam" << "Selam" << false << "Selam";
+        QTest::newRow("trimmed") << " \n Merhaba\nnasılsın \t\n"
+                                 << "Merhaba\nnasılsın" << true << "";
+        QTest::newRow("blank") << "  \n\t \n"
+                               << "" << true << "  \n\t \n";
+        QTest::newRow("failure keeps the text") << "Selam"
+                                                << "Selam" << false << "Selam";
     }
     void gonderim() {
         QFETCH(QString, yazilan);
@@ -242,13 +244,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("okunan");
         QTest::addColumn<int>("satir");  // -1: nowhere
         QTest::newRow("read up to it") << mesaj(40, false) + "," + mesaj(41, true) << QByteArray("41") << 1;
-        QTest::newRow("read beyond it") << mesaj(40, false) + "," + mesaj(41, true) << QByteArray("45.9") << 1;
+        QTest::newRow("read beyond it")
+            << mesaj(40, false) + "," + mesaj(41, true) << QByteArray("45.9") << 1;
         QTest::newRow("read below it") << mesaj(40, false) + "," + mesaj(41, true) << QByteArray("40") << -1;
         QTest::newRow("no read mark") << mesaj(41, true) << QByteArray() << -1;
         QTest::newRow("a later withdrawn own message")
             << mesaj(41, true) + "," + mesaj(42, true, "", R"(,"silindi":true)") << QByteArray("42") << -1;
-        QTest::newRow("a later message of theirs") << mesaj(41, true) + "," + mesaj(42, false) << QByteArray("42")
-                                                   << -1;
+        QTest::newRow("a later message of theirs")
+            << mesaj(41, true) + "," + mesaj(42, false) << QByteArray("42") << -1;
         QTest::newRow("theirs last") << mesaj(41, false) << QByteArray("41") << -1;
     }
     void goruldu() {
@@ -291,8 +294,9 @@ private Q_SLOTS:
         for (int i = 1; i <= 300; ++i)
             ilk += (i > 1 ? "," : "") +
                    mesaj(i, i % 2 == 0,
-                         i % 3 ? QByteArray("Kısa") : QByteArray("Uzun bir mesaj, birkaç satıra sarılacak kadar uzun "
-                                                                 "ve biraz daha uzun bir metin burada"));
+                         i % 3 ? QByteArray("Kısa")
+                               : QByteArray("Uzun bir mesaj, birkaç satıra sarılacak kadar uzun "
+                                            "ve biraz daha uzun bir metin burada"));
         auto* e = ac(cevap(ilk));
         QVERIFY(e);
         auto* liste = e->liste();
@@ -325,8 +329,8 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("simdi");
         QTest::addColumn<QList<bool>>("cipler");
         QTest::addColumn<QStringList>("saatler");
-        QTest::newRow("one day") << QDateTime(QDate(2026, 3, 10), QTime(12, 0, 30)) << QList<bool>{true, false}
-                                 << QStringList{"11:58", "12:00"};
+        QTest::newRow("one day") << QDateTime(QDate(2026, 3, 10), QTime(12, 0, 30))
+                                 << QList<bool>{true, false} << QStringList{"11:58", "12:00"};
         QTest::newRow("across midnight") << QDateTime(QDate(2026, 3, 10), QTime(0, 0, 30))
                                          << QList<bool>{true, true} << QStringList{"23:58", "00:00"};
     }
@@ -336,7 +340,8 @@ private Q_SLOTS:
         QFETCH(QStringList, saatler);
         o->baglam.saat = Saat([simdi] { return simdi; });
         // Ages of 150.9 s (whole seconds count) and 10 s.
-        auto* e = ac(cevap(mesaj(1, false, "a", R"(,"once_sn":150.9)") + "," + mesaj(2, true, "b", R"(,"once_sn":10)")));
+        auto* e = ac(cevap(mesaj(1, false, "a", R"(,"once_sn":150.9)") + "," +
+                           mesaj(2, true, "b", R"(,"once_sn":10)")));
         QVERIFY(e);
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(e->model()->index(i).data(SohbetModeli::GunCipiRol).toBool(), cipler[i]);
@@ -352,7 +357,8 @@ private Q_SLOTS:
     void girdiKorunur() {
         o->gezgin->resize(420, 600);
         QByteArray ilk;
-        for (int i = 1; i <= 40; ++i) ilk += (i > 1 ? "," : "") + mesaj(i, i % 3 == 0, "Uzunca bir mesaj metni");
+        for (int i = 1; i <= 40; ++i)
+            ilk += (i > 1 ? "," : "") + mesaj(i, i % 3 == 0, "Uzunca bir mesaj metni");
         auto* e = ac(cevap(ilk));
         QVERIFY(e);
         QApplication::setActiveWindow(o->gezgin.get());
@@ -417,10 +423,10 @@ private Q_SLOTS:
         QPointer<QWidget> ortusu = new QWidget;
         if (ortu == u"altPanel")
             gorev::baslat([](Gezgin* g, QWidget* w) -> QCoro::Task<void> { co_await g->altPanel(w); }(
-                o->gezgin.get(), ortusu));
+                                                        o->gezgin.get(), ortusu));
         else if (ortu == u"sayfa")
-            gorev::baslat(
-                [](Gezgin* g, QWidget* w) -> QCoro::Task<void> { co_await g->push(w); }(o->gezgin.get(), ortusu));
+            gorev::baslat([](Gezgin* g, QWidget* w) -> QCoro::Task<void> { co_await g->push(w); }(
+                                                        o->gezgin.get(), ortusu));
         else
             delete ortusu;
         if (ortu == u"sayfa") QTRY_VERIFY(!e->isVisible());
@@ -477,8 +483,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("baslik");
         QTest::addColumn<QString>("harfler");
         QTest::newRow("their name") << "Ayşe" << kKisi << QString::fromUtf8("Ayşe Yılmaz") << "AY";
-        QTest::newRow("the name given") << "Can Kaya" << QByteArray(R"("yazabilir":true)") << "Can Kaya" << "CK";
-        QTest::newRow("neither") << "" << QByteArray(R"("yazabilir":true)") << "" << "?";
+        QTest::newRow("the name given") << "Can Kaya" << QByteArray(R"("yazabilir":true)") << "Can Kaya"
+                                        << "CK";
+        QTest::newRow("neither") << "" << QByteArray(R"("yazabilir":true)") << ""
+                                 << "?";
     }
     void baslik() {
         QFETCH(QString, verilen);
@@ -518,16 +526,20 @@ private Q_SLOTS:
                                      "mesaj: Ayşe Yılmaz sessize alındı; bildirimlerini almayacaksınız.")}
                               << "engelle sessiz" << false;
         QTest::newRow("block") << kKisi << "engel" << true << dort
-                               << QStringList{QString::fromUtf8("onaySor tehlike: Ayşe Yılmaz kişisini engelle / Engelle"),
+                               << QStringList{QString::fromUtf8(
+                                                  "onaySor tehlike: Ayşe Yılmaz kişisini engelle / Engelle"),
                                               QString::fromUtf8("mesaj: Engellendi.")}
                                << "engelle engel" << true;
-        QTest::newRow("block cancelled") << kKisi << "engel" << false << dort
-                                         << QStringList{QString::fromUtf8("onaySor tehlike: Ayşe Yılmaz kişisini engelle / Engelle")} << ""
-                                         << false;
+        QTest::newRow("block cancelled")
+            << kKisi << "engel" << false << dort
+            << QStringList{QString::fromUtf8("onaySor tehlike: Ayşe Yılmaz kişisini engelle / Engelle")} << ""
+            << false;
         QTest::newRow("hide") << QByteArray(R"("yazabilir":true)") << "gizle" << true << uc
-                              << QStringList{QString::fromUtf8("onaySor tehlike: Sohbeti sil / Sil")} << "sohbet_sil " << true;
-        QTest::newRow("hide cancelled") << QByteArray(R"("yazabilir":true)") << "gizle" << false << uc
-                                        << QStringList{QString::fromUtf8("onaySor tehlike: Sohbeti sil / Sil")} << "" << false;
+                              << QStringList{QString::fromUtf8("onaySor tehlike: Sohbeti sil / Sil")}
+                              << "sohbet_sil " << true;
+        QTest::newRow("hide cancelled")
+            << QByteArray(R"("yazabilir":true)") << "gizle" << false << uc
+            << QStringList{QString::fromUtf8("onaySor tehlike: Sohbeti sil / Sil")} << "" << false;
         QTest::newRow("report") << kKisi << "sikayet" << false << dort << QStringList{} << "" << false;
     }
     void ustMenu() {
@@ -582,8 +594,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("girdiler");
         QTest::addColumn<QStringList>("gunluk");
         QTest::newRow("own") << kKisi << true << QStringList{"geriAl"}
-                             << QStringList{QStringLiteral("altPanel: mesajMenusu"), QString::fromUtf8("onaySor tehlike: Mesajı geri al / Geri al")};
-        QTest::newRow("theirs") << kKisi << false << QStringList{"sikayet"} << QStringList{"altPanel: mesajMenusu"};
+                             << QStringList{QStringLiteral("altPanel: mesajMenusu"),
+                                            QString::fromUtf8("onaySor tehlike: Mesajı geri al / Geri al")};
+        QTest::newRow("theirs") << kKisi << false << QStringList{"sikayet"}
+                                << QStringList{"altPanel: mesajMenusu"};
         QTest::newRow("theirs, no tree") << QByteArray(R"("yazabilir":true)") << false << QStringList{}
                                          << QStringList{"altPanel: mesajMenusu"};
     }
@@ -635,13 +649,13 @@ private Q_SLOTS:
             dil + QLatin1Char('_') + (olcek == 1.0 ? QStringLiteral("1_0") : QStringLiteral("1_3"));
         o->baglam.saat = Saat([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 15)); });
         o->gezgin->resize(420, 760);
-        auto* e = ac(cevap(mesaj(38, false, "Akşam yemeğine geliyor musunuz?", R"(,"once_sn":40000)") + "," +
-                               mesaj(39, true, "Evet, yedide oradayız. Tatlıyı biz getiriyoruz.",
-                                     R"(,"once_sn":39000)") +
-                               "," + mesaj(40, false, "", R"(,"silindi":true,"once_sn":36000)") + "," +
-                               mesaj(41, false, "Çok güzel olmuş!", R"(,"durum":"Bahçede ilk çiçekler","once_sn":600)") +
-                               "," + mesaj(42, true, "Teşekkürler 😊", R"(,"once_sn":120)"),
-                           QByteArray(kKisi) + R"(,"karsi_okunan":42)"));
+        auto* e = ac(cevap(
+            mesaj(38, false, "Akşam yemeğine geliyor musunuz?", R"(,"once_sn":40000)") + "," +
+                mesaj(39, true, "Evet, yedide oradayız. Tatlıyı biz getiriyoruz.", R"(,"once_sn":39000)") +
+                "," + mesaj(40, false, "", R"(,"silindi":true,"once_sn":36000)") + "," +
+                mesaj(41, false, "Çok güzel olmuş!", R"(,"durum":"Bahçede ilk çiçekler","once_sn":600)") +
+                "," + mesaj(42, true, "Teşekkürler 😊", R"(,"once_sn":120)"),
+            QByteArray(kKisi) + R"(,"karsi_okunan":42)"));
         QVERIFY(e);
         e->girdi()->setPlainText(QString::fromUtf8("Yarın görüşürüz"));
         QTRY_COMPARE(e->liste()->verticalScrollBar()->value(), e->liste()->verticalScrollBar()->maximum());

@@ -18,17 +18,17 @@
 namespace {
 
 // Painted sizes, logical pixels.
-constexpr qreal kKenar = 12;      // a bubble and the row's side
-constexpr qreal kDikey = 3;       // between bubbles
-constexpr qreal kIcYatay = 12;    // a bubble's text and its side
-constexpr qreal kIcDikey = 8;     // a bubble's text and its top and bottom
-constexpr qreal kYaricap = 16;    // a bubble's corners
-constexpr qreal kAlintiIc = 6;    // a quote's text and its box
-constexpr qreal kAlintiArasi = 6; // the quote and the text
-constexpr qreal kSaatArasi = 2;   // the text and the time under it
+constexpr qreal kKenar = 12;       // a bubble and the row's side
+constexpr qreal kDikey = 3;        // between bubbles
+constexpr qreal kIcYatay = 12;     // a bubble's text and its side
+constexpr qreal kIcDikey = 8;      // a bubble's text and its top and bottom
+constexpr qreal kYaricap = 16;     // a bubble's corners
+constexpr qreal kAlintiIc = 6;     // a quote's text and its box
+constexpr qreal kAlintiArasi = 6;  // the quote and the text
+constexpr qreal kSaatArasi = 2;    // the text and the time under it
 constexpr qreal kCipYatay = 10;
 constexpr qreal kCipDikey = 3;
-constexpr qreal kCipPayi = 6;     // above and below a day's chip
+constexpr qreal kCipPayi = 6;  // above and below a day's chip
 
 // A message reads in its own direction (a Turkish line in a right-to-left page stays left to
 // right), from that direction's leading edge.
@@ -107,7 +107,8 @@ struct SohbetBalonu::Yerlesim {
     qreal yukseklik = 0;
 };
 
-SohbetBalonu::SohbetBalonu(const Bicim* bicim, QObject* ebeveyn) : QStyledItemDelegate(ebeveyn), bicim_(bicim) {}
+SohbetBalonu::SohbetBalonu(const Bicim* bicim, QObject* ebeveyn)
+    : QStyledItemDelegate(ebeveyn), bicim_(bicim) {}
 
 QString SohbetBalonu::gunMetni(const QModelIndex& i) const {
     const QString gun = i.data(SohbetModeli::GunRol).toString();
@@ -167,7 +168,9 @@ SohbetBalonu::Yerlesim SohbetBalonu::yerlestir(const QStyleOptionViewItem& secen
     const QSizeF metin = silindi ? boy(dil::ce(QStringLiteral("Bu mesaj geri alındı")), y.silindi, icGenislik)
                                  : boy(i.data().toString(), y.metin, icGenislik);
     const qreal saatGenislik =
-        tahmini ? 0 : std::ceil(QFontMetricsF(y.saat.yazi).horizontalAdvance(i.data(SohbetModeli::SaatRol).toString()));
+        tahmini ? 0
+                : std::ceil(
+                      QFontMetricsF(y.saat.yazi).horizontalAdvance(i.data(SohbetModeli::SaatRol).toString()));
     const QSizeF saat(saatGenislik, y.saat.yukseklik);
     const qreal ic = std::min(icGenislik, std::max({alinti.width(), metin.width(), saat.width()}));
     const qreal icYukseklik =
@@ -185,7 +188,10 @@ SohbetBalonu::Yerlesim SohbetBalonu::yerlestir(const QStyleOptionViewItem& secen
     s.saat = QRectF(sol + kIcYatay + ic - saat.width(), icUst, saat.width(), saat.height());
     ust = s.balon.bottom() + kDikey;
     if (i.data(SohbetModeli::GorulduRol).toBool()) {
-        const qreal g = tahmini ? 0 : std::ceil(QFontMetricsF(y.saat.yazi).horizontalAdvance(dil::ce(QStringLiteral("Görüldü"))));
+        const qreal g =
+            tahmini
+                ? 0
+                : std::ceil(QFontMetricsF(y.saat.yazi).horizontalAdvance(dil::ce(QStringLiteral("Görüldü"))));
         s.goruldu = QRectF(genislik - kKenar - g, ust, g, y.saat.yukseklik);
         ust += y.saat.yukseklik + kDikey;
     }
@@ -281,7 +287,8 @@ void SohbetBalonu::paint(QPainter* p, const QStyleOptionViewItem& secenek, const
     p->drawText(ayna(s.saat), Qt::AlignTrailing | Qt::AlignVCenter, i.data(SohbetModeli::SaatRol).toString());
     if (!s.goruldu.isEmpty()) {
         p->setPen(tema::renk::gri);
-        p->drawText(ayna(s.goruldu), Qt::AlignTrailing | Qt::AlignVCenter, dil::ce(QStringLiteral("Görüldü")));
+        p->drawText(ayna(s.goruldu), Qt::AlignTrailing | Qt::AlignVCenter,
+                    dil::ce(QStringLiteral("Görüldü")));
     }
     p->restore();
 }

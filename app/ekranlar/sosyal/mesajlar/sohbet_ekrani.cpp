@@ -64,7 +64,8 @@ SohbetEkrani::SohbetEkrani(Baglam& b, SohbetIstegi istek, QWidget* ebeveyn)
     liste_ = kalici(new SohbetGorunumu(new SohbetBalonu(b_.bicim)));
     liste_->setObjectName(QStringLiteral("mesajListesi"));
     liste_->setModel(model_);
-    connect(liste_, &SohbetGorunumu::menuIstendi, this, [this](int satir) { gorev::baslat(mesajMenusu(satir)); });
+    connect(liste_, &SohbetGorunumu::menuIstendi, this,
+            [this](int satir) { gorev::baslat(mesajMenusu(satir)); });
 
     // The input bar is made once and only hidden while one may not write, so its text stays.
     yazmaCubugu_ = kalici(new QWidget);
@@ -98,7 +99,8 @@ SohbetEkrani::SohbetEkrani(Baglam& b, SohbetIstegi istek, QWidget* ebeveyn)
         Yoklayici::Secenek{.gizlikenDur = false, .pasifkenDur = false, .cakisabilir = true});
     yoklayici_->baslat();
     if (b_.platform.uygulamaDurumu)
-        connect(b_.platform.uygulamaDurumu, &UygulamaDurumu::devamEtti, this, [this] { gorev::baslat(yokla()); });
+        connect(b_.platform.uygulamaDurumu, &UygulamaDurumu::devamEtti, this,
+                [this] { gorev::baslat(yokla()); });
 }
 
 QString SohbetEkrani::ad() const {
@@ -163,15 +165,15 @@ void SohbetEkrani::kur(QWidget* sayfa) {
     auto* d = new QVBoxLayout(sayfa);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(0);
-    bosNotu_ = Yazi::ikincil(dil::ce(QStringLiteral("İlk mesajı siz gönderin 👋")), tema::Rol::GovdeKucuk, sayfa,
-                             Qt::AlignCenter);
+    bosNotu_ = Yazi::ikincil(dil::ce(QStringLiteral("İlk mesajı siz gönderin 👋")), tema::Rol::GovdeKucuk,
+                             sayfa, Qt::AlignCenter);
     bosNotu_->setObjectName(QStringLiteral("bosNotu"));
     d->addWidget(bosNotu_, 1);
     liste_->setAccessibleName(ad());
     d->addWidget(liste_, 1);
     yazamazNotu_ = Yazi::ikincil(
-        dil::ce(QStringLiteral(
-            "Artık ortak bir aile ağacınız olmadığı için bu kişiye mesaj gönderemezsiniz.")),
+        dil::ce(
+            QStringLiteral("Artık ortak bir aile ağacınız olmadığı için bu kişiye mesaj gönderemezsiniz.")),
         tema::Rol::GovdeKucuk, sayfa, Qt::AlignCenter);
     yazamazNotu_->setObjectName(QStringLiteral("yazamazNotu"));
     yazamazNotu_->setContentsMargins(tema::pay::sayfa);
@@ -321,11 +323,13 @@ QCoro::Task<> SohbetEkrani::ustMenu(QString secim) {
         govde.ata("tur", "sessiz");
         const bool oldu = co_await yaz(QStringLiteral("engelle"), govde);
         if (self && oldu)
-            geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("{ad} sessize alındı; bildirimlerini almayacaksınız."), adi));
+            geri_bildirim::mesaj(
+                b_, dil::ce(QStringLiteral("{ad} sessize alındı; bildirimlerini almayacaksınız."), adi));
     } else if (secim == QStringLiteral("engel")) {
         const QString baslik = dil::ce(QStringLiteral("{ad} kişisini engelle"), adi);
-        const QString soru = dil::ce(QStringLiteral("Engellediğiniz kişi size mesaj gönderemez, durumlarınızı "
-                                                    "göremez; siz de onunkileri görmezsiniz."));
+        const QString soru =
+            dil::ce(QStringLiteral("Engellediğiniz kişi size mesaj gönderemez, durumlarınızı "
+                                   "göremez; siz de onunkileri görmezsiniz."));
         const QString evet = dil::ce(QStringLiteral("Engelle"));
         const bool onay = co_await geri_bildirim::onaySor(b_, this, baslik, soru, evet, true);
         if (!self || !onay) co_return;

@@ -29,8 +29,12 @@ public:
     MesajErisimi(SohbetGorunumu* liste, int satir)
         : CizilenOgeErisimi(liste->viewport()), liste_(liste), satir_(satir) {}
 
-    bool isValid() const override { return liste_ && liste_->model() && satir_ < liste_->model()->rowCount(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(liste_.data()); }
+    bool isValid() const override {
+        return liste_ && liste_->model() && satir_ < liste_->model()->rowCount();
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(liste_.data());
+    }
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
         const QModelIndex i = indeks();
@@ -101,7 +105,9 @@ QAccessibleInterface* erisimFabrikasi(const QString& sinif, QObject* nesne) {
 }  // namespace
 
 SohbetGorunumu::SohbetGorunumu(SohbetBalonu* balon, QWidget* ebeveyn)
-    : QAbstractItemView(ebeveyn), balon_(balon), kaydirma_(new QPropertyAnimation(verticalScrollBar(), "value", this)) {
+    : QAbstractItemView(ebeveyn),
+      balon_(balon),
+      kaydirma_(new QPropertyAnimation(verticalScrollBar(), "value", this)) {
     static const bool kurulu = (QAccessible::installFactory(erisimFabrikasi), true);
     Q_UNUSED(kurulu);
     balon_->setParent(this);

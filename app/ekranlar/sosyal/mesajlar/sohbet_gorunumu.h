@@ -79,8 +79,8 @@ private:
     int toplam() const { return tepe_.empty() ? 0 : tepe_.back() + boy_.back(); }
 
     SohbetBalonu* balon_;
-    std::vector<int> boy_;   // each row's height
-    std::vector<int> tepe_;  // where each row starts
+    std::vector<int> boy_;       // each row's height
+    std::vector<int> tepe_;      // where each row starts
     std::vector<char> olculdu_;  // the row's height is measured, not guessed
     bool olcuyor_ = false;
     int olcum_ = 0;

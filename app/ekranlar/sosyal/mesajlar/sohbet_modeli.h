@@ -41,11 +41,11 @@ public:
         KimlikRol = Qt::UserRole + 1,
         BenRol,
         SilindiRol,
-        DurumRol,     // the quoted status; null without one
-        SaatRol,      // "HH:MM"
-        GunRol,       // the day's key "YYYY-MM-DD"
-        GunCipiRol,   // true when the row opens a new day (its chip comes before it)
-        GorulduRol,   // "Görüldü" stands under the row
+        DurumRol,    // the quoted status; null without one
+        SaatRol,     // "HH:MM"
+        GunRol,      // the day's key "YYYY-MM-DD"
+        GunCipiRol,  // true when the row opens a new day (its chip comes before it)
+        GorulduRol,  // "Görüldü" stands under the row
     };
 
     explicit SohbetModeli(QObject* ebeveyn = nullptr);
