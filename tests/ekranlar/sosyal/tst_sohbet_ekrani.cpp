@@ -198,6 +198,26 @@ private Q_SLOTS:
         QVERIFY(e->findChild<QToolButton*>(QStringLiteral("gonderDugmesi"))->isEnabled());
     }
 
+    // While a send is under way the button is off and a second press sends nothing.
+    void gonderirken() {
+        auto* e = ac(cevap({}));
+        QVERIFY(e);
+        auto* dugme = e->findChild<QToolButton*>(QStringLiteral("gonderDugmesi"));
+        o->servis.yanitla("mesaj_gonder",
+                          YerelYanit::json(R"({"ok":true,"mesaj":)" + mesaj(50, true, "Selam") + "}"));
+        o->servis.tut(QStringLiteral("mesaj_gonder"));
+        e->girdi()->setPlainText(QStringLiteral("Selam"));
+        dugme->click();
+        QTRY_COMPARE(o->servis.istekler("mesaj_gonder").size(), 1);
+        QVERIFY(!dugme->isEnabled());
+        bekle(e->gonder());
+        QCOMPARE(o->servis.birak(QStringLiteral("mesaj_gonder")), 1);
+        QTRY_VERIFY(dugme->isEnabled());
+        QCOMPARE(o->servis.istekler("mesaj_gonder").size(), 1);
+        QCOMPARE(kimlikler(e->model()), QList<qint64>{50});
+        QCOMPARE(e->girdi()->toPlainText(), QString());
+    }
+
     // A poll's withdrawals: a held id turns into the withdrawn bubble (no text, no quote), only
     // that row changes; an id not held changes nothing.
     void geriAlinan_data() {
