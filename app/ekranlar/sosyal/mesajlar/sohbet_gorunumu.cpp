@@ -219,8 +219,9 @@ void SohbetGorunumu::rowsInserted(const QModelIndex& ust, int ilk, int son) {
     if (!ust.isValid()) {
         erisimler_.temizle();
         const QStyleOptionViewItem s = olcuSecenegi();
-        boy_.insert(boy_.begin() + ilk, size_t(son - ilk + 1), 0);
-        olculdu_.insert(olculdu_.begin() + ilk, size_t(son - ilk + 1), 0);
+        const size_t kac = size_t(son) - size_t(ilk) + 1;
+        boy_.insert(boy_.begin() + ilk, kac, 0);
+        olculdu_.insert(olculdu_.begin() + ilk, kac, 0);
         for (int i = ilk; i <= son; ++i) boy_[size_t(i)] = olc(s, i);
         tepeleriYenile(ilk);
         updateGeometries();
