@@ -524,8 +524,11 @@ private Q_SLOTS:
         QCOMPARE(bar->findChild<YuvarlakAv*>(QStringLiteral("sohbetAvatari"))->basHarfler(), harfler);
         QVERIFY(e->findChild<QWidget*>(QStringLiteral("bosNotu"))->isVisible());
         QVERIFY(!e->liste()->isVisible());
-        // An empty conversation becomes a list once a message comes.
+        // An empty conversation becomes a list once a message comes; with none held the poll
+        // asks after 0.
         yokla(e, cevap(mesaj(1, false)));
+        QCOMPARE(yoklamalar().size(), 1);
+        QCOMPARE(yoklamalar().front().deger(QStringLiteral("sonra_id")), QStringLiteral("0"));
         QVERIFY(!e->findChild<QWidget*>(QStringLiteral("bosNotu"))->isVisible());
         QVERIFY(e->liste()->isVisible());
     }
