@@ -81,13 +81,16 @@ QSizeF boyut(const QString& metin, const QFont& yazi, qreal genislik) {
     return duzenle(duzen, genislik);
 }
 
-void yaz(QPainter& p, const QString& metin, const QFont& yazi, const QRectF& alan) {
-    // What was measured as one line is drawn unwrapped: a layout's widths may differ from the
-    // metrics' by a fraction, which would wrap its last word.
+// Draws `metin` in `alan`, wrapped as it was measured: at `sarma`, the width it was measured
+// in (laid out again at its own narrower width, a layout's fractions could wrap a word more).
+void yaz(QPainter& p, const QString& metin, const QFont& yazi, const QRectF& alan, qreal sarma) {
+    const bool tek = tekSatirMi(metin, QFontMetricsF(yazi), alan.width());
     QTextLayout duzen(metin, yazi);
-    duzen.setTextOption(secenekler(metin, !tekSatirMi(metin, QFontMetricsF(yazi), alan.width())));
-    duzenle(duzen, alan.width());
-    duzen.draw(&p, alan.topLeft());
+    duzen.setTextOption(secenekler(metin, !tek));
+    const qreal en = tek ? alan.width() : std::max(sarma, alan.width());
+    duzenle(duzen, en);
+    // A right-to-left text keeps its lines' leading edge at the area's right.
+    duzen.draw(&p, QPointF(metin.isRightToLeft() ? alan.right() - en : alan.left(), alan.top()));
 }
 
 QString alintiMetni(const QString& durum) {
@@ -102,6 +105,7 @@ struct SohbetBalonu::Yerlesim {
     QRectF balon;
     QRectF alinti;  // empty without a quote
     QRectF metin;
+    qreal sarma = 0;  // the width the text and the quote were wrapped in
     QRectF saat;
     QRectF goruldu;  // empty without the note
     qreal yukseklik = 0;
@@ -158,6 +162,7 @@ SohbetBalonu::Yerlesim SohbetBalonu::yerlestir(const QStyleOptionViewItem& secen
     }
     ust += kDikey;
     const qreal icGenislik = std::max<qreal>(1, genislik * kEnFazlaGenislik - 2 * kIcYatay);
+    s.sarma = icGenislik;
 
     QSizeF alinti;
     const QVariant durum = i.data(SohbetModeli::DurumRol);
@@ -233,7 +238,8 @@ void SohbetBalonu::paint(QPainter* p, const QStyleOptionViewItem& secenek, const
         p->setBrush(tema::renk::kum);
         p->drawRoundedRect(c, c.height() / 2, c.height() / 2);
         p->setPen(tema::renk::gri);
-        yaz(*p, gunMetni(i), y.cip.yazi, c.adjusted(kCipYatay, kCipDikey, -kCipYatay, -kCipDikey));
+        const QRectF cipMetni = c.adjusted(kCipYatay, kCipDikey, -kCipYatay, -kCipDikey);
+        yaz(*p, gunMetni(i), y.cip.yazi, cipMetni, cipMetni.width());
     }
 
     const QRectF balon = ayna(s.balon);
@@ -272,13 +278,13 @@ void SohbetBalonu::paint(QPainter* p, const QStyleOptionViewItem& secenek, const
         if (ben) alintiRengi.setAlphaF(0.85);
         p->setPen(alintiRengi);
         yaz(*p, alintiMetni(i.data(SohbetModeli::DurumRol).toString()), y.alinti.yazi,
-            a.adjusted(kAlintiIc, kAlintiIc, -kAlintiIc, -kAlintiIc));
+            a.adjusted(kAlintiIc, kAlintiIc, -kAlintiIc, -kAlintiIc), s.sarma - 2 * kAlintiIc);
     }
     p->setPen(yazi);
     if (silindi)
-        yaz(*p, dil::ce(QStringLiteral("Bu mesaj geri alındı")), y.silindi.yazi, ayna(s.metin));
+        yaz(*p, dil::ce(QStringLiteral("Bu mesaj geri alındı")), y.silindi.yazi, ayna(s.metin), s.sarma);
     else
-        yaz(*p, i.data().toString(), y.metin.yazi, ayna(s.metin));
+        yaz(*p, i.data().toString(), y.metin.yazi, ayna(s.metin), s.sarma);
 
     QColor saatRengi = ben && !silindi ? tema::renk::beyaz : tema::renk::gri;
     if (ben && !silindi) saatRengi.setAlphaF(0.7);
