@@ -218,6 +218,32 @@ private Q_SLOTS:
         QCOMPARE(e->girdi()->toPlainText(), QString());
     }
 
+    // The input is one line high and grows with its lines up to five, then scrolls.
+    void girdiBuyur_data() {
+        QTest::addColumn<int>("satir");
+        QTest::addColumn<int>("yukseklik");  // in lines
+        QTest::newRow("one") << 1 << 1;
+        QTest::newRow("three") << 3 << 3;
+        QTest::newRow("five") << 5 << 5;
+        QTest::newRow("eight") << 8 << 5;
+    }
+    void girdiBuyur() {
+        QFETCH(int, satir);
+        QFETCH(int, yukseklik);
+        auto* e = ac(cevap({}));
+        QVERIFY(e);
+        auto* girdi = e->girdi();
+        QTRY_VERIFY(girdi->isVisible());
+        const int bos = girdi->height();
+        const int satirBoyu = QFontMetrics(girdi->font()).lineSpacing();
+        QStringList satirlar;
+        for (int i = 0; i < satir; ++i) satirlar << QStringLiteral("satır");
+        girdi->setPlainText(satirlar.join(u'\n'));
+        QTRY_COMPARE(girdi->height(), bos + (yukseklik - 1) * satirBoyu);
+        girdi->clear();
+        QTRY_COMPARE(girdi->height(), bos);
+    }
+
     // A poll's withdrawals: a held id turns into the withdrawn bubble (no text, no quote), only
     // that row changes; an id not held changes nothing.
     void geriAlinan_data() {
