@@ -1,8 +1,10 @@
 #include "widgets/satirli_alan.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QTextCursor>
+#include <algorithm>
 
 SatirliAlan::SatirliAlan(int satir, int enFazla, QWidget* ebeveyn) : QPlainTextEdit(ebeveyn), satir_(satir) {
     setTabChangesFocus(true);
@@ -13,6 +15,14 @@ SatirliAlan::SatirliAlan(int satir, int enFazla, QWidget* ebeveyn) : QPlainTextE
         setPlainText(metin.left(enFazla));
         moveCursor(QTextCursor::End);
     });
+    boyAyarla();
+}
+
+void SatirliAlan::buyumeAta(int enCokSatir) {
+    enCokSatir_ = enCokSatir;
+    // A plain text's layout measures the document in lines, wrapped ones included.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] { boyAyarla(); });
     boyAyarla();
 }
 
@@ -29,6 +39,9 @@ void SatirliAlan::resizeEvent(QResizeEvent* olay) {
 void SatirliAlan::boyAyarla() {
     // The frame and the theme's padding: what the field has beyond its text area once laid out.
     const int ek = viewport()->height() > 0 ? height() - viewport()->height() : 2 * frameWidth();
-    const int boy = QFontMetrics(font()).lineSpacing() * satir_ + int(2 * document()->documentMargin()) + ek;
+    int satir = satir_;
+    if (enCokSatir_ > satir_)
+        satir = std::clamp(int(document()->documentLayout()->documentSize().height()), satir_, enCokSatir_);
+    const int boy = QFontMetrics(font()).lineSpacing() * satir + int(2 * document()->documentMargin()) + ek;
     if (boy != height()) setFixedHeight(boy);
 }
