@@ -5,6 +5,7 @@
 #include "ekranlar/ani/anilar/anilar_ekrani.h"
 #include "ekranlar/ani/anilar/etiketlerim_ekrani.h"
 #include "ekranlar/ani/anilar/kisi_anilari.h"
+#include "ekranlar/ani/okuma/okuma_panosu_ekrani.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "widgets/medya/medya_kucuk.h"
 
@@ -27,6 +28,10 @@ void kaydet(Rotalar& rotalar) {
     rotalar.yuvaKaydet(kabuk_rotalari::medyaKucuk, [](Baglam& b, const Kayit& medya) -> QWidget* {
         return new MedyaKucuk(b.gorseller, medya);
     });
+
+    // The volunteer readers' board.
+    rotalar.kaydet(okumaPanosu,
+                   [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new OkumaPanosuEkrani(b)); });
 }
 
 }  // namespace ani_rotalari
