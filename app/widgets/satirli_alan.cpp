@@ -45,7 +45,10 @@ int SatirliAlan::gorunenSatir() const {
 void SatirliAlan::boyAyarla() {
     // The frame and the theme's padding: what the field has beyond its text area once laid out.
     const int ek = viewport()->height() > 0 ? height() - viewport()->height() : 2 * frameWidth();
-    const int boy =
-        QFontMetrics(font()).lineSpacing() * gorunenSatir() + int(2 * document()->documentMargin()) + ek;
+    const int satir = gorunenSatir();
+    const int boy = QFontMetrics(font()).lineSpacing() * satir + int(2 * document()->documentMargin()) + ek;
+    // A growing field scrolls only once it stands at its most lines.
+    if (enCokSatir_ > satir_)
+        setVerticalScrollBarPolicy(satir < enCokSatir_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     if (boy != height()) setFixedHeight(boy);
 }

@@ -186,22 +186,27 @@ public:
         soru_->setObjectName(QStringLiteral("soru"));
         soru_->renkAta(tema::renk::beyaz);
         soruBalonu_->layout()->addWidget(soru_);
-        d->addWidget(soruBalonu_, 0, Qt::AlignTrailing);
-        yanit_ = SecmeliParca(d);
+        // Side by side with a stretch rather than aligned, so that a bubble's words wrap to its
+        // width and it grows to their height.
+        auto* sd = new QHBoxLayout;
+        sd->addStretch(1);
+        sd->addWidget(soruBalonu_);
+        d->addLayout(sd);
+        auto* yd = new QHBoxLayout;
+        yanit_ = SecmeliParca(yd);
+        yd->addStretch(1);
+        d->addLayout(yd);
     }
     std::function<YanitYazisi*(QWidget*)> yanitYap;
 
     void doldur(const Kayit& girdi, const AgacVeri* veri) {
         soru_->setText(girdi.alan("soru"));
         const bool var = !girdi["yanit"].yok();
-        if (auto* balon = yanit_.ata<Balon>(
-                var,
-                [this] {
-                    auto* b = new Balon(false, this);
-                    b->layout()->addWidget(yanitYap(b));
-                    return b;
-                },
-                Qt::AlignLeading))
+        if (auto* balon = yanit_.ata<Balon>(var, [this] {
+                auto* b = new Balon(false, this);
+                b->layout()->addWidget(yanitYap(b));
+                return b;
+            }))
             balon->findChild<YanitYazisi*>()->doldur(girdi.alan("yanit"), veri);
         genislikAyarla();
     }
@@ -310,6 +315,9 @@ void AileyeSorEkrani::kur(QWidget* sayfa) {
         auto* cip = new Dugme(metin, DugmeTuru::Cip, oneriler_);
         cip->setObjectName(QStringLiteral("oneri"));
         cip->setCheckable(false);
+        // A long question in a narrow window is cut, whole in its tooltip.
+        cip->kisaltAta();
+        cip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         connect(cip, &QPushButton::clicked, this, [this, metin] {
             soru_->setPlainText(metin);
             soru_->moveCursor(QTextCursor::End);
