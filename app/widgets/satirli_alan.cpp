@@ -44,7 +44,10 @@ int SatirliAlan::gorunenSatir() const {
 
 void SatirliAlan::boyAyarla() {
     // The frame and the theme's padding: what the field has beyond its text area once laid out.
-    const int ek = viewport()->height() > 0 ? height() - viewport()->height() : 2 * frameWidth();
+    // (Before the first layout the viewport may stand taller than the field: the frame alone.)
+    const int ek = viewport()->height() > 0 && height() >= viewport()->height()
+                       ? height() - viewport()->height()
+                       : 2 * frameWidth();
     const int satir = gorunenSatir();
     const int boy = QFontMetrics(font()).lineSpacing() * satir + int(2 * document()->documentMargin()) + ek;
     // A growing field scrolls only once it stands at its most lines.

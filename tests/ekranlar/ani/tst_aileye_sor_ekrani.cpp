@@ -318,6 +318,13 @@ private Q_SLOTS:
         Q_EMIT y->linkActivated(QStringLiteral("kisi:99"));
         Q_EMIT y->linkActivated(QStringLiteral("kisi:2"));
         QTRY_COMPARE(acilanProfiller, (QList<qint64>{99, 2}));
+        // By keyboard: Tab reaches the first mark, Enter opens its person.
+        acilanProfiller.clear();
+        y->setFocus();
+        QTRY_VERIFY(y->hasFocus());
+        QTest::keyClick(y, Qt::Key_Tab);
+        QTest::keyClick(y, Qt::Key_Return);
+        QTRY_COMPARE(acilanProfiller, QList<qint64>{2});
     }
 
     // Asking: fewer than three characters after trimming send nothing; three do, trimmed;
