@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include "core/cerceve/tema.h"
+#include "destek/bozuk_cevap.h"
 #include "destek/dil_olcek.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
@@ -448,6 +449,23 @@ private Q_SLOTS:
         sorVeYanitla(QStringLiteral("Bir daha"),
                      QStringLiteral("Yine ") + QStringLiteral("uzun bir yanıt. ").repeated(20));
         QTRY_COMPARE(cubuk->value(), cubuk->maximum());
+    }
+
+    // Hostile opening answers: the chat takes up what it can read and stays usable.
+    void bozukCevaplar_data() {
+        bozuk_cevap::satirlar(
+            {{QStringLiteral("yz_islerim"), isler(hazir(5, "Q5", "A5 [#2] [anı:1]") +
+                                                  R"(,{"id":4,"durum":"kuyruk","sira":1,"soru":"Q4"})")}});
+    }
+    void bozukCevaplar() {
+        QFETCH(QByteArray, govde);
+        ac(govde);
+        QVERIFY(ekran->sohbet().size() <= 2);
+        alan()->setPlainText(QStringLiteral("Yine sor"));
+        QSignalSpy bitti(ekran, &AileyeSorEkrani::soruBitti);
+        QTest::keyClick(alan(), Qt::Key_Return);
+        QTRY_COMPARE(bitti.size(), 1);
+        QCOMPARE(ekran->sohbet().last().soru, QStringLiteral("Yine sor"));
     }
 
     void gorsel_data() { dilOlcekSatirlari(); }

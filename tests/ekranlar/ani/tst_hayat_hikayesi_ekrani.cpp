@@ -7,6 +7,7 @@
 
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
+#include "destek/bozuk_cevap.h"
 #include "destek/dil_olcek.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
@@ -311,6 +312,20 @@ private Q_SLOTS:
         QTest::keyClick(isteDugmesi(), Qt::Key_Space);
         QVERIFY(bitti.wait());
         QCOMPARE(o->servis.istekler("yz_hikaye_iste").size(), 1);
+    }
+
+    // Hostile opening answers: the screen takes up what it can read and can still ask.
+    void bozukCevaplar_data() {
+        bozuk_cevap::satirlar(
+            {{QStringLiteral("yz_islerim"),
+              isler(
+                  R"({"id":7,"durum":"kuyruk","sira":1},{"id":6,"durum":"hazir","sonuc":{"metin":"T"}})")}});
+    }
+    void bozukCevaplar() {
+        QFETCH(QByteArray, govde);
+        yoklamaYanitlari = {R"({"id":7,"durum":"hazir","sonuc":{"metin":"Hazır"}})"};
+        ac(kBiyografisiz, govde);
+        QTRY_VERIFY(isteDugmesi()->isEnabled());
     }
 
     void gorsel_data() { dilOlcekSatirlari(); }
