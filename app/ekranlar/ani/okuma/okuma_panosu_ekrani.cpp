@@ -74,9 +74,9 @@ public:
         baslik_->setText(op::baslik(yaziTurleri, istek));
         const QString not_metni = istek.alan("not");
         if (auto* y = not_.ata<Yazi>(!not_metni.isEmpty(), [this] {
-                auto* y = Yazi::paragraf({}, tema::Rol::Govde, this);
-                y->setObjectName(QStringLiteral("not"));
-                return y;
+                auto* yeni = Yazi::paragraf({}, tema::Rol::Govde, this);
+                yeni->setObjectName(QStringLiteral("not"));
+                return yeni;
             }))
             y->setText(not_metni);
         // A view of another image is made again.

@@ -58,7 +58,7 @@ QString gecmis(const QList<Girdi>& sohbet) {
     for (qsizetype i = std::max<qsizetype>(0, yanitli.size() - 3); i < yanitli.size(); ++i) {
         Kayit cift = Kayit::nesne();
         cift.ata("soru", yanitli[i]->soru);
-        cift.ata("yanit", *yanitli[i]->yanit);
+        cift.ata("yanit", yanitli[i]->yanit.value_or(QString()));
         liste.ekle(cift);
     }
     return QString::fromUtf8(liste.yaz());
@@ -453,14 +453,14 @@ void AileyeSorEkrani::bekle(qint64 isId, const QString& soru, const Kayit& is) {
     if (!agac) return;
     takip_ = std::make_unique<YzTakip>(b_, this, *agac, isId, [this, no](const Kayit& kayit) {
         is_ = kayit;
-        const auto girdi =
-            std::find_if(sohbet_.begin(), sohbet_.end(), [no](const as::Girdi& g) { return g.no == no; });
         const QString durum = kayit.alan("durum");
-        if (girdi != sohbet_.end()) {
+        for (qsizetype i = 0; i < sohbet_.size(); ++i) {
+            if (sohbet_[i].no != no) continue;
             if (durum == u"hazir" && kayit["sonuc"].nesneMi())
-                girdi->yanit = kayit["sonuc"].alan("metin");
+                sohbet_[i].yanit = kayit["sonuc"].alan("metin");
             else if (durum == u"hata")
-                sohbet_.erase(girdi);
+                sohbet_.removeAt(i);
+            break;
         }
         if (kuruldu()) guncelle();
         asagi();
