@@ -354,6 +354,33 @@ private Q_SLOTS:
                  QByteArray(R"({"istek_id":5,"metin":"okudum"})"));
     }
 
+    // A failed first load is the error page with its retry; a failed reload keeps the board and
+    // says why.
+    void yuklemeHatasi() {
+        o->servis.yanitla("okuma_panosu",
+                          YerelYanit::json(R"({"ok":false,"error":"x","message":"Pano alınamadı."})", 500));
+        o->gezgin->show();
+        rota::git(o->baglam, ani_rotalari::okumaPanosu, nullptr);
+        auto* e = qobject_cast<OkumaPanosuEkrani*>(o->gezgin->ust());
+        QVERIFY(e);
+        QTRY_COMPARE(e->hal(), Ekran::Hal::Hata);
+        QCOMPARE(e->halMetni(), QStringLiteral("Pano alınamadı."));
+        o->servis.yanitla("okuma_panosu", YerelYanit::json(kIki));
+        QSignalSpy bitti(e, &Ekran::yuklemeBitti);
+        e->yenidenYukle();
+        QVERIFY(bitti.wait());
+        QCOMPARE(e->hal(), Ekran::Hal::Icerik);
+        ekran = e;
+        QCOMPARE(kartSayisi(e), 2);
+        o->servis.yanitla("okuma_panosu",
+                          YerelYanit::json(R"({"ok":false,"error":"x","message":"Pano alınamadı."})", 500));
+        QTest::mouseClick(e->findChild<QAbstractButton*>(QStringLiteral("yenile")), Qt::LeftButton);
+        QVERIFY(bitti.wait());
+        QCOMPARE(e->hal(), Ekran::Hal::Icerik);
+        QCOMPARE(kartSayisi(e), 2);
+        QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj hata: Pano alınamadı."});
+    }
+
     // Hostile answers: the board settles on its content or its error.
     void bozukCevaplar_data() { bozuk_cevap::satirlar({{QStringLiteral("okuma_panosu"), kIki}}); }
     void bozukCevaplar() {
