@@ -7,6 +7,9 @@
 #include "ekranlar/ani/anilar/anilar_ekrani.h"
 #include "ekranlar/ani/anilar/etiketlerim_ekrani.h"
 #include "ekranlar/ani/anilar/kisi_anilari.h"
+#include "ekranlar/ani/okuma/okuma_panosu_ekrani.h"
+#include "ekranlar/ani/yz/aileye_sor_ekrani.h"
+#include "ekranlar/ani/yz/hayat_hikayesi_ekrani.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "widgets/medya/medya_kucuk.h"
 
@@ -37,6 +40,17 @@ void kaydet(Rotalar& rotalar) {
     rotalar.yuvaKaydet(kabuk_rotalari::medyaKucuk, [](Baglam& b, const Kayit& medya) -> QWidget* {
         return new MedyaKucuk(b.gorseller, medya);
     });
+
+    // The volunteer readers' board.
+    rotalar.kaydet(okumaPanosu,
+                   [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new OkumaPanosuEkrani(b)); });
+
+    // The AI's life-story draft of a person and the chat about the family.
+    rotalar.kaydet(hayatHikayesi, [](Baglam& b, QWidget*, Kayit kisi) {
+        return rota::sayfa<bool>(b, new HayatHikayesiEkrani(b, std::move(kisi)));
+    });
+    rotalar.kaydet(aileyeSor,
+                   [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new AileyeSorEkrani(b)); });
 }
 
 }  // namespace ani_rotalari

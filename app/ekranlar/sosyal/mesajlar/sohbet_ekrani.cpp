@@ -74,8 +74,7 @@ SohbetEkrani::SohbetEkrani(Baglam& b, SohbetIstegi istek, QWidget* ebeveyn)
     cubuk->setContentsMargins(tema::pay::sayfa.left(), tema::aralik::kucuk, tema::pay::sayfa.right(),
                               tema::aralik::kucuk);
     cubuk->setSpacing(tema::aralik::kucuk);
-    girdi_ = new SatirliAlan(1, kEnFazlaHarf, yazmaCubugu_);
-    girdi_->buyumeAta(kEnCokSatir);
+    girdi_ = new SatirliAlan(1, kEnCokSatir, kEnFazlaHarf, yazmaCubugu_);
     girdi_->setObjectName(QStringLiteral("mesajGirdisi"));
     girdi_->setPlaceholderText(dil::ce(QStringLiteral("Mesaj yazın…")));
     girdi_->setAccessibleName(dil::ce(QStringLiteral("Mesaj yazın…")));
