@@ -4,7 +4,7 @@
 // the same one, so tests and the program share one wiring. Nothing below the start-up looks a
 // service up any other way.
 
-#include "core/model/saat.h"
+#include "platform/saat.h"
 #include "platform/platform.h"
 
 class Api;

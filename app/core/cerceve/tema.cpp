@@ -489,6 +489,8 @@ YaziStili stil(Rol rol) {
             return {sans(20, 800), renk::beyaz};
         case Rol::RenkliSkor:
             return {sans(26, 800), renk::beyaz};
+        case Rol::OrtaAgirlik:
+            return {sans(14, 500), renk::metin};
         case Rol::NotSatiri: {
             QFont f = sans(12.5);
             f.setItalic(true);

@@ -164,6 +164,8 @@ enum class Rol {
     Renkli,       // 18: a page's heading
     RenkliAd,     // 20: a project's name
     RenkliSkor,   // 26: a score
+
+    OrtaAgirlik,  // sans 14 medium body colour: a read notification's title
 };
 struct YaziStili {
     QFont yazi;
@@ -546,3 +548,14 @@ inline const QColor yariBeyaz = QColor::fromRgba(0x99FFFFFF);  // a hint and a c
 inline const QColor koyuPerde = QColor::fromRgba(0x8A000000);  // the bar under a status being written
 inline const QColor siyah = QColor::fromRgba(0xFF000000);      // behind a photo status
 }  // namespace tema::renk
+
+// ---- The notifications' and events' glyphs ----
+namespace tema::glif {
+inline constexpr char32_t kisiOnay = 0xe174;       // how_to_reg
+inline constexpr char32_t kisiCizgi = 0xe7ff;      // person_outline
+inline constexpr char32_t fiyatEtiketi = 0xf05b;   // sell
+inline constexpr char32_t kutlama = 0xea65;        // celebration
+inline constexpr char32_t kisiEkleAlt = 0xea4d;    // person_add_alt
+inline constexpr char32_t bildirimCizgi = 0xe7f5;  // notifications_none
+inline constexpr char32_t grup = 0xe7ef;           // group
+}  // namespace tema::glif
