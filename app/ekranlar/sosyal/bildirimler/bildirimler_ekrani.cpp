@@ -35,6 +35,8 @@ BildirimlerEkrani::BildirimlerEkrani(Baglam& b, QWidget* ebeveyn)
     barAta([this](QWidget* e) {
         auto* bar = new UstBar(dil::ce(QStringLiteral("Bildirimler")), true, e);
         bar->baslik()->setObjectName(QStringLiteral("baslik"));
+        // Three controls follow it: at a large text scale the title gives way, not the window.
+        bar->baslik()->kisaltAta();
         auto* yenile = bar->dugmeEkle(QStringLiteral("yenileDugmesi"), tema::glif::yenile,
                                       dil::ce(QStringLiteral("Yenile")));
         yenile->tuslarAta(QKeySequence(Qt::Key_F5));
