@@ -64,7 +64,8 @@ void EtkinlikKarti::doldur(const Kayit& etkinlik) {
 
     const Kayit katilim = etkinlik["katilim"];
     const qint64 geliyor = yardimci::sayim(katilim["geliyor"]);
-    geliyor_->metinAta(dil::ce(QStringLiteral("{n} geliyor"), {{QStringLiteral("n"), QString::number(geliyor)}}));
+    geliyor_->metinAta(
+        dil::ce(QStringLiteral("{n} geliyor"), {{QStringLiteral("n"), QString::number(geliyor)}}));
     const qint64 belki = yardimci::sayim(katilim["belki"]);
     belki_->metinAta(dil::ce(QStringLiteral("{n} belki"), {{QStringLiteral("n"), QString::number(belki)}}));
     belki_->setVisible(belki != 0);

@@ -25,8 +25,9 @@ private Q_SLOTS:
         bicim.uygula(*Kayit::ayristir(R"({"tarih_bicimi":"gg.aa.yyyy"})"));
         const Kayit etkinlik =
             *Kayit::ayristir(R"({"saat_dilimi":"Europe/Berlin","baslangic_utc":"2026-03-01T12:00:00Z"})");
-        QCOMPARE(etkinlikler::etkinlikZamanSatiri(bicim, saat, etkinlik),
-                 QString::fromUtf8("01.03.2026 · 15:00 (sizin saatiniz) · etkinlik saat dilimi: Europe/Berlin"));
+        QCOMPARE(
+            etkinlikler::etkinlikZamanSatiri(bicim, saat, etkinlik),
+            QString::fromUtf8("01.03.2026 · 15:00 (sizin saatiniz) · etkinlik saat dilimi: Europe/Berlin"));
     }
 };
 

@@ -13,7 +13,8 @@ namespace {
 Kayit kayit(const char* json) { return *Kayit::ayristir(json); }
 
 // A clock stopped at `an`, read in `dilim`.
-Saat saatIn(const QTimeZone& dilim, const QDateTime& an = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC)) {
+Saat saatIn(const QTimeZone& dilim,
+            const QDateTime& an = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC)) {
     return Saat([an] { return an; }, dilim);
 }
 
@@ -83,11 +84,13 @@ private Q_SLOTS:
         QTest::newRow("milliseconds") << QByteArray(R"({"baslangic_utc":"2026-03-01T12:00:00.250Z"})") << gg
                                       << QString::fromUtf8("01.03.2026 · 15:00");
         QTest::newRow("no designator is local already")
-            << QByteArray(R"({"baslangic_utc":"2026-03-01T12:05:00"})") << gg << QString::fromUtf8("01.03.2026 · 12:05");
-        QTest::newRow("default format") << QByteArray(R"({"baslangic_utc":"2026-05-05T06:07:00Z"})") << QString()
-                                        << QString::fromUtf8("5 Mayıs 2026 · 09:07");
-        QTest::newRow("year-first format") << QByteArray(R"({"baslangic_utc":"2026-05-05T06:07:00Z"})")
-                                           << QStringLiteral("yyyy-aa-gg") << QString::fromUtf8("2026-05-05 · 09:07");
+            << QByteArray(R"({"baslangic_utc":"2026-03-01T12:05:00"})") << gg
+            << QString::fromUtf8("01.03.2026 · 12:05");
+        QTest::newRow("default format") << QByteArray(R"({"baslangic_utc":"2026-05-05T06:07:00Z"})")
+                                        << QString() << QString::fromUtf8("5 Mayıs 2026 · 09:07");
+        QTest::newRow("year-first format")
+            << QByteArray(R"({"baslangic_utc":"2026-05-05T06:07:00Z"})") << QStringLiteral("yyyy-aa-gg")
+            << QString::fromUtf8("2026-05-05 · 09:07");
     }
     void zamanSatiri() {
         QFETCH(QByteArray, etkinlik);
@@ -97,8 +100,9 @@ private Q_SLOTS:
         Kayit ayar = Kayit::nesne();
         ayar.ata("tarih_bicimi", tarihBicimi);
         bicim.uygula(ayar);
-        QCOMPARE(etkinlikler::etkinlikZamanSatiri(bicim, saatIn(QTimeZone(3 * 3600)), kayit(etkinlik.constData())),
-                 beklenen);
+        QCOMPARE(
+            etkinlikler::etkinlikZamanSatiri(bicim, saatIn(QTimeZone(3 * 3600)), kayit(etkinlik.constData())),
+            beklenen);
     }
 
     // 35 zones, Istanbul first and UTC last, each readable from the zone database (Kiev by its
@@ -113,7 +117,8 @@ private Q_SLOTS:
         QCOMPARE(dilimler.at(28), QStringLiteral("America/New_York"));
         QCOMPARE(QSet<QString>(dilimler.begin(), dilimler.end()).size(), 35);
         for (const QString& d : dilimler) QVERIFY2(QTimeZone(d.toUtf8()).isValid(), qPrintable(d));
-        for (const int dakika : {0, 60, 120, 180, 210, 240, 300, 330, 480, 540, 600, -180, -240, -300, -360, -420, -480}) {
+        for (const int dakika :
+             {0, 60, 120, 180, 210, 240, 300, 330, 480, 540, 600, -180, -240, -300, -360, -420, -480}) {
             const QString tahmin = etkinlikler::cihazSaatDilimi(saatIn(QTimeZone(dakika * 60)));
             QVERIFY2(dilimler.contains(tahmin), qPrintable(tahmin));
         }
@@ -134,12 +139,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("beklenen");
         QTest::newRow("new, for the family")
             << false << "aile"
-            << QByteArray(R"({"agac_id":5,"baslik":"Piknik","aciklama":"","baslangic":"2026-03-09T14:05",)"
-                          R"("bitis":"","saat_dilimi":"Europe/Berlin","yer":"Park","gorunurluk":"aile","gorunurluk_kol_id":0})");
+            << QByteArray(
+                   R"({"agac_id":5,"baslik":"Piknik","aciklama":"","baslangic":"2026-03-09T14:05",)"
+                   R"("bitis":"","saat_dilimi":"Europe/Berlin","yer":"Park","gorunurluk":"aile","gorunurluk_kol_id":0})");
         QTest::newRow("update, for a branch")
             << true << "kol"
-            << QByteArray(R"({"agac_id":5,"id":12,"baslik":"Piknik","aciklama":"","baslangic":"2026-03-09T14:05",)"
-                          R"("bitis":"","saat_dilimi":"Europe/Berlin","yer":"Park","gorunurluk":"kol","gorunurluk_kol_id":3})");
+            << QByteArray(
+                   R"({"agac_id":5,"id":12,"baslik":"Piknik","aciklama":"","baslangic":"2026-03-09T14:05",)"
+                   R"("bitis":"","saat_dilimi":"Europe/Berlin","yer":"Park","gorunurluk":"kol","gorunurluk_kol_id":3})");
     }
     void govde() {
         QFETCH(bool, guncelleme);

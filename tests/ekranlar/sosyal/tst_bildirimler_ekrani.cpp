@@ -40,13 +40,14 @@ QByteArray uzunListe(int kac, bool okundu = false) {
     QByteArray s;
     for (int i = 1; i <= kac; ++i) {
         if (!s.isEmpty()) s += ',';
-        s += R"({"id":)" + QByteArray::number(i) + R"(,"tur":"profil","baslik":"Bildirim )" + QByteArray::number(i) +
-             R"(","govde":"Bir değişiklik","agac_id":5,"agac_ad":"Yılmaz","hedef":"kisi/2","olusturma":"2026-12-26 09:00:00","okundu":)" +
-             (okundu ? "true" : "false") + "}";
+        s +=
+            R"({"id":)" + QByteArray::number(i) + R"(,"tur":"profil","baslik":"Bildirim )" +
+            QByteArray::number(i) +
+            R"(","govde":"Bir değişiklik","agac_id":5,"agac_ad":"Yılmaz","hedef":"kisi/2","olusturma":"2026-12-26 09:00:00","okundu":)" +
+            (okundu ? "true" : "false") + "}";
     }
     return liste(s);
 }
-
 
 // The one on show of the controls named `ad` (each state page has a bar of its own).
 template <class T>
@@ -61,7 +62,7 @@ class TstBildirimlerEkrani : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Oturum> o;
-    QStringList gunluk;  // the requests that count and the screens opened, in order
+    QStringList gunluk;    // the requests that count and the screens opened, in order
     bool sayfaAc = false;  // the stand-ins push a page, for the way back
 
     BildirimlerEkrani* ac() {
@@ -103,7 +104,8 @@ private Q_SLOTS:
         o->servis.kayitlariSil();
         connect(&o->servis, &YerelServis::istekGeldi, this, [this] {
             const YerelIstek& i = o->servis.istekler().back();
-            if (i.eylem() == u"bildirim_okundu") gunluk << QStringLiteral("okundu ") + QString::fromUtf8(i.govde);
+            if (i.eylem() == u"bildirim_okundu")
+                gunluk << QStringLiteral("okundu ") + QString::fromUtf8(i.govde);
             if (i.eylem() == u"agac_getir") gunluk << QStringLiteral("agac_getir ") + i.deger("agac_id");
         });
     }
@@ -118,17 +120,22 @@ private Q_SLOTS:
         QTest::addColumn<uint>("glif");
         QTest::newRow("comment, whatever its target")
             << QByteArray(R"({"tur":"yorum","hedef":"soru/3"})") << uint(tema::glif::yorumBalonu);
-        QTest::newRow("unknown kind, question target") << QByteArray(R"({"tur":"x","hedef":"soru"})")
-                                                       << uint(tema::glif::soruIsareti);
-        QTest::newRow("unknown kind, person target") << QByteArray(R"({"tur":"x","hedef":"kisi/3"})")
-                                                     << uint(tema::glif::bildirimCizgi);
-        QTest::newRow("tag by target") << QByteArray(R"({"hedef":"etiket/4"})") << uint(tema::glif::fiyatEtiketi);
+        QTest::newRow("unknown kind, question target")
+            << QByteArray(R"({"tur":"x","hedef":"soru"})") << uint(tema::glif::soruIsareti);
+        QTest::newRow("unknown kind, person target")
+            << QByteArray(R"({"tur":"x","hedef":"kisi/3"})") << uint(tema::glif::bildirimCizgi);
+        QTest::newRow("tag by target")
+            << QByteArray(R"({"hedef":"etiket/4"})") << uint(tema::glif::fiyatEtiketi);
         QTest::newRow("invitation") << QByteArray(R"({"tur":"davet"})") << uint(tema::glif::kisiOnay);
-        QTest::newRow("joining") << QByteArray(R"({"tur":"katilma","hedef":"uyeler"})") << uint(tema::glif::kisiOnay);
+        QTest::newRow("joining") << QByteArray(R"({"tur":"katilma","hedef":"uyeler"})")
+                                 << uint(tema::glif::kisiOnay);
         QTest::newRow("security") << QByteArray(R"({"tur":"guvenlik"})") << uint(tema::glif::kalkanDuz);
-        QTest::newRow("answer") << QByteArray(R"({"tur":"cevap","hedef":"soru/1"})") << uint(tema::glif::soru);
-        QTest::newRow("newborn") << QByteArray(R"({"tur":"bebek","hedef":"tebrik/2"})") << uint(tema::glif::kutlama);
-        QTest::newRow("person added") << QByteArray(R"({"tur":"kisi_ekle"})") << uint(tema::glif::kisiEkleAlt);
+        QTest::newRow("answer") << QByteArray(R"({"tur":"cevap","hedef":"soru/1"})")
+                                << uint(tema::glif::soru);
+        QTest::newRow("newborn") << QByteArray(R"({"tur":"bebek","hedef":"tebrik/2"})")
+                                 << uint(tema::glif::kutlama);
+        QTest::newRow("person added")
+            << QByteArray(R"({"tur":"kisi_ekle"})") << uint(tema::glif::kisiEkleAlt);
         QTest::newRow("nothing") << QByteArray(R"({})") << uint(tema::glif::bildirimCizgi);
     }
     void ikon() {
@@ -146,14 +153,15 @@ private Q_SLOTS:
                                        << QString::fromUtf8("Yeni giriş\nHesap güvenliği · 5 dk önce");
         QTest::newRow("account level, tree 0") << QByteArray(R"({"govde":"G","agac_id":0,)" + once + "}")
                                                << QString::fromUtf8("G\nHesap güvenliği · 5 dk önce");
-        QTest::newRow("named tree") << QByteArray(R"({"govde":"G","agac_id":5,"agac_ad":"Yılmaz",)" + once + "}")
+        QTest::newRow("named tree") << QByteArray(R"({"govde":"G","agac_id":5,"agac_ad":"Yılmaz",)" + once +
+                                                  "}")
                                     << QString::fromUtf8("G\nYılmaz · 5 dk önce");
-        QTest::newRow("surname notice") << QByteArray(R"({"govde":"G","tur":"soyad",)" + once + "}")
-                                        << QString::fromUtf8("G\n5 dk önce");
-        QTest::newRow("tree without a name") << QByteArray(R"({"govde":"G","agac_id":7,)" + once + "}")
-                                             << QString::fromUtf8("G\n5 dk önce");
-        QTest::newRow("tree id with a fraction") << QByteArray(R"({"govde":"G","agac_id":7.4,)" + once + "}")
-                                                 << QString::fromUtf8("G\n5 dk önce");
+        QTest::newRow("surname notice")
+            << QByteArray(R"({"govde":"G","tur":"soyad",)" + once + "}") << QString::fromUtf8("G\n5 dk önce");
+        QTest::newRow("tree without a name")
+            << QByteArray(R"({"govde":"G","agac_id":7,)" + once + "}") << QString::fromUtf8("G\n5 dk önce");
+        QTest::newRow("tree id with a fraction")
+            << QByteArray(R"({"govde":"G","agac_id":7.4,)" + once + "}") << QString::fromUtf8("G\n5 dk önce");
         QTest::newRow("no age") << QByteArray(R"({"govde":"G"})") << QString::fromUtf8("G\nHesap güvenliği");
         QTest::newRow("nothing") << QByteArray(R"({"tur":"soyad"})") << QStringLiteral("\n");
     }
@@ -174,25 +182,28 @@ private Q_SLOTS:
         QTest::newRow("another tree of the user")
             << QByteArray(R"({"id":31,"agac_id":7,"hedef":"kisi/5"})")
             << QStringList{R"(okundu {"id":31})", "agac_getir 7", "profil 5 @7 veri 1"} << qint64(7) << true;
-        QTest::newRow("account level") << QByteArray(R"({"id":32,"agac_id":0,"hedef":"kisi/5"})")
-                                       << QStringList{R"(okundu {"id":32})", "guvenlik @5 veri 0"} << qint64(5) << true;
+        QTest::newRow("account level")
+            << QByteArray(R"({"id":32,"agac_id":0,"hedef":"kisi/5"})")
+            << QStringList{R"(okundu {"id":32})", "guvenlik @5 veri 0"} << qint64(5) << true;
         QTest::newRow("read row") << QByteArray(R"({"id":33,"agac_id":5,"hedef":"kisi/5","okundu":true})")
                                   << QStringList{"profil 5 @5 veri 0"} << qint64(5) << true;
-        QTest::newRow("selected tree") << QByteArray(R"({"id":34,"agac_id":5,"hedef":"kisi/2"})")
-                                       << QStringList{R"(okundu {"id":34})", "profil 2 @5 veri 0"} << qint64(5) << true;
+        QTest::newRow("selected tree")
+            << QByteArray(R"({"id":34,"agac_id":5,"hedef":"kisi/2"})")
+            << QStringList{R"(okundu {"id":34})", "profil 2 @5 veri 0"} << qint64(5) << true;
         QTest::newRow("security target of a tree")
             << QByteArray(R"({"id":35,"agac_id":7,"hedef":"guvenlik/oturumlar"})")
             << QStringList{R"(okundu {"id":35})", "guvenlik @5 veri 0"} << qint64(5) << true;
-        QTest::newRow("a tree not the user's") << QByteArray(R"({"id":36,"agac_id":99,"hedef":"kisi/5"})")
-                                               << QStringList{R"(okundu {"id":36})", "profil 5 @5 veri 0"} << qint64(5)
-                                               << true;
-        QTest::newRow("matches of the account") << QByteArray(R"({"id":37,"hedef":"eslesmeler"})")
-                                                << QStringList{R"(okundu {"id":37})", "eslesmeler @5 veri 0"}
-                                                << qint64(5) << true;
-        QTest::newRow("unknown target kind") << QByteArray(R"({"id":38,"agac_id":7,"hedef":"bilinmez/3"})")
-                                             << QStringList{R"(okundu {"id":38})", "agac_getir 7"} << qint64(7) << true;
-        QTest::newRow("no target") << QByteArray(R"({"id":39,"agac_id":5})") << QStringList{R"(okundu {"id":39})"}
-                                   << qint64(5) << true;
+        QTest::newRow("a tree not the user's")
+            << QByteArray(R"({"id":36,"agac_id":99,"hedef":"kisi/5"})")
+            << QStringList{R"(okundu {"id":36})", "profil 5 @5 veri 0"} << qint64(5) << true;
+        QTest::newRow("matches of the account")
+            << QByteArray(R"({"id":37,"hedef":"eslesmeler"})")
+            << QStringList{R"(okundu {"id":37})", "eslesmeler @5 veri 0"} << qint64(5) << true;
+        QTest::newRow("unknown target kind")
+            << QByteArray(R"({"id":38,"agac_id":7,"hedef":"bilinmez/3"})")
+            << QStringList{R"(okundu {"id":38})", "agac_getir 7"} << qint64(7) << true;
+        QTest::newRow("no target") << QByteArray(R"({"id":39,"agac_id":5})")
+                                   << QStringList{R"(okundu {"id":39})"} << qint64(5) << true;
     }
     void acilis() {
         QFETCH(QByteArray, bildirim);
@@ -304,7 +315,8 @@ private Q_SLOTS:
             QTRY_COMPARE(o->sunum.gunluk(), QStringList{QString::fromUtf8("mesaj hata: Olmadı.")});
             QCOMPARE(o->servis.istekler("bildirimler").size(), 0);
         }
-        for (int i = 0; i < 40; ++i) QCOMPARE(e->model()->index(i).data(BildirimModeli::OkunduRol).toBool(), basarili);
+        for (int i = 0; i < 40; ++i)
+            QCOMPARE(e->model()->index(i).data(BildirimModeli::OkunduRol).toBool(), basarili);
         QCOMPARE(liste->verticalScrollBar()->value(), kayma);
         QCOMPARE(liste->currentIndex().row(), 25);
     }

@@ -48,7 +48,6 @@ bool donuyor(EtkinliklerEkrani* e) {
     return govde && govde->currentIndex() == 0;
 }
 
-
 // The one on show of the controls named `ad` (each state page has a bar of its own).
 template <class T>
 T* gorunen(QWidget* e, const QString& ad) {
@@ -90,14 +89,16 @@ private Q_SLOTS:
         o = std::make_unique<Oturum>();
         // A device at UTC+3 whose user writes dates as 01.03.2026.
         o->baglam.saat = Saat({}, QTimeZone(3 * 3600));
-        o->rotalar.degistir(sosyal_rotalari::etkinlikDetay, [this](Baglam&, QWidget*, qint64 id) -> QCoro::Task<Yok> {
-            detaylar << id;
-            co_return Yok{};
-        });
-        o->rotalar.degistir(sosyal_rotalari::etkinlikForm, [this](Baglam&, QWidget*, Kayit k) -> QCoro::Task<bool> {
-            if (k.yok()) ++formlar;
-            co_return formSonucu;
-        });
+        o->rotalar.degistir(sosyal_rotalari::etkinlikDetay,
+                            [this](Baglam&, QWidget*, qint64 id) -> QCoro::Task<Yok> {
+                                detaylar << id;
+                                co_return Yok{};
+                            });
+        o->rotalar.degistir(sosyal_rotalari::etkinlikForm,
+                            [this](Baglam&, QWidget*, Kayit k) -> QCoro::Task<bool> {
+                                if (k.yok()) ++formlar;
+                                co_return formSonucu;
+                            });
         o->yukle();
         o->bicim->uygula(*Kayit::ayristir(R"({"tarih_bicimi":"gg.aa.yyyy"})"));
         o->servis.kayitlariSil();
@@ -120,8 +121,9 @@ private Q_SLOTS:
         QCOMPARE(istekler.front().deger("agac_id"), QStringLiteral("5"));
         QCOMPARE(istekler.front().deger("donem"), QStringLiteral("gelecek"));
         QCOMPARE(basliklar(e), (QStringList{"Piknik", QString::fromUtf8("Düğün")}));
-        QCOMPARE(kart(e, 0)->zaman()->text(),
-                 QString::fromUtf8("01.03.2026 · 15:00 (sizin saatiniz) · etkinlik saat dilimi: Europe/Berlin"));
+        QCOMPARE(
+            kart(e, 0)->zaman()->text(),
+            QString::fromUtf8("01.03.2026 · 15:00 (sizin saatiniz) · etkinlik saat dilimi: Europe/Berlin"));
         QCOMPARE(kart(e, 0)->yer()->text(), QString::fromUtf8("Belgrad Ormanı"));
         QVERIFY(kart(e, 0)->yer()->isVisible());
         QVERIFY(!kart(e, 1)->yer()->isVisible());
@@ -138,24 +140,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("geliyor");
         QTest::addColumn<QString>("belki");  // empty: hidden
         QTest::addColumn<QString>("yanit");  // empty: hidden
-        QTest::newRow("no tallies") << QByteArray() << "0 geliyor" << ""
+        QTest::newRow("no tallies") << QByteArray() << "0 geliyor"
+                                    << ""
                                     << "";
         QTest::newRow("nobody maybe") << QByteArray(R"(,"katilim":{"geliyor":3,"belki":0})") << "3 geliyor"
                                       << ""
                                       << "";
-        QTest::newRow("some maybe") << QByteArray(R"(,"katilim":{"geliyor":3,"belki":2,"kisi":7})") << "3 geliyor"
+        QTest::newRow("some maybe") << QByteArray(R"(,"katilim":{"geliyor":3,"belki":2,"kisi":7})")
+                                    << "3 geliyor"
                                     << "2 belki"
                                     << "";
         QTest::newRow("replied maybe") << QByteArray(R"(,"benim_yanit":{"yanit":"belki"})") << "0 geliyor"
                                        << ""
                                        << "Belki";
-        QTest::newRow("replied not coming") << QByteArray(R"(,"benim_yanit":{"yanit":"gelmiyor","kisi_sayisi":1})")
-                                            << "0 geliyor"
-                                            << ""
-                                            << "Gelemiyorum";
-        QTest::newRow("a reply of no known kind") << QByteArray(R"(,"benim_yanit":{"yanit":"sonra"})") << "0 geliyor"
-                                                  << ""
-                                                  << "sonra";
+        QTest::newRow("replied not coming")
+            << QByteArray(R"(,"benim_yanit":{"yanit":"gelmiyor","kisi_sayisi":1})") << "0 geliyor"
+            << ""
+            << "Gelemiyorum";
+        QTest::newRow("a reply of no known kind")
+            << QByteArray(R"(,"benim_yanit":{"yanit":"sonra"})") << "0 geliyor"
+            << ""
+            << "sonra";
         QTest::newRow("not replied") << QByteArray(R"(,"benim_yanit":null)") << "0 geliyor"
                                      << ""
                                      << "";
@@ -199,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(bosDurum->isVisibleTo(e), bos);
         QCOMPARE(e->kartlar()->sayi(), bos ? 0 : 1);
         QCOMPARE(e->ekleDugmesi()->isVisible(), ekle);
-        if (bos) QVERIFY(e->findChild<Yazi*>() && bosDurum->findChild<Yazi*>()->text() == QStringLiteral("Etkinlik yok."));
+        if (bos) QCOMPARE(bosDurum->findChild<Yazi*>()->text(), QStringLiteral("Etkinlik yok."));
     }
 
     // "Geçmiş" chosen while the upcoming load is still out: the spinner stays, the late upcoming
@@ -273,7 +278,8 @@ private Q_SLOTS:
     void acilislar() {
         QFETCH(bool, kaydedildi);
         formSonucu = kaydedildi;
-        o->servis.yanitla("etkinlikler", YerelYanit::json(cevap(etkinlik(4, "Piknik") + "," + etkinlik(9, "Dugun"))));
+        o->servis.yanitla("etkinlikler",
+                          YerelYanit::json(cevap(etkinlik(4, "Piknik") + "," + etkinlik(9, "Dugun"))));
         auto* e = ac();
         QVERIFY(e);
         kart(e, 1)->bas();
@@ -297,8 +303,13 @@ private Q_SLOTS:
         o->servis.yanitla(
             "etkinlikler",
             YerelYanit::json(cevap(
-                etkinlik(1, "Yaz pikniği", R"(,"yer":"Belgrad Ormanı, İstanbul","katilim":{"geliyor":12,"belki":3},"benim_yanit":{"yanit":"geliyor"})") +
-                "," + etkinlik(2, "Büyükannemizin 90. yaş günü", R"(,"saat_dilimi":"Europe/Istanbul","katilim":{"geliyor":4},"benim_yanit":{"yanit":"belki"})") +
+                etkinlik(
+                    1, "Yaz pikniği",
+                    R"(,"yer":"Belgrad Ormanı, İstanbul","katilim":{"geliyor":12,"belki":3},"benim_yanit":{"yanit":"geliyor"})") +
+                "," +
+                etkinlik(
+                    2, "Büyükannemizin 90. yaş günü",
+                    R"(,"saat_dilimi":"Europe/Istanbul","katilim":{"geliyor":4},"benim_yanit":{"yanit":"belki"})") +
                 "," +
                 R"({"id":3,"baslik":"Toplantı","baslangic_utc":"2026-06-10T17:30:00Z","katilim":{"geliyor":0}})")));
         auto* e = ac();

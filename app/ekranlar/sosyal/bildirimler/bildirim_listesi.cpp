@@ -106,10 +106,11 @@ void BildirimSatiri::paint(QPainter* p, const QStyleOptionViewItem& secenek, con
     const QStringList altlar = satirlara(i.data(BildirimModeli::AltYaziRol).toString(), ay, en);
     const qreal ust = satir.top() + kDikey;
 
-    p->drawPixmap(ayna(QRectF(satir.left() + kKenar, satir.top() + (satir.height() - kIkon) / 2, kIkon, kIkon))
-                      .topLeft(),
-                  tema::ikonResmi(char32_t(i.data(BildirimModeli::IkonRol).toUInt()), int(kIkon),
-                                  tema::renk::yesil, p->device()->devicePixelRatioF()));
+    p->drawPixmap(
+        ayna(QRectF(satir.left() + kKenar, satir.top() + (satir.height() - kIkon) / 2, kIkon, kIkon))
+            .topLeft(),
+        tema::ikonResmi(char32_t(i.data(BildirimModeli::IkonRol).toUInt()), int(kIkon), tema::renk::yesil,
+                        p->device()->devicePixelRatioF()));
     const int hiza = Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine;
     p->setFont(by);
     p->setPen(tema::renk::metin);

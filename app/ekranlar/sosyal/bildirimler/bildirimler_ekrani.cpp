@@ -43,7 +43,8 @@ BildirimlerEkrani::BildirimlerEkrani(Baglam& b, QWidget* ebeveyn)
         connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
         auto* eslesme = bar->dugmeEkle(QStringLiteral("eslesmeIstekleri"), tema::glif::grup,
                                        dil::ce(QStringLiteral("Eşleşme istekleri")));
-        connect(eslesme, &QToolButton::clicked, this, [this] { yonlendir::hedefeGit(b_, this, kEslesmeler); });
+        connect(eslesme, &QToolButton::clicked, this,
+                [this] { yonlendir::hedefeGit(b_, this, kEslesmeler); });
         auto* tumu = new Dugme(dil::ce(QStringLiteral("Tümü okundu")), DugmeTuru::Metin, bar);
         tumu->setObjectName(QStringLiteral("tumuOkundu"));
         connect(tumu, &QPushButton::clicked, this, [this] { gorev::baslat(tumuOkundu()); });
@@ -65,8 +66,7 @@ BildirimlerEkrani::BildirimlerEkrani(Baglam& b, QWidget* ebeveyn)
     connect(liste_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid()) gorev::baslat(ac(i.row()));
     });
-    if (b_.durum)
-        connect(b_.durum, &Durum::yaziOlcekDegisti, liste_, [this] { liste_->doItemsLayout(); });
+    if (b_.durum) connect(b_.durum, &Durum::yaziOlcekDegisti, liste_, [this] { liste_->doItemsLayout(); });
     kisayol::ekle(this, QKeySequence(Qt::Key_F5), [this] { yenidenYukle(); });
     yukle(
         b_, [this] { return b_.api->get(QStringLiteral("bildirimler"), {}, this); },

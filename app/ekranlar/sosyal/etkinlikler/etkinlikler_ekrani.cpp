@@ -150,7 +150,8 @@ void EtkinliklerEkrani::kur(QWidget* sayfa) {
     kartlar_->kur(
         [this](QWidget* e) {
             auto* kart = new EtkinlikKarti(b_, e);
-            connect(kart, &Dokunulur::tiklandi, this, [this, kart] { gorev::baslat(detayAc(kart->kimlik())); });
+            connect(kart, &Dokunulur::tiklandi, this,
+                    [this, kart] { gorev::baslat(detayAc(kart->kimlik())); });
             return kart;
         },
         [](EtkinlikKarti* kart, const Kayit& e) { kart->doldur(e); });
