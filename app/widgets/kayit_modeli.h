@@ -1,5 +1,5 @@
 #pragma once
-// A long list of service records as a model, keyed by each record's id: a reload updates the
+// A long list of service records as a model, keyed by each record's id (or another key): a reload updates the
 // rows whose record changed, inserts and removes the others and moves the rest into the answer's
 // order, so a view over it keeps its scroll offset, its current row and its focus. A record
 // changed in place (a row marked read) is told for its row alone.
@@ -15,10 +15,10 @@ class KayitModeli : public QAbstractListModel {
 public:
     explicit KayitModeli(QObject* ebeveyn = nullptr) : QAbstractListModel(ebeveyn) {}
 
-    // Takes the answer's records in its order; a doubled id keeps its first row.
+    // Takes the answer's records in its order; a doubled key keeps its first row.
     void ayarla(std::vector<Kayit> kayitlar);
     const Kayit& kayit(int satir) const { return satirlar_.at(satir); }
-    // The row of the record with this id; -1 for none.
+    // The row of the record with this key; -1 for none.
     int satirBul(qint64 kimlik) const;
     // The record of `satir` was changed through its handle.
     void satirDegisti(int satir);
@@ -26,7 +26,8 @@ public:
     int rowCount(const QModelIndex& ust = {}) const override;
 
 protected:
-    static qint64 anahtar(const Kayit& k) { return k.kimlik("id"); }
+    // What tells one record from another across reloads: its `id` unless a list says otherwise.
+    virtual qint64 anahtar(const Kayit& k) const { return k.kimlik("id"); }
 
 private:
     QList<Kayit> satirlar_;

@@ -17,6 +17,7 @@
 #include "core/model/bicim.h"
 #include "core/model/durum.h"
 #include "destek/dil_olcek.h"
+#include "destek/gorunen.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
@@ -47,14 +48,6 @@ QByteArray uzunListe(int kac, bool okundu = false) {
             (okundu ? "true" : "false") + "}";
     }
     return liste(s);
-}
-
-// The one on show of the controls named `ad` (each state page has a bar of its own).
-template <class T>
-T* gorunen(QWidget* e, const QString& ad) {
-    for (T* w : e->findChildren<T*>(ad))
-        if (w->isVisible()) return w;
-    return nullptr;
 }
 }  // namespace
 

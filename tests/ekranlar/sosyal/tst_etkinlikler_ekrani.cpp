@@ -15,6 +15,7 @@
 #include "core/cerceve/tema.h"
 #include "core/model/bicim.h"
 #include "destek/dil_olcek.h"
+#include "destek/gorunen.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/sosyal/etkinlikler/etkinlikler_ekrani.h"
@@ -46,14 +47,6 @@ QStringList basliklar(EtkinliklerEkrani* e) {
 bool donuyor(EtkinliklerEkrani* e) {
     auto* govde = e->findChild<QStackedWidget*>(QStringLiteral("govde"));
     return govde && govde->currentIndex() == 0;
-}
-
-// The one on show of the controls named `ad` (each state page has a bar of its own).
-template <class T>
-T* gorunen(QWidget* e, const QString& ad) {
-    for (T* w : e->findChildren<T*>(ad))
-        if (w->isVisible()) return w;
-    return nullptr;
 }
 }  // namespace
 
