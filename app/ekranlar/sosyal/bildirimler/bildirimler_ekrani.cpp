@@ -15,6 +15,7 @@
 #include "core/model/dil.h"
 #include "core/model/durum.h"
 #include "ekranlar/hesap/hesap_rotalari.h"
+#include "ekranlar/kisi/kisi_rotalari.h"
 #include "ekranlar/sosyal/bildirimler/bildirim_listesi.h"
 #include "ekranlar/sosyal/bildirimler/bildirimler.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
@@ -43,8 +44,9 @@ BildirimlerEkrani::BildirimlerEkrani(Baglam& b, QWidget* ebeveyn)
         connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
         auto* eslesme = bar->dugmeEkle(QStringLiteral("eslesmeIstekleri"), tema::glif::grup,
                                        dil::ce(QStringLiteral("Eşleşme istekleri")));
+        // By its route, not as a target: pressed while the matches are not in this build, it says so.
         connect(eslesme, &QToolButton::clicked, this,
-                [this] { yonlendir::hedefeGit(b_, this, kEslesmeler); });
+                [this] { rota::git(b_, kisi_rotalari::eslesmeler, this); });
         auto* tumu = new Dugme(dil::ce(QStringLiteral("Tümü okundu")), DugmeTuru::Metin, bar);
         tumu->setObjectName(QStringLiteral("tumuOkundu"));
         connect(tumu, &QPushButton::clicked, this, [this] { gorev::baslat(tumuOkundu()); });

@@ -125,12 +125,7 @@ void EtkinliklerEkrani::kur(QWidget* sayfa) {
     duzen->setSpacing(0);
     govde_ = new QStackedWidget(sayfa);
     govde_->setObjectName(QStringLiteral("govde"));
-    auto* bekle = new QWidget;
-    auto* bd = new QVBoxLayout(bekle);
-    auto* halka = new DonenHalka(28, tema::renk::yesil, bekle);
-    halka->setObjectName(QStringLiteral("yukleniyor"));
-    bd->addWidget(halka, 0, Qt::AlignCenter);
-    govde_->addWidget(bekle);
+    govde_->addWidget(DonenHalka::sayfa(28, tema::renk::yesil));
 
     liste_ = new KaydirmaSayfasi;
     liste_->setObjectName(QStringLiteral("etkinlikListesi"));
