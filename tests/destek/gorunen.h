@@ -7,7 +7,8 @@
 
 template <class T>
 T* gorunen(QWidget* kok, const QString& ad) {
-    for (T* w : kok->findChildren<T*>(ad))
+    const QList<T*> adlilar = kok->findChildren<T*>(ad);
+    for (T* w : adlilar)
         if (w->isVisible()) return w;
     return nullptr;
 }

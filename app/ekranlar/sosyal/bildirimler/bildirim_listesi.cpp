@@ -18,7 +18,6 @@ QVariant BildirimModeli::data(const QModelIndex& i, int rol) const {
     const Kayit& b = kayit(i.row());
     switch (rol) {
         case Qt::DisplayRole:
-            return b.alan("baslik");
         case Qt::AccessibleTextRole:
             return b.alan("baslik");
         case Qt::AccessibleDescriptionRole:
@@ -48,7 +47,8 @@ QFont altYazi() { return tema::cizimYazisi(tema::Rol::Aciklama); }
 // cut with an ellipsis when more would follow.
 QStringList satirlara(const QString& metin, const QFont& yazi, qreal genislik) {
     QStringList satirlar;
-    for (const QString& paragraf : metin.split(u'\n')) {
+    const QStringList paragraflar = metin.split(u'\n');
+    for (const QString& paragraf : paragraflar) {
         if (paragraf.isEmpty()) {
             satirlar << QString();
             continue;
@@ -69,7 +69,9 @@ QStringList satirlara(const QString& metin, const QFont& yazi, qreal genislik) {
     return satirlar;
 }
 
-qreal metinGenisligi(const QRect& satir) { return std::max<qreal>(0, satir.width() - 3 * kKenar - kIkon); }
+qreal metinGenisligi(const QRect& satir) {
+    return std::max<qreal>(0, satir.width() - 2 * kKenar - kIkon - kIkonArasi);
+}
 
 }  // namespace
 
@@ -101,7 +103,7 @@ void BildirimSatiri::paint(QPainter* p, const QStyleOptionViewItem& secenek, con
 
     const QFont by = baslikYazisi(okundu), ay = altYazi();
     const QFontMetricsF bm(by), am(ay);
-    const qreal metinSol = satir.left() + 2 * kKenar + kIkon;
+    const qreal metinSol = satir.left() + kKenar + kIkon + kIkonArasi;
     const qreal en = metinGenisligi(satir);
     const QStringList altlar = satirlara(i.data(BildirimModeli::AltYaziRol).toString(), ay, en);
     const qreal ust = satir.top() + kDikey;
