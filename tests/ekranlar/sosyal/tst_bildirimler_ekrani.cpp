@@ -361,6 +361,30 @@ private Q_SLOTS:
         QVERIFY(gorunen<QPushButton>(e, QStringLiteral("tumuOkundu")));
     }
 
+    // A failed first load is the error page with its retry; once rows are shown, a failed reload
+    // is told as a note and keeps them.
+    void hatalar() {
+        o->servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":false,"message":"Olmadı."})"));
+        auto* e = ac();
+        QVERIFY(e);
+        QCOMPARE(e->hal(), Ekran::Hal::Hata);
+        QCOMPARE(e->halMetni(), QStringLiteral("Olmadı."));
+        auto* tekrar = gorunen<QPushButton>(e, QStringLiteral("tekrarDene"));
+        QVERIFY(tekrar);
+        o->servis.yanitla("bildirimler", YerelYanit::json(uzunListe(3)));
+        QSignalSpy bitti(e, &Ekran::yuklemeBitti);
+        tekrar->click();
+        QVERIFY(bitti.wait());
+        QCOMPARE(e->hal(), Ekran::Hal::Icerik);
+        QCOMPARE(e->model()->rowCount(), 3);
+        o->servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":false,"message":"Yine olmadı."})"));
+        gorunen<QToolButton>(e, QStringLiteral("yenileDugmesi"))->click();
+        QVERIFY(bitti.wait());
+        QCOMPARE(o->sunum.gunluk(), QStringList{QString::fromUtf8("mesaj hata: Yine olmadı.")});
+        QCOMPARE(e->hal(), Ekran::Hal::Icerik);
+        QCOMPARE(e->model()->rowCount(), 3);
+    }
+
     void resimler_data() { dilOlcekSatirlari(); }
     void resimler() {
         dilOlcekUygula(o->dil);
