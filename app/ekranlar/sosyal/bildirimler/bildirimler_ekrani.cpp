@@ -63,6 +63,7 @@ BildirimlerEkrani::BildirimlerEkrani(Baglam& b, QWidget* ebeveyn)
     liste_->setMouseTracking(true);
     liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste_->setWordWrap(true);
+    liste_->viewport()->setAutoFillBackground(false);  // the page's own background, as the empty state has
     liste_->setModel(model_);
     liste_->setItemDelegate(new BildirimSatiri(liste_));
     connect(liste_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
