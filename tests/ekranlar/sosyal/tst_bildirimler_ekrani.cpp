@@ -17,6 +17,7 @@
 #include "core/model/bicim.h"
 #include "core/model/durum.h"
 #include "destek/dil_olcek.h"
+#include "destek/ekran_ac.h"
 #include "destek/gorunen.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
@@ -58,17 +59,7 @@ class TstBildirimlerEkrani : public QObject {
     QStringList gunluk;    // the requests that count and the screens opened, in order
     bool sayfaAc = false;  // the stand-ins push a page, for the way back
 
-    BildirimlerEkrani* ac() {
-        o->gezgin->show();
-        rota::git(o->baglam, sosyal_rotalari::bildirimler, nullptr);
-        auto* e = qobject_cast<BildirimlerEkrani*>(o->gezgin->ust());
-        if (!e) return nullptr;
-        if (e->yukluyor()) {
-            QSignalSpy bitti(e, &Ekran::yuklemeBitti);
-            if (!bitti.wait()) return nullptr;
-        }
-        return e;
-    }
+    BildirimlerEkrani* ac() { return ekranAc<BildirimlerEkrani>(*o, sosyal_rotalari::bildirimler); }
     template <class A>
     void yerine(const Rota<A, Yok>& r, const QString& ad) {
         o->rotalar.degistir(r, [this, ad](Baglam& b, QWidget*, A arguman) -> QCoro::Task<Yok> {

@@ -15,6 +15,7 @@
 #include "core/cerceve/tema.h"
 #include "core/model/bicim.h"
 #include "destek/dil_olcek.h"
+#include "destek/ekran_ac.h"
 #include "destek/gorunen.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
@@ -58,17 +59,7 @@ class TstEtkinliklerEkrani : public QObject {
     int formlar = 0;
     bool formSonucu = false;
 
-    EtkinliklerEkrani* ac() {
-        o->gezgin->show();
-        rota::git(o->baglam, sosyal_rotalari::etkinlikler, nullptr);
-        auto* e = qobject_cast<EtkinliklerEkrani*>(o->gezgin->ust());
-        if (!e) return nullptr;
-        if (e->yukluyor()) {
-            QSignalSpy bitti(e, &Ekran::yuklemeBitti);
-            if (!bitti.wait()) return nullptr;
-        }
-        return e;
-    }
+    EtkinliklerEkrani* ac() { return ekranAc<EtkinliklerEkrani>(*o, sosyal_rotalari::etkinlikler); }
     EtkinlikKarti* kart(EtkinliklerEkrani* e, int sira) {
         return static_cast<EtkinlikKarti*>(e->kartlar()->satir(sira));
     }
