@@ -13,6 +13,7 @@
 #include <cmath>
 #include <utility>
 
+#include "agac/ok_tarayici.h"
 #include "core/cerceve/tema.h"
 #include "core/istemci/kayit.h"
 
@@ -343,13 +344,29 @@ std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& g
 
 double ustUsteAlfa(double alfa, int adet) { return 1 - std::pow(1 - alfa, adet); }
 
+namespace {
+
+// `adet` layers of a colour of `alfa`, each at a pixel's coverage: their fringe fills as the
+// painter's strokes laid over one another do, not as one stroke of their combined opacity.
+ok_tarayici::Opaklik katmanli(double alfa, int adet) {
+    ok_tarayici::Opaklik o{};
+    for (size_t c = 0; c < o.size(); ++c)
+        o[c] = quint8(std::lround(255 * ustUsteAlfa(alfa * double(c) / 255, adet)));
+    return o;
+}
+
+}  // namespace
+
 struct Sahne {
     struct Cizgi {
         QPointF a, b, kontrol;
         QPolygonF uc;
         QRectF kutu;  // in the zoomed map's device pixels
         int adet;
+        int tablo;  // in `opakliklar`
     };
+    // For each number of merged moves: what the stroke's and the head's coverage lay down.
+    std::vector<std::array<ok_tarayici::Opaklik, 2>> opakliklar;
     struct Daire {
         QPointF merkez;
         double yaricap;
@@ -373,6 +390,7 @@ std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
         return QRectF(r.left() * o, r.top() * o, r.width() * o, r.height() * o)
             .adjusted(-pay, -pay, pay, pay);
     };
+    QHash<int, int> tablolar;
     for (const Gecis& g : gecisler(h, is.gosterilen, *is.dizin)) {
         const QPointF a = izdusum(h[size_t(g.bas)], is.alan, boyut);
         const QPointF b = izdusum(h[size_t(g.son)], is.alan, boyut);
@@ -380,7 +398,12 @@ std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
         if (!ucu) continue;
         // A curve lies within the triangle of its ends and control point; the head within 10 px.
         const QRectF kutu = aygit(QPolygonF{a, b, ucu->kontrol}.boundingRect().adjusted(-10, -10, 10, 10), 2);
-        s->oklar.push_back({a, b, ucu->kontrol, std::move(ucu->uc), kutu, g.adet});
+        auto tablo = tablolar.constFind(g.adet);
+        if (tablo == tablolar.constEnd()) {
+            tablo = tablolar.insert(g.adet, int(s->opakliklar.size()));
+            s->opakliklar.push_back({katmanli(kOk.alphaF(), g.adet), katmanli(kOkUcu.alphaF(), g.adet)});
+        }
+        s->oklar.push_back({a, b, ucu->kontrol, std::move(ucu->uc), kutu, g.adet, *tablo});
     }
     const Gruplar gruplar = yerGruplari(h, is.gosterilen, *is.dizin);
     for (qsizetype g = 0; g < gruplar.boyut(); ++g) {
@@ -397,27 +420,22 @@ QImage karoCiz(const Sahne& s, QPoint karo) {
     QImage resim(kKaro, kKaro, QImage::Format_ARGB32_Premultiplied);
     resim.fill(Qt::transparent);
     const QRectF alan(karo.x() * double(kKaro), karo.y() * double(kKaro), kKaro, kKaro);
-    {
+    // The arrows by our own rasteriser, in the tile's pixels: the 2 px stroke, then the head.
+    ok_tarayici::Tuval tuval(resim);
+    const auto piksel = [&](QPointF m) { return m * s.olcek - alan.topLeft(); };
+    for (const Sahne::Cizgi& c : s.oklar) {
+        if (!alan.intersects(c.kutu)) continue;
+        const auto& [cizgi, uc] = s.opakliklar[size_t(c.tablo)];
+        ok_tarayici::egri(tuval, piksel(c.a), piksel(c.kontrol), piksel(c.b), s.olcek, kOk.rgba(), cizgi);
+        ok_tarayici::ucgen(tuval, {piksel(c.uc[0]), piksel(c.uc[1]), piksel(c.uc[2])}, kOkUcu.rgba(), uc);
+    }
+    const bool daire = std::any_of(s.noktalar.begin(), s.noktalar.end(),
+                                   [&](const Sahne::Daire& d) { return alan.intersects(d.kutu); });
+    if (daire) {
         QPainter p(&resim);
         p.setRenderHint(QPainter::Antialiasing);
         p.setTransform(QTransform::fromScale(s.olcek, s.olcek) *
                        QTransform::fromTranslate(-alan.left(), -alan.top()));
-        QPen kalem(kOk, 2, Qt::SolidLine, Qt::RoundCap);
-        for (const Sahne::Cizgi& c : s.oklar) {
-            if (!alan.intersects(c.kutu)) continue;
-            QColor cizgi = kOk, uc = kOkUcu;
-            if (c.adet > 1) {
-                cizgi.setAlphaF(float(ustUsteAlfa(kOk.alphaF(), c.adet)));
-                uc.setAlphaF(float(ustUsteAlfa(kOkUcu.alphaF(), c.adet)));
-            }
-            kalem.setColor(cizgi);
-            QPainterPath egri(c.a);
-            egri.quadTo(c.kontrol, c.b);
-            p.strokePath(egri, kalem);
-            p.setPen(Qt::NoPen);
-            p.setBrush(uc);
-            p.drawPolygon(c.uc);
-        }
         p.setPen(Qt::NoPen);
         for (const Sahne::Daire& d : s.noktalar) {
             if (!alan.intersects(d.kutu)) continue;
