@@ -11,9 +11,9 @@
 #include <bit>
 #include <boost/json.hpp>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
-#include "agac/ok_tarayici.h"
 #include "core/cerceve/tema.h"
 #include "core/istemci/kayit.h"
 
@@ -416,23 +416,47 @@ std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
     return s;
 }
 
-QImage karoCiz(const Sahne& s, QPoint karo) {
-    QImage resim(kKaro, kKaro, QImage::Format_ARGB32_Premultiplied);
-    resim.fill(Qt::transparent);
-    const QRectF alan(karo.x() * double(kKaro), karo.y() * double(kKaro), kKaro, kKaro);
-    // The arrows by our own rasteriser, in the tile's pixels: the 2 px stroke, then the head.
-    ok_tarayici::Tuval tuval(resim);
-    const auto piksel = [&](QPointF m) { return m * s.olcek - alan.topLeft(); };
+KaroCizimi::KaroCizimi(std::shared_ptr<const Sahne> sahne, const QList<QPoint>& karolar)
+    : sahne_(std::move(sahne)) {
+    karolar_.reserve(size_t(karolar.size()));
+    tuvaller_.reserve(size_t(karolar.size()));
+    for (const QPoint k : karolar) {
+        QImage resim(kKaro, kKaro, QImage::Format_ARGB32_Premultiplied);
+        resim.fill(Qt::transparent);
+        karolar_.push_back({k, std::move(resim)});
+        // The pixels are taken here, once: the bands only write through them.
+        tuvaller_.emplace_back(karolar_.back().resim);
+    }
+}
+
+void KaroCizimi::bantCiz(qsizetype bant) const {
+    const Sahne& s = *sahne_;
+    constexpr int kTaneBant = kKaro / kBant;
+    const size_t k = size_t(bant / kTaneBant);
+    const int ust = int(bant % kTaneBant) * kBant;
+    const QPoint karo = karolar_[k].yer;
+    // Our own rasteriser, in the tile's pixels: the 2 px stroke, then the head. One copper for
+    // all, so the order they are laid in is free.
+    ok_tarayici::Tuval tuval = tuvaller_[k].bolge(ust, ust + kBant);
+    const QPointF kose(karo.x() * double(kKaro), karo.y() * double(kKaro));
+    const QRectF alan(kose.x(), kose.y() + ust, kKaro, kBant);
+    const auto piksel = [&](QPointF m) { return m * s.olcek - kose; };
     for (const Sahne::Cizgi& c : s.oklar) {
         if (!alan.intersects(c.kutu)) continue;
         const auto& [cizgi, uc] = s.opakliklar[size_t(c.tablo)];
         ok_tarayici::egri(tuval, piksel(c.a), piksel(c.kontrol), piksel(c.b), s.olcek, kOk.rgba(), cizgi);
         ok_tarayici::ucgen(tuval, {piksel(c.uc[0]), piksel(c.uc[1]), piksel(c.uc[2])}, kOkUcu.rgba(), uc);
     }
-    const bool daire = std::any_of(s.noktalar.begin(), s.noktalar.end(),
-                                   [&](const Sahne::Daire& d) { return alan.intersects(d.kutu); });
-    if (daire) {
-        QPainter p(&resim);
+}
+
+void KaroCizimi::noktalariCiz(qsizetype karo) {
+    const Sahne& s = *sahne_;
+    Karo& k = karolar_[size_t(karo)];
+    const QRectF alan(k.yer.x() * double(kKaro), k.yer.y() * double(kKaro), kKaro, kKaro);
+    const bool var = std::any_of(s.noktalar.begin(), s.noktalar.end(),
+                                 [&](const Sahne::Daire& d) { return alan.intersects(d.kutu); });
+    if (var) {
+        QPainter p(&k.resim);
         p.setRenderHint(QPainter::Antialiasing);
         p.setTransform(QTransform::fromScale(s.olcek, s.olcek) *
                        QTransform::fromTranslate(-alan.left(), -alan.top()));
@@ -445,18 +469,27 @@ QImage karoCiz(const Sahne& s, QPoint karo) {
             p.drawEllipse(d.merkez, d.yaricap + 4, d.yaricap + 4);
         }
     }
-    resim.setDevicePixelRatio(s.oran);
-    return resim;
+    k.resim.setDevicePixelRatio(s.oran);
+}
+
+QList<Karo> KaroCizimi::bitir() {
+    tuvaller_.clear();
+    QList<Karo> sonuc(karolar_.begin(), karolar_.end());
+    karolar_.clear();
+    return sonuc;
 }
 
 QList<Karo> karolariCiz(const KatmanIsi& is) {
-    const std::shared_ptr<const Sahne> sahne = sahneKur(is);
-    // On Qt's own pool: painting from one of its threads fills spans in place, where from any
-    // other thread each long span is handed to that pool and waited for.
-    return QtConcurrent::blockingMapped<QList<Karo>>(QThreadPool::globalInstance(), is.karolar,
-                                                     [&sahne](QPoint k) {
-                                                         return Karo{k, karoCiz(*sahne, k)};
-                                                     });
+    KaroCizimi cizim(sahneKur(is), is.karolar);
+    QList<qsizetype> bantlar(cizim.bantSayisi()), karolar(cizim.karoSayisi());
+    std::iota(bantlar.begin(), bantlar.end(), 0);
+    std::iota(karolar.begin(), karolar.end(), 0);
+    // On Qt's own pool: the dots' painter fills spans in place from one of its threads, where
+    // from any other thread each long span is handed to that pool and waited for.
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), bantlar, [&](qsizetype b) { cizim.bantCiz(b); });
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), karolar,
+                              [&](qsizetype k) { cizim.noktalariCiz(k); });
+    return cizim.bitir();
 }
 
 YerIzgarasi::YerIzgarasi(std::vector<QPointF> merkezler, double hucre)

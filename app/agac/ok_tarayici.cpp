@@ -11,33 +11,48 @@ namespace {
 // How far the flattened curve may stray from the true one, in pixels.
 constexpr double kSapma = 0.05;
 constexpr int kEnFazlaParca = 128;
+// How far beyond an edge a pixel's centre can lie and the pixel still reach over it.
+constexpr double kErisim = 0.7072;
 
 QPointF birim(QPointF v) {
-    const double u = std::hypot(v.x(), v.y());
+    const double u = std::sqrt(v.x() * v.x() + v.y() * v.y());
     return u > 0 ? v / u : QPointF(1, 0);
 }
 
 double nokta(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
 
-// The pixel rows whose centres lie in [alt, ust], within the canvas.
-std::pair<int, int> satirlar(double alt, double ust, int yukseklik) {
-    return {std::max(0, int(std::ceil(alt - 0.5))), std::min(yukseklik - 1, int(std::floor(ust - 0.5)))};
+// The side of the line through `o` with normal `n` a pixel centre lies on. One expression for
+// both segments of a joint, so that each pixel falls to exactly one of them.
+double yan(QPointF n, QPointF o, double cx, double cy) { return n.x() * cx + (n.y() * cy - nokta(n, o)); }
+
+// The pixel rows whose centres lie in [ilk, son], within the canvas's band.
+std::pair<int, int> satirlar(double ilk, double son, const Tuval& t) {
+    return {std::max(t.ust(), int(std::ceil(ilk - 0.5))), std::min(t.alt() - 1, int(std::floor(son - 0.5)))};
 }
 
-// Where the horizontal line at `y` crosses the edge u–v, widening [sol, sag] to it.
-void kesisim(QPointF u, QPointF v, double y, double& sol, double& sag) {
-    if ((u.y() - y) * (v.y() - y) > 0 || u.y() == v.y()) return;
-    const double x = u.x() + (y - u.y()) * (v.x() - u.x()) / (v.y() - u.y());
-    sol = std::min(sol, x);
-    sag = std::max(sag, x);
-}
-
-void daireKesisimi(QPointF m, double r, double y, double& sol, double& sag) {
-    const double dy = y - m.y();
-    if (std::abs(dy) >= r) return;
-    const double dx = std::sqrt(r * r - dy * dy);
-    sol = std::min(sol, m.x() - dx);
-    sag = std::max(sag, m.x() + dx);
+// Narrows the pixels [ilk, son] of row `cy` to those whose centres lie where yan(n, o, ·) ≥ 0
+// (`icinde`) or < 0: the root as a first guess, then the test itself at the boundary, so two
+// segments sharing the line share out its pixels exactly.
+void yanaKirp(QPointF n, QPointF o, double cy, bool icinde, int& ilk, int& son) {
+    const auto tutar = [&](int x) { return (yan(n, o, x + 0.5, cy) >= 0) == icinde; };
+    if (std::abs(n.x()) < 1e-12) {
+        if (!tutar(ilk)) son = ilk - 1;
+        return;
+    }
+    // The side holds for x from the root on, upwards when it grows with x, else downwards.
+    const bool yukari = (n.x() > 0) == icinde;
+    const double kok = (nokta(n, o) - n.y() * cy) / n.x() - 0.5;
+    if (!std::isfinite(kok)) return;
+    int x = int(std::clamp(std::floor(kok), double(ilk - 1), double(son + 1)));
+    if (yukari) {
+        while (x > ilk && tutar(x - 1)) --x;
+        while (x <= son && !tutar(x)) ++x;
+        ilk = std::max(ilk, x);
+    } else {
+        while (x < son && tutar(x + 1)) ++x;
+        while (x >= ilk && !tutar(x)) --x;
+        son = std::min(son, x);
+    }
 }
 
 // The part of a pixel (a unit square about its centre) on the side n·p ≤ s of a line through its
@@ -53,14 +68,69 @@ double yariDuzlem(double s, double a, double b) {
     return s / a + 0.5;
 }
 
-// A pixel's centre at `f` from the nearest point of a band's middle, the band `r` to each side.
-double bantKapsamasi(QPointF f, double d, double r) {
-    const double a = d > 1e-9 ? std::abs(f.x()) / d : 1, b = d > 1e-9 ? std::abs(f.y()) / d : 0;
-    return yariDuzlem(r - d, a, b) - yariDuzlem(-r - d, a, b);
+// yariDuzlem in 0..255, by the line's slope (the smaller of |n.x| and |n.y| over the larger, in
+// steps of 1/64) and the offset (in steps of 1/512 px): looked up per pixel.
+class KapsamaTablosu {
+public:
+    static constexpr int kEgim = 64, kAdim = 512;
+    static constexpr int kSayi = int(2 * kErisim * kAdim) + 2;
+    KapsamaTablosu() {
+        for (int e = 0; e <= kEgim; ++e) {
+            const double tan = double(e) / kEgim, a = 1 / std::sqrt(1 + tan * tan);
+            for (int i = 0; i < kSayi; ++i)
+                deger_[size_t(e)][size_t(i)] =
+                    quint8(std::lround(255 * yariDuzlem(double(i) / kAdim - kErisim, a, tan * a)));
+        }
+    }
+    const quint8* satir(double nx, double ny) const {
+        const double a = std::abs(nx), b = std::abs(ny);
+        const double tan = a > b ? b / a : (b > 0 ? a / b : 0);
+        return deger_[size_t(int(tan * kEgim + 0.5))].data();
+    }
+    static int kapsama(const quint8* satir, double s) {
+        if (s <= -kErisim) return 0;
+        if (s >= kErisim) return 255;
+        return satir[size_t(int((s + kErisim) * kAdim + 0.5))];
+    }
+
+private:
+    std::array<std::array<quint8, kSayi>, kEgim + 1> deger_;
+};
+
+const KapsamaTablosu& tablo() {
+    static const KapsamaTablosu t;
+    return t;
 }
 
-// How far beyond an edge a pixel's centre can lie and the pixel still reach over it.
-constexpr double kErisim = 0.7072;
+// A band `r` to each side of its middle, a pixel's centre `d` from the middle.
+int bant(const quint8* satir, double d, double r) {
+    const int yakin = KapsamaTablosu::kapsama(satir, r - d);
+    // A band under a pixel's diagonal wide can reach past both sides of it.
+    return r >= kErisim ? yakin : yakin - KapsamaTablosu::kapsama(satir, -r - d);
+}
+
+// The round end about `m`, on the side where yan(yon, m, ·) < 0.
+void uc(Tuval& t, QPointF m, QPointF yon, double yari, QRgb renk, const Opaklik& o) {
+    const double r = yari + kErisim;
+    const auto [ilkSatir, sonSatir] = satirlar(m.y() - r, m.y() + r, t);
+    for (int y = ilkSatir; y <= sonSatir; ++y) {
+        const double cy = y + 0.5, dy = cy - m.y();
+        if (std::abs(dy) >= r) continue;
+        const double dx = std::sqrt(r * r - dy * dy);
+        const int ilk = std::max(0, int(std::ceil(m.x() - dx - 0.5)));
+        const int son = std::min(t.genislik() - 1, int(std::floor(m.x() + dx - 0.5)));
+        for (int x = ilk; x <= son; ++x) {
+            const double cx = x + 0.5;
+            if (yan(yon, m, cx, cy) >= 0) continue;
+            const QPointF f(cx - m.x(), dy);
+            const double d = std::sqrt(nokta(f, f));
+            if (d >= r) continue;
+            // Across the circle as across its tangent there: over a pixel it barely bends.
+            const int k = bant(tablo().satir(f.x(), f.y()), d, yari);
+            if (k > 0) t.karistir(x, y, renk, o[size_t(k)]);
+        }
+    }
+}
 
 // The area of the pixel's square about `c` inside the half-planes n·p + s ≥ 0: the square cut
 // by each in turn.
@@ -95,20 +165,28 @@ Tuval::Tuval(QImage& resim)
     : pikseller_(reinterpret_cast<QRgb*>(resim.bits())),
       satir_(resim.bytesPerLine() / qsizetype(sizeof(QRgb))),
       genislik_(resim.width()),
-      yukseklik_(resim.height()) {}
+      ust_(0),
+      alt_(resim.height()) {}
+
+Tuval Tuval::bolge(int ust, int alt) const {
+    Tuval t = *this;
+    t.ust_ = std::clamp(ust, ust_, alt_);
+    t.alt_ = std::clamp(alt, t.ust_, alt_);
+    return t;
+}
 
 void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, QRgb renk, const Opaklik& o) {
     if (o.back() == 0 || !(yariGenislik > 0)) return;
-    // A pixel is touched while its centre is nearer the curve than its half diagonal beyond its
-    // edge; `r` is that reach, the coverage is of the band `yariGenislik` to each side.
+    // A pixel is touched while its centre is nearer the curve than its half diagonal beyond the
+    // band's edge; `r` is that reach.
     const double r = yariGenislik + kErisim;
     const double x0 = std::min({a.x(), k.x(), b.x()}) - r, x1 = std::max({a.x(), k.x(), b.x()}) + r;
     const double y0 = std::min({a.y(), k.y(), b.y()}) - r, y1 = std::max({a.y(), k.y(), b.y()}) + r;
-    if (x1 < 0 || y1 < 0 || x0 > t.genislik() || y0 > t.yukseklik()) return;
+    if (x1 < 0 || y1 < t.ust() || x0 > t.genislik() || y0 > t.alt()) return;
 
     // A chord of a parameter step h strays |a − 2k + b| h² / 4 from the curve.
     const QPointF ikinci = a - 2 * k + b;
-    const int n = std::clamp(int(std::ceil(std::sqrt(std::hypot(ikinci.x(), ikinci.y()) / (4 * kSapma)))), 1,
+    const int n = std::clamp(int(std::ceil(std::sqrt(std::sqrt(nokta(ikinci, ikinci)) / (4 * kSapma)))), 1,
                              kEnFazlaParca);
     std::array<QPointF, kEnFazlaParca + 1> p;
     int m = 0;
@@ -116,55 +194,71 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, QRgb r
     for (int i = 1; i <= n; ++i) {
         const double s = double(i) / n, z = 1 - s;
         const QPointF q = z * z * a + 2 * s * z * k + s * s * b;
-        if (std::hypot(q.x() - p[size_t(m - 1)].x(), q.y() - p[size_t(m - 1)].y()) > 1e-9) p[size_t(m++)] = q;
+        const QPointF fark = q - p[size_t(m - 1)];
+        if (nokta(fark, fark) > 1e-18) p[size_t(m++)] = q;
     }
-    if (m == 1) p[size_t(m++)] = a;  // a dot: a segment of no length, round all about
-    // Each pixel belongs to one segment: the one on its side of the bisectors of the joints,
-    // which is also the segment nearest it, so overlapping segments never blend twice.
-    std::array<QPointF, kEnFazlaParca + 1> bolen;
-    for (int j = 1; j + 1 < m; ++j) {
-        const QPointF once = birim(p[size_t(j)] - p[size_t(j - 1)]), sonra = birim(p[size_t(j + 1)] - p[size_t(j)]);
+    if (m == 1) {
+        // Ends that meet: a dot, round all about.
+        uc(t, a, QPointF(1, 0), yariGenislik, renk, o);
+        uc(t, a, QPointF(-1, 0), yariGenislik, renk, o);
+        return;
+    }
+    // At each joint the bisector of its two segments: a pixel belongs to the segment between
+    // the bisectors of its two joints, which is also the segment nearest it, so segments never
+    // blend a pixel twice. Between two bisectors the distance to the segment's line is the
+    // distance to the curve but for a hair on the outside of a bend. Directions are found only
+    // for the segments that reach into the band drawn.
+    const auto yonu = [&](int s) { return birim(p[size_t(s + 1)] - p[size_t(s)]); };
+    const auto bolen = [&](int j, QPointF once, QPointF sonra) {
+        if (j == 0) return sonra;
+        if (j == m - 1) return once;
         const QPointF toplam = once + sonra;
-        bolen[size_t(j)] = nokta(toplam, toplam) > 1e-12 ? birim(toplam) : sonra;
-    }
-    const double r2 = r * r;
+        return nokta(toplam, toplam) > 1e-12 ? birim(toplam) : sonra;
+    };
+    const KapsamaTablosu& kt = tablo();
+    const bool tekYan = yariGenislik >= kErisim;
     for (int s = 0; s + 1 < m; ++s) {
         const QPointF u = p[size_t(s)], v = p[size_t(s + 1)];
         const double sx0 = std::min(u.x(), v.x()) - r, sx1 = std::max(u.x(), v.x()) + r;
         const double sy0 = std::min(u.y(), v.y()) - r, sy1 = std::max(u.y(), v.y()) + r;
-        if (sx1 < 0 || sy1 < 0 || sx0 > t.genislik() || sy0 > t.yukseklik()) continue;
-        const QPointF e = v - u;
-        const double uzunluk2 = nokta(e, e);
-        const QPointF dik = QPointF(-e.y(), e.x()) / std::max(std::sqrt(uzunluk2), 1e-12) * r;
-        const std::array<QPointF, 4> kutu{u + dik, v + dik, v - dik, u - dik};
-        const bool basta = s > 0, sonda = s + 2 < m;
-        const QPointF nb = bolen[size_t(s)], ns = bolen[size_t(s + 1)];
-        const auto [ilkSatir, sonSatir] = satirlar(sy0, sy1, t.yukseklik());
+        if (sx1 < 0 || sy1 < t.ust() || sx0 > t.genislik() || sy0 > t.alt()) continue;
+        const QPointF d = yonu(s), dik(-d.y(), d.x());
+        const QPointF nb = bolen(s, s > 0 ? yonu(s - 1) : d, d);
+        const QPointF ns = bolen(s + 1, d, s + 2 < m ? yonu(s + 1) : d);
+        const quint8* satir = kt.satir(dik.x(), dik.y());
+        const double dikSabit = -nokta(dik, u);
+        const double ters = std::abs(dik.x()) > 1e-12 ? 1 / dik.x() : 0, yari = std::abs(r * ters);
+        const auto [ilkSatir, sonSatir] = satirlar(sy0, sy1, t);
         for (int y = ilkSatir; y <= sonSatir; ++y) {
             const double cy = y + 0.5;
-            double sol = std::numeric_limits<double>::infinity(), sag = -sol;
-            daireKesisimi(u, r, cy, sol, sag);
-            daireKesisimi(v, r, cy, sol, sag);
-            if (uzunluk2 > 0)
-                for (size_t i = 0; i < 4; ++i) kesisim(kutu[i], kutu[(i + 1) % 4], cy, sol, sag);
-            if (!(sol <= sag)) continue;
-            const int ilk = std::max(0, int(std::ceil(sol - 0.5)));
-            const int son = std::min(t.genislik() - 1, int(std::floor(sag - 0.5)));
-            for (int x = ilk; x <= son; ++x) {
-                const QPointF c(x + 0.5, cy);
-                const QPointF w = c - u;
-                if (basta && nokta(w, nb) < 0) continue;
-                if (sonda && nokta(c - v, ns) >= 0) continue;
-                const double oran = uzunluk2 > 0 ? std::clamp(nokta(w, e) / uzunluk2, 0.0, 1.0) : 0.0;
-                const QPointF f = w - oran * e;
-                const double d2 = nokta(f, f);
-                if (d2 >= r2) continue;
-                const double d = std::sqrt(d2);
-                const double kapsama = bantKapsamasi(f, d, yariGenislik);
-                if (kapsama > 0) t.karistir(x, y, renk, o[size_t(std::lround(kapsama * 255))]);
+            const double satirSabit = dik.y() * cy + dikSabit;
+            // Within reach of the line: the band's pixels, then cut by the two bisectors.
+            double sol = std::max(sx0, 0.0), sag = std::min(sx1, double(t.genislik()));
+            if (ters != 0) {
+                const double orta = -satirSabit * ters;
+                sol = std::max(sol, orta - yari);
+                sag = std::min(sag, orta + yari);
+            } else if (std::abs(satirSabit) >= r) {
+                continue;
+            }
+            int ilk = std::max(0, int(std::ceil(sol - 0.5)));
+            int son = std::min(t.genislik() - 1, int(std::floor(sag - 0.5)));
+            if (ilk > son) continue;
+            // Each side holds on a half-line: when it holds at both ends, it holds between.
+            const double ic = ilk + 0.5, dis = son + 0.5;
+            if (yan(nb, u, ic, cy) < 0 || yan(nb, u, dis, cy) < 0) yanaKirp(nb, u, cy, true, ilk, son);
+            if (ilk > son) continue;
+            if (yan(ns, v, ilk + 0.5, cy) >= 0 || yan(ns, v, son + 0.5, cy) >= 0) yanaKirp(ns, v, cy, false, ilk, son);
+            double uzaklik = dik.x() * (ilk + 0.5) + satirSabit;
+            for (int x = ilk; x <= son; ++x, uzaklik += dik.x()) {
+                const double e = std::abs(uzaklik);
+                const int kapsama = tekYan ? KapsamaTablosu::kapsama(satir, yariGenislik - e) : bant(satir, e, yariGenislik);
+                if (kapsama > 0) t.karistir(x, y, renk, o[size_t(kapsama)]);
             }
         }
     }
+    uc(t, a, yonu(0), yariGenislik, renk, o);
+    uc(t, p[size_t(m - 1)], -yonu(m - 2), yariGenislik, renk, o);
 }
 
 void ucgen(Tuval& t, const std::array<QPointF, 3>& k, QRgb renk, const Opaklik& o) {
@@ -175,32 +269,34 @@ void ucgen(Tuval& t, const std::array<QPointF, 3>& k, QRgb renk, const Opaklik& 
     // Each edge as a line with its normal pointing in: a centre's signed distance inside.
     std::array<QPointF, 3> normal;
     std::array<double, 3> sabit{};
+    std::array<const quint8*, 3> satir{};
     for (size_t i = 0; i < 3; ++i) {
         const QPointF u = k[i], v = k[(i + 1) % 3];
         normal[i] = birim(QPointF(-(v.y() - u.y()), v.x() - u.x())) * yon;
         sabit[i] = -nokta(normal[i], u);
+        satir[i] = tablo().satir(normal[i].x(), normal[i].y());
     }
     const double x0 = std::min({k[0].x(), k[1].x(), k[2].x()}) - kErisim;
     const double x1 = std::max({k[0].x(), k[1].x(), k[2].x()}) + kErisim;
     const double y0 = std::min({k[0].y(), k[1].y(), k[2].y()}) - kErisim;
     const double y1 = std::max({k[0].y(), k[1].y(), k[2].y()}) + kErisim;
-    const auto [ilkSatir, sonSatir] = satirlar(y0, y1, t.yukseklik());
+    const auto [ilkSatir, sonSatir] = satirlar(y0, y1, t);
     const int ilk = std::max(0, int(std::ceil(x0 - 0.5))), son = std::min(t.genislik() - 1, int(std::floor(x1 - 0.5)));
     for (int y = ilkSatir; y <= sonSatir; ++y)
         for (int x = ilk; x <= son; ++x) {
             const QPointF c(x + 0.5, y + 0.5);
-            // Inside every edge's reach the pixel is full; across edges (a corner too) the area of
-            // the pixel's square cut by them.
-            std::array<double, 3> uzaklik{};
-            bool disarida = false, tam = true;
+            // Inside every edge's reach the pixel is full; along one edge that edge's share; where
+            // edges meet within it (a corner) the area of the pixel's square cut by them.
+            int kenar = 0, kapsama = 255;
+            bool disarida = false;
             for (size_t i = 0; i < 3; ++i) {
-                uzaklik[i] = nokta(normal[i], c) + sabit[i];
-                disarida = disarida || uzaklik[i] <= -kErisim;
-                tam = tam && uzaklik[i] >= kErisim;
+                const int e = KapsamaTablosu::kapsama(satir[i], nokta(normal[i], c) + sabit[i]);
+                disarida = disarida || e == 0;
+                if (e < 255) ++kenar, kapsama = e;
             }
             if (disarida) continue;
-            const double kapsama = tam ? 1.0 : kesitAlani(c, normal, sabit);
-            if (kapsama > 0) t.karistir(x, y, renk, o[size_t(std::lround(kapsama * 255))]);
+            if (kenar > 1) kapsama = int(std::lround(255 * kesitAlani(c, normal, sabit)));
+            if (kapsama > 0) t.karistir(x, y, renk, o[size_t(kapsama)]);
         }
 }
 

@@ -17,12 +17,16 @@ namespace ok_tarayici {
 // layers make of it, so their fringe fills as it does under a painter.
 using Opaklik = std::array<quint8, 256>;
 
-// The pixels of `resim` (Format_ARGB32_Premultiplied), in its own pixel coordinates.
+// The pixels of `resim` (Format_ARGB32_Premultiplied), in its own pixel coordinates, drawn only
+// in its rows [ust, alt): threads may draw the bands of one image side by side.
 class Tuval {
 public:
     explicit Tuval(QImage& resim);
+    // The rows [ust, alt) of this one's.
+    Tuval bolge(int ust, int alt) const;
     int genislik() const { return genislik_; }
-    int yukseklik() const { return yukseklik_; }
+    int ust() const { return ust_; }
+    int alt() const { return alt_; }
     // Lays the colour `renk` (its alpha ignored) at alpha `a` over pixel (x, y).
     void karistir(int x, int y, QRgb renk, int a) {
         if (a == 0) return;
@@ -35,7 +39,7 @@ public:
 private:
     QRgb* pikseller_;
     qsizetype satir_;
-    int genislik_, yukseklik_;
+    int genislik_, ust_, alt_;
 };
 
 // The curve from `a` through control point `k` to `b`, `yariGenislik` to each side of it, round
