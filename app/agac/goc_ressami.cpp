@@ -363,10 +363,10 @@ struct Sahne {
         QPolygonF uc;
         QRectF kutu;  // in the zoomed map's device pixels
         int adet;
-        int tablo;  // in `opakliklar`
+        int tablo;  // in `murekkepler`
     };
     // For each number of merged moves: what the stroke's and the head's coverage lay down.
-    std::vector<std::array<ok_tarayici::Opaklik, 2>> opakliklar;
+    std::vector<std::array<ok_tarayici::Murekkep, 2>> murekkepler;
     struct Daire {
         QPointF merkez;
         double yaricap;
@@ -400,8 +400,10 @@ std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
         const QRectF kutu = aygit(QPolygonF{a, b, ucu->kontrol}.boundingRect().adjusted(-10, -10, 10, 10), 2);
         auto tablo = tablolar.constFind(g.adet);
         if (tablo == tablolar.constEnd()) {
-            tablo = tablolar.insert(g.adet, int(s->opakliklar.size()));
-            s->opakliklar.push_back({katmanli(kOk.alphaF(), g.adet), katmanli(kOkUcu.alphaF(), g.adet)});
+            tablo = tablolar.insert(g.adet, int(s->murekkepler.size()));
+            s->murekkepler.push_back(
+                {ok_tarayici::murekkep(kOk.rgba(), katmanli(kOk.alphaF(), g.adet)),
+                 ok_tarayici::murekkep(kOkUcu.rgba(), katmanli(kOkUcu.alphaF(), g.adet))});
         }
         s->oklar.push_back({a, b, ucu->kontrol, std::move(ucu->uc), kutu, g.adet, *tablo});
     }
@@ -443,9 +445,9 @@ void KaroCizimi::bantCiz(qsizetype bant) const {
     const auto piksel = [&](QPointF m) { return m * s.olcek - kose; };
     for (const Sahne::Cizgi& c : s.oklar) {
         if (!alan.intersects(c.kutu)) continue;
-        const auto& [cizgi, uc] = s.opakliklar[size_t(c.tablo)];
-        ok_tarayici::egri(tuval, piksel(c.a), piksel(c.kontrol), piksel(c.b), s.olcek, kOk.rgba(), cizgi);
-        ok_tarayici::ucgen(tuval, {piksel(c.uc[0]), piksel(c.uc[1]), piksel(c.uc[2])}, kOkUcu.rgba(), uc);
+        const auto& [cizgi, uc] = s.murekkepler[size_t(c.tablo)];
+        ok_tarayici::egri(tuval, piksel(c.a), piksel(c.kontrol), piksel(c.b), s.olcek, cizgi);
+        ok_tarayici::ucgen(tuval, {piksel(c.uc[0]), piksel(c.uc[1]), piksel(c.uc[2])}, uc);
     }
 }
 

@@ -16,7 +16,17 @@ constexpr double kErisim = 0.7072;
 
 QPointF birim(QPointF v) {
     const double u = std::sqrt(v.x() * v.x() + v.y() * v.y());
-    return u > 0 ? v / u : QPointF(1, 0);
+    return u > 0 ? v * (1 / u) : QPointF(1, 0);
+}
+
+// Floor and ceiling of a pixel coordinate, without a call into the maths library per row.
+int taban(double v) {
+    const int i = int(v);
+    return i - int(v < i);
+}
+int tavan(double v) {
+    const int i = int(v);
+    return i + int(v > i);
 }
 
 double nokta(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
@@ -27,7 +37,8 @@ double yan(QPointF n, QPointF o, double cx, double cy) { return n.x() * cx + (n.
 
 // The pixel rows whose centres lie in [ilk, son], within the canvas's band.
 std::pair<int, int> satirlar(double ilk, double son, const Tuval& t) {
-    return {std::max(t.ust(), int(std::ceil(ilk - 0.5))), std::min(t.alt() - 1, int(std::floor(son - 0.5)))};
+    return {std::max(t.ust(), tavan(std::max(ilk - 0.5, -1.0))),
+            std::min(t.alt() - 1, taban(std::min(son - 0.5, double(t.alt()))))};
 }
 
 // Narrows the pixels [ilk, son] of row `cy` to those whose centres lie where yan(n, o, ·) ≥ 0
@@ -43,7 +54,7 @@ void yanaKirp(QPointF n, QPointF o, double cy, bool icinde, int& ilk, int& son) 
     const bool yukari = (n.x() > 0) == icinde;
     const double kok = (nokta(n, o) - n.y() * cy) / n.x() - 0.5;
     if (!std::isfinite(kok)) return;
-    int x = int(std::clamp(std::floor(kok), double(ilk - 1), double(son + 1)));
+    int x = taban(std::clamp(kok, double(ilk - 1), double(son + 1)));
     if (yukari) {
         while (x > ilk && tutar(x - 1)) --x;
         while (x <= son && !tutar(x)) ++x;
@@ -87,10 +98,11 @@ public:
         const double tan = a > b ? b / a : (b > 0 ? a / b : 0);
         return deger_[size_t(int(tan * kEgim + 0.5))].data();
     }
+    // Without a branch: a thin line's row holds partly and fully covered pixels in no order a
+    // branch predictor could learn.
     static int kapsama(const quint8* satir, double s) {
-        if (s <= -kErisim) return 0;
-        if (s >= kErisim) return 255;
-        return satir[size_t(int((s + kErisim) * kAdim + 0.5))];
+        const double i = std::clamp((s + kErisim) * kAdim + 0.5, 0.0, double(kSayi - 1));
+        return satir[size_t(int(i))];
     }
 
 private:
@@ -110,15 +122,15 @@ int bant(const quint8* satir, double d, double r) {
 }
 
 // The round end about `m`, on the side where yan(yon, m, ·) < 0.
-void uc(Tuval& t, QPointF m, QPointF yon, double yari, QRgb renk, const Opaklik& o) {
+void uc(Tuval& t, QPointF m, QPointF yon, double yari, const Murekkep& o) {
     const double r = yari + kErisim;
     const auto [ilkSatir, sonSatir] = satirlar(m.y() - r, m.y() + r, t);
     for (int y = ilkSatir; y <= sonSatir; ++y) {
         const double cy = y + 0.5, dy = cy - m.y();
         if (std::abs(dy) >= r) continue;
         const double dx = std::sqrt(r * r - dy * dy);
-        const int ilk = std::max(0, int(std::ceil(m.x() - dx - 0.5)));
-        const int son = std::min(t.genislik() - 1, int(std::floor(m.x() + dx - 0.5)));
+        const int ilk = std::max(0, tavan(std::max(m.x() - dx - 0.5, -1.0)));
+        const int son = std::min(t.genislik() - 1, taban(std::min(m.x() + dx - 0.5, double(t.genislik()))));
         for (int x = ilk; x <= son; ++x) {
             const double cx = x + 0.5;
             if (yan(yon, m, cx, cy) >= 0) continue;
@@ -127,7 +139,7 @@ void uc(Tuval& t, QPointF m, QPointF yon, double yari, QRgb renk, const Opaklik&
             if (d >= r) continue;
             // Across the circle as across its tangent there: over a pixel it barely bends.
             const int k = bant(tablo().satir(f.x(), f.y()), d, yari);
-            if (k > 0) t.karistir(x, y, renk, o[size_t(k)]);
+            if (k > 0) t.karistir(x, y, o[size_t(k)]);
         }
     }
 }
@@ -161,6 +173,13 @@ double kesitAlani(QPointF c, const std::array<QPointF, 3>& normal, const std::ar
 
 }  // namespace
 
+Murekkep murekkep(QRgb renk, const Opaklik& o) {
+    Murekkep m{};
+    for (size_t c = 0; c < m.size(); ++c)
+        m[c] = qPremultiply(qRgba(qRed(renk), qGreen(renk), qBlue(renk), o[c]));
+    return m;
+}
+
 Tuval::Tuval(QImage& resim)
     : pikseller_(reinterpret_cast<QRgb*>(resim.bits())),
       satir_(resim.bytesPerLine() / qsizetype(sizeof(QRgb))),
@@ -175,7 +194,7 @@ Tuval Tuval::bolge(int ust, int alt) const {
     return t;
 }
 
-void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, QRgb renk, const Opaklik& o) {
+void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const Murekkep& o) {
     if (o.back() == 0 || !(yariGenislik > 0)) return;
     // A pixel is touched while its centre is nearer the curve than its half diagonal beyond the
     // band's edge; `r` is that reach.
@@ -188,7 +207,8 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, QRgb r
     const QPointF ikinci = a - 2 * k + b;
     const int n = std::clamp(int(std::ceil(std::sqrt(std::sqrt(nokta(ikinci, ikinci)) / (4 * kSapma)))), 1,
                              kEnFazlaParca);
-    std::array<QPointF, kEnFazlaParca + 1> p;
+    // Per thread, so a call does not clear them: only what it writes is read.
+    thread_local std::array<QPointF, kEnFazlaParca + 1> p;
     int m = 0;
     p[size_t(m++)] = a;
     for (int i = 1; i <= n; ++i) {
@@ -199,8 +219,8 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, QRgb r
     }
     if (m == 1) {
         // Ends that meet: a dot, round all about.
-        uc(t, a, QPointF(1, 0), yariGenislik, renk, o);
-        uc(t, a, QPointF(-1, 0), yariGenislik, renk, o);
+        uc(t, a, QPointF(1, 0), yariGenislik, o);
+        uc(t, a, QPointF(-1, 0), yariGenislik, o);
         return;
     }
     // At each joint the bisector of its two segments: a pixel belongs to the segment between
@@ -208,7 +228,16 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, QRgb r
     // blend a pixel twice. Between two bisectors the distance to the segment's line is the
     // distance to the curve but for a hair on the outside of a bend. Directions are found only
     // for the segments that reach into the band drawn.
-    const auto yonu = [&](int s) { return birim(p[size_t(s + 1)] - p[size_t(s)]); };
+    thread_local std::array<QPointF, kEnFazlaParca> yonlar;
+    std::array<bool, kEnFazlaParca> bulundu;
+    std::fill_n(bulundu.begin(), m, false);
+    const auto yonu = [&](int s) {
+        if (!bulundu[size_t(s)]) {
+            yonlar[size_t(s)] = birim(p[size_t(s + 1)] - p[size_t(s)]);
+            bulundu[size_t(s)] = true;
+        }
+        return yonlar[size_t(s)];
+    };
     const auto bolen = [&](int j, QPointF once, QPointF sonra) {
         if (j == 0) return sonra;
         if (j == m - 1) return once;
@@ -227,7 +256,10 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, QRgb r
         const QPointF ns = bolen(s + 1, d, s + 2 < m ? yonu(s + 1) : d);
         const quint8* satir = kt.satir(dik.x(), dik.y());
         const double dikSabit = -nokta(dik, u);
-        const double ters = std::abs(dik.x()) > 1e-12 ? 1 / dik.x() : 0, yari = std::abs(r * ters);
+        // A pixel reaches half its extent across the line beyond it: half a pixel for a line
+        // along the grid, half a diagonal across it.
+        const double erisim = yariGenislik + (std::abs(dik.x()) + std::abs(dik.y())) / 2 + 1e-9;
+        const double ters = std::abs(dik.x()) > 1e-12 ? 1 / dik.x() : 0, yari = std::abs(erisim * ters);
         const auto [ilkSatir, sonSatir] = satirlar(sy0, sy1, t);
         for (int y = ilkSatir; y <= sonSatir; ++y) {
             const double cy = y + 0.5;
@@ -238,32 +270,38 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, QRgb r
                 const double orta = -satirSabit * ters;
                 sol = std::max(sol, orta - yari);
                 sag = std::min(sag, orta + yari);
-            } else if (std::abs(satirSabit) >= r) {
+            } else if (std::abs(satirSabit) >= erisim) {
                 continue;
             }
-            int ilk = std::max(0, int(std::ceil(sol - 0.5)));
-            int son = std::min(t.genislik() - 1, int(std::floor(sag - 0.5)));
+            int ilk = std::max(0, tavan(std::max(sol - 0.5, -1.0)));
+            int son = std::min(t.genislik() - 1, taban(std::min(sag - 0.5, double(t.genislik()))));
             if (ilk > son) continue;
             // Each side holds on a half-line: when it holds at both ends, it holds between.
             const double ic = ilk + 0.5, dis = son + 0.5;
             if (yan(nb, u, ic, cy) < 0 || yan(nb, u, dis, cy) < 0) yanaKirp(nb, u, cy, true, ilk, son);
             if (ilk > son) continue;
-            if (yan(ns, v, ilk + 0.5, cy) >= 0 || yan(ns, v, son + 0.5, cy) >= 0) yanaKirp(ns, v, cy, false, ilk, son);
+            if (yan(ns, v, ilk + 0.5, cy) >= 0 || yan(ns, v, son + 0.5, cy) >= 0)
+                yanaKirp(ns, v, cy, false, ilk, son);
             double uzaklik = dik.x() * (ilk + 0.5) + satirSabit;
-            for (int x = ilk; x <= son; ++x, uzaklik += dik.x()) {
-                const double e = std::abs(uzaklik);
-                const int kapsama = tekYan ? KapsamaTablosu::kapsama(satir, yariGenislik - e) : bant(satir, e, yariGenislik);
-                if (kapsama > 0) t.karistir(x, y, renk, o[size_t(kapsama)]);
-            }
+            // A pixel of no coverage is laid too (the colour of none leaves it as it is): cheaper
+            // than a branch that guesses wrong.
+            if (tekYan)
+                for (int x = ilk; x <= son; ++x, uzaklik += dik.x())
+                    t.karistir(x, y,
+                               o[size_t(KapsamaTablosu::kapsama(satir, yariGenislik - std::abs(uzaklik)))]);
+            else
+                for (int x = ilk; x <= son; ++x, uzaklik += dik.x())
+                    t.karistir(x, y, o[size_t(bant(satir, std::abs(uzaklik), yariGenislik))]);
         }
     }
-    uc(t, a, yonu(0), yariGenislik, renk, o);
-    uc(t, p[size_t(m - 1)], -yonu(m - 2), yariGenislik, renk, o);
+    uc(t, a, yonu(0), yariGenislik, o);
+    uc(t, p[size_t(m - 1)], -yonu(m - 2), yariGenislik, o);
 }
 
-void ucgen(Tuval& t, const std::array<QPointF, 3>& k, QRgb renk, const Opaklik& o) {
+void ucgen(Tuval& t, const std::array<QPointF, 3>& k, const Murekkep& o) {
     if (o.back() == 0) return;
-    const double alan2 = (k[1].x() - k[0].x()) * (k[2].y() - k[0].y()) - (k[1].y() - k[0].y()) * (k[2].x() - k[0].x());
+    const double alan2 =
+        (k[1].x() - k[0].x()) * (k[2].y() - k[0].y()) - (k[1].y() - k[0].y()) * (k[2].x() - k[0].x());
     if (std::abs(alan2) < 1e-12) return;
     const double yon = alan2 > 0 ? 1 : -1;
     // Each edge as a line with its normal pointing in: a centre's signed distance inside.
@@ -281,7 +319,8 @@ void ucgen(Tuval& t, const std::array<QPointF, 3>& k, QRgb renk, const Opaklik& 
     const double y0 = std::min({k[0].y(), k[1].y(), k[2].y()}) - kErisim;
     const double y1 = std::max({k[0].y(), k[1].y(), k[2].y()}) + kErisim;
     const auto [ilkSatir, sonSatir] = satirlar(y0, y1, t);
-    const int ilk = std::max(0, int(std::ceil(x0 - 0.5))), son = std::min(t.genislik() - 1, int(std::floor(x1 - 0.5)));
+    const int ilk = std::max(0, tavan(std::max(x0 - 0.5, -1.0)));
+    const int son = std::min(t.genislik() - 1, taban(std::min(x1 - 0.5, double(t.genislik()))));
     for (int y = ilkSatir; y <= sonSatir; ++y)
         for (int x = ilk; x <= son; ++x) {
             const QPointF c(x + 0.5, y + 0.5);
@@ -296,7 +335,7 @@ void ucgen(Tuval& t, const std::array<QPointF, 3>& k, QRgb renk, const Opaklik& 
             }
             if (disarida) continue;
             if (kenar > 1) kapsama = int(std::lround(255 * kesitAlani(c, normal, sabit)));
-            if (kapsama > 0) t.karistir(x, y, renk, o[size_t(kapsama)]);
+            if (kapsama > 0) t.karistir(x, y, o[size_t(kapsama)]);
         }
 }
 

@@ -16,6 +16,9 @@ namespace ok_tarayici {
 // the coverage times the colour's alpha; for n strokes laid over one another, what n such
 // layers make of it, so their fringe fills as it does under a painter.
 using Opaklik = std::array<quint8, 256>;
+// A colour laid by coverage: for each coverage the premultiplied colour it lays down.
+using Murekkep = std::array<QRgb, 256>;
+Murekkep murekkep(QRgb renk, const Opaklik& o);
 
 // The pixels of `resim` (Format_ARGB32_Premultiplied), in its own pixel coordinates, drawn only
 // in its rows [ust, alt): threads may draw the bands of one image side by side.
@@ -27,13 +30,16 @@ public:
     int genislik() const { return genislik_; }
     int ust() const { return ust_; }
     int alt() const { return alt_; }
-    // Lays the colour `renk` (its alpha ignored) at alpha `a` over pixel (x, y).
-    void karistir(int x, int y, QRgb renk, int a) {
-        if (a == 0) return;
+    // Lays the premultiplied colour `renk` over pixel (x, y): two channels a multiplication,
+    // rounded as the painter's own blends.
+    void karistir(int x, int y, QRgb renk) {
         QRgb& h = pikseller_[qsizetype(y) * satir_ + x];
-        const int ters = 255 - a;
-        h = qRgba((qRed(renk) * a + qRed(h) * ters + 127) / 255, (qGreen(renk) * a + qGreen(h) * ters + 127) / 255,
-                  (qBlue(renk) * a + qBlue(h) * ters + 127) / 255, (255 * a + qAlpha(h) * ters + 127) / 255);
+        const quint32 ters = 255 - qAlpha(renk);
+        quint32 rb = (h & 0xff00ff) * ters;
+        rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        quint32 ag = ((h >> 8) & 0xff00ff) * ters;
+        ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+        h = renk + (ag | rb);
     }
 
 private:
@@ -44,9 +50,9 @@ private:
 
 // The curve from `a` through control point `k` to `b`, `yariGenislik` to each side of it, round
 // at both ends. A pixel is covered once however the curve bends, as one stroke of a painter.
-void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, QRgb renk, const Opaklik& o);
+void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const Murekkep& m);
 
 // The triangle of three corners, filled.
-void ucgen(Tuval& t, const std::array<QPointF, 3>& koseler, QRgb renk, const Opaklik& o);
+void ucgen(Tuval& t, const std::array<QPointF, 3>& koseler, const Murekkep& m);
 
 }  // namespace ok_tarayici

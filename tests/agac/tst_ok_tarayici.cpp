@@ -27,11 +27,12 @@ struct Sekil {
 void bizimle(QImage& r, const Sekil& s, QRgb renk, QPointF kayma = {}) {
     ok_tarayici::Opaklik o{};
     for (size_t c = 0; c < o.size(); ++c) o[c] = quint8((qAlpha(renk) * int(c) + 127) / 255);
+    const ok_tarayici::Murekkep m = ok_tarayici::murekkep(renk, o);
     ok_tarayici::Tuval t(r);
     if (s.egri)
-        ok_tarayici::egri(t, s.k[0] - kayma, s.k[1] - kayma, s.k[2] - kayma, s.yari, renk, o);
+        ok_tarayici::egri(t, s.k[0] - kayma, s.k[1] - kayma, s.k[2] - kayma, s.yari, m);
     else
-        ok_tarayici::ucgen(t, {s.k[0] - kayma, s.k[1] - kayma, s.k[2] - kayma}, renk, o);
+        ok_tarayici::ucgen(t, {s.k[0] - kayma, s.k[1] - kayma, s.k[2] - kayma}, m);
 }
 
 QImage ressamla(const Sekil& s, QRgb renk) {
@@ -80,24 +81,25 @@ private Q_SLOTS:
         QTest::addColumn<double>("yari");
         QTest::addColumn<uint>("renk");
         const uint bakir = 0xB3B5651D, koyu = 0xFFB5651D;
-        QTest::newRow("straight, on pixel edges") << true << QPointF(10, 40) << QPointF(60, 40) << QPointF(110, 40)
-                                                 << 1.0 << bakir;
+        QTest::newRow("straight, on pixel edges")
+            << true << QPointF(10, 40) << QPointF(60, 40) << QPointF(110, 40) << 1.0 << bakir;
         QTest::newRow("straight, between edges")
             << true << QPointF(10, 40.3) << QPointF(60, 40.3) << QPointF(110, 40.3) << 1.0 << koyu;
-        QTest::newRow("steep") << true << QPointF(30, 5) << QPointF(40, 45) << QPointF(35, 85) << 1.0 << bakir;
+        QTest::newRow("steep") << true << QPointF(30, 5) << QPointF(40, 45) << QPointF(35, 85) << 1.0
+                               << bakir;
         // The arrow's own bend: control point a fifth of the length aside.
         QTest::newRow("arrow curve") << true << QPointF(8, 70) << QPointF(46, 4) << QPointF(112, 48) << 1.0
                                      << koyu;
         QTest::newRow("zoomed 3x: 6 px wide")
             << true << QPointF(10, 80) << QPointF(40, 0) << QPointF(110, 60) << 3.0 << bakir;
-        QTest::newRow("short, 3 px") << true << QPointF(50, 50) << QPointF(51.5, 50.6) << QPointF(53, 50) << 1.0
-                                     << koyu;
+        QTest::newRow("short, 3 px") << true << QPointF(50, 50) << QPointF(51.5, 50.6) << QPointF(53, 50)
+                                     << 1.0 << koyu;
         QTest::newRow("tight bend") << true << QPointF(20, 80) << QPointF(60, -30) << QPointF(100, 80) << 1.0
                                     << bakir;
-        QTest::newRow("head") << false << QPointF(100, 40) << QPointF(94.058, 46.685) << QPointF(91.087, 39.257)
-                              << 0.0 << 0xD9B5651Du;
-        QTest::newRow("head, zoomed 3x") << false << QPointF(100, 40) << QPointF(82.2, 60.1) << QPointF(73.3, 37.8)
-                                         << 0.0 << koyu;
+        QTest::newRow("head") << false << QPointF(100, 40) << QPointF(94.058, 46.685)
+                              << QPointF(91.087, 39.257) << 0.0 << 0xD9B5651Du;
+        QTest::newRow("head, zoomed 3x")
+            << false << QPointF(100, 40) << QPointF(82.2, 60.1) << QPointF(73.3, 37.8) << 0.0 << koyu;
     }
     void ressamGibi() {
         QFETCH(bool, egri);
@@ -165,9 +167,10 @@ private Q_SLOTS:
                 for (int y = 0; y < kKenar && ty * kKenar + y < 90; ++y)
                     for (int x = 0; x < kKenar && tx * kKenar + x < 120; ++x) {
                         const QRgb p = karo.pixel(x, y), q = butun.pixel(tx * kKenar + x, ty * kKenar + y);
-                        QVERIFY2(std::abs(qAlpha(p) - qAlpha(q)) <= 1 && std::abs(qRed(p) - qRed(q)) <= 1 &&
-                                     std::abs(qBlue(p) - qBlue(q)) <= 1,
-                                 qPrintable(QStringLiteral("%1,%2").arg(tx * kKenar + x).arg(ty * kKenar + y)));
+                        QVERIFY2(
+                            std::abs(qAlpha(p) - qAlpha(q)) <= 1 && std::abs(qRed(p) - qRed(q)) <= 1 &&
+                                std::abs(qBlue(p) - qBlue(q)) <= 1,
+                            qPrintable(QStringLiteral("%1,%2").arg(tx * kKenar + x).arg(ty * kKenar + y)));
                     }
             }
     }

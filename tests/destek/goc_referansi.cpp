@@ -110,9 +110,9 @@ Fark karsilastir(const QImage& eskiResim, const QImage& yeniResim, const QImage&
                     for (int dx = -1; dx <= 1 && !yanindaCizili; ++dx) {
                         const int xx = x + dx, yy = y + dy;
                         if (xx < 0 || yy < 0 || xx >= w || yy >= h) continue;
-                        yanindaCizili = fark(reinterpret_cast<const QRgb*>(bos.constScanLine(yy))[xx],
-                                             reinterpret_cast<const QRgb*>(zemin.constScanLine(yy))[xx]) >
-                                        kYuvarlama;
+                        yanindaCizili =
+                            fark(reinterpret_cast<const QRgb*>(bos.constScanLine(yy))[xx],
+                                 reinterpret_cast<const QRgb*>(zemin.constScanLine(yy))[xx]) > kYuvarlama;
                     }
                 if (!yanindaCizili) ++f.yalnizBirinde;
             }

@@ -192,7 +192,8 @@ private Q_SLOTS:
     // A list scrolled down keeps its place and its current row while a search keeps the rows
     // shown, and when the counts change.
     // A large tree's keys are made on the pool: a spinner stands where the list will be, not
-    // "nobody found" nor a count of 0; a newer large tree keeps the rows of the one before until its own land.
+    // "nobody found" nor a count of 0; a newer large tree keeps the rows of the one before until
+    // its own land.
     void buyukAgacHazirlanir() {
         const int n = int(KisiListesiModeli::kArkaSiniri);
         durum_->yerelAgacKur(agacKaydi(3), uzunListe(n));
