@@ -260,6 +260,8 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
         // along the grid, half a diagonal across it.
         const double erisim = yariGenislik + (std::abs(dik.x()) + std::abs(dik.y())) / 2 + 1e-9;
         const double ters = std::abs(dik.x()) > 1e-12 ? 1 / dik.x() : 0, yari = std::abs(erisim * ters);
+        const double pay = 1.5 * r + 1, sinirsiz = std::numeric_limits<double>::infinity();
+        const double basPayi = nokta(nb, d) > 0.7 ? pay : sinirsiz, sonPayi = nokta(ns, d) > 0.7 ? pay : sinirsiz;
         const auto [ilkSatir, sonSatir] = satirlar(sy0, sy1, t);
         for (int y = ilkSatir; y <= sonSatir; ++y) {
             const double cy = y + 0.5;
@@ -276,11 +278,15 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
             int ilk = std::max(0, tavan(std::max(sol - 0.5, -1.0)));
             int son = std::min(t.genislik() - 1, taban(std::min(sag - 0.5, double(t.genislik()))));
             if (ilk > son) continue;
-            // Each side holds on a half-line: when it holds at both ends, it holds between.
-            const double ic = ilk + 0.5, dis = son + 0.5;
-            if (yan(nb, u, ic, cy) < 0 || yan(nb, u, dis, cy) < 0) yanaKirp(nb, u, cy, true, ilk, son);
+            // A bisector cuts the band only within √2 reaches of its joint (for a bend under a
+            // right angle); there each side holds on a half-line: when it holds at both ends, it
+            // holds between.
+            if (!(std::abs(cy - u.y()) > basPayi) &&
+                (yan(nb, u, ilk + 0.5, cy) < 0 || yan(nb, u, son + 0.5, cy) < 0))
+                yanaKirp(nb, u, cy, true, ilk, son);
             if (ilk > son) continue;
-            if (yan(ns, v, ilk + 0.5, cy) >= 0 || yan(ns, v, son + 0.5, cy) >= 0)
+            if (!(std::abs(cy - v.y()) > sonPayi) &&
+                (yan(ns, v, ilk + 0.5, cy) >= 0 || yan(ns, v, son + 0.5, cy) >= 0))
                 yanaKirp(ns, v, cy, false, ilk, son);
             double uzaklik = dik.x() * (ilk + 0.5) + satirSabit;
             // A pixel of no coverage is laid too (the colour of none leaves it as it is): cheaper

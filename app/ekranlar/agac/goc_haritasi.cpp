@@ -1,5 +1,6 @@
 #include "ekranlar/agac/goc_haritasi.h"
 
+#include <QCoroTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -121,6 +122,9 @@ QCoro::Task<> HaritaTuvali::katmanYap(goc_ressami::KatmanIsi is) {
     }
     QImage zemin;
     if (is.zemin) zemin = co_await zeminGelecegi;
+    // A small layer's work can be done before it is awaited: it still lands from the event loop,
+    // never inside the call that asked for it (a paint among them).
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     if (!self) co_return;
     yapiliyor_ = false;
     if (ressam_ && ressam_ == icin) {
