@@ -96,7 +96,7 @@ public:
     const quint8* satir(double nx, double ny) const {
         const double a = std::abs(nx), b = std::abs(ny);
         const double tan = a > b ? b / a : (b > 0 ? a / b : 0);
-        return deger_[size_t(int(tan * kEgim + 0.5))].data();
+        return deger_[size_t(std::lround(tan * kEgim))].data();
     }
     // Without a branch: a thin line's row holds partly and fully covered pixels in no order a
     // branch predictor could learn.
@@ -233,7 +233,7 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
     std::fill_n(bulundu.begin(), m, false);
     const auto yonu = [&](int s) {
         if (!bulundu[size_t(s)]) {
-            yonlar[size_t(s)] = birim(p[size_t(s + 1)] - p[size_t(s)]);
+            yonlar[size_t(s)] = birim(p[size_t(s) + 1] - p[size_t(s)]);
             bulundu[size_t(s)] = true;
         }
         return yonlar[size_t(s)];
@@ -247,7 +247,7 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
     const KapsamaTablosu& kt = tablo();
     const bool tekYan = yariGenislik >= kErisim;
     for (int s = 0; s + 1 < m; ++s) {
-        const QPointF u = p[size_t(s)], v = p[size_t(s + 1)];
+        const QPointF u = p[size_t(s)], v = p[size_t(s) + 1];
         const double sx0 = std::min(u.x(), v.x()) - r, sx1 = std::max(u.x(), v.x()) + r;
         const double sy0 = std::min(u.y(), v.y()) - r, sy1 = std::max(u.y(), v.y()) + r;
         if (sx1 < 0 || sy1 < t.ust() || sx0 > t.genislik() || sy0 > t.alt()) continue;
@@ -261,7 +261,8 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
         const double erisim = yariGenislik + (std::abs(dik.x()) + std::abs(dik.y())) / 2 + 1e-9;
         const double ters = std::abs(dik.x()) > 1e-12 ? 1 / dik.x() : 0, yari = std::abs(erisim * ters);
         const double pay = 1.5 * r + 1, sinirsiz = std::numeric_limits<double>::infinity();
-        const double basPayi = nokta(nb, d) > 0.7 ? pay : sinirsiz, sonPayi = nokta(ns, d) > 0.7 ? pay : sinirsiz;
+        const double basPayi = nokta(nb, d) > 0.7 ? pay : sinirsiz,
+                     sonPayi = nokta(ns, d) > 0.7 ? pay : sinirsiz;
         const auto [ilkSatir, sonSatir] = satirlar(sy0, sy1, t);
         for (int y = ilkSatir; y <= sonSatir; ++y) {
             const double cy = y + 0.5;

@@ -1,9 +1,9 @@
 #pragma once
 // The migration map's arrows rasterised straight into a tile's premultiplied ARGB32 pixels: a
-// thin quadratic curve with round caps and a small triangle, each anti-aliased by the distance
-// of a pixel's centre to its edge and laid over what the tile holds (source over). Qt's painter
-// stroking tens of thousands of such curves spends most of its time building each stroke's
-// outline; this costs about the pixels it covers.
+// thin quadratic curve with round caps and a small triangle, each pixel covered by the area of
+// the shape over it and laid over what the tile holds (source over). Qt's painter stroking tens
+// of thousands of such curves spends most of its time on each stroke's outline; this costs
+// about the pixels it covers.
 
 #include <QImage>
 #include <QPointF>

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "agac/ok_tarayici.h"
 
@@ -65,7 +66,7 @@ double alan(const Sekil& s) {
         uzunluk += std::hypot(q.x() - onceki.x(), q.y() - onceki.y());
         onceki = q;
     }
-    return 2 * s.yari * uzunluk + M_PI * s.yari * s.yari;
+    return 2 * s.yari * uzunluk + std::numbers::pi * s.yari * s.yari;
 }
 
 }  // namespace
