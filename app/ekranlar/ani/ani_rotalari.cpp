@@ -5,6 +5,8 @@
 #include "ekranlar/ani/anilar/anilar_ekrani.h"
 #include "ekranlar/ani/anilar/etiketlerim_ekrani.h"
 #include "ekranlar/ani/anilar/kisi_anilari.h"
+#include "ekranlar/ani/foto_iyilestir/foto_iyilestir_ekrani.h"
+#include "ekranlar/ani/okuma/okuma_ekrani.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "widgets/medya/medya_kucuk.h"
 
@@ -26,6 +28,14 @@ void kaydet(Rotalar& rotalar) {
     // The media tiles.
     rotalar.yuvaKaydet(kabuk_rotalari::medyaKucuk, [](Baglam& b, const Kayit& medya) -> QWidget* {
         return new MedyaKucuk(b.gorseller, medya);
+    });
+
+    // Photo enhancement and the reading of a photo or a document, both opened from the gallery.
+    rotalar.kaydet(fotoIyilestir, [](Baglam& b, QWidget*, const IyilestirIstegi& istek) {
+        return rota::sayfa<bool>(b, new FotoIyilestirEkrani(b, istek.medya, istek.aniId));
+    });
+    rotalar.kaydet(okuma, [](Baglam& b, QWidget*, const Kayit& medya) {
+        return rota::sayfa<Yok>(b, new OkumaEkrani(b, medya));
     });
 }
 

@@ -32,6 +32,8 @@ YakinlastirmaGorunumu::YakinlastirmaGorunumu(GorselDeposu* gorseller, const QStr
         return;
     }
     gorseller->iste(yol, this, [this](const QImage& resim) {
+        // An image given meanwhile is newer than the one fetched.
+        if (hal_ == ag_gorsel::Hal::Hazir) return;
         resim_ = resim;
         hal_ = resim.isNull() ? ag_gorsel::Hal::Hata : ag_gorsel::Hal::Hazir;
         update();
@@ -56,8 +58,16 @@ void YakinlastirmaGorunumu::kaydirmaSinirla() {
     kaydirma_ = {std::clamp(kaydirma_.x(), -x, x), std::clamp(kaydirma_.y(), -y, y)};
 }
 
+void YakinlastirmaGorunumu::resimAta(const QImage& resim) {
+    if (resim.isNull()) return;
+    resim_ = resim;
+    hal_ = ag_gorsel::Hal::Hazir;
+    kaydirmaSinirla();
+    update();
+}
+
 void YakinlastirmaGorunumu::olcekAta(qreal olcek, QPointF merkez) {
-    const qreal yeni = std::clamp<qreal>(olcek, 1, kEnFazla);
+    const qreal yeni = std::clamp<qreal>(olcek, 1, enFazla_);
     // The point under `merkez` stays where it is.
     const QPointF orta = QRectF(rect()).center();
     kaydirma_ = merkez - orta - (merkez - orta - kaydirma_) * (yeni / olcek_);

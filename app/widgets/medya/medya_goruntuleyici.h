@@ -25,6 +25,12 @@ public:
     qreal olcek() const { return olcek_; }
     void olcekAta(qreal olcek, QPointF merkez);
     ag_gorsel::Hal hal() const { return hal_; }
+    // Shows `resim` in place of what is shown, the zoom and pan kept: no blank frame between.
+    void resimAta(const QImage& resim);
+    const QImage& resim() const { return resim_; }
+    // The most it zooms (kEnFazla unless told).
+    void enFazlaAta(qreal enFazla) { enFazla_ = enFazla; }
+    qreal enFazla() const { return enFazla_; }
 
     static constexpr qreal kEnFazla = 5;
 
@@ -42,6 +48,7 @@ private:
     ag_gorsel::Hal hal_ = ag_gorsel::Hal::Yukleniyor;
     QImage resim_;
     qreal olcek_ = 1;
+    qreal enFazla_ = kEnFazla;
     QPointF kaydirma_;
     QPointF surukleme_;
 };
