@@ -11,6 +11,7 @@
 
 #include "core/eszamansiz/gorev.h"
 #include "destek/resim.h"
+#include "destek/resim_bombasi.h"
 #include "destek/sayfa_oturumu.h"
 #include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/ani/foto_iyilestir/aralik_kaydirici.h"
@@ -39,32 +40,8 @@ QByteArray onizlemeCevabi(QColor renk) {
     return R"({"ok":true,"onizleme":"data:image/jpeg;base64,)" + jpeg(renk).toBase64() + R"("})";
 }
 
-quint32 crc32(const QByteArray& veri) {
-    quint32 c = 0xffffffffu;
-    for (const char b : veri) {
-        c ^= quint8(b);
-        for (int i = 0; i < 8; ++i) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-    }
-    return ~c;
-}
-
 // A real PNG whose header says 20,000 × 20,000: decoding it whole would take 1.6 GB.
-QByteArray bombaPng() {
-    QImage kucuk(1, 1, QImage::Format_RGB32);
-    kucuk.fill(Qt::white);
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    kucuk.save(&tampon, "PNG");
-    // IHDR follows the 8-byte signature: length (4), type (4), width, height (4 each), ...
-    auto yaz = [&](int yer, quint32 deger) {
-        for (int i = 0; i < 4; ++i) png[yer + i] = char((deger >> (24 - 8 * i)) & 0xff);
-    };
-    yaz(16, 20000);
-    yaz(20, 20000);
-    yaz(29, crc32(png.mid(12, 17)));
-    return png;
-}
+QByteArray bombaPng() { return resim_bombasi::png(20000, 20000); }
 
 // The JSON text as Kayit writes it (its number forms), keys in the order given.
 QByteArray json(const char* metin) { return Kayit::ayristir(metin)->yaz(); }
@@ -347,12 +324,41 @@ private Q_SLOTS:
     void coz() {
         QFETCH(QString, metin);
         QFETCH(QSize, boyut);
-        const auto resim = foto_iyilestir::onizlemeCoz(metin);
+        const QByteArray utf8 = metin.toUtf8();
+        const auto resim =
+            foto_iyilestir::onizlemeCoz(std::string_view(utf8.constData(), size_t(utf8.size())));
         QCOMPARE(resim.has_value(), boyut.isValid());
         if (resim) QCOMPARE(resim->size(), boyut);
         // The bomb is refused on its header's word, before its pixels are asked for.
         QVERIFY(!foto_iyilestir::sigar({20000, 20000}));
         QVERIFY(foto_iyilestir::sigar({2000, 1500}));
+    }
+
+    void base64_data() {
+        QTest::addColumn<QByteArray>("metin");
+        QTest::addColumn<QByteArray>("bayt");  // null: refused
+        QTest::newRow("three bytes") << QByteArray("TWFu") << QByteArray("Man");
+        QTest::newRow("padded two") << QByteArray("TWE=") << QByteArray("Ma");
+        QTest::newRow("unpadded two") << QByteArray("TWE") << QByteArray("Ma");
+        QTest::newRow("padded one") << QByteArray("TQ==") << QByteArray("M");
+        QTest::newRow("line breaks") << QByteArray("TW\r\nFu TQ\n==") << QByteArray("ManM");
+        QTest::newRow("every value") << QByteArray("+/+/") << QByteArray("\xfb\xff\xbf");
+        QTest::newRow("empty") << QByteArray("") << QByteArray("");
+        QTest::newRow("a lone last character") << QByteArray("TWFuT") << QByteArray();
+        QTest::newRow("another character") << QByteArray("TW-u") << QByteArray();
+        QTest::newRow("not ASCII") << QByteArray("TWF\xc3\xa7") << QByteArray();
+        QTest::newRow("padding inside") << QByteArray("TQ==TWFu") << QByteArray();
+        QTest::newRow("three padding") << QByteArray("TQ===") << QByteArray();
+    }
+    void base64() {
+        QFETCH(QByteArray, metin);
+        QFETCH(QByteArray, bayt);
+        const auto sonuc =
+            foto_iyilestir::base64Coz(std::string_view(metin.constData(), size_t(metin.size())));
+        QCOMPARE(sonuc.has_value(), !bayt.isNull());
+        if (sonuc) QCOMPARE(*sonuc, bayt);
+        // Where Qt's own decoder agrees, the same bytes.
+        if (sonuc && !metin.contains('\n')) QCOMPARE(*sonuc, QByteArray::fromBase64(metin));
     }
 
     // The save: ani_id only with a memory, the message by what the service did, the memory

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QImageReader>
 #include <algorithm>
+#include <array>
+#include <boost/json/value.hpp>
 
 namespace foto_iyilestir {
 
@@ -42,15 +44,68 @@ bool sigar(QSize boyut) {
     return sinir <= 0 || qint64(boyut.width()) * boyut.height() * 4 <= sinir;
 }
 
-std::optional<QImage> onizlemeCoz(const QString& metin) {
-    const qsizetype virgul = metin.indexOf(u',');
-    const QByteArray ham = QByteArray::fromBase64(
-        (virgul < 0 ? QStringView(metin) : QStringView(metin).mid(virgul + 1)).toLatin1());
+std::optional<QByteArray> base64Coz(std::string_view metin) {
+    static constexpr auto tablo = [] {
+        std::array<qint8, 128> t{};
+        t.fill(-1);
+        for (int i = 0; i < 26; ++i) {
+            t[size_t('A' + i)] = qint8(i);
+            t[size_t('a' + i)] = qint8(26 + i);
+        }
+        for (int i = 0; i < 10; ++i) t[size_t('0' + i)] = qint8(52 + i);
+        t[size_t('+')] = 62;
+        t[size_t('/')] = 63;
+        return t;
+    }();
+    QByteArray cikti(qsizetype(metin.size() / 4 * 3 + 3), Qt::Uninitialized);
+    char* yaz = cikti.data();
+    quint32 birikim = 0;
+    int adet = 0;
+    int dolgu = 0;
+    for (const char c : metin) {
+        const auto u = quint8(c);
+        if (c == '=') {
+            ++dolgu;
+            continue;
+        }
+        if (c == '\n' || c == '\r' || c == ' ' || c == '\t') continue;
+        if (dolgu > 0 || u >= tablo.size() || tablo[u] < 0) return std::nullopt;
+        birikim = (birikim << 6) | quint32(tablo[u]);
+        if (++adet == 4) {
+            *yaz++ = char(birikim >> 16);
+            *yaz++ = char(birikim >> 8);
+            *yaz++ = char(birikim);
+            birikim = 0;
+            adet = 0;
+        }
+    }
+    if (adet == 1 || dolgu > 2) return std::nullopt;
+    if (adet == 2) {
+        *yaz++ = char(birikim >> 4);
+    } else if (adet == 3) {
+        *yaz++ = char(birikim >> 10);
+        *yaz++ = char(birikim >> 2);
+    }
+    cikti.truncate(yaz - cikti.data());
+    return cikti;
+}
+
+std::optional<QImage> onizlemeCoz(const Kayit& deger) {
+    const boost::json::value* v = deger.ham();
+    if (!v || !v->is_string()) return std::nullopt;
+    return onizlemeCoz(std::string_view(v->get_string()));
+}
+
+std::optional<QImage> onizlemeCoz(std::string_view metin) {
+    const size_t virgul = metin.find(',');
+    const auto ham = base64Coz(virgul == std::string_view::npos ? metin : metin.substr(virgul + 1));
+    if (!ham) return std::nullopt;
     QBuffer tampon;
-    tampon.setData(ham);
+    tampon.setData(*ham);
     tampon.open(QIODevice::ReadOnly);
     QImageReader okuyucu(&tampon);
     okuyucu.setDecideFormatFromContent(true);
+    okuyucu.setQuality(49);
     if (!sigar(okuyucu.size())) return std::nullopt;
     QImage resim;
     if (!okuyucu.read(&resim) || resim.isNull()) return std::nullopt;

@@ -1,6 +1,5 @@
 #include "ekranlar/ani/foto_iyilestir/foto_iyilestir_ekrani.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -78,18 +77,14 @@ void FotoIyilestirEkrani::kur(QWidget* sayfa) {
     d->setSpacing(tema::aralik::orta);
     QWidget* ic = kaydirma->icerik();
 
-    auto* kutu = new KaranlikKutu(ic);
-    kutu->setFixedHeight(kKutuYuksekligi);
-    auto* kd = new QGridLayout(kutu);
-    kd->setContentsMargins(tema::pay::esit(tema::aralik::kucuk));
-    gorunum_ = new YakinlastirmaGorunumu(b_.gorseller, medya_.alan("buyuk"), kutu);
+    auto* kutu = new KaranlikKutu(b_.gorseller, medya_.alan("buyuk"), kKutuYuksekligi, ic);
+    gorunum_ = kutu->gorunum();
     gorunum_->setObjectName(QStringLiteral("iyilestirmeResmi"));
     gorunum_->setAccessibleName(dil::ce(QStringLiteral("Fotoğrafı iyileştir")));
     if (!onizleme_.isNull()) gorunum_->resimAta(onizleme_);
-    kd->addWidget(gorunum_, 0, 0);
-    halka_ = new DonenHalka(20, tema::renk::beyaz, kutu);
+    halka_ = new DonenHalka(20, tema::renk::beyaz);
     halka_->setObjectName(QStringLiteral("onizlemeHalkasi"));
-    kd->addWidget(halka_, 0, 0, Qt::AlignTop | Qt::AlignTrailing);
+    kutu->koseyeKoy(halka_);
     d->addWidget(kutu);
 
     d->addWidget(Yazi::ikincil(
@@ -251,7 +246,7 @@ QCoro::Task<void> FotoIyilestirEkrani::onizlemeIste() {
         const Kayit cevap = co_await std::move(istek);
         if (self && nesil == nesil_) {
             // What is not an image, or too large for one, is passed over: the last preview stays.
-            if (auto resim = foto_iyilestir::onizlemeCoz(cevap.alan("onizleme"))) {
+            if (auto resim = foto_iyilestir::onizlemeCoz(cevap["onizleme"])) {
                 onizleme_ = std::move(*resim);
                 if (gorunum_) gorunum_->resimAta(onizleme_);
             }

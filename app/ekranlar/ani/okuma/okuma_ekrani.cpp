@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -127,15 +126,11 @@ void OkumaEkrani::kur(QWidget* sayfa) {
     QWidget* ic = kaydirma->icerik();
 
     if (foto()) {
-        auto* kutu = new KaranlikKutu(ic);
-        kutu->setFixedHeight(kResimYuksekligi);
-        auto* kd = new QVBoxLayout(kutu);
-        kd->setContentsMargins(tema::pay::esit(tema::aralik::kucuk));
-        auto* resim = new YakinlastirmaGorunumu(b_.gorseller, medya_.alan("buyuk"), kutu);
+        auto* kutu = new KaranlikKutu(b_.gorseller, medya_.alan("buyuk"), kResimYuksekligi, ic);
+        YakinlastirmaGorunumu* resim = kutu->gorunum();
         resim->setObjectName(QStringLiteral("okumaResmi"));
         resim->setAccessibleName(dil::ce(QStringLiteral("Belgeyi oku")));
         resim->enFazlaAta(kEnFazlaYakinlik);
-        kd->addWidget(resim);
         d->addWidget(kutu);
     }
 
