@@ -48,13 +48,13 @@ std::optional<QByteArray> base64Coz(std::string_view metin) {
     static constexpr auto tablo = [] {
         std::array<qint8, 128> t{};
         t.fill(-1);
-        for (int i = 0; i < 26; ++i) {
-            t[size_t('A' + i)] = qint8(i);
-            t[size_t('a' + i)] = qint8(26 + i);
+        for (size_t i = 0; i < 26; ++i) {
+            t['A' + i] = qint8(i);
+            t['a' + i] = qint8(26 + i);
         }
-        for (int i = 0; i < 10; ++i) t[size_t('0' + i)] = qint8(52 + i);
-        t[size_t('+')] = 62;
-        t[size_t('/')] = 63;
+        for (size_t i = 0; i < 10; ++i) t['0' + i] = qint8(52 + i);
+        t['+'] = 62;
+        t['/'] = 63;
         return t;
     }();
     QByteArray cikti(qsizetype(metin.size() / 4 * 3 + 3), Qt::Uninitialized);
