@@ -1,10 +1,14 @@
 #include "widgets/satirli_alan.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QTextCursor>
+#include <algorithm>
+#include <cmath>
 
-SatirliAlan::SatirliAlan(int satir, int enFazla, QWidget* ebeveyn) : QPlainTextEdit(ebeveyn), satir_(satir) {
+SatirliAlan::SatirliAlan(int satir, int enFazla, QWidget* ebeveyn, int enCokSatir)
+    : QPlainTextEdit(ebeveyn), satir_(satir), enCokSatir_(std::max(satir, enCokSatir)) {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this, enFazla] {
         const QString metin = toPlainText();
@@ -13,6 +17,9 @@ SatirliAlan::SatirliAlan(int satir, int enFazla, QWidget* ebeveyn) : QPlainTextE
         setPlainText(metin.left(enFazla));
         moveCursor(QTextCursor::End);
     });
+    if (enCokSatir_ > satir_)
+        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                [this] { boyAyarla(); });
     boyAyarla();
 }
 
@@ -26,9 +33,16 @@ void SatirliAlan::resizeEvent(QResizeEvent* olay) {
     boyAyarla();
 }
 
+int SatirliAlan::gorunenSatir() const {
+    // The plain text layout counts its document's height in laid-out lines.
+    const int satirlar = int(std::ceil(document()->documentLayout()->documentSize().height()));
+    return std::clamp(satirlar, satir_, enCokSatir_);
+}
+
 void SatirliAlan::boyAyarla() {
     // The frame and the theme's padding: what the field has beyond its text area once laid out.
     const int ek = viewport()->height() > 0 ? height() - viewport()->height() : 2 * frameWidth();
-    const int boy = QFontMetrics(font()).lineSpacing() * satir_ + int(2 * document()->documentMargin()) + ek;
+    const int boy =
+        QFontMetrics(font()).lineSpacing() * gorunenSatir() + int(2 * document()->documentMargin()) + ek;
     if (boy != height()) setFixedHeight(boy);
 }

@@ -156,6 +156,28 @@ private Q_SLOTS:
         QTRY_COMPARE(alan->toPlainText(), QStringLiteral("Bir"));
     }
 
+    // The reading field stands 5 lines high and grows with its text up to 14.
+    void alanBoyu_data() {
+        QTest::addColumn<int>("satir");
+        QTest::addColumn<int>("gorunen");
+        QTest::newRow("one line") << 1 << 5;
+        QTest::newRow("nine lines") << 9 << 9;
+        QTest::newRow("thirty lines") << 30 << 14;
+    }
+    void alanBoyu() {
+        QFETCH(int, satir);
+        QFETCH(int, gorunen);
+        auto* e = ac();
+        QVERIFY(e);
+        auto* alan = bul<SatirliAlan>(e, "okumaAlani");
+        const int bes = alan->height();
+        QStringList satirlar;
+        for (int i = 0; i < satir; ++i) satirlar << QString::number(i);
+        alan->setPlainText(satirlar.join(u'\n'));
+        QTRY_COMPARE(alan->gorunenSatir(), gorunen);
+        QTRY_COMPARE(alan->height() > bes, gorunen > 5);
+    }
+
     // A reload follows the new reading only while the field holds what the last load put
     // there: an unsaved edit and the script picked with it stay.
     void yenidenYukleme_data() {

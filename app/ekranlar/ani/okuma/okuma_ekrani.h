@@ -85,7 +85,7 @@ private:
     Kayit tarih_;
     std::unique_ptr<YzTakip> takip_;
 
-    SatirliAlan* alan_ = kalici(new SatirliAlan(5, kEnFazlaMetin));
+    SatirliAlan* alan_ = kalici(new SatirliAlan(5, kEnFazlaMetin, nullptr, 14));
     QWidget* okumaYok_ = nullptr;
     QFrame* guncelKart_ = nullptr;
     Yazi* guncelBaslik_ = nullptr;
