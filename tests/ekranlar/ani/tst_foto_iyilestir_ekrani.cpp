@@ -252,13 +252,14 @@ private Q_SLOTS:
 
     // Only the newest request changes the picture and the spinner.
     void eskiCevapDusurulur() {
-        int n = 0;
-        o->servis.isleyiciKoy([&](const YerelIstek& i) -> std::optional<YerelYanit> {
+        auto sayi = std::make_shared<int>(0);  // the service outlives this function
+        o->servis.isleyiciKoy([sayi](const YerelIstek& i) -> std::optional<YerelYanit> {
             if (i.eylem() != u"foto_iyilestir") return std::nullopt;
-            auto y = YerelYanit::json(onizlemeCevabi(++n == 1 ? Qt::red : Qt::blue));
-            y.gecikmeMs = n == 1 ? 600 : 1500;
+            auto y = YerelYanit::json(onizlemeCevabi(++*sayi == 1 ? Qt::red : Qt::blue));
+            y.gecikmeMs = *sayi == 1 ? 600 : 1500;
             return y;
         });
+        const int& n = *sayi;
         auto* e = ac();
         QVERIFY(e);
         QTRY_COMPARE(n, 1);

@@ -43,7 +43,8 @@ class TstOkumaEkrani : public QObject {
         rota::git(o->baglam, ani_rotalari::okuma, nullptr, medya(tur));
         if (!QTest::qWaitFor([&] { return o->gezgin->ust() != once; })) return nullptr;
         auto* e = qobject_cast<OkumaEkrani*>(o->gezgin->ust());
-        if (!e || !QTest::qWaitFor([&] { return !e->cevap().yok(); })) return nullptr;
+        // Loaded, and done with the jobs it takes up, so that what a test waits for next is its own.
+        if (!e || !QTest::qWaitFor([&] { return !e->cevap().yok() && e->islerOkundu(); })) return nullptr;
         return e;
     }
     template <class T = QWidget>
@@ -60,8 +61,10 @@ class TstOkumaEkrani : public QObject {
         return bitti.count() > 0 || bitti.wait(10000);
     }
     int okumaSayisi() const { return int(o->servis.istekler(QStringLiteral("transkripsiyon_getir")).size()); }
+    // The body of the last request of `eylem`; none when there was none.
     Kayit sonGovde(const char* eylem) const {
-        return *Kayit::ayristir(o->servis.istekler(QString::fromLatin1(eylem)).last().govde);
+        const auto istekler = o->servis.istekler(QString::fromLatin1(eylem));
+        return istekler.isEmpty() ? Kayit() : Kayit::ayristir(istekler.last().govde).value_or(Kayit());
     }
 
 private Q_SLOTS:
@@ -340,14 +343,41 @@ private Q_SLOTS:
         QVERIFY(bul<QAbstractButton>(e, "yzOkut")->isEnabled());
     }
 
+    // Nothing waits for the start's answer: a second press starts a second job, and the screen
+    // follows the one whose answer came last.
+    void ikiKezBasilinca() {
+        auto sira = std::make_shared<int>(0);  // the service outlives this function
+        o->servis.isleyiciKoy([sira](const YerelIstek& i) -> std::optional<YerelYanit> {
+            if (i.eylem() != u"yz_tarih_iste") return std::nullopt;
+            ++*sira;
+            auto y = YerelYanit::json(QByteArray(R"({"ok":true,"sira":0,"id":)") +
+                                      QByteArray::number(20 + *sira) + "}");
+            // The first start answers last.
+            if (*sira == 1) y.gecikmeMs = 500;
+            return y;
+        });
+        o->servis.tut(QStringLiteral("yz_is"));
+        auto* e = ac();
+        QVERIFY(e);
+        auto* dugme = bul<QAbstractButton>(e, "yzTarih");
+        dugme->click();
+        QVERIFY(dugme->isEnabled());
+        dugme->click();
+        QTRY_VERIFY(e->takip() && e->takip()->isId() == 22);
+        QVERIFY(!dugme->isEnabled());
+        QTRY_VERIFY(e->takip()->isId() == 21);
+        QCOMPARE(*sira, 2);
+    }
+
     // A job still queued after 21 minutes: the tracker gives up, its text stays and the
     // buttons stay off until the screen is opened again.
     void yirmiBirDakika() {
-        qint64 sanal = 0;
+        // The clock a tracker copies may outlive this function.
+        auto sanal = std::make_shared<qint64>(0);
         const QDateTime bas = QDateTime::currentDateTime();
-        o->baglam.saat = Saat([&] { return bas.addMSecs(sanal); });
-        YzTakip::testGecikmesi = [&](std::chrono::milliseconds g) -> std::chrono::milliseconds {
-            sanal += g.count();
+        o->baglam.saat = Saat([sanal, bas] { return bas.addMSecs(*sanal); });
+        YzTakip::testGecikmesi = [sanal](std::chrono::milliseconds g) -> std::chrono::milliseconds {
+            *sanal += g.count();
             return 0ms;
         };
         o->servis.yanitla("yz_tarih_iste", YerelYanit::json(R"({"ok":true,"id":9,"sira":0})"));
@@ -358,7 +388,7 @@ private Q_SLOTS:
         QVERIFY(e);
         QVERIFY(bekleIs(e, [&] { bul<QAbstractButton>(e, "yzTarih")->click(); }));
         QTRY_VERIFY_WITH_TIMEOUT(e->takip() && e->takip()->durdu(), 30000);
-        QVERIFY(sanal >= 21 * 60 * 1000);
+        QVERIFY(*sanal >= 21 * 60 * 1000);
         QCOMPARE(bul<Yazi>(e, "yzDurum")->text(), QStringLiteral("⏳ Sırada: 2 istek önünüzde"));
         QVERIFY(!bul<QAbstractButton>(e, "yzTarih")->isEnabled());
         QVERIFY(!bul<QAbstractButton>(e, "yzOkut")->isEnabled());

@@ -76,7 +76,10 @@ OkumaEkrani::OkumaEkrani(Baglam& b, Kayit medya, QWidget* ebeveyn)
         b_, [this] { return oku(); }, [this](const Kayit& c) { uygula(c); },
         YuklemeAyari().tekrarsiz().eskisiKalsin().agaca());
     // Photos take up their open jobs once the screen stands.
-    if (foto()) QTimer::singleShot(0, this, [this] { gorev::baslat(yzYukle()); });
+    if (foto())
+        QTimer::singleShot(0, this, [this] { gorev::baslat(yzYukle()); });
+    else
+        islerOkundu_ = true;
 }
 
 OkumaEkrani::~OkumaEkrani() = default;
@@ -529,7 +532,9 @@ QCoro::Task<void> OkumaEkrani::yzYukle() {
     } catch (...) {
         // The screen then works as if it had no jobs.
     }
-    if (self) Q_EMIT isBitti();
+    if (!self) co_return;
+    islerOkundu_ = true;
+    Q_EMIT isBitti();
 }
 
 GonulluIcerigi::GonulluIcerigi(const Kayit& yaziTurleri, QWidget* ebeveyn) : QWidget(ebeveyn) {

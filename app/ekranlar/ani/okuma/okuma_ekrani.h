@@ -43,6 +43,8 @@ public:
     QString yazi() const { return yazi_; }
     QString yzYazi() const { return yzYazi_; }
     const YzTakip* takip() const { return takip_.get(); }
+    // The opening read of jobs has ended (a document reads none).
+    bool islerOkundu() const { return islerOkundu_; }
 
     static constexpr int kEnFazlaMetin = 20000;
     static constexpr qreal kEnFazlaYakinlik = 6;
@@ -81,6 +83,7 @@ private:
     QString yuklenenMetin_;       // what the last load put in the field
     bool alanYenilensin_ = true;  // the next load fills the field whatever it holds
     bool mesgul_ = false;
+    bool islerOkundu_ = false;
     Kayit is_;
     Kayit tarih_;
     std::unique_ptr<YzTakip> takip_;
