@@ -33,6 +33,8 @@ YakinlastirmaGorunumu::YakinlastirmaGorunumu(GorselDeposu* gorseller, const QStr
         return;
     }
     gorseller->iste(yol, this, [this](const QImage& resim) {
+        // An image given meanwhile is newer than the one fetched.
+        if (hal_ == ag_gorsel::Hal::Hazir) return;
         resim_ = resim;
         hal_ = resim.isNull() ? ag_gorsel::Hal::Hata : ag_gorsel::Hal::Hazir;
         update();
@@ -55,6 +57,14 @@ void YakinlastirmaGorunumu::kaydirmaSinirla() {
     const qreal x = std::max<qreal>(0, (boyut.width() - width()) / 2);
     const qreal y = std::max<qreal>(0, (boyut.height() - height()) / 2);
     kaydirma_ = {std::clamp(kaydirma_.x(), -x, x), std::clamp(kaydirma_.y(), -y, y)};
+}
+
+void YakinlastirmaGorunumu::resimAta(const QImage& resim) {
+    if (resim.isNull()) return;
+    resim_ = resim;
+    hal_ = ag_gorsel::Hal::Hazir;
+    kaydirmaSinirla();
+    update();
 }
 
 void YakinlastirmaGorunumu::olcekAta(qreal olcek, QPointF merkez) {

@@ -27,9 +27,14 @@ public:
     qreal olcek() const { return olcek_; }
     void olcekAta(qreal olcek, QPointF merkez);
     ag_gorsel::Hal hal() const { return hal_; }
-    qreal enFazla() const { return enFazla_; }
     QString yol() const { return yol_; }
     void kaydirmaIcinde() { kaydirmaIcinde_ = true; }
+    // Shows `resim` in place of what is shown, the zoom and pan kept: no blank frame between.
+    void resimAta(const QImage& resim);
+    const QImage& resim() const { return resim_; }
+    // The most it zooms (kEnFazla unless told).
+    void enFazlaAta(qreal enFazla) { enFazla_ = enFazla; }
+    qreal enFazla() const { return enFazla_; }
 
     static constexpr qreal kEnFazla = 5;
 
@@ -50,6 +55,7 @@ private:
     ag_gorsel::Hal hal_ = ag_gorsel::Hal::Yukleniyor;
     QImage resim_;
     qreal olcek_ = 1;
+    qreal enFazla_ = kEnFazla;
     QPointF kaydirma_;
     QPointF surukleme_;
 };
