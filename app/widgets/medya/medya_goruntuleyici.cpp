@@ -23,9 +23,8 @@ const QColor kBeyazSoluk = QColor::fromRgba(0xB3FFFFFF);
 
 }  // namespace
 
-YakinlastirmaGorunumu::YakinlastirmaGorunumu(GorselDeposu* gorseller, const QString& yol, QWidget* ebeveyn,
-                                             qreal enFazla)
-    : QWidget(ebeveyn), yol_(yol), enFazla_(enFazla) {
+YakinlastirmaGorunumu::YakinlastirmaGorunumu(GorselDeposu* gorseller, const QString& yol, QWidget* ebeveyn)
+    : QWidget(ebeveyn), yol_(yol) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (!gorseller || yol.isEmpty()) {

@@ -21,8 +21,7 @@ struct Baglam;
 class YakinlastirmaGorunumu : public QWidget {
     Q_OBJECT
 public:
-    YakinlastirmaGorunumu(GorselDeposu* gorseller, const QString& yol, QWidget* ebeveyn = nullptr,
-                          qreal enFazla = kEnFazla);
+    YakinlastirmaGorunumu(GorselDeposu* gorseller, const QString& yol, QWidget* ebeveyn = nullptr);
 
     qreal olcek() const { return olcek_; }
     void olcekAta(qreal olcek, QPointF merkez);
@@ -50,7 +49,6 @@ private:
     void kaydirmaSinirla();
 
     QString yol_;
-    qreal enFazla_;
     bool kaydirmaIcinde_ = false;
     ag_gorsel::Hal hal_ = ag_gorsel::Hal::Yukleniyor;
     QImage resim_;
