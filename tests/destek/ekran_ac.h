@@ -1,6 +1,6 @@
 #pragma once
-// Opens a screen's route (with its argument) over the session's navigator and gives the screen once its first load
-// has ended; null when another page came, or the load did not end.
+// Opens a screen's route (with its argument) over the session's navigator and gives the screen once its first
+// load has ended; null when another page came, or the load did not end.
 
 #include <QSignalSpy>
 #include <type_traits>

@@ -13,8 +13,8 @@
 
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/rota.h"
-#include "core/eszamansiz/gorev.h"
 #include "core/cerceve/tema.h"
+#include "core/eszamansiz/gorev.h"
 #include "core/model/bicim.h"
 #include "destek/dil_olcek.h"
 #include "destek/ekran_ac.h"
@@ -41,9 +41,7 @@ QString metin(QWidget* e, const char* ad) {
     return y ? y->text() : QStringLiteral("<hidden>");
 }
 
-bool gorunur(QWidget* e, const char* ad) {
-    return gorunen<QWidget>(e, QLatin1String(ad)) != nullptr;
-}
+bool gorunur(QWidget* e, const char* ad) { return gorunen<QWidget>(e, QLatin1String(ad)) != nullptr; }
 
 QPushButton* segment(QWidget* e, const QString& deger) {
     return e->findChild<QPushButton*>(QStringLiteral("yanit_") + deger);
@@ -85,10 +83,11 @@ private Q_SLOTS:
                                 formlar << i.etkinlikId;
                                 co_return formSonucu;
                             });
-        o->rotalar.degistir(sosyal_rotalari::etkinlikForm, [this](Baglam&, QWidget*, Kayit k) -> QCoro::Task<bool> {
-            duzenlenen << k;
-            co_return formSonucu;
-        });
+        o->rotalar.degistir(sosyal_rotalari::etkinlikForm,
+                            [this](Baglam&, QWidget*, Kayit k) -> QCoro::Task<bool> {
+                                duzenlenen << k;
+                                co_return formSonucu;
+                            });
         o->yukle();
         o->bicim->uygula(*Kayit::ayristir(R"({"tarih_bicimi":"gg.aa.yyyy"})"));
         o->servis.yanitla("katilim_yanit", YerelYanit::json(R"({"ok":true})"));
@@ -108,18 +107,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("guncelle");
         QTest::addColumn<QString>("sayim");
         QTest::addColumn<bool>("yetki");
-        QTest::newRow("not replied") << QByteArray(R"(,"bitis_utc":null)") << "" << "1" << "" << false
-                                     << "0 geliyor (0 kişi) · 0 belki · 0 gelemiyor" << false;
+        QTest::newRow("not replied") << QByteArray(R"(,"bitis_utc":null)") << ""
+                                     << "1"
+                                     << "" << false << "0 geliyor (0 kişi) · 0 belki · 0 gelemiyor" << false;
         QTest::newRow("replied maybe")
-            << QByteArray(R"(,"benim_yanit":{"yanit":"belki","kisi_sayisi":3,"not":"x"},)"
-                          R"("katilim":{"geliyor":2,"kisi":5,"belki":1,"gelmiyor":4},"yetki":{"duzenle":true})")
-            << "belki" << "3" << "x" << true << "2 geliyor (5 kişi) · 1 belki · 4 gelemiyor" << true;
+            << QByteArray(
+                   R"(,"benim_yanit":{"yanit":"belki","kisi_sayisi":3,"not":"x"},)"
+                   R"("katilim":{"geliyor":2,"kisi":5,"belki":1,"gelmiyor":4},"yetki":{"duzenle":true})")
+            << "belki"
+            << "3"
+            << "x" << true << "2 geliyor (5 kişi) · 1 belki · 4 gelemiyor" << true;
         QTest::newRow("stored count as received")
             << QByteArray(R"(,"benim_yanit":{"yanit":"geliyor","kisi_sayisi":25},"yetki":{"duzenle":1})")
-            << "geliyor" << "25" << "" << true << "0 geliyor (0 kişi) · 0 belki · 0 gelemiyor" << false;
+            << "geliyor"
+            << "25"
+            << "" << true << "0 geliyor (0 kişi) · 0 belki · 0 gelemiyor" << false;
         QTest::newRow("reply without count")
-            << QByteArray(R"(,"benim_yanit":{"yanit":"gelmiyor"})") << "gelmiyor" << "1" << "" << true
-            << "0 geliyor (0 kişi) · 0 belki · 0 gelemiyor" << false;
+            << QByteArray(R"(,"benim_yanit":{"yanit":"gelmiyor"})") << "gelmiyor"
+            << "1"
+            << "" << true << "0 geliyor (0 kişi) · 0 belki · 0 gelemiyor" << false;
     }
     void yukleme() {
         QFETCH(QByteArray, ek);
@@ -134,7 +140,8 @@ private Q_SLOTS:
         QCOMPARE(metin(e, "baslangic"), QStringLiteral("01.03.2026 · 15:00"));
         QVERIFY(!gorunur(e, "bitis"));
         QCOMPARE(metin(e, "dilim"),
-                 QString::fromUtf8("Saatler bu cihazın saatine göre gösterilir. Etkinlik saat dilimi: Europe/Berlin"));
+                 QString::fromUtf8(
+                     "Saatler bu cihazın saatine göre gösterilir. Etkinlik saat dilimi: Europe/Berlin"));
         QFETCH(QString, yanit);
         QCOMPARE(secili(e), yanit);
         QTEST(metin(e, "kisiSayisi"), "kisi");
@@ -163,7 +170,8 @@ private Q_SLOTS:
         QCOMPARE(metin(e, "aciklama"), QStringLiteral("<b>x</b>"));
         QCOMPARE(e->findChild<Yazi*>(QStringLiteral("aciklama"))->textFormat(), Qt::PlainText);
         QCOMPARE(metin(e, "gelenler"), QStringLiteral("Ali, Can"));
-        QVERIFY(gorunur(e, "yer") && gorunur(e, "ekleyen") && gorunur(e, "aciklama") && gorunur(e, "gelenler"));
+        QVERIFY(gorunur(e, "yer") && gorunur(e, "ekleyen") && gorunur(e, "aciklama") &&
+                gorunur(e, "gelenler"));
     }
 
     // The buttons keep the count within 1 to 20; a stored count above is shown as it came.
@@ -176,10 +184,11 @@ private Q_SLOTS:
         QTest::newRow("start") << QByteArray() << 0 << 1 << false << true;
         QTest::newRow("up to the top") << QByteArray() << 25 << 20 << true << false;
         QTest::newRow("down to one") << QByteArray() << -3 << 1 << false << true;
-        QTest::newRow("stored 25") << QByteArray(R"(,"benim_yanit":{"yanit":"geliyor","kisi_sayisi":25})") << 0 << 25
-                                   << true << false;
-        QTest::newRow("stored 25 lowered") << QByteArray(R"(,"benim_yanit":{"yanit":"geliyor","kisi_sayisi":25})")
-                                           << -1 << 24 << true << false;
+        QTest::newRow("stored 25") << QByteArray(R"(,"benim_yanit":{"yanit":"geliyor","kisi_sayisi":25})")
+                                   << 0 << 25 << true << false;
+        QTest::newRow("stored 25 lowered")
+            << QByteArray(R"(,"benim_yanit":{"yanit":"geliyor","kisi_sayisi":25})") << -1 << 24 << true
+            << false;
     }
     void kisiSayisi() {
         QFETCH(QByteArray, ek);
@@ -202,12 +211,17 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("ek");
         QTest::addColumn<QString>("basilan");  // a segment's value, or "guncelle"
         QTest::addColumn<QString>("giden");    // the reply sent; empty: nothing sent
-        QTest::newRow("coming") << QByteArray() << "geliyor" << "geliyor";
-        QTest::newRow("maybe") << QByteArray() << "belki" << "belki";
+        QTest::newRow("coming") << QByteArray() << "geliyor"
+                                << "geliyor";
+        QTest::newRow("maybe") << QByteArray() << "belki"
+                               << "belki";
         QTest::newRow("not coming after maybe")
-            << QByteArray(R"(,"benim_yanit":{"yanit":"belki"})") << "gelmiyor" << "gelmiyor";
-        QTest::newRow("the stored one again") << QByteArray(R"(,"benim_yanit":{"yanit":"belki"})") << "belki" << "";
-        QTest::newRow("update") << QByteArray(R"(,"benim_yanit":{"yanit":"belki"})") << "guncelle" << "belki";
+            << QByteArray(R"(,"benim_yanit":{"yanit":"belki"})") << "gelmiyor"
+            << "gelmiyor";
+        QTest::newRow("the stored one again") << QByteArray(R"(,"benim_yanit":{"yanit":"belki"})") << "belki"
+                                              << "";
+        QTest::newRow("update") << QByteArray(R"(,"benim_yanit":{"yanit":"belki"})") << "guncelle"
+                                << "belki";
     }
     void yanit() {
         QFETCH(QByteArray, ek);
@@ -236,8 +250,8 @@ private Q_SLOTS:
         const auto istekler = o->servis.istekler("katilim_yanit");
         QCOMPARE(istekler.size(), 1);
         QCOMPARE(istekler.front().govde, R"({"agac_id":5,"etkinlik_id":42,"yanit":")" + giden.toUtf8() +
-                                             R"(","kisi_sayisi":4,"not":")" + QString::fromUtf8("geç kalırım").toUtf8() +
-                                             R"("})");
+                                             R"(","kisi_sayisi":4,"not":")" +
+                                             QString::fromUtf8("geç kalırım").toUtf8() + R"("})");
         QCOMPARE(o->sunum.gunluk().last(), QString::fromUtf8("mesaj: Yanıtınız kaydedildi."));
         QVERIFY(yuklendi.count() || yuklendi.wait());
         QCOMPARE(o->servis.istekler("etkinlik_getir").size(), 2);
@@ -249,8 +263,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("ek");
         QTest::addColumn<int>("kisi");
         QTest::addColumn<QString>("not");
-        QTest::newRow("stored reply") << QByteArray(R"(,"benim_yanit":{"yanit":"geliyor","kisi_sayisi":2,"not":"n"})")
-                                      << 2 << "n";
+        QTest::newRow("stored reply")
+            << QByteArray(R"(,"benim_yanit":{"yanit":"geliyor","kisi_sayisi":2,"not":"n"})") << 2 << "n";
         QTest::newRow("none stored") << QByteArray(R"(,"benim_yanit":null)") << 3 << "kendi";
     }
     void yenidenYukleme() {
@@ -275,7 +289,8 @@ private Q_SLOTS:
         o->servis.yanitla("etkinlik_getir", YerelYanit::json(cevap()));
         auto* e = ac();
         QVERIFY(e);
-        o->servis.yanitla("etkinlik_getir", YerelYanit::json(R"({"ok":false,"message":"Etkinlik bulunamadı."})"));
+        o->servis.yanitla("etkinlik_getir",
+                          YerelYanit::json(R"({"ok":false,"message":"Etkinlik bulunamadı."})"));
         QTest::keyClick(e, Qt::Key_F5);
         QVERIFY(yeniden(e));
         QCOMPARE(e->hal(), Ekran::Hal::Hata);
@@ -314,9 +329,10 @@ private Q_SLOTS:
         // (Shared: a refused delete leaves the screen open past this test.)
         auto sonuc = std::make_shared<std::optional<QVariant>>();
         auto* e = new EtkinlikDetayEkrani(o->baglam, 42);
-        gorev::baslat([](Baglam& b, QWidget* e, std::shared_ptr<std::optional<QVariant>> sonuc) -> QCoro::Task<> {
-            *sonuc = co_await rota::pushIc(b, e);
-        }(o->baglam, e, sonuc));
+        gorev::baslat(
+            [](Baglam& b, QWidget* e, std::shared_ptr<std::optional<QVariant>> sonuc) -> QCoro::Task<> {
+                *sonuc = co_await rota::pushIc(b, e);
+            }(o->baglam, e, sonuc));
         QCOMPARE(o->gezgin->ust(), e);
         QVERIFY(yeniden(e));
         gorunen<QToolButton>(e, QStringLiteral("silDugmesi"))->click();
@@ -345,13 +361,15 @@ private Q_SLOTS:
         QTest::newRow("empty, role 1") << QByteArray("[]") << 1 << false;
         QTest::newRow("two, role 2, saved")
             << QByteArray(R"([{"id":7,"baslik":"Bayram sofrası"},{"id":8,"baslik":"Dedem"}])") << 2 << true;
-        QTest::newRow("one, role 3, not saved") << QByteArray(R"([{"id":7,"baslik":"Bayram sofrası"}])") << 3 << false;
+        QTest::newRow("one, role 3, not saved")
+            << QByteArray(R"([{"id":7,"baslik":"Bayram sofrası"}])") << 3 << false;
     }
     void album() {
         QFETCH(QByteArray, album);
         QFETCH(int, rol);
         QFETCH(bool, kaydedildi);
-        o->agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"uye","rol_seviye":)" + QByteArray::number(rol) + "}");
+        o->agacYanitla(R"({"id":5,"ad":"Yılmaz ailesi","rol":"uye","rol_seviye":)" + QByteArray::number(rol) +
+                       "}");
         o->yukle();
         o->servis.yanitla("etkinlik_getir", YerelYanit::json(cevap(R"(,"album":)" + album)));
         auto* e = ac();
@@ -400,9 +418,10 @@ private Q_SLOTS:
         e->activateWindow();
         auto* arti = gorunen<QToolButton>(e, QStringLiteral("arti"));
         auto* eksi = gorunen<QToolButton>(e, QStringLiteral("eksi"));
-        for (QWidget* w : {static_cast<QWidget*>(arti), static_cast<QWidget*>(eksi),
-                           static_cast<QWidget*>(e->notAlani()), gorunen<QWidget>(e, QStringLiteral("guncelleDugmesi")),
-                           static_cast<QWidget*>(segment(e, QStringLiteral("geliyor")))})
+        for (QWidget* w :
+             {static_cast<QWidget*>(arti), static_cast<QWidget*>(eksi), static_cast<QWidget*>(e->notAlani()),
+              gorunen<QWidget>(e, QStringLiteral("guncelleDugmesi")),
+              static_cast<QWidget*>(segment(e, QStringLiteral("geliyor")))})
             QVERIFY2(w->focusPolicy() & Qt::TabFocus, qPrintable(w->objectName()));
         arti->setFocus();
         QTest::keyClick(arti, Qt::Key_Space);
@@ -433,7 +452,8 @@ private Q_SLOTS:
         for (const char* dil : {"tr", "en"})
             for (const double olcek : {1.0, 1.3})
                 for (const bool yanitli : {false, true})
-                    QTest::addRow("%s_%s_%s", dil, olcek == 1.0 ? "1_0" : "1_3", yanitli ? "yanitli" : "yanitsiz")
+                    QTest::addRow("%s_%s_%s", dil, olcek == 1.0 ? "1_0" : "1_3",
+                                  yanitli ? "yanitli" : "yanitsiz")
                         << QString::fromLatin1(dil) << olcek << yanitli;
     }
     void resimler() {
@@ -441,8 +461,9 @@ private Q_SLOTS:
         QFETCH(QString, dil);
         QFETCH(double, olcek);
         QFETCH(bool, yanitli);
-        const QByteArray yanit = yanitli ? R"(,"benim_yanit":{"yanit":"geliyor","kisi_sayisi":3,"not":"Tatlıyı biz getiriyoruz"})"
-                                         : QByteArray();
+        const QByteArray yanit =
+            yanitli ? R"(,"benim_yanit":{"yanit":"geliyor","kisi_sayisi":3,"not":"Tatlıyı biz getiriyoruz"})"
+                    : QByteArray();
         o->servis.yanitla(
             "etkinlik_getir",
             YerelYanit::json(cevap(
@@ -453,7 +474,8 @@ private Q_SLOTS:
                 yanit)));
         auto* e = ac();
         QVERIFY(e);
-        const QString ek = dil + QLatin1Char('_') + (olcek == 1.0 ? QStringLiteral("1_0") : QStringLiteral("1_3")) +
+        const QString ek = dil + QLatin1Char('_') +
+                           (olcek == 1.0 ? QStringLiteral("1_0") : QStringLiteral("1_3")) +
                            (yanitli ? QStringLiteral("_yanitli") : QStringLiteral("_yanitsiz"));
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("etkinlik_detay_") + ek).isEmpty());
     }

@@ -28,7 +28,8 @@
 #include "widgets/tn_girdi.h"
 
 namespace {
-Saat saatIn(const QTimeZone& dilim, const QDateTime& an = QDateTime(QDate(2026, 8, 1), QTime(12, 0), QTimeZone::utc())) {
+Saat saatIn(const QTimeZone& dilim,
+            const QDateTime& an = QDateTime(QDate(2026, 8, 1), QTime(12, 0), QTimeZone::utc())) {
     return Saat([an] { return an; }, dilim);
 }
 }  // namespace
@@ -86,23 +87,27 @@ private Q_SLOTS:
         const QByteArray tokyoGovde =
             R"({"agac_id":5,"id":5,"baslik":"Bayram","aciklama":"","baslangic":"2026-08-01T18:00","bitis":"",)"
             R"("saat_dilimi":"Asia/Tokyo","yer":"","gorunurluk":"aile","gorunurluk_kol_id":0})";
-        QTest::newRow("Tokyo from Istanbul") << QByteArray("Europe/Istanbul") << tokyo << "01.08.2026 · 18:00"
-                                             << tokyoGovde;
-        QTest::newRow("Tokyo from New York") << QByteArray("America/New_York") << tokyo << "01.08.2026 · 18:00"
-                                             << tokyoGovde;
-        const QByteArray utc = R"({"id":5,"baslik":"B","baslangic_utc":"2026-08-01T09:00:00Z",)"
-                               R"("bitis_utc":"2026-08-01T10:30:00Z","baslangic_yerel":"2026-08-01T09:00:00"})";
+        QTest::newRow("Tokyo from Istanbul")
+            << QByteArray("Europe/Istanbul") << tokyo << "01.08.2026 · 18:00" << tokyoGovde;
+        QTest::newRow("Tokyo from New York")
+            << QByteArray("America/New_York") << tokyo << "01.08.2026 · 18:00" << tokyoGovde;
+        const QByteArray utc =
+            R"({"id":5,"baslik":"B","baslangic_utc":"2026-08-01T09:00:00Z",)"
+            R"("bitis_utc":"2026-08-01T10:30:00Z","baslangic_yerel":"2026-08-01T09:00:00"})";
         QTest::newRow("London in summer, no zone")
             << QByteArray("Europe/London") << utc << "01.08.2026 · 11:00"
-            << QByteArray(R"({"agac_id":5,"id":5,"baslik":"B","aciklama":"","baslangic":"2026-08-01T11:00",)"
-                          R"("bitis":"2026-08-01T12:30","saat_dilimi":"Europe/Berlin","yer":"","gorunurluk":"aile",)"
-                          R"("gorunurluk_kol_id":0})");
+            << QByteArray(
+                   R"({"agac_id":5,"id":5,"baslik":"B","aciklama":"","baslangic":"2026-08-01T11:00",)"
+                   R"("bitis":"2026-08-01T12:30","saat_dilimi":"Europe/Berlin","yer":"","gorunurluk":"aile",)"
+                   R"("gorunurluk_kol_id":0})");
         QTest::newRow("Kathmandu, no local time")
             << QByteArray("Asia/Kathmandu")
-            << QByteArray(R"({"id":5,"baslik":"B","saat_dilimi":"Asia/Tokyo","baslangic_utc":"2026-08-01T09:00:00Z"})")
+            << QByteArray(
+                   R"({"id":5,"baslik":"B","saat_dilimi":"Asia/Tokyo","baslangic_utc":"2026-08-01T09:00:00Z"})")
             << "01.08.2026 · 12:00"
-            << QByteArray(R"({"agac_id":5,"id":5,"baslik":"B","aciklama":"","baslangic":"2026-08-01T12:00",)"
-                          R"("bitis":"","saat_dilimi":"Europe/Istanbul","yer":"","gorunurluk":"aile","gorunurluk_kol_id":0})");
+            << QByteArray(
+                   R"({"agac_id":5,"id":5,"baslik":"B","aciklama":"","baslangic":"2026-08-01T12:00",)"
+                   R"("bitis":"","saat_dilimi":"Europe/Istanbul","yer":"","gorunurluk":"aile","gorunurluk_kol_id":0})");
     }
     void dokunulmadanKayit() {
         QFETCH(QByteArray, dilim);
@@ -129,7 +134,8 @@ private Q_SLOTS:
         QTest::newRow("new at +5:45") << 345 << QByteArray() << "Europe/Istanbul" << 35;
         QTest::newRow("Auckland")
             << 180
-            << QByteArray(R"({"id":5,"baslik":"B","saat_dilimi":"Pacific/Auckland","baslangic_yerel":"2026-08-01T18:00:00"})")
+            << QByteArray(
+                   R"({"id":5,"baslik":"B","saat_dilimi":"Pacific/Auckland","baslangic_yerel":"2026-08-01T18:00:00"})")
             << "Pacific/Auckland" << 36;
     }
     void dilimler() {
@@ -170,7 +176,8 @@ private Q_SLOTS:
         auto* e = ac(kayit);
         QVERIFY(e);
         // A tree without branches offers "Bir aile kolu" only to an event that has it already.
-        QCOMPARE(gorunen<QPushButton>(e, QStringLiteral("gorunurluk_kol")) != nullptr, e->gorunurluk() == u"kol");
+        QCOMPARE(gorunen<QPushButton>(e, QStringLiteral("gorunurluk_kol")) != nullptr,
+                 e->gorunurluk() == u"kol");
         if (kol) {
             e->findChild<QPushButton*>(QStringLiteral("gorunurluk_kol"))->click();
             QCOMPARE(e->gorunurluk(), QStringLiteral("kol"));
@@ -189,12 +196,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kolKalsin");
         QTest::addColumn<QByteArray>("gorunurluk");
         QTest::newRow("branch") << true << QByteArray(R"("gorunurluk":"kol","gorunurluk_kol_id":12)");
-        QTest::newRow("back to the family") << false << QByteArray(R"("gorunurluk":"aile","gorunurluk_kol_id":0)");
+        QTest::newRow("back to the family")
+            << false << QByteArray(R"("gorunurluk":"aile","gorunurluk_kol_id":0)");
     }
     void yeniEtkinlik() {
         QFETCH(bool, kolKalsin);
-        o->veriYanitla(R"({"ok":true,"ben_kisi_id":1,"kisiler":[{"id":1,"ad":"Ali","soyad":"Yılmaz"}],)"
-                       R"("aileler":[],"cocuklar":[],"kollar":[{"id":11,"ad":"Anne tarafı"},{"id":12,"ad":"Baba tarafı"}]})");
+        o->veriYanitla(
+            R"({"ok":true,"ben_kisi_id":1,"kisiler":[{"id":1,"ad":"Ali","soyad":"Yılmaz"}],)"
+            R"("aileler":[],"cocuklar":[],"kollar":[{"id":11,"ad":"Anne tarafı"},{"id":12,"ad":"Baba tarafı"}]})");
         o->yukle();
         o->bicim->uygula(*Kayit::ayristir(R"({"tarih_bicimi":"gg.aa.yyyy"})"));
         o->servis.kayitlariSil();
@@ -235,13 +244,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, gorunurluk);
         QCOMPARE(kaydetVeGovde(e, QStringLiteral("etkinlik_ekle")),
                  R"({"agac_id":5,"baslik":"Piknik","aciklama":"","baslangic":"2026-08-02T09:05","bitis":"",)"
-                 R"("saat_dilimi":"Europe/Istanbul","yer":"",)" + gorunurluk + "}");
+                 R"("saat_dilimi":"Europe/Istanbul","yer":"",)" +
+                     gorunurluk + "}");
     }
 
     // The end tile starts from the start without an end, and its remove button clears it.
     void bitis() {
-        auto* e = ac(R"({"id":5,"baslik":"B","saat_dilimi":"Asia/Tokyo","baslangic_yerel":"2026-08-01T18:30:00",)"
-                     R"("bitis_yerel":"2026-08-01T20:00:00"})");
+        auto* e =
+            ac(R"({"id":5,"baslik":"B","saat_dilimi":"Asia/Tokyo","baslangic_yerel":"2026-08-01T18:30:00",)"
+               R"("bitis_yerel":"2026-08-01T20:00:00"})");
         QVERIFY(e);
         QCOMPARE(altBaslik(e, "bitis"), QStringLiteral("01.08.2026 · 20:00"));
         gorunen<QToolButton>(e, QStringLiteral("kaldir"))->click();
@@ -263,16 +274,20 @@ private Q_SLOTS:
 
     // An event eight years ahead opens the picker inside its range, and a day there is picked.
     void uzakTarih() {
-        auto* e = ac(R"({"id":5,"baslik":"B","saat_dilimi":"Asia/Tokyo","baslangic_yerel":"2034-08-01T18:00:00"})");
+        auto* e =
+            ac(R"({"id":5,"baslik":"B","saat_dilimi":"Asia/Tokyo","baslangic_yerel":"2034-08-01T18:00:00"})");
         QVERIFY(e);
         gorunen<ListeSatiri>(e, QStringLiteral("baslangic"))->bas();
         QTRY_VERIFY(acikIcerik(o->gezgin.get(), QStringLiteral("tarihSec")));
         auto* takvim = acikIcerik(o->gezgin.get(), QStringLiteral("tarihSec"))->findChild<QCalendarWidget*>();
-        QVERIFY(takvim->selectedDate() >= takvim->minimumDate() && takvim->selectedDate() <= takvim->maximumDate());
+        QVERIFY(takvim->selectedDate() >= takvim->minimumDate() &&
+                takvim->selectedDate() <= takvim->maximumDate());
         takvim->setSelectedDate(QDate(2030, 5, 4));
         Q_EMIT takvim->activated(takvim->selectedDate());
         QTRY_VERIFY(acikIcerik(o->gezgin.get(), QStringLiteral("saatSec")));
-        acikIcerik(o->gezgin.get(), QStringLiteral("saatSec"))->findChild<QPushButton*>(QStringLiteral("tamam"))->click();
+        acikIcerik(o->gezgin.get(), QStringLiteral("saatSec"))
+            ->findChild<QPushButton*>(QStringLiteral("tamam"))
+            ->click();
         QTRY_COMPARE(e->baslangic()->date(), QDate(2030, 5, 4));
         QCOMPARE(e->baslangic()->time(), QTime(18, 0));
     }
@@ -281,7 +296,8 @@ private Q_SLOTS:
     void mesgul() {
         o->servis.yanitla("etkinlik_guncelle", YerelYanit::json(R"({"ok":false,"message":"Olmadı."})"));
         o->servis.tut("etkinlik_guncelle");
-        auto* e = ac(R"({"id":5,"baslik":"B","saat_dilimi":"Asia/Tokyo","baslangic_yerel":"2026-08-01T18:00:00"})");
+        auto* e =
+            ac(R"({"id":5,"baslik":"B","saat_dilimi":"Asia/Tokyo","baslangic_yerel":"2026-08-01T18:00:00"})");
         QVERIFY(e);
         auto* kaydet = gorunen<QPushButton>(e, QStringLiteral("kaydet"));
         QSignalSpy bitti(e, &EtkinlikFormEkrani::kaydetBitti);
@@ -300,16 +316,20 @@ private Q_SLOTS:
         dilOlcekUygula(o->dil);
         QFETCH(QString, dil);
         QFETCH(double, olcek);
-        o->veriYanitla(R"({"ok":true,"ben_kisi_id":1,"kisiler":[{"id":1,"ad":"Ali","soyad":"Yılmaz"}],)"
-                       R"("aileler":[],"cocuklar":[],"kollar":[{"id":11,"ad":"Anne tarafı"},{"id":12,"ad":"Baba tarafı"}]})");
+        o->veriYanitla(
+            R"({"ok":true,"ben_kisi_id":1,"kisiler":[{"id":1,"ad":"Ali","soyad":"Yılmaz"}],)"
+            R"("aileler":[],"cocuklar":[],"kollar":[{"id":11,"ad":"Anne tarafı"},{"id":12,"ad":"Baba tarafı"}]})");
         o->yukle();
-        auto* e = ac(R"({"id":5,"baslik":"Bayram buluşması","saat_dilimi":"Europe/Istanbul",)"
-                     R"("baslangic_yerel":"2026-08-01T18:00:00","yer":"Dedemin köy evi","aciklama":"Hep birlikte kahvaltı.",)"
-                     R"("gorunurluk":"kol","gorunurluk_kol_id":12})");
+        auto* e = ac(
+            R"({"id":5,"baslik":"Bayram buluşması","saat_dilimi":"Europe/Istanbul",)"
+            R"("baslangic_yerel":"2026-08-01T18:00:00","yer":"Dedemin köy evi","aciklama":"Hep birlikte kahvaltı.",)"
+            R"("gorunurluk":"kol","gorunurluk_kol_id":12})");
         QVERIFY(e);
         QCOMPARE(e->gorunurluk(), QStringLiteral("kol"));
-        QCOMPARE(gorunen<QComboBox>(e, QStringLiteral("kol"))->currentText(), QString::fromUtf8("Baba tarafı"));
-        const QString ek = dil + QLatin1Char('_') + (olcek == 1.0 ? QStringLiteral("1_0") : QStringLiteral("1_3"));
+        QCOMPARE(gorunen<QComboBox>(e, QStringLiteral("kol"))->currentText(),
+                 QString::fromUtf8("Baba tarafı"));
+        const QString ek =
+            dil + QLatin1Char('_') + (olcek == 1.0 ? QStringLiteral("1_0") : QStringLiteral("1_3"));
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("etkinlik_formu_kol_") + ek).isEmpty());
     }
 };

@@ -80,7 +80,8 @@ EtkinlikDetayEkrani::EtkinlikDetayEkrani(Baglam& b, qint64 id, QWidget* ebeveyn)
         bar->baslik()->setObjectName(QStringLiteral("etkinlikBasligi"));
         auto* duzenle = bar->dugmeEkle(QStringLiteral("duzenleDugmesi"), tema::glif::duzenle,
                                        dil::ce(QStringLiteral("Düzenle")));
-        auto* sil = bar->dugmeEkle(QStringLiteral("silDugmesi"), tema::glif::sil, dil::ce(QStringLiteral("Sil")));
+        auto* sil =
+            bar->dugmeEkle(QStringLiteral("silDugmesi"), tema::glif::sil, dil::ce(QStringLiteral("Sil")));
         duzenle->hide();
         sil->hide();
         connect(duzenle, &QToolButton::clicked, this, [this] { gorev::baslat(this->duzenle()); });
@@ -188,9 +189,11 @@ void EtkinlikDetayEkrani::kur(QWidget* sayfa) {
     yanit->layout()->addWidget(sayiSatiri);
     not_->setParent(yanit);
     yanit->layout()->addWidget(not_);
-    guncelleDugmesi_ = new Dugme(dil::ce(QStringLiteral("Kişi sayısını / notu güncelle")), DugmeTuru::Metin, yanit);
+    guncelleDugmesi_ =
+        new Dugme(dil::ce(QStringLiteral("Kişi sayısını / notu güncelle")), DugmeTuru::Metin, yanit);
     guncelleDugmesi_->setObjectName(QStringLiteral("guncelleDugmesi"));
-    connect(guncelleDugmesi_, &QPushButton::clicked, this, [this] { gorev::baslat(yanitla(saklananYanit())); });
+    connect(guncelleDugmesi_, &QPushButton::clicked, this,
+            [this] { gorev::baslat(yanitla(saklananYanit())); });
     yanit->layout()->addWidget(guncelleDugmesi_);
     sayim_ = Yazi::ikincil({}, tema::Rol::GovdeKucuk, yanit);
     sayim_->setObjectName(QStringLiteral("sayim"));
@@ -244,10 +247,11 @@ void EtkinlikDetayEkrani::guncelle() {
         const Kayit bitis = kayit_["bitis_utc"];
         bitis_->setVisible(!bitis.yok());
         bitis_->setText(dil::ce(QStringLiteral("Bitiş: {z}"),
-                                {{QStringLiteral("z"),
-                                  etkinlikler::etkinlikZaman(*b_.bicim, b_.saat, kayit_.alan("bitis_utc"))}}));
-        dilim_->setText(dil::ce(QStringLiteral("Saatler bu cihazın saatine göre gösterilir. Etkinlik saat dilimi: {tz}"),
-                                {{QStringLiteral("tz"), kayit_.alan("saat_dilimi")}}));
+                                {{QStringLiteral("z"), etkinlikler::etkinlikZaman(
+                                                           *b_.bicim, b_.saat, kayit_.alan("bitis_utc"))}}));
+        dilim_->setText(
+            dil::ce(QStringLiteral("Saatler bu cihazın saatine göre gösterilir. Etkinlik saat dilimi: {tz}"),
+                    {{QStringLiteral("tz"), kayit_.alan("saat_dilimi")}}));
         yer_->setText(kayit_.alan("yer"));
         yerSatiri_->setVisible(!kayit_.alan("yer").isEmpty());
         const QString ekleyen = kayit_.alan("ekleyen");

@@ -71,7 +71,8 @@ QWidget* secimDugmeleri(QWidget* icerik, const std::function<QVariant()>& secile
     auto* tamam = new Dugme(dil::ce(QStringLiteral("Tamam")), DugmeTuru::Dolu, sira);
     tamam->setObjectName(QStringLiteral("tamam"));
     tamam->setDefault(true);
-    QObject::connect(tamam, &QPushButton::clicked, tamam, [tamam, secilen] { Gezgin::kapat(tamam, secilen()); });
+    QObject::connect(tamam, &QPushButton::clicked, tamam,
+                     [tamam, secilen] { Gezgin::kapat(tamam, secilen()); });
     d->addWidget(vazgec);
     d->addWidget(tamam);
     return sira;
@@ -127,7 +128,9 @@ EtkinlikFormEkrani::EtkinlikFormEkrani(Baglam& b, Kayit etkinlik, QWidget* ebeve
         kolId_ = v.isValid() ? std::optional<qint64>(v.toLongLong()) : std::nullopt;
     });
     connect(aciklama_, &QPlainTextEdit::textChanged, this, [this] {
-        if (sayac_) sayac_->setText(QStringLiteral("%1/%2").arg(aciklama_->toPlainText().size()).arg(kAciklamaSiniri));
+        if (sayac_)
+            sayac_->setText(
+                QStringLiteral("%1/%2").arg(aciklama_->toPlainText().size()).arg(kAciklamaSiniri));
     });
 
     barAta([this](QWidget* e) {
@@ -277,11 +280,11 @@ QCoro::Task<> EtkinlikFormEkrani::sec(bool baslangicMi) {
     QPointer<EtkinlikFormEkrani> self(this);
     const std::optional<QDateTime> verilen = baslangicMi ? baslangic_ : (bitis_ ? bitis_ : baslangic_);
     const QDate bugun = b_.saat.yerel(b_.saat.simdi()).date();
-    const QVariant gun =
-        co_await b_.sunum->diyalog(etkinlik_form_ekrani::tarihIcerigi(verilen ? verilen->date() : bugun, bugun));
+    const QVariant gun = co_await b_.sunum->diyalog(
+        etkinlik_form_ekrani::tarihIcerigi(verilen ? verilen->date() : bugun, bugun));
     if (!self || !gun.canConvert<QDate>() || !gun.toDate().isValid()) co_return;
-    const QVariant saat =
-        co_await b_.sunum->diyalog(etkinlik_form_ekrani::saatIcerigi(verilen ? verilen->time() : QTime(14, 0)));
+    const QVariant saat = co_await b_.sunum->diyalog(
+        etkinlik_form_ekrani::saatIcerigi(verilen ? verilen->time() : QTime(14, 0)));
     if (!self || !saat.canConvert<QTime>() || !saat.toTime().isValid()) co_return;
     (baslangicMi ? baslangic_ : bitis_) = duvar(gun.toDate(), saat.toTime());
     guncelle();
@@ -316,8 +319,8 @@ QCoro::Task<> EtkinlikFormEkrani::kaydet() {
     guncelle();
     bool tamam = false;
     try {
-        co_await b_.api->post(duzenleme_ ? QStringLiteral("etkinlik_guncelle") : QStringLiteral("etkinlik_ekle"),
-                              govde, this);
+        co_await b_.api->post(
+            duzenleme_ ? QStringLiteral("etkinlik_guncelle") : QStringLiteral("etkinlik_ekle"), govde, this);
         tamam = true;
     } catch (...) {
         if (self) geri_bildirim::hataGoster(b_, this, std::current_exception());
