@@ -261,11 +261,13 @@ private Q_SLOTS:
     // the record is updated in place.
     void yenidenYukleme_data() {
         QTest::addColumn<QByteArray>("ek");
+        QTest::addColumn<bool>("dugme");  // the bar's refresh button, else F5
         QTest::addColumn<int>("kisi");
         QTest::addColumn<QString>("not");
         QTest::newRow("stored reply")
-            << QByteArray(R"(,"benim_yanit":{"yanit":"geliyor","kisi_sayisi":2,"not":"n"})") << 2 << "n";
-        QTest::newRow("none stored") << QByteArray(R"(,"benim_yanit":null)") << 3 << "kendi";
+            << QByteArray(R"(,"benim_yanit":{"yanit":"geliyor","kisi_sayisi":2,"not":"n"})") << false << 2
+            << "n";
+        QTest::newRow("none stored") << QByteArray(R"(,"benim_yanit":null)") << true << 3 << "kendi";
     }
     void yenidenYukleme() {
         o->servis.yanitla("etkinlik_getir", YerelYanit::json(cevap()));
@@ -276,7 +278,11 @@ private Q_SLOTS:
         e->notAlani()->setText(QStringLiteral("kendi"));
         QFETCH(QByteArray, ek);
         o->servis.yanitla("etkinlik_getir", YerelYanit::json(cevap(ek + R"(,"yer":"Bahçe")")));
-        QTest::keyClick(e, Qt::Key_F5);
+        QFETCH(bool, dugme);
+        if (dugme)
+            gorunen<QToolButton>(e, QStringLiteral("yenileDugmesi"))->click();
+        else
+            QTest::keyClick(e, Qt::Key_F5);
         QVERIFY(yeniden(e));
         QTEST(e->kisiSayisi(), "kisi");
         QTEST(e->notAlani()->text(), "not");
@@ -311,6 +317,23 @@ private Q_SLOTS:
         QVERIFY(e);
         QCOMPARE(e->hal(), Ekran::Hal::Hata);
         QVERIFY(!e->halMetni().isEmpty());
+    }
+
+    // A reply refused for want of a verified phone offers the verification and changes nothing.
+    void telefonGerekli() {
+        o->servis.yanitla("etkinlik_getir", YerelYanit::json(cevap(R"(,"benim_yanit":{"yanit":"belki"})")));
+        o->servis.yanitla("katilim_yanit",
+                          YerelYanit::json(R"({"ok":false,"error":"telefon_onayi_gerekli"})"));
+        auto* e = ac();
+        QVERIFY(e);
+        QSignalSpy bitti(e, &EtkinlikDetayEkrani::yanitBitti);
+        segment(e, QStringLiteral("geliyor"))->click();
+        QVERIFY(bitti.wait());
+        QTRY_VERIFY(!o->sunum.gunluk().isEmpty());
+        QVERIFY(o->sunum.gunluk().first().startsWith(QStringLiteral("onaySor: Cep telefonu")));
+        QCOMPARE(secili(e), QStringLiteral("belki"));
+        QCOMPARE(o->servis.istekler("etkinlik_getir").size(), 1);
+        QVERIFY(gorunen<QToolButton>(e, QStringLiteral("yenileDugmesi")));
     }
 
     // Deleting asks first; confirmed, it posts and closes with true; refused, nothing is sent.

@@ -78,6 +78,12 @@ EtkinlikDetayEkrani::EtkinlikDetayEkrani(Baglam& b, qint64 id, QWidget* ebeveyn)
         // The title and the rights come with the record; the error and the spinner show neither.
         auto* bar = new UstBar(QString(), true, e);
         bar->baslik()->setObjectName(QStringLiteral("etkinlikBasligi"));
+        // Pulling down on a phone; here a button and F5, on the record face only.
+        auto* yenile = bar->dugmeEkle(QStringLiteral("yenileDugmesi"), tema::glif::yenile,
+                                      dil::ce(QStringLiteral("Yenile")));
+        yenile->tuslarAta(QKeySequence(Qt::Key_F5));
+        yenile->hide();
+        connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
         auto* duzenle = bar->dugmeEkle(QStringLiteral("duzenleDugmesi"), tema::glif::duzenle,
                                        dil::ce(QStringLiteral("Düzenle")));
         auto* sil =
@@ -240,6 +246,7 @@ void EtkinlikDetayEkrani::guncelle() {
         const bool yetki = kayit_["yetki"].bayrak("duzenle");
         for (const char* ad : {"duzenleDugmesi", "silDugmesi"})
             if (auto* dugme = bar->findChild<QWidget*>(QLatin1String(ad))) dugme->setVisible(yetki);
+        if (auto* yenile = bar->findChild<QWidget*>(QStringLiteral("yenileDugmesi"))) yenile->show();
     }
     if (!sayfa_) return;
     sayfa_->koruyarak([this] {
