@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -91,6 +92,27 @@ private Q_SLOTS:
         QCOMPARE(form->ilgiliKisi(), std::nullopt);
         kutu->setCurrentIndex(1);
         QCOMPARE(form->ilgiliKisi(), std::optional<qint64>(3));
+    }
+
+    // The list opens on the choice; Enter takes the row under the cursor, Esc leaves the choice.
+    void liste_data() {
+        QTest::addColumn<QList<int>>("tuslar");
+        QTest::addColumn<std::optional<qint64>>("secilen");
+        QTest::newRow("down and enter")
+            << QList<int>{Qt::Key_Down, Qt::Key_Return} << std::optional<qint64>(1);
+        QTest::newRow("escape") << QList<int>{Qt::Key_Down, Qt::Key_Escape} << std::optional<qint64>();
+    }
+    void liste() {
+        QFETCH(QList<int>, tuslar);
+        QFETCH(std::optional<qint64>, secilen);
+        kur();
+        auto* kutu = form->findChild<IlgiliKisiKutusu*>(QStringLiteral("ilgiliKisi"));
+        kutu->showPopup();
+        QTRY_VERIFY(kutu->acilir()->isVisible());
+        auto* liste = kutu->acilir()->findChild<QListView*>();
+        for (int t : tuslar) QTest::keyClick(liste, Qt::Key(t));
+        QTRY_VERIFY(!kutu->acilir()->isVisible());
+        QCOMPARE(form->ilgiliKisi(), secilen);
     }
 
     // The request holds only what was given; blank text sends nothing.

@@ -1,7 +1,10 @@
 #include "ekranlar/sosyal/sorular/soru_formu.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListView>
 #include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -60,6 +63,51 @@ void ilerlemeAta(QProgressBar* cubuk, double oran) {
 
 }  // namespace soru_formu
 
+void IlgiliKisiKutusu::showPopup() {
+    if (!acilir_) {
+        acilir_ = new QFrame(this, Qt::Popup);
+        acilir_->setObjectName(QStringLiteral("kisiListesi"));
+        acilir_->setFrameShape(QFrame::StyledPanel);
+        auto* d = new QVBoxLayout(acilir_);
+        d->setContentsMargins(0, 0, 0, 0);
+        liste_ = new QListView(acilir_);
+        // Rows of one height: the list places any number of them without measuring each.
+        liste_->setUniformItemSizes(true);
+        liste_->setModel(model());
+        liste_->installEventFilter(this);
+        d->addWidget(liste_);
+        connect(liste_, &QListView::activated, this, [this](const QModelIndex& i) { sec(i); });
+        connect(liste_, &QListView::clicked, this, [this](const QModelIndex& i) { sec(i); });
+    }
+    const QModelIndex simdiki = model()->index(currentIndex(), 0);
+    liste_->setCurrentIndex(simdiki);
+    const int satir = std::max(1, liste_->sizeHintForRow(0));
+    acilir_->setFixedSize(width(),
+                          satir * std::min(kGorunenSatir, model()->rowCount()) + 2 * acilir_->frameWidth());
+    acilir_->move(mapToGlobal(QPoint(0, height())));
+    acilir_->show();
+    liste_->scrollTo(simdiki);
+    liste_->setFocus(Qt::PopupFocusReason);
+}
+
+void IlgiliKisiKutusu::hidePopup() {
+    if (acilir_) acilir_->hide();
+}
+
+bool IlgiliKisiKutusu::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == liste_ && olay->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape) {
+        hidePopup();
+        return true;
+    }
+    return QComboBox::eventFilter(nesne, olay);
+}
+
+void IlgiliKisiKutusu::sec(const QModelIndex& sira) {
+    setCurrentIndex(sira.row());
+    hidePopup();
+}
+
 IlgiliKisiModeli::IlgiliKisiModeli(std::shared_ptr<const AgacVeri> veri, const Bicim* bicim, QObject* ebeveyn)
     : QAbstractListModel(ebeveyn), veri_(std::move(veri)), bicim_(bicim) {
     if (veri_) sira_ = soru_formu::kisiSirasi(veri_->kisiler());
@@ -93,8 +141,8 @@ SoruFormu::SoruFormu(Baglam& b, QWidget* ebeveyn)
       b_(b),
       // Sorted once as the form opens; the tree's data does not change under an open form.
       kisiler_(new IlgiliKisiModeli(b.durum ? b.durum->veri() : nullptr, b.bicim, this)),
-      metin_(kalici(new SatirliAlan(1, 4, kEnFazla, nullptr))),
-      kisi_(kalici(new QComboBox)) {
+      metin_(kalici(new SatirliAlan(2, 4, kEnFazla, nullptr))),
+      kisi_(kalici(new IlgiliKisiKutusu)) {
     setObjectName(QStringLiteral("soruFormu"));
     barAta([](QWidget* e) { return new UstBar(dil::ce(QStringLiteral("Soru ekle")), true, e); });
     metin_->setObjectName(QStringLiteral("soruMetni"));
@@ -102,6 +150,10 @@ SoruFormu::SoruFormu(Baglam& b, QWidget* ebeveyn)
     kisi_->setObjectName(QStringLiteral("ilgiliKisi"));
     // Measuring every name for the box's width would read the whole tree.
     kisi_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The box's own hidden list lays out its rows too: of one height, it need not measure each.
+    auto* gizli = new QListView(kisi_);
+    gizli->setUniformItemSizes(true);
+    kisi_->setView(gizli);
     kisi_->setModel(kisiler_);
 }
 

@@ -4,6 +4,7 @@
 // over the questions page; it closes with true once the question was sent.
 
 #include <QAbstractListModel>
+#include <QComboBox>
 #include <QCoroTask>
 #include <memory>
 #include <optional>
@@ -16,7 +17,8 @@
 class AgacVeri;
 class Bicim;
 class Dugme;
-class QComboBox;
+class QFrame;
+class QListView;
 class QProgressBar;
 class SatirliAlan;
 class Yazi;
@@ -49,6 +51,28 @@ private:
     std::shared_ptr<const AgacVeri> veri_;
     const Bicim* bicim_;
     std::vector<quint32> sira_;
+};
+
+// The choice's box. Its list is a plain list view over the model: the stock one measures every
+// entry's text for its width, which over a large tree takes whole seconds.
+class IlgiliKisiKutusu : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+    void hidePopup() override;
+    QFrame* acilir() const { return acilir_; }
+
+    static constexpr int kGorunenSatir = 8;
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void sec(const QModelIndex& sira);
+
+    QFrame* acilir_ = nullptr;
+    QListView* liste_ = nullptr;
 };
 
 class SoruFormu : public Ekran {
@@ -85,8 +109,8 @@ private:
     std::optional<Kayit> foto_;
     std::optional<double> ilerleme_;
     IlgiliKisiModeli* kisiler_;
-    SatirliAlan* metin_;  // kept across builds, with its text
-    QComboBox* kisi_;     // kept across builds, with its choice
+    SatirliAlan* metin_;      // kept across builds, with its text
+    IlgiliKisiKutusu* kisi_;  // kept across builds, with its choice
 
     // The content of this build.
     Yazi* sayac_ = nullptr;
