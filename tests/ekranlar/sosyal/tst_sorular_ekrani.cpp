@@ -17,6 +17,7 @@
 #include "destek/dil_olcek.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
+#include "ekranlar/ani/ani_detay/galeri_sayfasi.h"
 #include "ekranlar/sosyal/sorular/soru_formu.h"
 #include "ekranlar/sosyal/sorular/sorular_ekrani.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
@@ -188,6 +189,27 @@ private Q_SLOTS:
         QStringList gelen;
         for (auto* d : k->findChildren<QPushButton*>(QStringLiteral("cevapMedyasi"))) gelen << d->text();
         QCOMPARE(gelen, medyalar);
+    }
+
+    // The photo's tile and an answer's media button open the gallery on that one item.
+    void galeri_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("question photo") << "soruFotosu";
+        QTest::newRow("answer media") << "cevapMedyasi";
+    }
+    void galeri() {
+        QFETCH(QString, ad);
+        listeler[se::kAcik] =
+            liste(R"({"id":1,"metin":"S","soran":"A","durum":"acik","medya":{"id":9,"tur":"foto"},)"
+                  R"("cevaplar":[{"kullanici":"Can","metin":"","medya":{"id":3,"tur":"ses"}}]})");
+        kur();
+        QWidget* hedef = ekran->kart(1)->findChild<QWidget*>(ad);
+        QVERIFY(hedef);
+        QTest::mouseClick(hedef, Qt::LeftButton);
+        QTRY_VERIFY(o->gezgin->findChild<GaleriSayfasi*>());
+        auto* g = o->gezgin->findChild<GaleriSayfasi*>();
+        QCOMPARE(g->sayi(), 1);
+        QCOMPARE(g->sira(), 0);
     }
 
     // The menu by the rights sent with the question; none without a true flag.
