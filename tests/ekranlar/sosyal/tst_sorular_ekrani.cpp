@@ -285,18 +285,30 @@ private Q_SLOTS:
         QCOMPARE(listeSayisi(), 1);
     }
 
-    // A report sheet closed without sending gives false: the list is not loaded again.
-    void sikayetVazgecildi() {
+    // The report sheet: closed without sending it gives false and the list stays; a filed
+    // complaint (its tracking number) reloads it.
+    void sikayet_data() {
+        QTest::addColumn<QVariant>("panel");
+        QTest::addColumn<int>("yuklemeler");
+        QTest::newRow("closed") << QVariant() << 1;
+        QTest::newRow("filed") << QVariant(QStringLiteral("T-1")) << 2;
+    }
+    void sikayet() {
+        QFETCH(QVariant, panel);
+        QFETCH(int, yuklemeler);
         listeler[se::kAcik] = liste(
             R"({"id":1,"metin":"S","soran":"A","durum":"acik","cevaplar":[],"yetki":{"sikayet":true}})");
         kur();
+        if (panel.isValid()) o->sunum.cevaplar << panel;
         SoruKarti* k = ekran->kart(1);
         QSignalSpy bitti(k, &SoruKarti::islemBitti);
         k->menu()->actions().at(0)->trigger();
         QTRY_COMPARE(bitti.size(), 1);
-        QCOMPARE(o->sunum.gosterilenler.size() > 0 && o->sunum.gosterilenler.last().tur == u"altPanel", true);
+        QVERIFY(!o->sunum.gosterilenler.isEmpty());
+        QCOMPARE(o->sunum.gosterilenler.first().tur, QStringLiteral("altPanel"));
+        QTRY_COMPARE(listeSayisi(), yuklemeler);
         QTest::qWait(50);
-        QCOMPARE(listeSayisi(), 1);
+        QCOMPARE(listeSayisi(), yuklemeler);
     }
 
     // The reply's payload: the trimmed text and the recording's id, 0 without one; nothing at
