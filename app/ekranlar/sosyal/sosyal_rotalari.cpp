@@ -9,6 +9,7 @@
 #include "ekranlar/sosyal/etkinlikler/etkinlikler_ekrani.h"
 #include "ekranlar/sosyal/mesajlar/mesajlar_ekrani.h"
 #include "ekranlar/sosyal/mesajlar/sohbet_ekrani.h"
+#include "ekranlar/sosyal/sorular/sorular_ekrani.h"
 #include "widgets/durumlar/durum_ekle_ekrani.h"
 #include "widgets/durumlar/durum_izleyici.h"
 #include "widgets/durumlar/durum_serit.h"
@@ -35,6 +36,8 @@ void kaydet(Rotalar& rotalar) {
     // An event's detail, with its replies and album, and the form that adds or edits one.
     etkinlik_detay_ekrani::kaydet(rotalar);
     etkinlik_form_ekrani::kaydet(rotalar);
+    // The questions to the elders, with the new-question form.
+    sorular_ekrani::kaydet(rotalar);
 
     // The status viewer, with the report sheet and the share chooser of the account family.
     rotalar.kaydet(durumlar_rotalari::izleyici, [](Baglam& b, QWidget*, DurumIzleyiciIstegi istek) {
