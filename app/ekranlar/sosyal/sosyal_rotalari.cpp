@@ -3,8 +3,11 @@
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/hesap/kalvix.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
+#include "ekranlar/sosyal/duyurular_ekrani.h"
 #include "ekranlar/sosyal/mesajlar/mesajlar_ekrani.h"
 #include "ekranlar/sosyal/mesajlar/sohbet_ekrani.h"
+#include "ekranlar/sosyal/oylamalar_ekrani.h"
+#include "ekranlar/sosyal/takvim_ekrani.h"
 #include "widgets/durumlar/durum_ekle_ekrani.h"
 #include "widgets/durumlar/durum_izleyici.h"
 #include "widgets/durumlar/durum_serit.h"
@@ -23,6 +26,11 @@ void kaydet(Rotalar& rotalar) {
 
     // The chat.
     sohbet_ekrani::kaydet(rotalar);
+
+    // Announcements, polls and the family calendar.
+    duyurular_ekrani::kaydet(rotalar);
+    oylamalar_ekrani::kaydet(rotalar);
+    takvim_ekrani::kaydet(rotalar);
 
     // The status viewer, with the report sheet and the share chooser of the account family.
     rotalar.kaydet(durumlar_rotalari::izleyici, [](Baglam& b, QWidget*, DurumIzleyiciIstegi istek) {
