@@ -182,7 +182,8 @@ private Q_SLOTS:
         OylamaKarti* kart = kartlar(ekran).value(0);
         QCOMPARE(kart->findChild<Rozet*>(QStringLiteral("kapandi")) != nullptr, kapandi);
         QCOMPARE(kart->findChild<QLabel*>(QStringLiteral("ipucu")) != nullptr, ipucu);
-        QCOMPARE(kart->findChildren<QLabel*>(QStringLiteral("isaret")).size(), isaret ? 2 : 0);
+        QCOMPARE(kart->findChildren<QLabel*>(QStringLiteral("isaret")).size(),
+                 isaret ? secenekler(kart).size() : 0);
         QCOMPARE(kart->findChild<QPushButton*>(QStringLiteral("oyVer")) != nullptr, oyDugmesi);
         QCOMPARE(kart->findChild<QPushButton*>(QStringLiteral("kapat")) != nullptr, kapatDugmesi);
         QCOMPARE(kart->findChild<QLabel*>(QStringLiteral("katilan"))->text(), katilan);

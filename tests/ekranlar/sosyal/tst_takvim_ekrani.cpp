@@ -184,7 +184,9 @@ private Q_SLOTS:
             QTest::mouseClick(sonraki, Qt::LeftButton);
         }
         QCOMPARE(baslik(), QStringLiteral("Ağustos 2026"));
-        QTRY_COMPARE(o->servis.istekler(QStringLiteral("takvim")).size(), 5);
+        QTRY_COMPARE(aylar(), (QStringList{QStringLiteral("5/2026-03"), QStringLiteral("5/2026-04"),
+                                           QStringLiteral("5/2026-05"), QStringLiteral("5/2026-06"),
+                                           QStringLiteral("5/2026-07"), QStringLiteral("5/2026-08")}));
         QTRY_VERIFY(!ekran->yukluyor());
         QCOMPARE(satirlar().size(), 1);
         QCOMPARE(satirlar()[0]->baslik()->text(), QStringLiteral("2026-08"));
