@@ -56,6 +56,8 @@ class TstDuyurularEkrani : public QObject {
         o->gezgin->show();
         QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
         QTRY_COMPARE(ekran->hal(), Ekran::Hal::Icerik);
+        // Clicks go by position: let the rows take their places first.
+        QTest::qWait(20);
     }
     Kayit govde(const QString& eylem, int sira = 0) const {
         return Kayit::ayristir(o->servis.istekler(eylem).at(sira).govde).value_or(Kayit());

@@ -63,6 +63,8 @@ class TstOylamalarEkrani : public QObject {
         o->gezgin->show();
         QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
         QTRY_COMPARE(ekran->hal(), Ekran::Hal::Icerik);
+        // Clicks go by position: let the cards take their places first.
+        QTest::qWait(20);
         o->servis.kayitlariSil();
     }
     void yenidenYukle(const QByteArray& cevap) {

@@ -60,6 +60,8 @@ class TstTakvimEkrani : public QObject {
         o->gezgin->show();
         QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
         QTRY_COMPARE(ekran->hal(), Ekran::Hal::Icerik);
+        // Clicks go by position: let the rows take their places first.
+        QTest::qWait(20);
         QTRY_VERIFY(!ekran->yukluyor());
     }
     QStringList aylar() const {
