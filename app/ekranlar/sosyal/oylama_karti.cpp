@@ -34,7 +34,8 @@ QList<double> oranlar(const Kayit& oylama) {
     qint64 toplam = 0;
     for (const Kayit& o : oylama["oylar"].ogeler()) toplam += qint64(o.sayi().value_or(0));
     QList<double> l;
-    for (const qint64 n : sayilar(oylama)) l << (toplam > 0 ? double(n) / double(toplam) : 0.0);
+    const QList<qint64> sayi = sayilar(oylama);
+    for (const qint64 n : sayi) l << (toplam > 0 ? double(n) / double(toplam) : 0.0);
     return l;
 }
 

@@ -191,8 +191,8 @@ QCoro::Task<void> OylamalarEkrani::ekle() {
         if (agacId) govde.ata("agac_id", *agacId);
         govde.ata("soru", girilen.value(QStringLiteral("soru")).toString());
         Kayit secenekler = Kayit::liste();
-        for (const QString& s : girilen.value(QStringLiteral("secenekler")).toStringList())
-            secenekler.ekle(s);
+        const QStringList yazilan = girilen.value(QStringLiteral("secenekler")).toStringList();
+        for (const QString& s : yazilan) secenekler.ekle(s);
         govde.ata("secenekler", secenekler);
         govde.ata("coklu", girilen.value(QStringLiteral("coklu")).toBool() ? 1 : 0);
         govde.ata("gun", girilen.value(QStringLiteral("gun")).toInt());

@@ -236,6 +236,22 @@ private Q_SLOTS:
         QTRY_COMPARE(aylar(), QStringList{QStringLiteral("5/2026-03")});
     }
 
+    // Today's band is light green in the current month only; the other days' bands are sand.
+    void bantlar() {
+        kur(QDate(2026, 3, 10), R"({"ok":true,"gunler":[{"gun":5,"ad":"A"},{"gun":10,"ad":"B"}]})");
+        auto renkler = [this] {
+            QList<QColor> l;
+            for (auto* b : ekran->findChildren<QFrame*>(QStringLiteral("bant")))
+                if (b->isVisibleTo(ekran)) l << b->palette().color(QPalette::Window);
+            return l;
+        };
+        QCOMPARE(renkler(), (QList<QColor>{tema::renk::kum, tema::renk::acikYesil}));
+        QTest::mouseClick(ekran->findChild<IkonDugme*>(QStringLiteral("sonrakiAy")), Qt::LeftButton);
+        QTRY_VERIFY(!ekran->yukluyor());
+        QCOMPARE(baslik(), QStringLiteral("Nisan 2026"));
+        QCOMPARE(renkler(), (QList<QColor>{tema::renk::kum, tema::renk::kum}));
+    }
+
     // The More tab's entry opens the screen by its route.
     void rota() {
         o->yukle();
