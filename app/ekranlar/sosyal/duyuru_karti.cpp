@@ -57,9 +57,9 @@ void DuyuruKarti::doldur(const Bicim& bicim, const QDateTime& simdi, const Kayit
     baslik_->setText(duyuru.alan("baslik"));
     const QString metin = duyuru.alan("metin");
     if (auto* y = metin_.ata<Yazi>(!metin.isEmpty(), [this] {
-            auto* y = Yazi::paragraf({}, tema::Rol::Govde, this);
-            y->setObjectName(QStringLiteral("metin"));
-            return y;
+            auto* yeni = Yazi::paragraf({}, tema::Rol::Govde, this);
+            yeni->setObjectName(QStringLiteral("metin"));
+            return yeni;
         }))
         y->setText(metin);
     yazar_->setText(duyuru_karti::yazarSatiri(bicim, duyuru, simdi));

@@ -87,9 +87,9 @@ public:
         const char32_t glif = coklu ? (secili ? sosyal_glifleri::kutuSecili : sosyal_glifleri::kutuBos)
                                     : (secili ? tema::glif::secili : tema::glif::secilmemis);
         if (auto* m = isaret_.ata<Simge>(acik, [this] {
-                auto* m = new Simge(tema::glif::secilmemis, ListeSatiri::kSimge, tema::renk::yesil, this);
-                m->setObjectName(QStringLiteral("isaret"));
-                return m;
+                auto* yeni = new Simge(tema::glif::secilmemis, ListeSatiri::kSimge, tema::renk::yesil, this);
+                yeni->setObjectName(QStringLiteral("isaret"));
+                return yeni;
             })) {
             m->glifAta(glif, tema::renk::yesil);
             m->setProperty("secili", secili);
@@ -186,10 +186,10 @@ void OylamaKarti::doldur(const Kayit& oylama) {
         return d;
     });
     if (auto* d = oyDugmesi_.ata<Dugme>(acik, [this] {
-            auto* d = new Dugme({}, DugmeTuru::Dolu, this);
-            d->setObjectName(QStringLiteral("oyVer"));
-            connect(d, &QPushButton::clicked, this, [this] { gorev::baslat(oyVer()); });
-            return d;
+            auto* yeni = new Dugme({}, DugmeTuru::Dolu, this);
+            yeni->setObjectName(QStringLiteral("oyVer"));
+            connect(yeni, &QPushButton::clicked, this, [this] { gorev::baslat(oyVer()); });
+            return yeni;
         }))
         d->setText(oylama["benim"].boyut() > 0 ? dil::ce(QStringLiteral("Oyu güncelle"))
                                                : dil::ce(QStringLiteral("Oy ver")));

@@ -58,7 +58,7 @@ std::vector<Kayit> gunler(const std::vector<Kayit>& gunler, const std::vector<Ka
         s.ata("alt",
               dogum ? dil::ce(QStringLiteral("Doğum günü · {n} yaşına giriyor"), {{QStringLiteral("n"), n}})
                     : dil::ce(QStringLiteral("Anma · vefatının {n}. yılı"), {{QStringLiteral("n"), n}}));
-        if (g["kisi_id"].sayiMi()) s.ata("kisi_id", qint64(*g["kisi_id"].sayi()));
+        if (g["kisi_id"].sayiMi()) s.ata("kisi_id", qint64(g["kisi_id"].sayi().value_or(0)));
         satirlar.emplace_back(gun, std::move(s));
     }
     for (const Kayit& e : etkinlikler) {
