@@ -2,6 +2,8 @@
 // choice, the vote it sends, a closed poll, the reload that keeps the cards (and the choice)
 // whose key stays, the new-poll dialog that keeps what was typed when it is short, the route
 // and the look.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,6 +142,20 @@ private Q_SLOTS:
         QCOMPARE(g.yaz(), R"({"agac_id":5,"oylama_id":12,"secenekler":)" + gonderilen + "}");
         QVERIFY(sunum->gunluk().contains(QStringLiteral("mesaj: Oyunuz kaydedildi.")));
         QTRY_COMPARE(o->servis.istekler(QStringLiteral("oylamalar")).size(), 1);
+    }
+
+    // The answers are chosen by the keyboard and by an assistive tool's press action too.
+    void klavye() {
+        kur(liste(kAcikCoklu));
+        OylamaKarti* kart = kartlar(ekran).value(0);
+        Dokunulur* ikinci = secenekler(kart).at(1);
+        ikinci->setFocus();
+        QTest::keyClick(ikinci, Qt::Key_Space);
+        QCOMPARE(kart->secim(), (QList<int>{2, 0, 1}));
+        QAccessibleInterface* erisim = QAccessible::queryAccessibleInterface(secenekler(kart).at(0));
+        QVERIFY(erisim && erisim->actionInterface());
+        erisim->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(kart->secim(), (QList<int>{2, 1}));
     }
 
     // Nothing chosen: nothing sent, and the user is told.
