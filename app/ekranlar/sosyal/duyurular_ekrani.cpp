@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QVariantMap>
 
@@ -118,6 +119,9 @@ void DuyurularEkrani::kur(QWidget* sayfa) {
     IkonDugme* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
                                                  dil::ce(QStringLiteral("Yenile")));
     connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), sayfa);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f5, &QShortcut::activated, yenile, &QToolButton::click);
 
     govde_ = new KartListesi(sosyal_glifleri::duyuru, dil::ce(QStringLiteral("Duyuru yok.")),
                              QStringLiteral("duyuruListesi"), sayfa);

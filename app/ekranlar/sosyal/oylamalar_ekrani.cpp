@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QVariantMap>
 
@@ -149,6 +150,9 @@ void OylamalarEkrani::kur(QWidget* sayfa) {
     IkonDugme* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
                                                  dil::ce(QStringLiteral("Yenile")));
     connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), sayfa);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f5, &QShortcut::activated, yenile, &QToolButton::click);
 
     govde_ = new KartListesi(tema::glif::oylama, dil::ce(QStringLiteral("Oylama yok.")),
                              QStringLiteral("oylamaListesi"), sayfa);

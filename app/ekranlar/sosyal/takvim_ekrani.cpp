@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPalette>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -208,6 +209,9 @@ void TakvimEkrani::kur(QWidget* sayfa) {
         yenidenYukle();
         guncelle();
     });
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), sayfa);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f5, &QShortcut::activated, yenile, &QToolButton::click);
 
     auto* ayCubugu = new QWidget(sayfa);
     auto* ad = new QHBoxLayout(ayCubugu);

@@ -167,6 +167,20 @@ private Q_SLOTS:
                                        QStringLiteral("5/2025-12")}));
     }
 
+    // F5 loads the shown month again, as the refresh button does.
+    void f5() {
+        kur(QDate(2026, 3, 10));
+        auto* sonraki = ekran->findChild<IkonDugme*>(QStringLiteral("sonrakiAy"));
+        sonraki->setFocus();
+        QTest::keyClick(sonraki, Qt::Key_F5);
+        QTRY_VERIFY(!ekran->yukluyor());
+        QTest::mouseClick(ekran->findChild<QToolButton*>(QStringLiteral("yenile")), Qt::LeftButton);
+        QTRY_VERIFY(!ekran->yukluyor());
+        QCOMPARE(aylar(), (QStringList{QStringLiteral("5/2026-03"), QStringLiteral("5/2026-03"),
+                                       QStringLiteral("5/2026-03")}));
+        QCOMPARE(satirlar().size(), 3);
+    }
+
     // Five quick steps while the earlier months answer last: the spinner stays until the shown
     // month's own answer, and only its rows show under its title.
     void hizliAdimlar() {
