@@ -10,6 +10,11 @@
 #include "ekranlar/sosyal/mesajlar/mesajlar_ekrani.h"
 #include "ekranlar/sosyal/mesajlar/sohbet_ekrani.h"
 #include "ekranlar/sosyal/sorular/sorular_ekrani.h"
+#include "ekranlar/sosyal/duyurular_ekrani.h"
+#include "ekranlar/sosyal/mesajlar/mesajlar_ekrani.h"
+#include "ekranlar/sosyal/mesajlar/sohbet_ekrani.h"
+#include "ekranlar/sosyal/oylamalar_ekrani.h"
+#include "ekranlar/sosyal/takvim_ekrani.h"
 #include "widgets/durumlar/durum_ekle_ekrani.h"
 #include "widgets/durumlar/durum_izleyici.h"
 #include "widgets/durumlar/durum_serit.h"
@@ -36,8 +41,14 @@ void kaydet(Rotalar& rotalar) {
     // An event's detail, with its replies and album, and the form that adds or edits one.
     etkinlik_detay_ekrani::kaydet(rotalar);
     etkinlik_form_ekrani::kaydet(rotalar);
+
     // The questions to the elders, with the new-question form.
     sorular_ekrani::kaydet(rotalar);
+
+    // Announcements, polls and the family calendar.
+    duyurular_ekrani::kaydet(rotalar);
+    oylamalar_ekrani::kaydet(rotalar);
+    takvim_ekrani::kaydet(rotalar);
 
     // The status viewer, with the report sheet and the share chooser of the account family.
     rotalar.kaydet(durumlar_rotalari::izleyici, [](Baglam& b, QWidget*, DurumIzleyiciIstegi istek) {

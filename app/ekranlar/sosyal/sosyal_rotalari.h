@@ -27,6 +27,9 @@ inline constexpr Rota<Kayit, bool> etkinlikForm{"etkinlik_form"};
 inline constexpr Rota<> oylamalar{"oylamalar"};
 inline constexpr Rota<> takvim{"takvim"};
 
+// The announcements screen (the feed's shortcut opens it).
+inline constexpr Rota<> duyurular{"duyurular"};
+
 // Registers the family's screens and the places it fills (the home tab's status strip).
 void kaydet(Rotalar& rotalar);
 }  // namespace sosyal_rotalari

@@ -40,7 +40,7 @@ void kaydedici(Rotalar& rotalar, Rota<A, S> r) {
     rotaKaydet(rotalar, r, gAcilanlar);
 }
 
-// Every opener the tab reaches, faked; oylamalar stays unregistered, as in this build.
+// Every opener the tab reaches, faked.
 void sahteAcicilar(Rotalar& r) {
     namespace ag = agac_rotalari;
     namespace so = sosyal_rotalari;
@@ -54,6 +54,7 @@ void sahteAcicilar(Rotalar& r) {
           an::etiketlerim, he::telefonDogrula, he::guvenlik,        he::sikayetler,  kesfet_rotalari::kesfet})
         kaydedici(r, rota);
     kaydedici(r, ag::soyadi);
+    kaydedici(r, so::oylamalar);
     kaydedici(r, ag::davet);
     kaydedici(r, ag::soyPdf);
 }
@@ -331,11 +332,15 @@ private Q_SLOTS:
         QCOMPARE(o->platform.urlAcici.istekler[1].adres, QUrl(o->servis.koken() + "/Privacy-Policy"));
     }
 
-    // A screen whose family has not landed says so instead of opening.
+    // A screen whose family has not landed says so instead of opening: here, with no opener
+    // registered at all.
     void olmayanEkran() {
         kur();
+        Rotalar bos;
+        o->baglam.rotalar = &bos;
         QTest::mouseClick(bul("oylamalar"), Qt::LeftButton);
         QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj: Bu bölüm bu sürümde henüz yok."});
+        o->baglam.rotalar = &o->rotalar;
     }
 
     void davet_data() {
@@ -559,6 +564,7 @@ private Q_SLOTS:
             {"aileAkisi", "aile_akisi "},
             {"etkinlikler", "etkinlikler "},
             {"takvim", "takvim "},
+            {"oylamalar", "oylamalar "},
             {"uyeler", "uyeler "},
             {"onaylar", "onaylar "},
             {"sikayetler", "sikayetler "},
@@ -578,9 +584,6 @@ private Q_SLOTS:
         for (const auto& r : rotalar)
             QTest::newRow(r.anahtar) << r.anahtar << r.acilan << yok << ""
                                      << "";
-        QTest::newRow("oylamalar") << "oylamalar"
-                                   << "" << QStringList{"mesaj: Bu bölüm bu sürümde henüz yok."} << ""
-                                   << "";
         QTest::newRow("davetBaglantisi") << "davetBaglantisi"
                                          << "" << QStringList{"diyalog: davetBaglantisi"} << ""
                                          << "";
