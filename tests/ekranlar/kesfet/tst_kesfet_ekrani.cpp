@@ -143,9 +143,14 @@ private Q_SLOTS:
         o->servis.kayitlariSil();
         kesfet::KesfetAvatar av(o->baglam, QStringLiteral("a&b=c d"), QStringLiteral("Ali"));
         QCOMPARE(av.yol(), QStringLiteral("/tarnelo-medya?a=5&k=a%26b%3Dc%20d&b=t"));
-        QTRY_VERIFY(!o->servis.istekler().isEmpty());
-        const YerelIstek& istek = o->servis.istekler().constLast();
-        QCOMPARE(istek.yol, QStringLiteral("/tarnelo-medya"));
+        auto medya = [&] {
+            QList<YerelIstek> l;
+            for (const auto& i : o->servis.istekler())
+                if (i.yol == u"/tarnelo-medya") l << i;
+            return l;
+        };
+        QTRY_COMPARE(medya().size(), 1);
+        const YerelIstek istek = medya().constFirst();
         QCOMPARE(istek.deger("a"), QStringLiteral("5"));
         QCOMPARE(istek.deger("k"), QStringLiteral("a&b=c d"));
         QCOMPARE(istek.deger("b"), QStringLiteral("t"));

@@ -23,9 +23,13 @@ const QByteArray kVefat = R"({"id":2,"ad":"Вася","soyad":"Petrov","vefat_dur
 
 QByteArray hata() { return R"({"ok":false,"error":"x","message":"Olmadı."})"; }
 
+// The section's own calls, in order (the session's counters and the like left out).
 QStringList eylemler(const QList<YerelIstek>& istekler) {
+    static const QStringList bolumun{"takiplerim", "unlu_liste", "harf_cevir", "anit_getir", "takip_et",
+                                     "takip_birak"};
     QStringList l;
-    for (const auto& i : istekler) l << i.eylem();
+    for (const auto& i : istekler)
+        if (bolumun.contains(i.eylem())) l << i.eylem();
     return l;
 }
 
@@ -398,7 +402,8 @@ private Q_SLOTS:
         QSignalSpy bitti(bolum.data(), &KisiEkBolumu::yuklemeBitti);
         bolum->findChild<QPushButton*>(QStringLiteral("anitKapat"))->click();
         QVERIFY(bitti.wait());
-        QCOMPARE(o->sunum.gunluk(), (QStringList{"onaySor tehlike: Kapat", "onaySor tehlike: Kapat"}));
+        const QString soru = QStringLiteral("onaySor tehlike: Hatıra sayfasını kapat / Kapat");
+        QCOMPARE(o->sunum.gunluk(), (QStringList{soru, soru}));
         QCOMPARE(o->servis.istekler("anit_kapat")[0].govde, QByteArray(R"({"agac_id":5,"kisi_id":2})"));
         QVERIFY(gorunur("anitTeklif"));
     }

@@ -95,7 +95,8 @@ private Q_SLOTS:
         QVERIFY(!o->servis.istekler("proje_liste")[0].sorguDegeri("q"));
         auto* alan = e->findChild<AramaGirdisi*>(QStringLiteral("projeAra"));
         alan->setFocus();
-        QTest::keyClicks(alan, metin);
+        // As typed (the key simulator has no non-ASCII keys).
+        alan->insert(metin);
         if (gonder) QTest::keyClick(alan, Qt::Key_Return);
         QTest::qWait(50);
         QTRY_VERIFY(!e->yukluyor());
@@ -208,7 +209,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!e->yukluyor());
         o->sunum.cevaplar << false << true;
         e->findChild<Dugme*>(QStringLiteral("kapat"))->click();
-        QTRY_COMPARE(o->sunum.gunluk(), QStringList{"onaySor tehlike: Kapat"});
+        QTRY_COMPARE(o->sunum.gunluk(), QStringList{"onaySor tehlike: Projeyi kapat / Kapat"});
         QCOMPARE(o->servis.istekler("proje_guncelle").size(), 0);
         e->findChild<Dugme*>(QStringLiteral("kapat"))->click();
         QTRY_COMPARE(o->gezgin->ust(), liste);
@@ -235,7 +236,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, govde);
         o->servis.yanitla("proje_kisi_projeleri",
                           YerelYanit::json(R"({"ok":true,"projelerim":)" + projelerim + "}"));
-        o->sunum.cevaplar << QVariantList{qint64(11), QStringLiteral("  Selanikten ")};
+        o->sunum.cevaplar.append(QVariant(QVariantList{qint64(11), QStringLiteral("  Selanikten ")}));
         QWidget soran;
         bekle(kesfet::projeyeEkle(o->baglam, &soran, 2));
         QCOMPARE(o->sunum.gunluk(), gunluk);
