@@ -45,8 +45,8 @@ bool latinDisi(const QString& metin) {
 
 namespace {
 
-Dugme* dugme(const QString& turkce, DugmeTuru tur, const char* ad, QWidget* ebeveyn, char32_t glif = 0) {
-    auto* d = new Dugme(dil::ce(turkce), tur, ebeveyn);
+Dugme* dugme(const QString& yazi, DugmeTuru tur, const char* ad, QWidget* ebeveyn, char32_t glif = 0) {
+    auto* d = new Dugme(yazi, tur, ebeveyn);
     d->setObjectName(QString::fromLatin1(ad));
     if (glif) d->setIcon(tema::ikon(glif));
     return d;
@@ -68,9 +68,9 @@ QWidget* unluIcerigi() {
     d->addWidget(alan);
     auto* sira = new QHBoxLayout;
     sira->addStretch();
-    auto* vazgec = dugme(QStringLiteral("Vazgeç"), DugmeTuru::Metin, "vazgec", icerik);
+    auto* vazgec = dugme(dil::ce(QStringLiteral("Vazgeç")), DugmeTuru::Metin, "vazgec", icerik);
     QObject::connect(vazgec, &QPushButton::clicked, vazgec, [vazgec] { Gezgin::kapat(vazgec); });
-    auto* kaydet = dugme(QStringLiteral("Kaydet"), DugmeTuru::Dolu, "kaydet", icerik);
+    auto* kaydet = dugme(dil::ce(QStringLiteral("Kaydet")), DugmeTuru::Dolu, "kaydet", icerik);
     QObject::connect(kaydet, &QPushButton::clicked, kaydet,
                      [kaydet, alan] { Gezgin::kapat(kaydet, alan->text().trimmed()); });
     sira->addWidget(vazgec);
@@ -112,20 +112,20 @@ QWidget* anitAyarIcerigi(const Kayit& anit) {
         Yazi::paragraf(dil::ce(QStringLiteral("Biyografide yaşayan kişilerle ilgili özel bilgi varsa "
                                               "önce düzenleyin; sayfa herkese açıktır.")),
                        tema::Rol::Govde, icerik));
-    auto kutu = [&](const QString& turkce, const char* ad, bool acik) {
-        auto* k = new QCheckBox(dil::ce(turkce), icerik);
+    auto kutu = [&](const QString& yazi, const char* ad, bool acik) {
+        auto* k = new QCheckBox(yazi, icerik);
         k->setObjectName(QString::fromLatin1(ad));
         k->setChecked(acik);
         d->addWidget(k);
     };
-    kutu(QStringLiteral("Fotoğrafı göster"), "fotoGoster", foto);
-    kutu(QStringLiteral("Biyografiyi göster"), "biyografiGoster", biyografi);
-    kutu(QStringLiteral("Arama motorlarında görünsün"), "aramaMotoru", arama);
+    kutu(dil::ce(QStringLiteral("Fotoğrafı göster")), "fotoGoster", foto);
+    kutu(dil::ce(QStringLiteral("Biyografiyi göster")), "biyografiGoster", biyografi);
+    kutu(dil::ce(QStringLiteral("Arama motorlarında görünsün")), "aramaMotoru", arama);
     auto* sira = new QHBoxLayout;
     sira->addStretch();
-    auto* vazgec = dugme(QStringLiteral("Vazgeç"), DugmeTuru::Metin, "vazgec", icerik);
+    auto* vazgec = dugme(dil::ce(QStringLiteral("Vazgeç")), DugmeTuru::Metin, "vazgec", icerik);
     QObject::connect(vazgec, &QPushButton::clicked, vazgec, [vazgec] { Gezgin::kapat(vazgec); });
-    auto* kaydet = dugme(QStringLiteral("Kaydet"), DugmeTuru::Dolu, "kaydet", icerik);
+    auto* kaydet = dugme(dil::ce(QStringLiteral("Kaydet")), DugmeTuru::Dolu, "kaydet", icerik);
     QObject::connect(kaydet, &QPushButton::clicked, kaydet,
                      [kaydet, icerik] { Gezgin::kapat(kaydet, anitAyarlari(icerik)); });
     sira->addWidget(vazgec);
@@ -167,11 +167,10 @@ void KisiEkBolumu::kurulum() {
     d->setContentsMargins(tema::pay::kart);
     d->setSpacing(tema::aralik::orta);
 
+    // The line's parts wrap as whole pieces, so the reading itself never breaks.
     latinSatiri_ = new QWidget(this);
     latinSatiri_->setObjectName(QStringLiteral("latinSatiri"));
-    auto* ls = new QHBoxLayout(latinSatiri_);
-    ls->setContentsMargins(0, 0, 0, 0);
-    ls->setSpacing(tema::aralik::dar);
+    auto* ls = new SarmaDuzeni(latinSatiri_, tema::aralik::dar, tema::aralik::kil);
     ls->addWidget(new Yazi(QStringLiteral("🔤 ") + dil::ce(QStringLiteral("Latin harfle:")), tema::Rol::Govde,
                            latinSatiri_));
     latinYazi_ = new Yazi({}, tema::Rol::Kalin, latinSatiri_);
@@ -180,39 +179,42 @@ void KisiEkBolumu::kurulum() {
     latinEk_ = new Yazi({}, tema::Rol::Govde, latinSatiri_);
     latinEk_->setObjectName(QStringLiteral("latinEk"));
     latinEk_->renkAta(tema::renk::gri);
-    latinEk_->setWordWrap(true);
-    ls->addWidget(latinEk_, 1);
+    ls->addWidget(latinEk_);
     d->addWidget(latinSatiri_);
 
     auto* dugmeler = new QWidget(this);
     auto* sarma = new SarmaDuzeni(dugmeler, tema::aralik::kucuk, tema::aralik::kucuk);
     namespace ke = kesfet_rotalari;
-    takipBirak_ = dugme(QStringLiteral("✓ Takip ediliyor"), DugmeTuru::Cizgili, "takipBirak", dugmeler,
-                        tema::glif::goz);
+    takipBirak_ = dugme(dil::ce(QStringLiteral("✓ Takip ediliyor")), DugmeTuru::Cizgili, "takipBirak",
+                        dugmeler, tema::glif::goz);
     connect(takipBirak_, &QPushButton::clicked, this,
             [this] { gorev::baslat(gonder(QStringLiteral("takip_birak"))); });
-    takipEt_ = dugme(QStringLiteral("Takip et"), DugmeTuru::Dolu, "takipEt", dugmeler, tema::glif::goz);
+    takipEt_ = dugme(dil::ce(QStringLiteral("Takip et")), DugmeTuru::Dolu, "takipEt", dugmeler);
+    // White on the filled button.
+    takipEt_->setIcon(tema::ikon(tema::glif::goz, tema::renk::beyaz));
     connect(takipEt_, &QPushButton::clicked, this,
             [this] { gorev::baslat(gonder(QStringLiteral("takip_et"))); });
-    auto* zaman = dugme(QStringLiteral("Hayat zaman çizelgesi"), DugmeTuru::Cizgili, "zamanCizelgesi",
-                        dugmeler, tema::glif::hikaye);
+    auto* zaman = dugme(dil::ce(QStringLiteral("Hayat zaman çizelgesi")), DugmeTuru::Cizgili,
+                        "zamanCizelgesi", dugmeler, tema::glif::hikaye);
     connect(zaman, &QPushButton::clicked, this,
             [this] { rota::git(b_, ke::zamanCizelgesi, this, kisiId()); });
-    auto* bag = dugme(QStringLiteral("Bana bağlantısı"), DugmeTuru::Cizgili, "banaBaglantisi", dugmeler,
-                      tema::glif::baglanti);
+    auto* bag = dugme(dil::ce(QStringLiteral("Bana bağlantısı")), DugmeTuru::Cizgili, "banaBaglantisi",
+                      dugmeler, tema::glif::baglanti);
     connect(bag, &QPushButton::clicked, this,
             [this] { rota::git(b_, ke::baglanti, this, std::optional<qint64>(kisiId())); });
-    auto* slayt = dugme(QStringLiteral("Slayt videosu yap"), DugmeTuru::Cizgili, "slaytVideosu", dugmeler);
+    auto* slayt =
+        dugme(dil::ce(QStringLiteral("Slayt videosu yap")), DugmeTuru::Cizgili, "slaytVideosu", dugmeler);
     connect(slayt, &QPushButton::clicked, this, [this] { rota::git(b_, ke::slaytYeni, this, kisiId()); });
-    hayatHikayesi_ = dugme(QStringLiteral("Hayat hikâyesi taslağı"), DugmeTuru::Cizgili, "hayatHikayesi",
-                           dugmeler, tema::glif::hikaye);
+    hayatHikayesi_ = dugme(dil::ce(QStringLiteral("Hayat hikâyesi taslağı")), DugmeTuru::Cizgili,
+                           "hayatHikayesi", dugmeler, tema::glif::hikaye);
     connect(hayatHikayesi_, &QPushButton::clicked, this,
             [this] { rota::git(b_, ani_rotalari::hayatHikayesi, this, kisi_); });
-    projeyeEkle_ = dugme(QStringLiteral("Projeye ekle"), DugmeTuru::Cizgili, "projeyeEkle", dugmeler,
+    projeyeEkle_ = dugme(dil::ce(QStringLiteral("Projeye ekle")), DugmeTuru::Cizgili, "projeyeEkle", dugmeler,
                          tema::glif::grupEkle);
     connect(projeyeEkle_, &QPushButton::clicked, this,
             [this] { gorev::baslat(kesfet::projeyeEkle(b_, this, kisiId())); });
-    unluDugme_ = dugme(QStringLiteral("Tanınmış kişi olarak işaretle"), DugmeTuru::Cizgili, "unlu", dugmeler);
+    unluDugme_ =
+        dugme(dil::ce(QStringLiteral("Tanınmış kişi olarak işaretle")), DugmeTuru::Cizgili, "unlu", dugmeler);
     connect(unluDugme_, &QPushButton::clicked, this, [this] { gorev::baslat(unluIsaretle()); });
     for (QWidget* w :
          {static_cast<QWidget*>(takipBirak_), static_cast<QWidget*>(takipEt_), static_cast<QWidget*>(zaman),
@@ -247,7 +249,7 @@ void KisiEkBolumu::kurulum() {
             "ve dostlar da mum yakabilir, taziye yazabilir. Sayfada yalnız bu kişinin bilgileri "
             "görünür.")),
         tema::Rol::Govde, anitTeklif_));
-    auto* ac = dugme(QStringLiteral("Hatıra sayfası aç"), DugmeTuru::Dolu, "anitAc", anitTeklif_);
+    auto* ac = dugme(dil::ce(QStringLiteral("Hatıra sayfası aç")), DugmeTuru::Dolu, "anitAc", anitTeklif_);
     connect(ac, &QPushButton::clicked, this, [this] { gorev::baslat(anitAyar()); });
     td->addWidget(ac, 0, Qt::AlignLeft);
     ad->addWidget(anitTeklif_);
@@ -262,19 +264,20 @@ void KisiEkBolumu::kurulum() {
     od->addWidget(anitSayilar_);
     auto* anitDugmeleri = new QWidget(anitAcik_);
     auto* as = new SarmaDuzeni(anitDugmeleri, tema::aralik::kucuk, tema::aralik::kucuk);
-    auto* sayfayiAc =
-        dugme(QStringLiteral("Sayfayı aç"), DugmeTuru::Dolu, "sayfayiAc", anitDugmeleri, tema::glif::disaAc);
+    auto* sayfayiAc = dugme(dil::ce(QStringLiteral("Sayfayı aç")), DugmeTuru::Dolu, "sayfayiAc",
+                            anitDugmeleri, tema::glif::disaAc);
     connect(sayfayiAc, &QPushButton::clicked, this,
             [this] { kesfet::webAc(b_, (*anit_)["anit"].alan("url")); });
-    auto* kopyala = dugme(QStringLiteral("Bağlantıyı kopyala"), DugmeTuru::Cizgili, "kopyala", anitDugmeleri,
-                          tema::glif::baglanti);
+    auto* kopyala = dugme(dil::ce(QStringLiteral("Bağlantıyı kopyala")), DugmeTuru::Cizgili, "kopyala",
+                          anitDugmeleri, tema::glif::baglanti);
     connect(kopyala, &QPushButton::clicked, this, [this] {
         if (b_.platform.pano) b_.platform.pano->metinKoy((*anit_)["anit"].alan("url"));
         geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Kopyalandı.")));
     });
-    anitAyarlar_ = dugme(QStringLiteral("Ayarlar"), DugmeTuru::Metin, "anitAyarlar", anitDugmeleri);
+    anitAyarlar_ = dugme(dil::ce(QStringLiteral("Ayarlar")), DugmeTuru::Metin, "anitAyarlar", anitDugmeleri);
     connect(anitAyarlar_, &QPushButton::clicked, this, [this] { gorev::baslat(anitAyar()); });
-    anitKapat_ = dugme(QStringLiteral("Sayfayı kapat"), DugmeTuru::Metin, "anitKapat", anitDugmeleri);
+    anitKapat_ =
+        dugme(dil::ce(QStringLiteral("Sayfayı kapat")), DugmeTuru::Metin, "anitKapat", anitDugmeleri);
     connect(anitKapat_, &QPushButton::clicked, this, [this] { gorev::baslat(anitKapat()); });
     for (QWidget* w : {static_cast<QWidget*>(sayfayiAc), static_cast<QWidget*>(kopyala),
                        static_cast<QWidget*>(anitAyarlar_), static_cast<QWidget*>(anitKapat_)})

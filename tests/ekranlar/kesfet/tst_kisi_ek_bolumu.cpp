@@ -14,6 +14,7 @@
 #include "ekranlar/kesfet/kesfet_rotalari.h"
 #include "ekranlar/kesfet/kisi_ek_bolumu.h"
 #include "widgets/dugme.h"
+#include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/yazi.h"
 
@@ -25,8 +26,8 @@ QByteArray hata() { return R"({"ok":false,"error":"x","message":"Olmadı."})"; }
 
 // The section's own calls, in order (the session's counters and the like left out).
 QStringList eylemler(const QList<YerelIstek>& istekler) {
-    static const QStringList bolumun{"takiplerim", "unlu_liste", "harf_cevir", "anit_getir", "takip_et",
-                                     "takip_birak"};
+    static const QStringList bolumun{"takiplerim", "unlu_liste", "harf_cevir",
+                                     "anit_getir", "takip_et",   "takip_birak"};
     QStringList l;
     for (const auto& i : istekler)
         if (bolumun.contains(i.eylem())) l << i.eylem();
@@ -50,9 +51,11 @@ class TstKisiEkBolumu : public QObject {
     // The section as the profile makes it through its place, loaded.
     bool kur(const QByteArray& kisi) {
         o->servis.kayitlariSil();
-        kap = std::make_unique<QWidget>();
-        kap->resize(420, 640);
-        auto* d = new QVBoxLayout(kap.get());
+        // In a scrolling column, as the profile holds it.
+        auto* sayfa = new KaydirmaSayfasi;
+        kap.reset(sayfa);
+        kap->resize(420, 900);
+        QBoxLayout* d = sayfa->duzen();
         const auto yap = rota::yuva(o->baglam, kesfet_rotalari::kisiEkBolumu);
         if (!yap) return false;
         QWidget* w = yap(o->baglam, *Kayit::ayristir(kisi));
@@ -392,7 +395,8 @@ private Q_SLOTS:
     void anitKapat() {
         o->servis.yanitla(
             "anit_getir",
-            YerelYanit::json("{\"ok\":true,\"anit\":{\"url\":\"https://a.example/x\"},\"olusturabilir\":true}"));
+            YerelYanit::json(
+                "{\"ok\":true,\"anit\":{\"url\":\"https://a.example/x\"},\"olusturabilir\":true}"));
         QVERIFY(kur(kVefat));
         o->sunum.cevaplar << false << true;
         bolum->findChild<QPushButton*>(QStringLiteral("anitKapat"))->click();
@@ -421,6 +425,8 @@ private Q_SLOTS:
                                            R"("varyantlar":["Vasya Petrov","Vasiliy Petrov"]})"));
         QVERIFY(kur(kVefat));
         QVERIFY(QTest::qWaitForWindowExposed(kap.get()));
+        // The rows made by the last answer are laid out before the picture is taken.
+        QTRY_VERIFY(bolum->findChild<ListeSatiri*>(QStringLiteral("taziye"))->height() > 0);
         QVERIFY(!resimKaydet(kap.get(), QStringLiteral("kisi_ek_bolumu_%1").arg(QTest::currentDataTag()))
                      .isEmpty());
     }

@@ -2,6 +2,7 @@
 // the page's buttons by membership, its entries' lines and which open, closing a project, the
 // forum address, adding a person, and the look.
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include "core/cerceve/tema.h"
@@ -24,8 +25,8 @@ const char* const kForum = "\"https://tarnelo.example/forum/9\"";
 
 QByteArray proje(const QByteArray& bayraklar, const QByteArray& kisiler = "[]") {
     return R"({"ok":true,"proje":{"ad":"1924 Selanik mübadilleri","aciklama":"Selanikten gelen aileler.",)"
-           R"("kisi_sayisi":3,"uye_sayisi":2,"olusturan":"Ayşe","forum":)" + QByteArray(kForum) + "," +
-           bayraklar + R"(,"kisiler":)" + kisiler + "}}";
+           R"("kisi_sayisi":3,"uye_sayisi":2,"olusturan":"Ayşe","forum":)" +
+           QByteArray(kForum) + "," + bayraklar + R"(,"kisiler":)" + kisiler + "}}";
 }
 
 const QByteArray kListe =
@@ -186,6 +187,9 @@ private Q_SLOTS:
         auto satirlar = e->findChildren<ListeSatiri*>(QStringLiteral("projeKisisi"));
         std::sort(satirlar.begin(), satirlar.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
         QCOMPARE(satirlar.size(), 3);
+        for (auto* s : satirlar) QTRY_VERIFY(s->isVisibleTo(e) && s->height() > 0);
+        QCOMPARE(satirlar[0]->findChild<QLabel*>(QStringLiteral("satirBaslik"))->text(),
+                 QStringLiteral("A  "));
         QCOMPARE(satirlar[0]->basilabilir(), true);
         QCOMPARE(satirlar[1]->basilabilir(), false);
         QCOMPARE(satirlar[2]->basilabilir(), false);
