@@ -264,8 +264,9 @@ void KisiEkBolumu::kurulum() {
     od->addWidget(anitSayilar_);
     auto* anitDugmeleri = new QWidget(anitAcik_);
     auto* as = new SarmaDuzeni(anitDugmeleri, tema::aralik::kucuk, tema::aralik::kucuk);
-    auto* sayfayiAc = dugme(dil::ce(QStringLiteral("Sayfayı aç")), DugmeTuru::Dolu, "sayfayiAc",
-                            anitDugmeleri, tema::glif::disaAc);
+    auto* sayfayiAc =
+        dugme(dil::ce(QStringLiteral("Sayfayı aç")), DugmeTuru::Dolu, "sayfayiAc", anitDugmeleri);
+    sayfayiAc->setIcon(tema::ikon(tema::glif::disaAc, tema::renk::beyaz));
     connect(sayfayiAc, &QPushButton::clicked, this,
             [this] { kesfet::webAc(b_, (*anit_)["anit"].alan("url")); });
     auto* kopyala = dugme(dil::ce(QStringLiteral("Bağlantıyı kopyala")), DugmeTuru::Cizgili, "kopyala",

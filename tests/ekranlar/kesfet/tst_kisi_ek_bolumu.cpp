@@ -34,6 +34,20 @@ QStringList eylemler(const QList<YerelIstek>& istekler) {
     return l;
 }
 
+// Every row of that name has its place in its list (a row made by the last answer waits for the
+// next layout pass).
+bool yerlesti(QWidget* w, const char* ad) {
+    const auto satirlar = w->findChildren<ListeSatiri*>(QString::fromLatin1(ad));
+    QList<int> yler;
+    for (auto* s : satirlar) {
+        if (s->height() < s->minimumSizeHint().height() || yler.contains(s->y()) ||
+            s->parentWidget()->height() < s->y() + s->height())
+            return false;
+        yler << s->y();
+    }
+    return !satirlar.isEmpty();
+}
+
 }  // namespace
 
 class TstKisiEkBolumu : public QObject {
@@ -426,7 +440,7 @@ private Q_SLOTS:
         QVERIFY(kur(kVefat));
         QVERIFY(QTest::qWaitForWindowExposed(kap.get()));
         // The rows made by the last answer are laid out before the picture is taken.
-        QTRY_VERIFY(bolum->findChild<ListeSatiri*>(QStringLiteral("taziye"))->height() > 0);
+        QTRY_VERIFY(yerlesti(bolum, "taziye"));
         QVERIFY(!resimKaydet(kap.get(), QStringLiteral("kisi_ek_bolumu_%1").arg(QTest::currentDataTag()))
                      .isEmpty());
     }

@@ -264,6 +264,17 @@ private Q_SLOTS:
         auto* e = ac<ProjeEkrani>(kesfet_rotalari::proje, qint64(9));
         QVERIFY(e);
         QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
+        // The rows made by the answer are laid out before the picture is taken.
+        QTRY_VERIFY([e] {
+            QList<int> yler;
+            for (auto* s : e->findChildren<ListeSatiri*>(QStringLiteral("projeKisisi"))) {
+                if (s->height() < s->minimumSizeHint().height() || yler.contains(s->y()) ||
+                    s->parentWidget()->height() < s->y() + s->height())
+                    return false;
+                yler << s->y();
+            }
+            return yler.size() == 2;
+        }());
         QVERIFY(
             !resimKaydet(o->gezgin.get(), QStringLiteral("proje_%1").arg(QTest::currentDataTag())).isEmpty());
     }
