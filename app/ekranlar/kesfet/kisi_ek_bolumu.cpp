@@ -10,7 +10,6 @@
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/gezgin.h"
-#include "core/cerceve/kisayol.h"
 #include "core/cerceve/rota.h"
 #include "core/cerceve/sunum.h"
 #include "core/cerceve/tema.h"
@@ -21,6 +20,7 @@
 #include "ekranlar/ani/ani_rotalari.h"
 #include "ekranlar/kesfet/kesfet.h"
 #include "ekranlar/kesfet/kesfet_rotalari.h"
+#include "ekranlar/kisi/kisi_profil/kisi_profil_ekrani.h"
 #include "widgets/dugme.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/renkli_baslik.h"
@@ -149,6 +149,23 @@ KisiEkBolumu::KisiEkBolumu(Baglam& b, Kayit kisi, QWidget* ebeveyn)
 void KisiEkBolumu::kisiAta(const Kayit& kisi) {
     kisi_ = kisi;
     guncelle();
+}
+
+// The profile keeps this section while it shows the same person; a newer answer about them
+// (after an edit) reaches the section here, with what was loaded kept.
+void KisiEkBolumu::showEvent(QShowEvent* olay) {
+    QFrame::showEvent(olay);
+    if (profileBagli_) return;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        auto* profil = qobject_cast<KisiProfilEkrani*>(w);
+        if (!profil) continue;
+        profileBagli_ = true;
+        connect(profil, &KisiProfilEkrani::cevapDegisti, this, [this, profil] {
+            const Kayit k = profil->kisi();
+            if (k.kimlik("id") == kisiId()) kisiAta(k);
+        });
+        return;
+    }
 }
 
 bool KisiEkBolumu::vefat() const { return kisi_.alan("vefat_durum") == u"vefat"; }

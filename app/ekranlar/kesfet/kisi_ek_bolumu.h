@@ -38,6 +38,9 @@ public:
 Q_SIGNALS:
     void yuklemeBitti();
 
+protected:
+    void showEvent(QShowEvent* olay) override;
+
 private:
     void kurulum();
     void guncelle();
@@ -55,6 +58,7 @@ private:
     std::optional<Kayit> latin_;
     std::optional<Kayit> anit_;
     int yukleme_ = 0;
+    bool profileBagli_ = false;
 
     QWidget* latinSatiri_ = nullptr;
     Yazi* latinYazi_ = nullptr;

@@ -13,6 +13,7 @@
 #include "destek/resim.h"
 #include "ekranlar/kesfet/kesfet_rotalari.h"
 #include "ekranlar/kesfet/kisi_ek_bolumu.h"
+#include "ekranlar/kisi/kisi_profil/kisi_profil_ekrani.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
@@ -424,6 +425,39 @@ private Q_SLOTS:
         QCOMPARE(o->sunum.gunluk(), (QStringList{soru, soru}));
         QCOMPARE(o->servis.istekler("anit_kapat")[0].govde, QByteArray(R"({"agac_id":5,"kisi_id":2})"));
         QVERIFY(gorunur("anitTeklif"));
+    }
+
+    // In the profile: a newer answer about the same person keeps the section and its loaded
+    // values and reloads nothing; another person gets a section of their own.
+    void profilde() {
+        auto yanit = [](qint64 id, const char* vefat) {
+            return QStringLiteral(
+                       "{\"ok\":true,\"kisi\":{\"id\":%1,\"ad\":\"Can\",\"vefat_durum\":\"%2\"},"
+                       "\"yetki\":{}}")
+                .arg(id)
+                .arg(QLatin1String(vefat))
+                .toUtf8();
+        };
+        o->servis.yanitla("kisi_getir", YerelYanit::json(yanit(2, "yasiyor")));
+        o->servis.kayitlariSil();
+        auto* profil = new KisiProfilEkrani(o->baglam, 2);
+        o->gezgin->kokIcerikAyarla(profil);
+        o->gezgin->show();
+        QTRY_VERIFY(profil->findChild<KisiEkBolumu*>());
+        bolum = profil->findChild<KisiEkBolumu*>();
+        QTRY_VERIFY(!bolum->yukluyor());
+        QVERIFY(!gorunur("projeyeEkle"));
+        QCOMPARE(o->servis.istekler("takiplerim").size(), 1);
+        profil->cevapUygula(*Kayit::ayristir(yanit(2, "vefat")));
+        QCOMPARE(profil->findChild<KisiEkBolumu*>(), bolum.data());
+        QVERIFY(gorunur("projeyeEkle"));
+        QVERIFY(gorunur("takipEt"));
+        QTest::qWait(50);
+        QCOMPARE(o->servis.istekler("takiplerim").size(), 1);
+        profil->cevapUygula(*Kayit::ayristir(yanit(3, "yasiyor")));
+        QTRY_VERIFY(!bolum);
+        QTRY_COMPARE(o->servis.istekler("takiplerim").size(), 2);
+        QCOMPARE(o->servis.istekler("takiplerim")[1].deger("kisi_id"), QStringLiteral("3"));
     }
 
     void gorsel_data() { dilOlcekSatirlari(); }
