@@ -493,6 +493,8 @@ YaziStili stil(Rol rol) {
             return {sans(20, 800), renk::beyaz};
         case Rol::RenkliSkor:
             return {sans(26, 800), renk::beyaz};
+        case Rol::KesfetIkon:
+            return {sans(30), renk::metin};
         case Rol::GaleriBasligi:
             return {sans(16, 500), renk::beyaz};
         case Rol::OrtaAgirlik:

@@ -164,6 +164,7 @@ enum class Rol {
     Renkli,       // 18: a page's heading
     RenkliAd,     // 20: a project's name
     RenkliSkor,   // 26: a score
+    KesfetIkon,   // sans 30: the emoji at the head of a discover hub card
     // The media gallery's bar.
     GaleriBasligi,  // sans 16 medium white: "2 / 5" over the dark page
     OrtaAgirlik,    // sans 14 medium body colour: a read notification's title
