@@ -577,3 +577,15 @@ inline constexpr char32_t kisiEkleAlt = 0xea4d;    // person_add_alt
 inline constexpr char32_t bildirimCizgi = 0xe7f5;  // notifications_none
 inline constexpr char32_t grup = 0xe7ef;           // group
 }  // namespace tema::glif
+
+// ---- Announcements, polls and the event detail ----
+namespace tema::glif {
+inline constexpr char32_t duyuru = 0xef49;      // campaign
+inline constexpr char32_t raptiye = 0xf10d;     // push_pin
+inline constexpr char32_t kutuSecili = 0xe834;  // check_box
+inline constexpr char32_t kutuBos = 0xe835;     // check_box_outline_blank
+inline constexpr char32_t eksi = 0xe15b;        // remove
+}  // namespace tema::glif
+namespace tema::renk {
+inline const QColor albumTonu = QColor::fromRgba(0xFFC9DFB6);  // an event album's memory cards, as the feed's
+}  // namespace tema::renk

@@ -7,7 +7,6 @@
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
 #include "core/model/yardimci.h"
-#include "ekranlar/sosyal/sosyal_glifleri.h"
 #include "widgets/dugme.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/yazi.h"
@@ -30,7 +29,7 @@ DuyuruKarti::DuyuruKarti(QWidget* ebeveyn) : QFrame(ebeveyn) {
     auto* satir = new QHBoxLayout(this);
     satir->setContentsMargins(tema::pay::satir);
     satir->setSpacing(tema::aralik::olagan);
-    ikon_ = new Simge(sosyal_glifleri::duyuru, ListeSatiri::kSimge, tema::renk::bakir, this);
+    ikon_ = new Simge(tema::glif::duyuru, ListeSatiri::kSimge, tema::renk::bakir, this);
     ikon_->setObjectName(QStringLiteral("ikon"));
     satir->addWidget(ikon_, 0, Qt::AlignTop);
     auto* sutun = new QVBoxLayout;
@@ -52,7 +51,7 @@ void DuyuruKarti::doldur(const Bicim& bicim, const QDateTime& simdi, const Kayit
     // A pinned one stands on pale yellow.
     const tema::Tur tur = sabit ? tema::Tur::UyariIstem : tema::Tur::Kart;
     if (property(tema::turOzelligi).toString() != tema::turAdi(tur)) tema::turAta(this, tur);
-    ikon_->glifAta(sabit ? sosyal_glifleri::raptiye : sosyal_glifleri::duyuru, tema::renk::bakir);
+    ikon_->glifAta(sabit ? tema::glif::raptiye : tema::glif::duyuru, tema::renk::bakir);
     ikon_->setProperty("sabit", sabit);
     baslik_->setText(duyuru.alan("baslik"));
     const QString metin = duyuru.alan("metin");

@@ -19,7 +19,6 @@
 #include "core/model/durum.h"
 #include "ekranlar/agac/diyalog_govdesi.h"
 #include "ekranlar/sosyal/duyuru_karti.h"
-#include "ekranlar/sosyal/sosyal_glifleri.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "widgets/dugme.h"
 #include "widgets/kart_listesi.h"
@@ -123,7 +122,7 @@ void DuyurularEkrani::kur(QWidget* sayfa) {
     f5->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f5, &QShortcut::activated, yenile, &QToolButton::click);
 
-    govde_ = new KartListesi(sosyal_glifleri::duyuru, dil::ce(QStringLiteral("Duyuru yok.")),
+    govde_ = new KartListesi(tema::glif::duyuru, dil::ce(QStringLiteral("Duyuru yok.")),
                              QStringLiteral("duyuruListesi"), sayfa);
     // Room under the last card for the floating button.
     QMargins pay = govde_->sayfa()->duzen()->contentsMargins();
@@ -137,7 +136,7 @@ void DuyurularEkrani::kur(QWidget* sayfa) {
                            });
     duzen->addWidget(govde_, 1);
     const QString yaz = dil::ce(QStringLiteral("Duyuru yaz"));
-    yaz_ = new YuzenDugme(sosyal_glifleri::duyuru, yaz, sayfa, yaz);
+    yaz_ = new YuzenDugme(tema::glif::duyuru, yaz, sayfa, yaz);
     yaz_->setObjectName(QStringLiteral("duyuruYazDugmesi"));
     connect(yaz_, &QToolButton::clicked, this, [this] { gorev::baslat(ekle()); });
 }

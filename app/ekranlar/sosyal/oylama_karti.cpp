@@ -12,7 +12,6 @@
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
-#include "ekranlar/sosyal/sosyal_glifleri.h"
 #include "widgets/dokunulur.h"
 #include "widgets/dugme.h"
 #include "widgets/liste_satiri.h"
@@ -84,7 +83,7 @@ public:
         const bool acik = s["acik"].dogru();
         const bool secili = s["secili"].dogru();
         const bool coklu = s["coklu"].dogru();
-        const char32_t glif = coklu ? (secili ? sosyal_glifleri::kutuSecili : sosyal_glifleri::kutuBos)
+        const char32_t glif = coklu ? (secili ? tema::glif::kutuSecili : tema::glif::kutuBos)
                                     : (secili ? tema::glif::secili : tema::glif::secilmemis);
         if (auto* m = isaret_.ata<Simge>(acik, [this] {
                 auto* yeni = new Simge(tema::glif::secilmemis, ListeSatiri::kSimge, tema::renk::yesil, this);

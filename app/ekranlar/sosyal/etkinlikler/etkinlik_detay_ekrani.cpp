@@ -33,8 +33,6 @@
 namespace {
 constexpr int kNotSiniri = 300;
 constexpr int kEnCokKisi = 20;
-constexpr char32_t kEksiGlifi = 0xe15b;  // remove
-const QColor kAlbumTonu = QColor::fromRgb(0xC9, 0xDF, 0xB6);
 
 QWidget* sutun(QWidget* ebeveyn) {
     auto* w = new QWidget(ebeveyn);
@@ -181,7 +179,7 @@ void EtkinlikDetayEkrani::kur(QWidget* sayfa) {
     sd->setSpacing(tema::aralik::kucuk);
     sd->addWidget(new Yazi(dil::ce(QStringLiteral("Kaç kişi?")), tema::Rol::Govde, sayiSatiri));
     sd->addStretch();
-    eksi_ = new IkonDugme(kEksiGlifi, dil::ce(QStringLiteral("Bir kişi az")), sayiSatiri);
+    eksi_ = new IkonDugme(tema::glif::eksi, dil::ce(QStringLiteral("Bir kişi az")), sayiSatiri);
     eksi_->setObjectName(QStringLiteral("eksi"));
     connect(eksi_, &QToolButton::clicked, this, [this] { kisiDegistir(-1); });
     sd->addWidget(eksi_);
@@ -224,7 +222,7 @@ void EtkinlikDetayEkrani::kur(QWidget* sayfa) {
                     s->imza = imza;
                     s->kart.ata<QWidget>(false, [] { return nullptr; });
                     s->kart.ata<AniKarti>(true, [&] {
-                        auto* kart = new AniKarti(b_, ani, kAlbumTonu, s);
+                        auto* kart = new AniKarti(b_, ani, tema::renk::albumTonu, s);
                         connect(kart, &AniKarti::degisti, this, [this] { yenidenYukle(); });
                         return kart;
                     });
