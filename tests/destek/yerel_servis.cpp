@@ -173,9 +173,14 @@ bool YerelServis::handleRequest(const QHttpServerRequest& istek, QTcpSocket* sok
     }
     for (const auto& [ad, deger] : istek.headers()) kayit.basliklar.append({ad, deger});
     kayit.govde = istek.body();
+    kayit.govdeBoyu = kayit.govde.size();
     istekler_.append(kayit);
 
     const YerelYanit yanit = yanitBul(kayit);
+    if (govdeSiniri_ >= 0 && kayit.govdeBoyu > govdeSiniri_) {
+        istekler_.last().govde.clear();
+        kayit.govde.clear();
+    }
     QPointer<QTcpSocket> s(soket);
     Q_EMIT istekGeldi();
 

@@ -2,6 +2,7 @@
 
 #include "core/cerceve/baglam.h"
 #include "ekranlar/ani/album_tarayici/album_tarayici_ekrani.h"
+#include "ekranlar/ani/ani_form/ani_form_ekrani.h"
 #include "ekranlar/ani/anilar/anilar_ekrani.h"
 #include "ekranlar/ani/anilar/etiketlerim_ekrani.h"
 #include "ekranlar/ani/anilar/kisi_anilari.h"
@@ -22,6 +23,11 @@ void kaydet(Rotalar& rotalar) {
                    [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new EtiketlerimEkrani(b)); });
     rotalar.yuvaKaydet(kisiAnilari,
                        [](Baglam& b, qint64 kisiId) -> QWidget* { return new KisiAnilari(b, kisiId); });
+
+    // The memory form: a new memory or an edited one; true after a save.
+    rotalar.kaydet(form, [](Baglam& b, QWidget*, AniFormIstegi istek) {
+        return rota::sayfa<bool>(b, new AniFormEkrani(b, std::move(istek)));
+    });
 
     // The media tiles.
     rotalar.yuvaKaydet(kabuk_rotalari::medyaKucuk, [](Baglam& b, const Kayit& medya) -> QWidget* {
