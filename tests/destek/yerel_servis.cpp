@@ -134,7 +134,7 @@ void YerelServis::yaz(QTcpSocket* soket, const YerelYanit& yanit) {
     QByteArray metin = "HTTP/1.1 " + QByteArray::number(yanit.durum) + ' ' + nedenMetni(yanit.durum) + "\r\n";
     for (const auto& [ad, deger] : yanit.basliklar) metin += ad + ": " + deger + "\r\n";
     metin += "Content-Length: " + QByteArray::number(yanit.govde.size()) + "\r\n\r\n";
-    metin += yanit.yarida ? yanit.govde.left(yanit.govde.size() / 2) : yanit.govde;
+    metin += yanit.yarida || yanit.yaridaKopar ? yanit.govde.left(yanit.govde.size() / 2) : yanit.govde;
     soket->write(metin);
 }
 
@@ -187,10 +187,12 @@ bool YerelServis::handleRequest(const QHttpServerRequest& istek, QTcpSocket* sok
     auto gonder = [this, s, yanit] {
         if (!s) return;
         if (int& n = bekleyen_[s.data()]; n > 0) --n;
-        if (yanit.kopar)
+        if (yanit.kopar) {
             s->abort();
-        else
+        } else {
             yaz(s, yanit);
+            if (yanit.yaridaKopar) s->disconnectFromHost();
+        }
     };
     const auto tutulan = tutulan_.find(anahtar(kayit.yol, kayit.eylem()));
     if (yanit.cevapsiz || yanit.gecikmeMs > 0 || tutulan != tutulan_.end()) {

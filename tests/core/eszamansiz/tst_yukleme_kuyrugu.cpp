@@ -2,13 +2,18 @@
 // order they were queued, a failure does not stop the next one, the session's end stops
 // what waits, and a large video goes up chunk by chunk, a dropped chunk sent again.
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QSocketNotifier>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+#include <unistd.h>
 
 #include "core/eszamansiz/oturum_isleri.h"
 #include "core/eszamansiz/yukleme_kuyrugu.h"
@@ -19,6 +24,9 @@
 #include "destek/istemci_duzeni.h"
 
 namespace {
+
+constexpr qint64 kBuyukParca = 4 * 1024 * 1024;
+constexpr qint64 kBuyukBoyut = 100 * 1024 * 1024;
 
 // The process's resident memory, in bytes, as the kernel reports it.
 qint64 yerlesikBellek() {
@@ -177,13 +185,11 @@ private Q_SLOTS:
         QCOMPARE(sc->medya, qint64('c'));
     }
 
-    // A 100 MiB video in 4 MiB chunks, the connection dropped once during chunk 12: that chunk
-    // is sent again after the real 2 s pause, the service's copy equals the file byte for byte,
-    // and the process holds less than two chunks more than before at any time.
+    // A 100 MiB video in 4 MiB chunks to a service in a process of its own, the connection
+    // dropped once during chunk 12: that chunk is sent again after the real 2 s pause, the
+    // service's copy equals the file byte for byte, and this process never holds two chunks
+    // more than before.
     void buyukVideo() {
-        constexpr qint64 kParca = 4 * 1024 * 1024;
-        constexpr qint64 kBoyut = 100 * 1024 * 1024;
-        o->api->yuklemeSureleri.yenidenDeneme = std::chrono::milliseconds(2000);
         const QString kaynak = dizin->filePath(QStringLiteral("video.mp4"));
         QCryptographicHash kaynakOzeti(QCryptographicHash::Sha256);
         {
@@ -191,75 +197,133 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             QByteArray blok(1024 * 1024, Qt::Uninitialized);
             QRandomGenerator uretec(44);
-            for (qint64 yazilan = 0; yazilan < kBoyut; yazilan += blok.size()) {
+            for (qint64 yazilan = 0; yazilan < kBuyukBoyut; yazilan += blok.size()) {
                 uretec.fillRange(reinterpret_cast<quint32*>(blok.data()), blok.size() / 4);
                 kaynakOzeti.addData(blok);
                 QCOMPARE(f.write(blok), qint64(blok.size()));
             }
         }
-        // The service puts each chunk in its place in a file of its own and keeps no body.
-        o->servis.govdeSiniriAta(1024);
-        QFile kopya(dizin->filePath(QStringLiteral("servisteki.mp4")));
-        QVERIFY(kopya.open(QIODevice::ReadWrite));
-        QList<int> siralar;
-        QList<qint64> on_ikiZamanlari;
-        QElapsedTimer saat;
-        saat.start();
-        bool koptu = false;
-        qint64 enCok = 0;
-        o->servis.isleyiciKoy([&](const YerelIstek& i) -> std::optional<YerelYanit> {
-            enCok = std::max(enCok, yerlesikBellek());
-            if (i.eylem() == u"yukleme_basla")
-                return YerelYanit::json(R"({"ok":true,"id":"v1","parca_boyut":)" + QByteArray::number(kParca) + "}");
-            if (i.eylem() == u"yukleme_bitir")
-                return YerelYanit::json(R"({"ok":true,"medya":{"id":77,"tur":"video"}})");
-            if (i.eylem() != u"yukleme_parca") return std::nullopt;
-            const int sira = i.deger("sira").toInt();
-            siralar << sira;
-            kopya.seek(sira * kParca);
-            kopya.write(i.govde);
-            if (sira == 12) on_ikiZamanlari << saat.elapsed();
-            if (sira == 12 && !koptu) {
-                koptu = true;
-                YerelYanit y;
-                y.kopar = true;
-                return y;
-            }
-            return std::nullopt;
-        });
+        const QString kopya = dizin->filePath(QStringLiteral("servisteki.mp4"));
+        QProcess servis;
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("TARNELO_YUKLEME_SERVISI"), kopya);
+        servis.setProcessEnvironment(ortam);
+        servis.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        servis.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(servis.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return servis.canReadLine(); }, 10000));
+        const QByteArray port = servis.readLine().trimmed();
+        QVERIFY(port.toInt() > 0);
+
+        Api api(QStringLiteral("http://127.0.0.1:") + QString::fromLatin1(port), &o->ag, &o->depo, &o->tercihler);
+        bekle(api.tokenAyarla(QStringLiteral("gizli")));
+        QCOMPARE(api.yuklemeSureleri.yenidenDeneme, std::chrono::milliseconds(2000));
+        OturumIsleri uzakIsler(&api);
+        YuklemeKuyrugu uzakKuyruk(&api, &uzakIsler);
+        // The network stack's own start (its thread, its buffers) comes before what is measured:
+        // one small request over the same connection first.
+        bekle(api.post(QStringLiteral("hazirlik"), Kayit::nesne(), nullptr));
         QList<double> ilerlemeler;
+        qint64 enCok = 0;
         const qint64 once = yerlesikBellek();
         QVERIFY(once > 0);
-        auto sonuc = std::make_shared<Sonuc>();
-        izle(kuyruk->ekle(1, kaynak,
-                          [&](double pay) {
-                              ilerlemeler << pay;
-                              enCok = std::max(enCok, yerlesikBellek());
-                          }),
-             sonuc);
-        QVERIFY(QTest::qWaitFor([&] { return sonuc->bitti; }, 50000));
-        QCOMPARE(sonuc->hata, QString());
-        QCOMPARE(sonuc->medya, qint64(77));
+        // Waited for in an event loop of its own: a wait that sleeps between events would slow
+        // the transfer.
+        const Kayit medya = bekle(uzakKuyruk.ekle(1, kaynak,
+                                                  [&](double pay) {
+                                                      ilerlemeler << pay;
+                                                      enCok = std::max(enCok, yerlesikBellek());
+                                                  }),
+                                  55000);
+        enCok = std::max(enCok, yerlesikBellek());
+        servis.closeWriteChannel();
+        QVERIFY(servis.waitForFinished(10000));
+
+        QCOMPARE(medya.kimlik("id"), qint64(77));
+        // What the service received: "sira <n> <ms since its start>" per chunk, in order.
+        QList<int> siralar;
+        QList<qint64> onIki;
+        for (const QByteArray& satir : servis.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> p = satir.split(' ');
+            if (p.size() != 3 || p[0] != "sira") continue;
+            siralar << p[1].toInt();
+            if (p[1] == "12") onIki << p[2].toLongLong();
+        }
         QList<int> beklenen;
-        for (int s = 0; s < 25; ++s) {
+        for (int s = 0; s < int(kBuyukBoyut / kBuyukParca); ++s) {
             beklenen << s;
             if (s == 12) beklenen << 12;
         }
         QCOMPARE(siralar, beklenen);
-        QCOMPARE(on_ikiZamanlari.size(), 2);
-        const qint64 ara = on_ikiZamanlari[1] - on_ikiZamanlari[0];
+        QCOMPARE(onIki.size(), 2);
+        const qint64 ara = onIki[1] - onIki[0];
         QVERIFY2(ara >= 2000 && ara < 3500, qPrintable(QString::number(ara)));
-        QCOMPARE(ilerlemeler.size(), 25);
+        QCOMPARE(ilerlemeler.size(), int(kBuyukBoyut / kBuyukParca));
         QCOMPARE(ilerlemeler.last(), 1.0);
+
+        QFile alinan(kopya);
+        QVERIFY(alinan.open(QIODevice::ReadOnly));
+        QCOMPARE(alinan.size(), kBuyukBoyut);
+        QCryptographicHash alinanOzeti(QCryptographicHash::Sha256);
+        QVERIFY(alinanOzeti.addData(&alinan));
+        QCOMPARE(alinanOzeti.result(), kaynakOzeti.result());
+
         const qint64 artis = enCok - once;
-        QVERIFY2(artis < 2 * kParca, qPrintable(QStringLiteral("grew by %1 bytes").arg(artis)));
-        QCOMPARE(kopya.size(), kBoyut);
-        QVERIFY(kopya.seek(0));
-        QCryptographicHash kopyaOzeti(QCryptographicHash::Sha256);
-        QVERIFY(kopyaOzeti.addData(&kopya));
-        QCOMPARE(kopyaOzeti.result(), kaynakOzeti.result());
+        qInfo("resident memory grew by %lld bytes at most (two chunks: %lld)", artis, 2 * kBuyukParca);
+        QVERIFY2(artis < 2 * kBuyukParca, qPrintable(QStringLiteral("grew by %1 bytes").arg(artis)));
     }
 };
 
-QTEST_MAIN(TstYuklemeKuyrugu)
+// The large video's service, in a process of its own so that its buffers are not counted in
+// the client's memory: chunks of 4 MiB written where their number says into the file the
+// environment names, a line per chunk on the standard output, the connection dropped halfway
+// through the first answer to chunk 12. It ends when its standard input closes.
+int buyukVideoServisi(int argc, char** argv) {
+    QCoreApplication uygulama(argc, argv);
+    QFile kopya(qEnvironmentVariable("TARNELO_YUKLEME_SERVISI"));
+    if (!kopya.open(QIODevice::ReadWrite | QIODevice::Truncate)) return 2;
+    YerelServis servis;
+    servis.govdeSiniriAta(1024);
+    QElapsedTimer saat;
+    saat.start();
+    bool koptu = false;
+    QFile cikti;
+    if (!cikti.open(stdout, QIODevice::WriteOnly)) return 2;
+    servis.isleyiciKoy([&](const YerelIstek& i) -> std::optional<YerelYanit> {
+        if (i.eylem() == u"yukleme_basla")
+            return YerelYanit::json(R"({"ok":true,"id":"v1","parca_boyut":)" + QByteArray::number(kBuyukParca) +
+                                    "}");
+        if (i.eylem() == u"yukleme_bitir")
+            return YerelYanit::json(R"({"ok":true,"medya":{"id":77,"tur":"video"}})");
+        if (i.eylem() != u"yukleme_parca") return std::nullopt;
+        const int sira = i.deger("sira").toInt();
+        cikti.write("sira " + QByteArray::number(sira) + ' ' + QByteArray::number(saat.elapsed()) + '\n');
+        cikti.flush();
+        kopya.seek(sira * kBuyukParca);
+        kopya.write(i.govde);
+        kopya.flush();
+        if (sira == 12 && !koptu) {
+            koptu = true;
+            YerelYanit y = YerelYanit::json(R"({"ok":true})");
+            y.yaridaKopar = true;
+            return y;
+        }
+        return std::nullopt;
+    });
+    cikti.write(QByteArray::number(servis.port()) + '\n');
+    cikti.flush();
+    QSocketNotifier girdi(0, QSocketNotifier::Read);
+    QObject::connect(&girdi, &QSocketNotifier::activated, &uygulama, [&] {
+        char c;
+        if (::read(0, &c, 1) <= 0) uygulama.quit();
+    });
+    return uygulama.exec();
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("TARNELO_YUKLEME_SERVISI")) return buyukVideoServisi(argc, argv);
+    QCoreApplication uygulama(argc, argv);
+    TstYuklemeKuyrugu test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_yukleme_kuyrugu.moc"
