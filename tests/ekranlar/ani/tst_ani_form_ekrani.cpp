@@ -30,6 +30,7 @@
 #include "widgets/liste_satiri.h"
 #include "widgets/satir_listesi.h"
 #include "widgets/tn_girdi.h"
+#include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
 
 namespace {
@@ -172,7 +173,7 @@ private Q_SLOTS:
         }
         auto* f = ac(istek);
         QVERIFY(f);
-        QCOMPARE(f->findChild<Yazi*>()->text(), QStringLiteral("Yeni anı"));
+        QCOMPARE(f->findChild<UstBar*>()->baslik()->text(), QStringLiteral("Yeni anı"));
         bul<TnGirdi>(f, QStringLiteral("baslik"))->setText(baslik);
         // A person the tree does not know (99) has no chip but stays tagged.
         QCOMPARE(bool(bul(f, QStringLiteral("kisiCipi_2"))), kisiler.contains(2));
@@ -252,7 +253,7 @@ private Q_SLOTS:
                              hassasiyet + R"(","yer":"Siverek","metin":"Uzun","kaynak_ulke":")" + ulke +
                              R"(","kaynak_dil":"ar","medya":[],"etiketler":[{"kisi_id":4}],"yetki":{}})"));
         QVERIFY(f);
-        QCOMPARE(f->findChild<Yazi*>()->text(), QStringLiteral("Anıyı düzenle"));
+        QCOMPARE(f->findChild<UstBar*>()->baslik()->text(), QStringLiteral("Anıyı düzenle"));
         QCOMPARE(bul<TnGirdi>(f, QStringLiteral("tarih"))->text(), gosterilen);
         QCOMPARE(bul<QComboBox>(f, QStringLiteral("tarih_hassasiyet"))->currentData().toString(), gidenHassasiyet);
         QCOMPARE(bul<QComboBox>(f, QStringLiteral("kaynak_ulke"))->currentData().toString(), gidenUlke);
@@ -394,7 +395,7 @@ private Q_SLOTS:
         QTest::newRow("everyone") << QString()
                                   << QStringList{"Ali Yılmaz", "Ayşe Yılmaz", "Zeynep Kaya", "Çağla Ak", "İlker Ak"};
         QTest::newRow("dotted capital I") << QStringLiteral("ilker") << QStringList{"İlker Ak"};
-        QTest::newRow("upper-case search") << QStringLiteral("YILMAZ") << QStringList{};
+        QTest::newRow("upper-case search") << QStringLiteral("AYŞE") << QStringList{"Ayşe Yılmaz"};
         QTest::newRow("a part of the surname") << QStringLiteral("ak") << QStringList{"Çağla Ak", "İlker Ak"};
     }
     void kisiSecici() {
