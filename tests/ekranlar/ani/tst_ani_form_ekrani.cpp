@@ -456,16 +456,18 @@ private Q_SLOTS:
                                           "yukleme_basla ", "yukleme_parca red-2", "yukleme_basla ",
                                           "yukleme_parca ayni2-3", "yukleme_bitir "}));
         QCOMPARE(yuklemeler(f)->sayi(), 1);
-        auto* kirmizi = static_cast<ListeSatiri*>(yuklemeler(f)->satir(0));
-        QCOMPARE(kirmizi->baslik()->text(), QStringLiteral("red.jpg"));
-        QCOMPARE(kirmizi->altBaslik()->text(), QStringLiteral("Dosya çok büyük."));
-        QVERIFY(kirmizi->sonda()->isVisible());
+        QWidget* kirmizi = yuklemeler(f)->satir(0);
+        QCOMPARE(bul<Yazi>(kirmizi, QStringLiteral("ad"))->text(), QStringLiteral("red.jpg"));
+        QCOMPARE(bul<Yazi>(kirmizi, QStringLiteral("hata"))->text(), QStringLiteral("Dosya çok büyük."));
+        QVERIFY(bul<Yazi>(kirmizi, QStringLiteral("hata"))->isVisible());
+        QVERIFY(!bul(kirmizi, QStringLiteral("ilerleme"))->isVisible());
+        QVERIFY(bul(kirmizi, QStringLiteral("kaldir"))->isVisible());
         QCOMPARE(ekliler(f)->sayi(), 1);
         QCOMPARE(f->medyalar().size(), 1);
         QCOMPARE(static_cast<ListeSatiri*>(ekliler(f)->satir(0))->altBaslik()->text(),
                  QStringLiteral("zaten arşivde"));
         // A failed row blocks nothing; "Kaldır" takes it away.
-        static_cast<QToolButton*>(kirmizi->sonda())->click();
+        bul<QToolButton>(kirmizi, QStringLiteral("kaldir"))->click();
         QCOMPARE(yuklemeler(f)->sayi(), 0);
         bul<TnGirdi>(f, QStringLiteral("baslik"))->setText(QStringLiteral("A"));
         QVERIFY(kaydet(f));

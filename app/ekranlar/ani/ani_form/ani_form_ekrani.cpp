@@ -101,6 +101,48 @@ QList<DosyaFiltresi> filtreler(const QString& kaynak) {
               QStringLiteral("ogg"), QStringLiteral("amr"), QStringLiteral("3gp"), QStringLiteral("pdf")}}};
 }
 
+// An upload's row: the cloud in its box, the file's name, and under it the bar or, after a
+// failure, the error in red with a button that takes the row away.
+class YuklemeSatiri : public QWidget {
+public:
+    explicit YuklemeSatiri(QWidget* ebeveyn) : QWidget(ebeveyn) {
+        auto* d = new QHBoxLayout(this);
+        d->setContentsMargins(0, tema::aralik::dar, 0, tema::aralik::dar);
+        d->setSpacing(tema::aralik::rahat);
+        auto* kutu = new QLabel(this);
+        kutu->setFixedSize(kKucukResim, kKucukResim);
+        kutu->setAlignment(Qt::AlignCenter);
+        kutu->setPixmap(
+            tema::ikonResmi(tema::glif::bulutYukle, ListeSatiri::kSimge, tema::renk::yesil, devicePixelRatioF()));
+        tema::turAta(kutu, tema::Tur::ResimYeri);
+        d->addWidget(kutu);
+        auto* metinler = new QVBoxLayout;
+        metinler->setSpacing(tema::aralik::dar);
+        ad = new Yazi(QString(), tema::Rol::Vurgu, this);
+        ad->setObjectName(QStringLiteral("ad"));
+        ad->kisaltAta();
+        metinler->addWidget(ad);
+        cubuk = new QProgressBar(this);
+        cubuk->setObjectName(QStringLiteral("ilerleme"));
+        cubuk->setTextVisible(false);
+        cubuk->setFixedHeight(kIlerlemeBoyu);
+        metinler->addWidget(cubuk);
+        hata = new Yazi(QString(), tema::Rol::Aciklama, this);
+        hata->setObjectName(QStringLiteral("hata"));
+        hata->renkAta(tema::renk::kirmizi);
+        hata->setWordWrap(true);
+        metinler->addWidget(hata);
+        d->addLayout(metinler, 1);
+        kaldir = new IkonDugme(tema::glif::kapat, dil::ce(QStringLiteral("Kaldır")), this);
+        kaldir->setObjectName(QStringLiteral("kaldir"));
+        d->addWidget(kaldir);
+    }
+    Yazi* ad;
+    QProgressBar* cubuk;
+    Yazi* hata;
+    IkonDugme* kaldir;
+};
+
 }  // namespace
 
 }  // namespace ani_form_ekrani
@@ -471,8 +513,8 @@ QWidget* AniFormEkrani::dosyalarBolumu(QWidget* ebeveyn) {
             }
             const QString tur = m.alan("tur");
             const QString ad = m.alan("ad");
+            s->baslik()->kisaltAta();
             s->baslikAta(ad.isEmpty() ? tur : ad);
-            s->baslik()->setWordWrap(false);
             s->altBaslikAta(m.bayrak("yinelenen") ? dil::ce(QStringLiteral("zaten arşivde")) : tur);
         });
     d->addWidget(ekliler_);
@@ -482,43 +524,26 @@ QWidget* AniFormEkrani::dosyalarBolumu(QWidget* ebeveyn) {
     yuklemeSatirlari_->setObjectName(QStringLiteral("yuklemeler"));
     yuklemeSatirlari_->kur(
         [this](QWidget* e) {
-            auto* s = new ListeSatiri(QString(), QString(), e);
-            s->sikAta();
-            auto* kutu = new QLabel(s);
-            kutu->setFixedSize(kKucukResim, kKucukResim);
-            kutu->setAlignment(Qt::AlignCenter);
-            kutu->setPixmap(tema::ikonResmi(tema::glif::bulutYukle, ListeSatiri::kSimge, tema::renk::yesil,
-                                            devicePixelRatioF()));
-            tema::turAta(kutu, tema::Tur::ResimYeri);
-            s->ondeAta(kutu);
-            auto* cubuk = new QProgressBar(s);
-            cubuk->setObjectName(QStringLiteral("ilerleme"));
-            cubuk->setTextVisible(false);
-            cubuk->setFixedHeight(kIlerlemeBoyu);
-            s->rozetAta(cubuk);
-            auto* kaldir = new IkonDugme(tema::glif::kapat, dil::ce(QStringLiteral("Kaldır")), s);
-            kaldir->setObjectName(QStringLiteral("kaldir"));
-            connect(kaldir, &QToolButton::clicked, this, [this, s] {
+            auto* s = new YuklemeSatiri(e);
+            connect(s->kaldir, &QToolButton::clicked, this, [this, s] {
                 const int no = int(yuklemeSatirlari_->kayit(s).kimlik("id"));
                 std::erase_if(yuklemeler_, [no](const Yukleme& y) { return y.no == no && y.hata; });
                 dosyalarGuncelle();
             });
-            s->sondaAta(kaldir);
             return s;
         },
-        [](ListeSatiri* s, const Kayit& y) {
-            s->baslikAta(y.alan("ad"));
-            s->baslik()->setWordWrap(false);
+        [](YuklemeSatiri* s, const Kayit& y) {
+            s->ad->setText(y.alan("ad"));
+            s->setAccessibleName(y.alan("ad"));
             const bool hata = y.icerir("hata");
-            auto* cubuk = qobject_cast<QProgressBar*>(s->rozet());
             const double ilerleme = y["ilerleme"].sayi().value_or(0);
             // Without a value only while nothing has been reported.
-            cubuk->setRange(0, ilerleme == 0 ? 0 : kIlerlemeAdimi);
-            if (ilerleme != 0) cubuk->setValue(int(std::lround(ilerleme * kIlerlemeAdimi)));
-            cubuk->setVisible(!hata);
-            s->altBaslikAta(hata ? y.alan("hata") : QString());
-            s->altBaslik()->renkAta(tema::renk::kirmizi);
-            s->sonda()->setVisible(hata);
+            s->cubuk->setRange(0, ilerleme == 0 ? 0 : kIlerlemeAdimi);
+            if (ilerleme != 0) s->cubuk->setValue(int(std::lround(ilerleme * kIlerlemeAdimi)));
+            s->cubuk->setVisible(!hata);
+            s->hata->setText(y.alan("hata"));
+            s->hata->setVisible(hata);
+            s->kaldir->setVisible(hata);
         });
     d->addWidget(yuklemeSatirlari_);
 

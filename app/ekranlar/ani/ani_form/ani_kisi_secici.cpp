@@ -167,6 +167,10 @@ AniKisiSecici::AniKisiSecici(Baglam& b, std::shared_ptr<QList<qint64>> secili, Q
     duzen->setContentsMargins(tema::aralik::genis, 0, tema::aralik::genis, 0);
     duzen->setSpacing(tema::aralik::kucuk);
 
+    auto* tutamak = new QFrame(this);
+    tema::turAta(tutamak, tema::Tur::Tutamak);
+    duzen->addWidget(tutamak, 0, Qt::AlignHCenter);
+
     const QString ipucu = dil::ce(QStringLiteral("Kişi ara…"));
     arama_ = new QLineEdit(this);
     arama_->setObjectName(QStringLiteral("kisiArama"));
@@ -207,6 +211,12 @@ AniKisiSecici::AniKisiSecici(Baglam& b, std::shared_ptr<QList<qint64>> secili, Q
         tamamGuncelle();
     });
     tamamGuncelle();
+}
+
+QSize AniKisiSecici::sizeHint() const {
+    // Beyond any window: the sheet's own limit (three quarters of the window) decides.
+    constexpr int kSinirsiz = 100000;
+    return {QWidget::sizeHint().width(), kSinirsiz};
 }
 
 void AniKisiSecici::showEvent(QShowEvent* olay) {

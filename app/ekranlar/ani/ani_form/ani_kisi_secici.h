@@ -62,6 +62,8 @@ public:
     AniKisiSecici(Baglam& b, std::shared_ptr<QList<qint64>> secili, QWidget* ebeveyn = nullptr);
 
     AniKisiModeli* model() const { return model_; }
+    // As high as the sheet may be: the list takes what the names leave.
+    QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* olay) override;
