@@ -26,8 +26,9 @@ struct YerelYanit {
     bool kopar = false;     // close the connection without an answer
     bool cevapsiz = false;  // never answer (the connection stays open)
     bool yarida = false;    // the headers and half the body, then nothing (the connection stays open)
-    bool yaridaKopar = false;  // the headers and half the body, then the connection closes (a
-                               // client cannot take it for an unanswered request and resend it)
+    // The headers and half the body, then the connection closes: a drop that the client's
+    // network stack cannot take for an unanswered request and send again by itself.
+    bool yaridaKopar = false;
 
     static YerelYanit json(QByteArray govde, int durum = 200) {
         YerelYanit y;

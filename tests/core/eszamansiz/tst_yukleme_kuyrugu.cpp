@@ -2,18 +2,18 @@
 // order they were queued, a failure does not stop the next one, the session's end stops
 // what waits, and a large video goes up chunk by chunk, a dropped chunk sent again.
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QSocketNotifier>
 #include <QRandomGenerator>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
-
-#include <unistd.h>
 
 #include "core/eszamansiz/oturum_isleri.h"
 #include "core/eszamansiz/yukleme_kuyrugu.h"
@@ -66,7 +66,7 @@ class TstYuklemeKuyrugu : public QObject {
     std::unique_ptr<OturumIsleri> isler;
     std::unique_ptr<YuklemeKuyrugu> kuyruk;
     std::unique_ptr<QTemporaryDir> dizin;
-    QStringList gunluk;  // "basla a.jpg", "parca a.jpg 0", "bitir a.jpg" as they reach the service
+    QStringList gunluk;             // "basla a.jpg", "parca a.jpg 0", "bitir a.jpg" as they reach the service
     QHash<QString, QString> adlar;  // upload id → file name
 
     QString dosya(const QString& ad, qsizetype boyut) {
@@ -110,9 +110,8 @@ private Q_SLOTS:
             if (i.eylem() == u"yukleme_bitir") {
                 const QString ad = govde->alan("id");
                 gunluk << QStringLiteral("bitir ") + ad;
-                return YerelYanit::json(QStringLiteral(R"({"ok":true,"medya":{"id":%1}})")
-                                            .arg(ad.at(0).unicode())
-                                            .toUtf8());
+                return YerelYanit::json(
+                    QStringLiteral(R"({"ok":true,"medya":{"id":%1}})").arg(ad.at(0).unicode()).toUtf8());
             }
             return std::nullopt;
         });
@@ -146,9 +145,16 @@ private Q_SLOTS:
         QCOMPARE(sb->hata, ortaHata);
         QCOMPARE(sc->medya, qint64('c'));
         QStringList beklenen{"basla a.jpg", "parca a.jpg 0", "parca a.jpg 1", "bitir a.jpg"};
-        if (orta == u"b.jpg") beklenen << "basla b.jpg" << "parca b.jpg 0" << "bitir b.jpg";
-        if (orta == u"red.jpg") beklenen << "basla red.jpg" << "parca red.jpg 0";
-        beklenen << "basla c.jpg" << "parca c.jpg 0" << "bitir c.jpg";
+        if (orta == u"b.jpg")
+            beklenen << "basla b.jpg"
+                     << "parca b.jpg 0"
+                     << "bitir b.jpg";
+        if (orta == u"red.jpg")
+            beklenen << "basla red.jpg"
+                     << "parca red.jpg 0";
+        beklenen << "basla c.jpg"
+                 << "parca c.jpg 0"
+                 << "bitir c.jpg";
         QCOMPARE(gunluk, beklenen);
     }
 
@@ -215,7 +221,8 @@ private Q_SLOTS:
         const QByteArray port = servis.readLine().trimmed();
         QVERIFY(port.toInt() > 0);
 
-        Api api(QStringLiteral("http://127.0.0.1:") + QString::fromLatin1(port), &o->ag, &o->depo, &o->tercihler);
+        Api api(QStringLiteral("http://127.0.0.1:") + QString::fromLatin1(port), &o->ag, &o->depo,
+                &o->tercihler);
         bekle(api.tokenAyarla(QStringLiteral("gizli")));
         QCOMPARE(api.yuklemeSureleri.yenidenDeneme, std::chrono::milliseconds(2000));
         OturumIsleri uzakIsler(&api);
@@ -291,8 +298,8 @@ int buyukVideoServisi(int argc, char** argv) {
     if (!cikti.open(stdout, QIODevice::WriteOnly)) return 2;
     servis.isleyiciKoy([&](const YerelIstek& i) -> std::optional<YerelYanit> {
         if (i.eylem() == u"yukleme_basla")
-            return YerelYanit::json(R"({"ok":true,"id":"v1","parca_boyut":)" + QByteArray::number(kBuyukParca) +
-                                    "}");
+            return YerelYanit::json(R"({"ok":true,"id":"v1","parca_boyut":)" +
+                                    QByteArray::number(kBuyukParca) + "}");
         if (i.eylem() == u"yukleme_bitir")
             return YerelYanit::json(R"({"ok":true,"medya":{"id":77,"tur":"video"}})");
         if (i.eylem() != u"yukleme_parca") return std::nullopt;

@@ -92,7 +92,9 @@ class TstAniFormEkrani : public QObject {
         o->platform.dosyaSecici.cokluCevaplar.push_back(yollar);
         bul<QPushButton>(f, QStringLiteral("galeri"))->click();
     }
-    static SatirListesi* yuklemeler(AniFormEkrani* f) { return bul<SatirListesi>(f, QStringLiteral("yuklemeler")); }
+    static SatirListesi* yuklemeler(AniFormEkrani* f) {
+        return bul<SatirListesi>(f, QStringLiteral("yuklemeler"));
+    }
     static SatirListesi* ekliler(AniFormEkrani* f) { return bul<SatirListesi>(f, QStringLiteral("ekliler")); }
     QStringList eylemler() const {
         QStringList l;
@@ -129,11 +131,12 @@ private Q_SLOTS:
                 const QString id = g->alan("id");
                 const bool ayni = id.startsWith(u"ayni");
                 const int no = id.section(u'-', 1).toInt();
-                return YerelYanit::json(QStringLiteral(R"({"ok":true,"medya":{"id":%1,"tur":"foto","ad":"%2"%3}})")
-                                            .arg(ayni ? 55 : 50 + no)
-                                            .arg(id)
-                                            .arg(ayni ? QStringLiteral(R"(,"yinelenen":true)") : QString())
-                                            .toUtf8());
+                return YerelYanit::json(
+                    QStringLiteral(R"({"ok":true,"medya":{"id":%1,"tur":"foto","ad":"%2"%3}})")
+                        .arg(ayni ? 55 : 50 + no)
+                        .arg(id)
+                        .arg(ayni ? QStringLiteral(R"(,"yinelenen":true)") : QString())
+                        .toUtf8());
             }
             return std::nullopt;
         });
@@ -150,15 +153,17 @@ private Q_SLOTS:
         QTest::addColumn<QList<qint64>>("kisiler");
         QTest::addColumn<qint64>("etkinlik");  // 0: none
         QTest::addColumn<QByteArray>("beklenen");
-        QTest::newRow("title only") << QStringLiteral(" X ") << QList<qint64>() << qint64(0)
-                                    << QByteArray(R"({"agac_id":5,"baslik":"X","tarih":"","tarih_hassasiyet":"tam",)"
-                                                  R"("yer":"","metin":"","medya_ids":[],"kisi_ids":[],"kaynak_ulke":"",)"
-                                                  R"("kaynak_dil":"","gorunurluk":"aile","gorunurluk_kol_id":0,"izinliler":[]})");
+        QTest::newRow("title only")
+            << QStringLiteral(" X ") << QList<qint64>() << qint64(0)
+            << QByteArray(R"({"agac_id":5,"baslik":"X","tarih":"","tarih_hassasiyet":"tam",)"
+                          R"("yer":"","metin":"","medya_ids":[],"kisi_ids":[],"kaynak_ulke":"",)"
+                          R"("kaynak_dil":"","gorunurluk":"aile","gorunurluk_kol_id":0,"izinliler":[]})");
         QTest::newRow("tagged persons and an event")
             << QStringLiteral("Bayram") << QList<qint64>{2, 99} << qint64(8)
-            << QByteArray(R"({"agac_id":5,"baslik":"Bayram","tarih":"","tarih_hassasiyet":"tam",)"
-                          R"("yer":"","metin":"","medya_ids":[31],"kisi_ids":[2,99],"kaynak_ulke":"",)"
-                          R"("kaynak_dil":"","gorunurluk":"aile","gorunurluk_kol_id":0,"izinliler":[],"etkinlik_id":8})");
+            << QByteArray(
+                   R"({"agac_id":5,"baslik":"Bayram","tarih":"","tarih_hassasiyet":"tam",)"
+                   R"("yer":"","metin":"","medya_ids":[31],"kisi_ids":[2,99],"kaynak_ulke":"",)"
+                   R"("kaynak_dil":"","gorunurluk":"aile","gorunurluk_kol_id":0,"izinliler":[],"etkinlik_id":8})");
     }
     void yeniAni() {
         QFETCH(QString, baslik);
@@ -205,7 +210,8 @@ private Q_SLOTS:
         QFETCH(QString, gorunurluk);
         QFETCH(bool, yukluyor);
         QFETCH(QString, metin);
-        o->servis.yanitla("uyeler", YerelYanit::json(R"({"ok":true,"uyeler":[{"kullanici_id":9,"ad":"Ece"}]})"));
+        o->servis.yanitla("uyeler",
+                          YerelYanit::json(R"({"ok":true,"uyeler":[{"kullanici_id":9,"ad":"Ece"}]})"));
         auto* f = ac();
         QVERIFY(f);
         bul<TnGirdi>(f, QStringLiteral("baslik"))->setText(baslik);
@@ -233,14 +239,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gidenHassasiyet");
         QTest::addColumn<QString>("gidenUlke");
         QTest::newRow("exact") << QByteArray("2024-04-10") << QByteArray("tam") << QByteArray("tr")
-                               << QStringLiteral("10.04.2024") << QStringLiteral("tam") << QStringLiteral("TR");
+                               << QStringLiteral("10.04.2024") << QStringLiteral("tam")
+                               << QStringLiteral("TR");
         QTest::newRow("approximate") << QByteArray("2024-04-10") << QByteArray("yaklasik") << QByteArray("XX")
                                      << QStringLiteral("2024") << QStringLiteral("yaklasik") << QString();
-        QTest::newRow("month becomes exact") << QByteArray("1975-06-01") << QByteArray("ay") << QByteArray("de")
-                                             << QStringLiteral("06.1975") << QStringLiteral("tam")
-                                             << QStringLiteral("DE");
-        QTest::newRow("no date") << QByteArray("") << QByteArray("sonra") << QByteArray("")
-                                 << QString() << QStringLiteral("sonra") << QString();
+        QTest::newRow("month becomes exact")
+            << QByteArray("1975-06-01") << QByteArray("ay") << QByteArray("de") << QStringLiteral("06.1975")
+            << QStringLiteral("tam") << QStringLiteral("DE");
+        QTest::newRow("no date") << QByteArray("") << QByteArray("sonra") << QByteArray("") << QString()
+                                 << QStringLiteral("sonra") << QString();
     }
     void duzenlemeBaslangici() {
         QFETCH(QByteArray, tarih);
@@ -255,7 +262,8 @@ private Q_SLOTS:
         QVERIFY(f);
         QCOMPARE(f->findChild<UstBar*>()->baslik()->text(), QStringLiteral("Anıyı düzenle"));
         QCOMPARE(bul<TnGirdi>(f, QStringLiteral("tarih"))->text(), gosterilen);
-        QCOMPARE(bul<QComboBox>(f, QStringLiteral("tarih_hassasiyet"))->currentData().toString(), gidenHassasiyet);
+        QCOMPARE(bul<QComboBox>(f, QStringLiteral("tarih_hassasiyet"))->currentData().toString(),
+                 gidenHassasiyet);
         QCOMPARE(bul<QComboBox>(f, QStringLiteral("kaynak_ulke"))->currentData().toString(), gidenUlke);
         QVERIFY(kaydet(f));
         const Kayit g = kayit(govde("ani_guncelle"));
@@ -278,17 +286,23 @@ private Q_SLOTS:
             << QByteArray(R"("gorunurluk":"kisiler","izinliler":[7],"yetki":{"gorunurluk":false})") << false
             << QByteArray(R"("kaynak_dil":"","ani_id":40})");
         QTest::newRow("allowed users of three kinds")
-            << QByteArray(R"("gorunurluk":"kisiler","izinliler":[7,"9",{"kullanici_id":11},"x",7.9],"yetki":{"gorunurluk":true})")
-            << true << QByteArray(R"("kaynak_dil":"","gorunurluk":"kisiler","gorunurluk_kol_id":0,"izinliler":[7,9,11],"ani_id":40})");
+            << QByteArray(
+                   R"("gorunurluk":"kisiler","izinliler":[7,"9",{"kullanici_id":11},"x",7.9],"yetki":{"gorunurluk":true})")
+            << true
+            << QByteArray(
+                   R"("kaynak_dil":"","gorunurluk":"kisiler","gorunurluk_kol_id":0,"izinliler":[7,9,11],"ani_id":40})");
         QTest::newRow("a branch the tree kept")
-            << QByteArray(R"("gorunurluk":"kol","gorunurluk_kol_id":21.0,"yetki":{"gorunurluk":true})") << true
-            << QByteArray(R"("kaynak_dil":"","gorunurluk":"kol","gorunurluk_kol_id":21,"izinliler":[],"ani_id":40})");
+            << QByteArray(R"("gorunurluk":"kol","gorunurluk_kol_id":21.0,"yetki":{"gorunurluk":true})")
+            << true
+            << QByteArray(
+                   R"("kaynak_dil":"","gorunurluk":"kol","gorunurluk_kol_id":21,"izinliler":[],"ani_id":40})");
         QTest::newRow("a branch the tree lost")
             << QByteArray(R"("gorunurluk":"kol","gorunurluk_kol_id":66,"yetki":{"gorunurluk":true})") << true
             << QByteArray();
         QTest::newRow("an unknown visibility is the family's")
             << QByteArray(R"("gorunurluk":"herkes","izinliler":null,"yetki":{"gorunurluk":true})") << true
-            << QByteArray(R"("kaynak_dil":"","gorunurluk":"aile","gorunurluk_kol_id":0,"izinliler":[],"ani_id":40})");
+            << QByteArray(
+                   R"("kaynak_dil":"","gorunurluk":"aile","gorunurluk_kol_id":0,"izinliler":[],"ani_id":40})");
     }
     void duzenlemeGorunurlugu() {
         QFETCH(QByteArray, ani);
@@ -314,9 +328,10 @@ private Q_SLOTS:
     // Switching the visibility sends the current choice's values only; the members come once,
     // without the user and those without an account, and ticking them fills the allowed ids.
     void gorunurlukGecisleri() {
-        o->servis.yanitla("uyeler", YerelYanit::json(R"({"ok":true,"uyeler":[{"kullanici_id":4,"ad":"Ali","ben":true},)"
-                                                     R"({"ad":"Hesapsız"},{"kullanici_id":9,"ad":"Ece"},)"
-                                                     R"({"kullanici_id":12,"ad":"Mert"}]})"));
+        o->servis.yanitla("uyeler",
+                          YerelYanit::json(R"({"ok":true,"uyeler":[{"kullanici_id":4,"ad":"Ali","ben":true},)"
+                                           R"({"ad":"Hesapsız"},{"kullanici_id":9,"ad":"Ece"},)"
+                                           R"({"kullanici_id":12,"ad":"Mert"}]})"));
         auto* f = ac();
         QVERIFY(f);
         bul<TnGirdi>(f, QStringLiteral("baslik"))->setText(QStringLiteral("A"));
@@ -348,14 +363,16 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(o->servis.istekler("uyeler").size(), 1);
         QVERIFY(kaydet(f));
-        QVERIFY(govde("ani_ekle").endsWith(R"("gorunurluk":"kisiler","gorunurluk_kol_id":0,"izinliler":[12,9]})"));
+        QVERIFY(govde("ani_ekle")
+                    .endsWith(R"("gorunurluk":"kisiler","gorunurluk_kol_id":0,"izinliler":[12,9]})"));
     }
 
     // The members: only the user's own entry leaves nothing to tick, and saving is refused; a
     // failed load keeps the spinner until the chip is tapped again.
     void uyeler() {
         o->servis.birKezYanitla("uyeler", YerelYanit::json(R"({"ok":false,"message":"Olmadı."})"));
-        o->servis.yanitla("uyeler", YerelYanit::json(R"({"ok":true,"uyeler":[{"kullanici_id":4,"ad":"Ali","ben":true}]})"));
+        o->servis.yanitla(
+            "uyeler", YerelYanit::json(R"({"ok":true,"uyeler":[{"kullanici_id":4,"ad":"Ali","ben":true}]})"));
         auto* f = ac();
         QVERIFY(f);
         bul<TnGirdi>(f, QStringLiteral("baslik"))->setText(QStringLiteral("A"));
@@ -370,7 +387,8 @@ private Q_SLOTS:
         QVERIFY(!bul(f, QStringLiteral("uyeHalkasi"))->isVisible());
         QVERIFY(bul(f, QStringLiteral("uyeYok"))->isVisible());
         QVERIFY(kaydet(f));
-        QCOMPARE(o->sunum.gunluk().last(), QStringLiteral("mesaj hata: Anıyı görebilecek en az bir kişi seçin."));
+        QCOMPARE(o->sunum.gunluk().last(),
+                 QStringLiteral("mesaj hata: Anıyı görebilecek en az bir kişi seçin."));
     }
 
     // "Belirtilmemiş", then the 244 countries by English name in code-unit order: Åland after
@@ -393,7 +411,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("arama");
         QTest::addColumn<QStringList>("adlar");
         QTest::newRow("everyone") << QString()
-                                  << QStringList{"Ali Yılmaz", "Ayşe Yılmaz", "Zeynep Kaya", "Çağla Ak", "İlker Ak"};
+                                  << QStringList{"Ali Yılmaz", "Ayşe Yılmaz", "Zeynep Kaya", "Çağla Ak",
+                                                 "İlker Ak"};
         QTest::newRow("dotted capital I") << QStringLiteral("ilker") << QStringList{"İlker Ak"};
         QTest::newRow("upper-case search") << QStringLiteral("AYŞE") << QStringList{"Ayşe Yılmaz"};
         QTest::newRow("a part of the surname") << QStringLiteral("ak") << QStringList{"Çağla Ak", "İlker Ak"};
@@ -417,7 +436,8 @@ private Q_SLOTS:
         QVERIFY(f);
         bul<QPushButton>(f, QStringLiteral("kisiSec"))->click();
         QWidget* secici = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (secici = acikIcerik(o->gezgin.get(), QStringLiteral("aniKisiSecici"))); }));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (secici = acikIcerik(o->gezgin.get(), QStringLiteral("aniKisiSecici"))); }));
         auto* tamam = bul<QPushButton>(secici, QStringLiteral("tamam"));
         QCOMPARE(tamam->text(), QStringLiteral("Tamam (1)"));
         auto* m = static_cast<AniKisiSecici*>(secici)->model();
@@ -510,8 +530,9 @@ private Q_SLOTS:
 
     // Detaching an item of an edited memory leaves its id out of the save.
     void ayirma() {
-        auto* f = ac(duzenle(R"({"id":40,"baslik":"Düğün","medya":[{"id":61,"tur":"ses"},{"id":62,"tur":"belge","ad":"Tapu"}],)"
-                             R"("etiketler":[],"yetki":{}})"));
+        auto* f = ac(duzenle(
+            R"({"id":40,"baslik":"Düğün","medya":[{"id":61,"tur":"ses"},{"id":62,"tur":"belge","ad":"Tapu"}],)"
+            R"("etiketler":[],"yetki":{}})"));
         QVERIFY(f);
         QCOMPARE(ekliler(f)->sayi(), 2);
         auto* ilk = static_cast<ListeSatiri*>(ekliler(f)->satir(0));
@@ -535,8 +556,8 @@ private Q_SLOTS:
         QVERIFY(!bekle(std::move(*sonuc_)));
         o->servis.birak(QStringLiteral("yukleme_parca"));
         QVERIFY(QTest::qWaitFor([&] { return o->servis.istekler("yukleme_bitir").size() == 2; }));
-        QCOMPARE(eylemler(), (QStringList{"yukleme_basla ", "yukleme_parca a-1", "yukleme_bitir ", "yukleme_basla ",
-                                          "yukleme_parca b-2", "yukleme_bitir "}));
+        QCOMPARE(eylemler(), (QStringList{"yukleme_basla ", "yukleme_parca a-1", "yukleme_bitir ",
+                                          "yukleme_basla ", "yukleme_parca b-2", "yukleme_bitir "}));
         QTest::qWait(50);
         QCOMPARE(o->baglam.yuklemeler->bekleyen(), 0);
         QVERIFY(o->sunum.gunluk().isEmpty());
@@ -549,14 +570,16 @@ private Q_SLOTS:
         QFETCH(QString, dil);
         QFETCH(double, olcek);
         const QString ek = sayfa_oturumu::resimHazirla(*o, dil, olcek);
-        o->servis.yanitla("uyeler", YerelYanit::json(R"({"ok":true,"uyeler":[{"kullanici_id":9,"ad":"Ece Yılmaz"}]})"));
+        o->servis.yanitla("uyeler",
+                          YerelYanit::json(R"({"ok":true,"uyeler":[{"kullanici_id":9,"ad":"Ece Yılmaz"}]})"));
         ani_rotalari::AniFormIstegi istek;
         istek.kisiler = {2, 5};
         istek.medyalar = {kayit(R"({"id":31,"tur":"foto","ad":"bayram.jpg","yinelenen":true})")};
         auto* f = ac(istek);
         QVERIFY(f);
         bul<TnGirdi>(f, QStringLiteral("baslik"))->setText(QStringLiteral("Bayram buluşması"));
-        bul<QPlainTextEdit>(f, QStringLiteral("metin"))->setPlainText(QStringLiteral("Bütün aile dedemin evinde."));
+        bul<QPlainTextEdit>(f, QStringLiteral("metin"))
+            ->setPlainText(QStringLiteral("Bütün aile dedemin evinde."));
         o->servis.tut(QStringLiteral("yukleme_parca"));
         galeridenSec(f, {dosya(QStringLiteral("red.jpg"), 3), dosya(QStringLiteral("kucuk.mp4"), 12)});
         QSignalSpy bitti(f, &AniFormEkrani::yuklemeBitti);
@@ -580,7 +603,8 @@ private Q_SLOTS:
         CanliSunum canli(o->gezgin.get());
         o->baglam.sunum = &canli;
         bul<QPushButton>(f, QStringLiteral("kisiSec"))->click();
-        QVERIFY(QTest::qWaitFor([&] { return acikIcerik(o->gezgin.get(), QStringLiteral("aniKisiSecici")); }));
+        QVERIFY(
+            QTest::qWaitFor([&] { return acikIcerik(o->gezgin.get(), QStringLiteral("aniKisiSecici")); }));
         QTest::qWait(50);
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("ani_formu_secici_") + ek).isEmpty());
         o->gezgin->katmanlar().last()->kapat();

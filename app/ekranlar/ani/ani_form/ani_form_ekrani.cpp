@@ -91,11 +91,12 @@ QComboBox* secici(const char* ad, const QString& baslik, QWidget* ebeveyn) {
 
 QList<DosyaFiltresi> filtreler(const QString& kaynak) {
     if (kaynak == u"galeri")
-        return {{dil::ce(QStringLiteral("Fotoğraflar ve videolar")),
-                 {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("gif"),
-                  QStringLiteral("webp"), QStringLiteral("bmp"), QStringLiteral("heic"), QStringLiteral("heif"),
-                  QStringLiteral("mp4"), QStringLiteral("mov"), QStringLiteral("m4v"), QStringLiteral("webm"),
-                  QStringLiteral("mkv"), QStringLiteral("avi"), QStringLiteral("3gp")}}};
+        return {
+            {dil::ce(QStringLiteral("Fotoğraflar ve videolar")),
+             {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("gif"),
+              QStringLiteral("webp"), QStringLiteral("bmp"), QStringLiteral("heic"), QStringLiteral("heif"),
+              QStringLiteral("mp4"), QStringLiteral("mov"), QStringLiteral("m4v"), QStringLiteral("webm"),
+              QStringLiteral("mkv"), QStringLiteral("avi"), QStringLiteral("3gp")}}};
     return {{dil::ce(QStringLiteral("Ses kayıtları ve PDF")),
              {QStringLiteral("mp3"), QStringLiteral("m4a"), QStringLiteral("aac"), QStringLiteral("wav"),
               QStringLiteral("ogg"), QStringLiteral("amr"), QStringLiteral("3gp"), QStringLiteral("pdf")}}};
@@ -112,8 +113,8 @@ public:
         auto* kutu = new QLabel(this);
         kutu->setFixedSize(kKucukResim, kKucukResim);
         kutu->setAlignment(Qt::AlignCenter);
-        kutu->setPixmap(
-            tema::ikonResmi(tema::glif::bulutYukle, ListeSatiri::kSimge, tema::renk::yesil, devicePixelRatioF()));
+        kutu->setPixmap(tema::ikonResmi(tema::glif::bulutYukle, ListeSatiri::kSimge, tema::renk::yesil,
+                                        devicePixelRatioF()));
         tema::turAta(kutu, tema::Tur::ResimYeri);
         d->addWidget(kutu);
         auto* metinler = new QVBoxLayout;
@@ -163,8 +164,9 @@ AniFormEkrani::AniFormEkrani(Baglam& b, ani_rotalari::AniFormIstegi istek, QWidg
       kaynakDil_(kalici(new TnGirdi(QString()))) {
     setObjectName(QStringLiteral("aniFormEkrani"));
     barAta([this](QWidget* e) {
-        return new UstBar(duzenleme() ? dil::ce(QStringLiteral("Anıyı düzenle")) : dil::ce(QStringLiteral("Yeni anı")),
-                          true, e);
+        return new UstBar(
+            duzenleme() ? dil::ce(QStringLiteral("Anıyı düzenle")) : dil::ce(QStringLiteral("Yeni anı")),
+            true, e);
     });
     baslik_->setObjectName(QStringLiteral("baslik"));
     baslik_->setMaxLength(kBaslikSiniri);
@@ -328,8 +330,9 @@ void AniFormEkrani::kur(QWidget* sayfa) {
 
     d->addWidget(dosyalarBolumu(ic));
 
-    kaydetDugmesi_ = new Dugme(duzenleme() ? dil::ce(QStringLiteral("Kaydet")) : dil::ce(QStringLiteral("Anıyı ekle")),
-                               DugmeTuru::Dolu, ic);
+    kaydetDugmesi_ =
+        new Dugme(duzenleme() ? dil::ce(QStringLiteral("Kaydet")) : dil::ce(QStringLiteral("Anıyı ekle")),
+                  DugmeTuru::Dolu, ic);
     kaydetDugmesi_->setObjectName(QStringLiteral("kaydet"));
     auto* halkaDuzeni = new QHBoxLayout(kaydetDugmesi_);
     halkaDuzeni->setContentsMargins(tema::aralik::rahat, 0, 0, 0);
@@ -367,15 +370,17 @@ QWidget* AniFormEkrani::kisilerBolumu(QWidget* ebeveyn) {
         },
         [](Dugme* c, const Kayit& k) {
             const bool sec = k.alan("anahtar") == kSec;
-            c->setObjectName(sec ? QStringLiteral("kisiSec") : QStringLiteral("kisiCipi_") + k.alan("anahtar"));
+            c->setObjectName(sec ? QStringLiteral("kisiSec")
+                                 : QStringLiteral("kisiCipi_") + k.alan("anahtar"));
             c->setText(k.alan("ad"));
             c->setIcon(tema::ikon(sec ? tema::glif::kisiEkle : tema::glif::kapat));
             c->setAccessibleName(k.alan("ad"));
             kisayol::ipucuAta(c, sec ? QString() : dil::ce(QStringLiteral("Kaldır")));
         });
     d->addWidget(kisiCipleri_);
-    d->addWidget(Yazi::ikincil(dil::ce(QStringLiteral("Hesabı olan kişiler etiketi onayladığında görünür olur.")),
-                               tema::Rol::Dipnot, bolum));
+    d->addWidget(
+        Yazi::ikincil(dil::ce(QStringLiteral("Hesabı olan kişiler etiketi onayladığında görünür olur.")),
+                      tema::Rol::Dipnot, bolum));
     return bolum;
 }
 
@@ -456,7 +461,8 @@ QWidget* AniFormEkrani::gorunurlukBolumu(QWidget* ebeveyn) {
     ud->addWidget(uyeListesi_);
     d->addWidget(uyeBolumu_);
 
-    ozelNotu_ = Yazi::ikincil(dil::ce(QStringLiteral("Bu anıyı yalnız siz görürsünüz.")), tema::Rol::Dipnot, bolum);
+    ozelNotu_ =
+        Yazi::ikincil(dil::ce(QStringLiteral("Bu anıyı yalnız siz görürsünüz.")), tema::Rol::Dipnot, bolum);
     ozelNotu_->setObjectName(QStringLiteral("ozelNotu"));
     d->addWidget(ozelNotu_);
     return bolum;
@@ -547,10 +553,11 @@ QWidget* AniFormEkrani::dosyalarBolumu(QWidget* ebeveyn) {
         });
     d->addWidget(yuklemeSatirlari_);
 
-    auto* not_ = Yazi::paragraf(dil::ce(QStringLiteral("Foto 30 MB · ses 100 MB · PDF 50 MB · video 100 MB")) +
-                                    u' ' + dil::ce(QStringLiteral("(büyük pakette 500 MB)")) + u'\n' +
-                                    dil::ce(QStringLiteral("Fotoğraflardaki konum bilgisi silinir.")),
-                                tema::Rol::Dipnot, bolum);
+    auto* not_ =
+        Yazi::paragraf(dil::ce(QStringLiteral("Foto 30 MB · ses 100 MB · PDF 50 MB · video 100 MB")) + u' ' +
+                           dil::ce(QStringLiteral("(büyük pakette 500 MB)")) + u'\n' +
+                           dil::ce(QStringLiteral("Fotoğraflardaki konum bilgisi silinir.")),
+                       tema::Rol::Dipnot, bolum);
     not_->setObjectName(QStringLiteral("boyutNotu"));
     not_->renkAta(tema::renk::gri);
     d->addWidget(not_);
@@ -588,7 +595,8 @@ void AniFormEkrani::gorunurlukGuncelle() {
         const QString anahtar = c->property("anahtar").toString();
         const bool secili = anahtar == gorunurluk_;
         c->setChecked(secili);
-        if (anahtar != u"aile") c->setIcon(tema::ikon(tema::glif::kilit, secili ? tema::renk::beyaz : tema::renk::yesil));
+        if (anahtar != u"aile")
+            c->setIcon(tema::ikon(tema::glif::kilit, secili ? tema::renk::beyaz : tema::renk::yesil));
         if (anahtar == u"kol") c->setVisible(kolVar || gorunurluk_ == u"kol");
     }
     kolSatiri_->setVisible(gorunurluk_ == u"kol");
@@ -722,7 +730,8 @@ QCoro::Task<void> AniFormEkrani::yukle(qint64 agacId, QString yol, int no) {
     if (medya) {
         yuklemeler_.erase(satir);
         const Kayit& m = *medya;
-        if (std::none_of(medyalar_.cbegin(), medyalar_.cend(), [&m](const Kayit& e) { return e["id"] == m["id"]; }))
+        if (std::none_of(medyalar_.cbegin(), medyalar_.cend(),
+                         [&m](const Kayit& e) { return e["id"] == m["id"]; }))
             medyalar_.append(m);
     } else {
         satir->hata = hata;

@@ -10,8 +10,9 @@
 namespace ani_formu {
 
 QString hassasiyetOku(const QString& hassasiyet) {
-    return hassasiyet == u"yaklasik" || hassasiyet == u"once" || hassasiyet == u"sonra" ? hassasiyet
-                                                                                        : QStringLiteral("tam");
+    return hassasiyet == u"yaklasik" || hassasiyet == u"once" || hassasiyet == u"sonra"
+               ? hassasiyet
+               : QStringLiteral("tam");
 }
 
 QString ulkeOku(const QString& kod) {

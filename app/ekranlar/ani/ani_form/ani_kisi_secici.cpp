@@ -46,7 +46,9 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& secenek, const QModelIndex& i) const override {
         const QRect satir = secenek.rect;
         const Qt::LayoutDirection yon = secenek.direction;
-        auto ayna = [&](const QRectF& r) { return QRectF(QStyle::visualRect(yon, satir, r.toAlignedRect())); };
+        auto ayna = [&](const QRectF& r) {
+            return QRectF(QStyle::visualRect(yon, satir, r.toAlignedRect()));
+        };
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         if (secenek.state & (QStyle::State_MouseOver | QStyle::State_HasFocus)) {
@@ -69,8 +71,9 @@ public:
         const qreal kutuSol = satir.right() + 1 - tema::aralik::genis - kKutu;
         QStyleOptionViewItem kutu = secenek;
         kutu.rect = ayna(QRectF(kutuSol, orta - kKutu / 2, kKutu, kKutu)).toRect();
-        kutu.state = QStyle::State_Enabled |
-                     (i.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+        kutu.state =
+            QStyle::State_Enabled |
+            (i.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
         QStyle* stil = secenek.widget ? secenek.widget->style() : QApplication::style();
         stil->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &kutu, p, secenek.widget);
 
@@ -89,7 +92,8 @@ public:
         if (!yillar.isEmpty()) {
             p->setFont(ay);
             p->setPen(tema::renk::gri);
-            p->drawText(ayna(QRectF(metinSol, ust + bh + tema::aralik::kil, genislik, ah)), int(hiza), yillar);
+            p->drawText(ayna(QRectF(metinSol, ust + bh + tema::aralik::kil, genislik, ah)), int(hiza),
+                        yillar);
         }
         p->restore();
     }
@@ -107,8 +111,8 @@ AniKisiModeli::AniKisiModeli(const Bicim& bicim, const AgacVeri* veri, std::shar
     if (veri_) {
         for (const Kayit& k : veri_->kisiler()) {
             const QString ad = yardimci::adSoyad(bicim, k);
-            hepsi_.push_back({k.kimlik("id"), ad, ani_formu::aramaAnahtari(ad), yardimci::yillar(k),
-                              yardimci::bas(k)});
+            hepsi_.push_back(
+                {k.kimlik("id"), ad, ani_formu::aramaAnahtari(ad), yardimci::yillar(k), yardimci::bas(k)});
         }
     }
     // Plain character-code order: "Çağla" after "Zeynep", as the service's other lists show.
@@ -225,7 +229,8 @@ void AniKisiSecici::showEvent(QShowEvent* olay) {
 }
 
 void AniKisiSecici::tamamGuncelle() {
-    tamam_->setText(dil::ce(QStringLiteral("Tamam ({n})"), {{QStringLiteral("n"), QString::number(secili_->size())}}));
+    tamam_->setText(
+        dil::ce(QStringLiteral("Tamam ({n})"), {{QStringLiteral("n"), QString::number(secili_->size())}}));
 }
 
 namespace ani_kisi_secici {
