@@ -35,6 +35,7 @@
 #include "platform/platform.h"
 #include "widgets/anahtar.h"
 #include "widgets/dugme.h"
+#include "widgets/etiketli.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/medya/medya_kucuk.h"
@@ -60,21 +61,6 @@ constexpr qreal kResimKosesi = 8;
 constexpr int kIlerlemeAdimi = 1000;  // the upload bar's steps
 constexpr int kIlerlemeBoyu = 6;
 const QString kSec = QStringLiteral("sec");
-
-// A labelled column (the label above its control).
-QWidget* etiketli(const QString& etiket, QWidget* kontrol, QWidget* ebeveyn) {
-    auto* w = new QWidget(ebeveyn);
-    auto* d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(tema::aralik::dar);
-    auto* e = new Yazi(etiket, tema::Rol::Dipnot, w);
-    e->renkAta(tema::renk::gri);
-    e->setBuddy(kontrol);
-    d->addWidget(e);
-    kontrol->setParent(w);
-    d->addWidget(kontrol);
-    return w;
-}
 
 void seciliYap(QComboBox* kutu, const QVariant& deger) {
     if (!kutu) return;
@@ -276,7 +262,7 @@ void AniFormEkrani::kur(QWidget* sayfa) {
     hassasiyetSecici_->addItem(dil::ce(QStringLiteral("Sonrası")), QStringLiteral("sonra"));
     connect(hassasiyetSecici_, &QComboBox::activated, this,
             [this] { hassasiyet_ = hassasiyetSecici_->currentData().toString(); });
-    auto* kesinlikSutunu = etiketli(kesinlik, hassasiyetSecici_, tarihSatiri);
+    auto* kesinlikSutunu = etiketli::sutun(kesinlik, hassasiyetSecici_, tarihSatiri);
     kesinlikSutunu->setFixedWidth(kKesinlikGenisligi);
     td->addWidget(kesinlikSutunu, 0, Qt::AlignBottom);
     d->addWidget(tarihSatiri);
@@ -288,7 +274,7 @@ void AniFormEkrani::kur(QWidget* sayfa) {
     const QString hikaye = dil::ce(QStringLiteral("Hikâye"));
     metin_->setAccessibleName(hikaye);
     metin_->setPlaceholderText(dil::ce(QStringLiteral("Ne oldu, kimler vardı, neden önemli?")));
-    d->addWidget(etiketli(hikaye, metin_, ic));
+    d->addWidget(etiketli::sutun(hikaye, metin_, ic));
     sayac_ = new Yazi(QString(), tema::Rol::Dipnot, ic);
     sayac_->setObjectName(QStringLiteral("metinSayaci"));
     sayac_->renkAta(tema::renk::gri);
@@ -314,7 +300,7 @@ void AniFormEkrani::kur(QWidget* sayfa) {
     for (const uluslar::Ulke* u : ani_formu::ulkeSirasi()) ulkeSecici_->addItem(u->ad, u->iso);
     connect(ulkeSecici_, &QComboBox::activated, this,
             [this] { kaynakUlke_ = ulkeSecici_->currentData().toString(); });
-    kd->addWidget(etiketli(ulke, ulkeSecici_, kaynakSatiri), 3, Qt::AlignBottom);
+    kd->addWidget(etiketli::sutun(ulke, ulkeSecici_, kaynakSatiri), 3, Qt::AlignBottom);
     kaynakDil_->etiketAta(dil::ce(QStringLiteral("Belgenin dili")));
     kaynakDil_->ipucuAta(dil::ce(QStringLiteral("örn. ar")));
     kd->addWidget(kaynakDil_, 2, Qt::AlignBottom);
@@ -418,7 +404,7 @@ QWidget* AniFormEkrani::gorunurlukBolumu(QWidget* ebeveyn) {
         const qint64 id = kolSecici_->currentData().toLongLong();
         kolId_ = id != 0 ? std::optional<qint64>(id) : std::nullopt;
     });
-    kolSatiri_ = etiketli(kol, kolSecici_, bolum);
+    kolSatiri_ = etiketli::sutun(kol, kolSecici_, bolum);
     d->addWidget(kolSatiri_);
 
     uyeBolumu_ = new QWidget(bolum);
