@@ -32,7 +32,8 @@ constexpr qint64 kBuyukBoyut = 100 * 1024 * 1024;
 qint64 yerlesikBellek() {
     QFile durum(QStringLiteral("/proc/self/status"));
     if (!durum.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& satir : durum.readAll().split('\n'))
+    const QList<QByteArray> satirlar = durum.readAll().split('\n');
+    for (const QByteArray& satir : satirlar)
         if (satir.startsWith("VmRSS:")) return satir.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
     return -1;
 }
@@ -250,7 +251,8 @@ private Q_SLOTS:
         // What the service received: "sira <n> <ms since its start>" per chunk, in order.
         QList<int> siralar;
         QList<qint64> onIki;
-        for (const QByteArray& satir : servis.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> satirlar = servis.readAllStandardOutput().split('\n');
+        for (const QByteArray& satir : satirlar) {
             const QList<QByteArray> p = satir.split(' ');
             if (p.size() != 3 || p[0] != "sira") continue;
             siralar << p[1].toInt();
@@ -320,9 +322,9 @@ int buyukVideoServisi(int argc, char** argv) {
     cikti.write(QByteArray::number(servis.port()) + '\n');
     cikti.flush();
     QSocketNotifier girdi(0, QSocketNotifier::Read);
-    QObject::connect(&girdi, &QSocketNotifier::activated, &uygulama, [&] {
+    QObject::connect(&girdi, &QSocketNotifier::activated, &uygulama, [] {
         char c;
-        if (::read(0, &c, 1) <= 0) uygulama.quit();
+        if (::read(0, &c, 1) <= 0) QCoreApplication::quit();
     });
     return uygulama.exec();
 }

@@ -297,7 +297,8 @@ void AniFormEkrani::kur(QWidget* sayfa) {
     ulkeler->setUniformItemSizes(true);
     ulkeSecici_->setView(ulkeler);
     ulkeSecici_->addItem(dil::ce(QStringLiteral("Belirtilmemiş")), QString());
-    for (const uluslar::Ulke* u : ani_formu::ulkeSirasi()) ulkeSecici_->addItem(u->ad, u->iso);
+    const QList<const uluslar::Ulke*> ulkeSirasi = ani_formu::ulkeSirasi();
+    for (const uluslar::Ulke* u : ulkeSirasi) ulkeSecici_->addItem(u->ad, u->iso);
     connect(ulkeSecici_, &QComboBox::activated, this,
             [this] { kaynakUlke_ = ulkeSecici_->currentData().toString(); });
     kd->addWidget(etiketli::sutun(ulke, ulkeSecici_, kaynakSatiri), 3, Qt::AlignBottom);
@@ -383,7 +384,8 @@ QWidget* AniFormEkrani::gorunurlukBolumu(QWidget* ebeveyn) {
     cd->setContentsMargins(0, 0, 0, 0);
     gorunurlukCipleri_ = new QButtonGroup(cipler);
     gorunurlukCipleri_->setExclusive(true);
-    for (const auto& [anahtar, etiket] : sikayet::gorunurlukEtiket()) {
+    const yardimci::Etiketler secenekler = sikayet::gorunurlukEtiket();
+    for (const auto& [anahtar, etiket] : secenekler) {
         auto* c = new Dugme(etiket, DugmeTuru::Cip, cipler);
         c->setObjectName(QStringLiteral("gorunurluk_") + anahtar);
         c->setProperty("anahtar", anahtar);
@@ -577,7 +579,8 @@ void AniFormEkrani::kisilerGuncelle() {
 void AniFormEkrani::gorunurlukGuncelle() {
     if (!kuruldu() || !gorunurlukCipleri_) return;
     const bool kolVar = veri_ && !veri_->kollar().empty();
-    for (QAbstractButton* c : gorunurlukCipleri_->buttons()) {
+    const QList<QAbstractButton*> cipler = gorunurlukCipleri_->buttons();
+    for (QAbstractButton* c : cipler) {
         const QString anahtar = c->property("anahtar").toString();
         const bool secili = anahtar == gorunurluk_;
         c->setChecked(secili);
