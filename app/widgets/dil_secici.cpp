@@ -2,7 +2,6 @@
 
 #include <QCoroSignal>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -12,6 +11,7 @@
 #include "core/cerceve/sunum.h"
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
+#include "widgets/arama_girdisi.h"
 #include "widgets/yazi.h"
 
 namespace {
@@ -21,11 +21,9 @@ constexpr char32_t kOnayGlifi = 0xe5ca;  // check
 
 DilSecici::DilSecici(const Dil& dil, QWidget* ebeveyn) : QWidget(ebeveyn), dil_(dil) {
     auto* duzen = new QVBoxLayout(this);
-    arama_ = new QLineEdit(this);
+    arama_ = new AramaGirdisi(this);
     arama_->setObjectName(QStringLiteral("dilArama"));
-    arama_->setPlaceholderText(dil::ce(QStringLiteral("Dil ara…")));
-    arama_->setAccessibleName(arama_->placeholderText());
-    arama_->addAction(tema::ikon(tema::glif::ara, tema::renk::gri), QLineEdit::LeadingPosition);
+    arama_->yerTutucuAta(dil::ce(QStringLiteral("Dil ara…")));
     liste_ = new QListWidget(this);
     liste_->setObjectName(QStringLiteral("dilListesi"));
     liste_->setAccessibleName(dil::ce(QStringLiteral("Dil")));

@@ -8,7 +8,7 @@
 #include "widgets/dugme.h"
 
 class Dil;
-class QLineEdit;
+class AramaGirdisi;
 class QListWidget;
 struct Baglam;
 
@@ -27,7 +27,7 @@ private:
     void suz(const QString& metin);
 
     const Dil& dil_;
-    QLineEdit* arama_;
+    AramaGirdisi* arama_;
     QListWidget* liste_;
 };
 

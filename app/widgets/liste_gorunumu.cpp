@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "core/cerceve/odak_halkasi.h"
 #include "core/cerceve/tema.h"
@@ -104,6 +106,31 @@ ListeGorunumu::ListeGorunumu(QWidget* ebeveyn) : QListView(ebeveyn) {
 }
 
 ListeGorunumu::~ListeGorunumu() = default;
+
+void ListeGorunumu::sayfaListesiKur() {
+    setUniformItemSizes(true);
+    setVerticalScrollMode(ScrollPerPixel);
+    setEditTriggers(NoEditTriggers);
+    setFrameShape(QFrame::NoFrame);
+    setMouseTracking(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+}
+
+void ListeGorunumu::altPayAta(int pay) {
+    altPay_ = pay;
+    updateGeometries();
+}
+
+void ListeGorunumu::updateGeometries() {
+    QListView::updateGeometries();
+    const int satirlar = model() ? model()->rowCount(rootIndex()) : 0;
+    if (altPay_ <= 0 || satirlar == 0) return;
+    // Rows of one height: the last one's bottom is the content's.
+    const int icerik = visualRect(model()->index(satirlar - 1, 0, rootIndex())).bottom() + 1 +
+                       verticalScrollBar()->value() + altPay_;
+    verticalScrollBar()->setRange(0, std::max(0, icerik - viewport()->height()));
+}
 
 void ListeGorunumu::setModel(QAbstractItemModel* m) {
     if (model()) model()->disconnect(this);

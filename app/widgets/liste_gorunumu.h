@@ -29,6 +29,14 @@ public:
     void aciklamaRolAta(int rol) { aciklamaRol_ = rol; }
     int aciklamaRol() const { return aciklamaRol_; }
 
+    // The look of a page's list: rows of one height, scrolled by pixels, hover followed, no frame,
+    // no sideways bar, no editing in place, the page showing behind.
+    void sayfaListesiKur();
+    // Scrolls on `pay` past the last row, so a floating button never covers it.
+    void altPayAta(int pay);
+    // Lays the rows out again after their height changed (the text scale).
+    void yerlesimYenile() { scheduleDelayedItemsLayout(); }
+
     // Runs what a click on `satir` does.
     void satiraBas(int satir);
     // The accessible item of `satir` (made on first ask, dropped when the rows change).
@@ -41,6 +49,7 @@ protected:
     void focusInEvent(QFocusEvent* olay) override;
     void paintEvent(QPaintEvent* olay) override;
     void currentChanged(const QModelIndex& simdiki, const QModelIndex& onceki) override;
+    void updateGeometries() override;
 
 private:
     void erisimTemizle();
@@ -48,6 +57,7 @@ private:
 
     int anahtarRol_ = -1;
     int aciklamaRol_ = -1;
+    int altPay_ = 0;
     QVariant tutulanAnahtar_;
     CizilenOgeler erisimler_;
 };

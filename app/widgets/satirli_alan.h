@@ -1,6 +1,7 @@
 #pragma once
 // A plain multi-line text field that stays a given number of lines high in whatever font the
-// text scale gives it and keeps at most a given number of characters; Tab leaves it.
+// text scale gives it, or grows with its text between two numbers of lines (scrolling past the
+// larger), and keeps at most a given number of characters; Tab leaves it.
 
 #include <QPlainTextEdit>
 
@@ -8,6 +9,10 @@ class SatirliAlan : public QPlainTextEdit {
     Q_OBJECT
 public:
     SatirliAlan(int satir, int enFazla, QWidget* ebeveyn = nullptr);
+    SatirliAlan(int enAzSatir, int enCokSatir, int enFazla, QWidget* ebeveyn);
+
+    // How many lines high it stands now.
+    int gorunenSatir() const;
 
 protected:
     void changeEvent(QEvent* olay) override;
@@ -16,4 +21,5 @@ protected:
 private:
     void boyAyarla();
     int satir_;
+    int enCokSatir_;
 };

@@ -2,8 +2,6 @@
 
 #include <QAbstractListModel>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +13,7 @@
 #include "core/cerceve/sunum.h"
 #include "core/cerceve/tema.h"
 #include "core/model/dil.h"
+#include "widgets/arama_girdisi.h"
 #include "widgets/telefon_girdi.h"
 
 using namespace Qt::StringLiterals;
@@ -107,12 +106,9 @@ public:
 
 UlkeSecici::UlkeSecici(QWidget* ebeveyn) : QWidget(ebeveyn) {
     setObjectName(u"ulkeSecici"_s);
-    arama_ = new QLineEdit(this);
+    arama_ = new AramaGirdisi(this);
     arama_->setObjectName(u"ulkeArama"_s);
-    arama_->setClearButtonEnabled(true);
-    arama_->addAction(tema::ikon(tema::glif::ara, tema::renk::gri), QLineEdit::LeadingPosition);
     arama_->setMinimumHeight(40);
-    arama_->installEventFilter(this);
 
     model_ = new UlkeModeli(this);
     liste_ = new QListView(this);
@@ -122,6 +118,7 @@ UlkeSecici::UlkeSecici(QWidget* ebeveyn) : QWidget(ebeveyn) {
     liste_->setUniformItemSizes(true);
     liste_->setFrameShape(QFrame::NoFrame);
     liste_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    arama_->listeyeBagla(liste_, AramaGirdisi::Oklar::ListedeYuru);
 
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(16, 0, 16, 0);
@@ -142,28 +139,13 @@ UlkeSecici::UlkeSecici(QWidget* ebeveyn) : QWidget(ebeveyn) {
 
 void UlkeSecici::metinleriKur() {
     const QString ipucu = dil::ce(u"Ülke ya da kod ara…"_s);
-    arama_->setPlaceholderText(ipucu);
-    arama_->setAccessibleName(ipucu);
+    arama_->yerTutucuAta(ipucu);
     liste_->setAccessibleName(dil::ce(u"Ülkeler"_s));
 }
 
 void UlkeSecici::showEvent(QShowEvent* olay) {
     QWidget::showEvent(olay);
     arama_->setFocus();
-}
-
-bool UlkeSecici::eventFilter(QObject* nesne, QEvent* olay) {
-    // Up and down walk the list while the search keeps the keyboard.
-    if (nesne == arama_ && olay->type() == QEvent::KeyPress) {
-        const int tus = static_cast<QKeyEvent*>(olay)->key();
-        if ((tus == Qt::Key_Down || tus == Qt::Key_Up) && model_->rowCount() > 0) {
-            const int simdiki = liste_->currentIndex().isValid() ? liste_->currentIndex().row() : -1;
-            const int yeni = std::clamp(simdiki + (tus == Qt::Key_Down ? 1 : -1), 0, model_->rowCount() - 1);
-            liste_->setCurrentIndex(model_->index(yeni));
-            return true;
-        }
-    }
-    return QWidget::eventFilter(nesne, olay);
 }
 
 void UlkeSecici::satirSec(int satir) {

@@ -6,7 +6,7 @@
 #include <optional>
 
 class Sunum;
-class QLineEdit;
+class AramaGirdisi;
 class QListView;
 class UlkeModeli;
 
@@ -24,12 +24,11 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* olay) override;
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     void satirSec(int satir);
 
-    QLineEdit* arama_;
+    AramaGirdisi* arama_;
     QListView* liste_;
     UlkeModeli* model_;
 };

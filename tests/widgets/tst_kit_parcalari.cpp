@@ -1,14 +1,20 @@
 // The kit's smaller pieces the screens share: the spacing scale, the paragraph and the secondary
 // note, the centred column, the dense row and its badge slot, the chevron that follows the
 // reading direction, the tab label that shrinks to fit, the font of a painted view, the room
-// after the top bar's back button, a field's hint, and the discover card and gradient title.
+// after the top bar's back button, a field's hint, the search field's arrow keys, and the
+// discover card and gradient title.
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStringListModel>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,10 +24,13 @@
 #include "core/cerceve/odak_halkasi.h"
 #include "core/cerceve/tema.h"
 #include "widgets/alt_sekme_cubugu.h"
+#include "widgets/arama_girdisi.h"
 #include "widgets/kaydirma_sayfasi.h"
+#include "widgets/liste_gorunumu.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/renkli_baslik.h"
 #include "widgets/rozet.h"
+#include "widgets/secim_seridi.h"
 #include "widgets/tn_girdi.h"
 #include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
@@ -54,6 +63,103 @@ private Q_SLOTS:
     // The discover card: its gradient runs violet-white to orange-white between lilac borders;
     // the title's ink runs from violet at its first letters to orange at its last, in either
     // reading direction, and it wraps rather than being cut.
+    // Down from the search reaches the list only when it has rows; walking keeps the keyboard in
+    // the field and stops at either end.
+    void aramaOklari_data() {
+        QTest::addColumn<bool>("yuru");
+        QTest::addColumn<int>("satirlar");
+        QTest::addColumn<QList<int>>("tuslar");
+        QTest::addColumn<bool>("listedeOdak");
+        QTest::addColumn<int>("simdiki");
+        QTest::newRow("down to the list") << false << 3 << QList<int>{Qt::Key_Down} << true << 0;
+        QTest::newRow("empty list keeps the field") << false << 0 << QList<int>{Qt::Key_Down} << false << -1;
+        QTest::newRow("walk down") << true << 3 << QList<int>{Qt::Key_Down, Qt::Key_Down} << false << 1;
+        QTest::newRow("walk past the end")
+            << true << 2 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << false << 1;
+        QTest::newRow("walk up stops at the top")
+            << true << 3 << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up} << false << 0;
+    }
+    void aramaOklari() {
+        QFETCH(bool, yuru);
+        QFETCH(int, satirlar);
+        QFETCH(QList<int>, tuslar);
+        QFETCH(bool, listedeOdak);
+        QFETCH(int, simdiki);
+        QWidget kok;
+        auto* d = new QVBoxLayout(&kok);
+        auto* arama = new AramaGirdisi;
+        arama->yerTutucuAta(QStringLiteral("Ara…"));
+        auto* liste = new QListView;
+        QStringList ogeler;
+        for (int i = 0; i < satirlar; ++i) ogeler << QString::number(i);
+        QStringListModel model(ogeler);
+        liste->setModel(&model);
+        arama->listeyeBagla(liste, yuru ? AramaGirdisi::Oklar::ListedeYuru : AramaGirdisi::Oklar::ListeyeGec);
+        d->addWidget(arama);
+        d->addWidget(liste);
+        gosterVeBekle(&kok);
+        kok.activateWindow();
+        arama->setFocus();
+        QTRY_VERIFY(arama->hasFocus());
+        QCOMPARE(arama->accessibleName(), QStringLiteral("Ara…"));
+        for (int t : tuslar) QTest::keyClick(QApplication::focusWidget(), Qt::Key(t));
+        QCOMPARE(liste->hasFocus(), listedeOdak);
+        QCOMPARE(liste->currentIndex().isValid() ? liste->currentIndex().row() : -1, simdiki);
+    }
+
+    // A page's list scrolls on past its last row by the pay asked for, at any scroll position
+    // and after rows come and go; without one it ends at the last row.
+    void listeAltPayi_data() {
+        QTest::addColumn<int>("pay");
+        QTest::newRow("floating button") << 90;
+        QTest::newRow("none") << 0;
+    }
+    void listeAltPayi() {
+        QFETCH(int, pay);
+        ListeGorunumu liste;
+        liste.sayfaListesiKur();
+        QStringList ogeler;
+        for (int i = 0; i < 40; ++i) ogeler << QString::number(i);
+        QStringListModel model(ogeler);
+        liste.setModel(&model);
+        liste.altPayAta(pay);
+        liste.resize(240, 300);
+        gosterVeBekle(&liste);
+        auto sonAlti = [&] {
+            QScrollBar* c = liste.verticalScrollBar();
+            c->setValue(c->maximum());
+            QApplication::processEvents();
+            return liste.viewport()->height() -
+                   (liste.visualRect(model.index(model.rowCount() - 1)).bottom() + 1);
+        };
+        QCOMPARE(sonAlti(), pay);
+        model.removeRows(0, 10);
+        QApplication::processEvents();
+        QCOMPARE(sonAlti(), pay);
+    }
+
+    // One segment is checked at a time; pressing the chosen one again keeps it chosen and says so.
+    void secimSeridi() {
+        SecimSeridi s(
+            {{QStringLiteral("a"), QStringLiteral("A")}, {QStringLiteral("b"), QStringLiteral("B")}},
+            QStringLiteral("f_"));
+        QSignalSpy secilen(&s, &SecimSeridi::secildi);
+        auto* a = s.findChild<QPushButton*>(QStringLiteral("f_a"));
+        auto* b = s.findChild<QPushButton*>(QStringLiteral("f_b"));
+        QVERIFY(a && b);
+        s.secileniAta(QStringLiteral("a"));
+        QVERIFY(a->isChecked() && !b->isChecked());
+        QCOMPARE(secilen.count(), 0);
+        b->click();
+        QVERIFY(!a->isChecked() && b->isChecked());
+        b->click();
+        QVERIFY(b->isChecked());
+        QCOMPARE(secilen.count(), 2);
+        QCOMPARE(secilen.last().at(0).toString(), QStringLiteral("b"));
+        s.secileniAta(QStringLiteral("yok"));
+        QVERIFY(!a->isChecked() && !b->isChecked());
+    }
+
     void kesfetGorunumu_data() {
         QTest::addColumn<Qt::LayoutDirection>("yon");
         QTest::newRow("ltr") << Qt::LeftToRight;

@@ -255,6 +255,8 @@ QFrame[tnTur="secici"] QPushButton[tnTur="cip"] {
 QFrame[tnTur="secici"] QPushButton[tnTur="cip"]:checked { background: @acikYesil; color: @yesil; }
 QFrame[tnTur="olumluKutu"] { background: @acikYesil; border: 1px solid @ada; border-radius: 12px; }
 QFrame[tnTur="altinKutu"] { background: @altinZemin; border: 1px solid @altin; border-radius: 12px; }
+QFrame[tnTur="hataKutu"] { background: @kirmiziZemin; border: 1px solid @kirmizi; border-radius: 12px; }
+QFrame[tnTur="beyazKutu"] { background: @beyaz; border: none; border-radius: 10px; }
 
 /* The focus: the one ring of odak_halkasi around the control, never the style's own dotted or
    dark frame inside it. */
@@ -346,12 +348,14 @@ QLineEdit[tnTur="durumYaniti"], QLineEdit[tnTur="durumYaniti"]:focus {
 QFrame[tnTur="kesfetKart"] {
     background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 @kesfet0, stop: 0.5 @kesfet1, stop: 1 @kesfet2);
     border: 1px solid @kesfetKenar; border-radius: 16px; margin: 0px; }
+QToolButton[tnTur="koyuIkon"] { background: transparent; border: none; border-radius: 18px; padding: 6px; }
+QToolButton[tnTur="koyuIkon"]:hover, QToolButton[tnTur="koyuIkon"]:focus { background: @perdeBeyaz; }
 )");
     const std::pair<const char*, QString> yerler[] = {
         {"@kesfet0", css(renk::kesfetKart[0])}, {"@kesfet1", css(renk::kesfetKart[1])},
         {"@kesfet2", css(renk::kesfetKart[2])}, {"@kesfetKenar", css(renk::kesfetKenar)},
         {"@yariBeyaz", css(renk::yariBeyaz)},   {"@beyaz", css(renk::beyaz)},
-        {"@yesil", css(renk::yesil)},
+        {"@yesil", css(renk::yesil)},           {"@perdeBeyaz", css(renk::beyazPerde)},
     };
     for (const auto& [ad, deger] : yerler) s.replace(QLatin1String(ad), deger);
     return s;
@@ -489,6 +493,8 @@ YaziStili stil(Rol rol) {
             return {sans(20, 800), renk::beyaz};
         case Rol::RenkliSkor:
             return {sans(26, 800), renk::beyaz};
+        case Rol::GaleriBasligi:
+            return {sans(16, 500), renk::beyaz};
         case Rol::NotSatiri: {
             QFont f = sans(12.5);
             f.setItalic(true);
@@ -593,6 +599,12 @@ QString turAdi(Tur tur) {
             return QStringLiteral("kaldir");
         case Tur::KesfetKart:
             return QStringLiteral("kesfetKart");
+        case Tur::HataKutu:
+            return QStringLiteral("hataKutu");
+        case Tur::BeyazKutu:
+            return QStringLiteral("beyazKutu");
+        case Tur::KoyuIkon:
+            return QStringLiteral("koyuIkon");
     }
     return {};
 }

@@ -164,6 +164,8 @@ enum class Rol {
     Renkli,       // 18: a page's heading
     RenkliAd,     // 20: a project's name
     RenkliSkor,   // 26: a score
+    // The media gallery's bar.
+    GaleriBasligi,  // sans 16 medium white: "2 / 5" over the dark page
 };
 struct YaziStili {
     QFont yazi;
@@ -241,6 +243,13 @@ enum class Tur {
     // A QFrame of the discover look: the card gradient left to right, a 1-unit lilac border,
     // radius 16. The AI screens frame their cards with it too.
     KesfetKart,
+    // What two merged trees disagree on: a QFrame on pale red with a red border, radius 12, and
+    // the white QFrame of one difference inside it, radius 10.
+    HataKutu,
+    BeyazKutu,
+    // A QToolButton on a dark page (the media gallery): bare, a translucent white when hovered
+    // or focused.
+    KoyuIkon,
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);
@@ -550,3 +559,12 @@ inline const QColor yariBeyaz = QColor::fromRgba(0x99FFFFFF);  // a hint and a c
 inline const QColor koyuPerde = QColor::fromRgba(0x8A000000);  // the bar under a status being written
 inline const QColor siyah = QColor::fromRgba(0xFF000000);      // behind a photo status
 }  // namespace tema::renk
+
+// ---- The media gallery's actions ----
+namespace tema::renk {
+inline const QColor beyazPerde = QColor::fromRgba(0x33FFFFFF);  // under a hovered button on a dark page
+}  // namespace tema::renk
+namespace tema::glif {
+inline constexpr char32_t sihirliDegnek = 0xe663;  // auto_fix_high
+inline constexpr char32_t elYazmasi = 0xea3e;      // history_edu
+}  // namespace tema::glif

@@ -63,7 +63,7 @@ bool Yoklayici::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 void Yoklayici::yokla() {
-    if (suruyor_ || !is_) return;
+    if ((suruyor_ && !secenek_.cakisabilir) || !is_) return;
     suruyor_ = true;
     ++sayi_;
     // gorev::baslat keeps the lambda, captures and all, until it ends.

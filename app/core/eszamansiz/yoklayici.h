@@ -2,7 +2,8 @@
 // The one home of periodic refreshes (a chat every 4 s, the inbox every 15 s, job polls). It is
 // owned by its screen and stops with it; while the screen is hidden, or the window inactive,
 // it pauses when asked to, and on coming back it refreshes at once and starts counting anew.
-// A refresh still running when the next is due is not started twice.
+// A refresh still running when the next is due is not started twice, unless the poller is
+// asked to let them overlap.
 
 #include <QCoroTask>
 #include <QObject>
@@ -16,8 +17,9 @@ class Yoklayici : public QObject {
     Q_OBJECT
 public:
     struct Secenek {
-        bool gizlikenDur = true;  // pause while `sahip` is not visible
-        bool pasifkenDur = true;  // pause while the application's window is not active
+        bool gizlikenDur = true;   // pause while `sahip` is not visible
+        bool pasifkenDur = true;   // pause while the application's window is not active
+        bool cakisabilir = false;  // start every tick, even while an earlier refresh still waits
     };
 
     Yoklayici(QWidget* sahip, std::chrono::milliseconds aralik, std::function<QCoro::Task<void>()> is,

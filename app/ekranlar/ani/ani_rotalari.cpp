@@ -2,10 +2,15 @@
 
 #include "core/cerceve/baglam.h"
 #include "ekranlar/ani/album_tarayici/album_tarayici_ekrani.h"
+#include "ekranlar/ani/ani_detay/ani_detay_ekrani.h"
+#include "ekranlar/ani/ani_detay/galeri_sayfasi.h"
 #include "ekranlar/ani/ani_form/ani_form_ekrani.h"
 #include "ekranlar/ani/anilar/anilar_ekrani.h"
 #include "ekranlar/ani/anilar/etiketlerim_ekrani.h"
 #include "ekranlar/ani/anilar/kisi_anilari.h"
+#include "ekranlar/ani/okuma/okuma_panosu_ekrani.h"
+#include "ekranlar/ani/yz/aileye_sor_ekrani.h"
+#include "ekranlar/ani/yz/hayat_hikayesi_ekrani.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "widgets/medya/medya_kucuk.h"
 
@@ -29,10 +34,29 @@ void kaydet(Rotalar& rotalar) {
         return rota::sayfa<bool>(b, new AniFormEkrani(b, std::move(istek)));
     });
 
+    // The memory detail and the media gallery.
+    rotalar.kaydet(detay, [](Baglam& b, QWidget*, qint64 aniId) {
+        return rota::sayfa<bool>(b, new AniDetayEkrani(b, aniId));
+    });
+    rotalar.kaydet(galeri, [](Baglam& b, QWidget*, GaleriIstegi istek) {
+        return rota::sayfa<bool>(b, new GaleriSayfasi(b, std::move(istek)));
+    });
+
     // The media tiles.
     rotalar.yuvaKaydet(kabuk_rotalari::medyaKucuk, [](Baglam& b, const Kayit& medya) -> QWidget* {
         return new MedyaKucuk(b.gorseller, medya);
     });
+
+    // The volunteer readers' board.
+    rotalar.kaydet(okumaPanosu,
+                   [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new OkumaPanosuEkrani(b)); });
+
+    // The AI's life-story draft of a person and the chat about the family.
+    rotalar.kaydet(hayatHikayesi, [](Baglam& b, QWidget*, Kayit kisi) {
+        return rota::sayfa<bool>(b, new HayatHikayesiEkrani(b, std::move(kisi)));
+    });
+    rotalar.kaydet(aileyeSor,
+                   [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new AileyeSorEkrani(b)); });
 }
 
 }  // namespace ani_rotalari

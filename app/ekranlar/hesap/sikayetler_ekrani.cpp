@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QVariantMap>
 #include <functional>
@@ -26,11 +25,12 @@
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/hesap/sikayet.h"
 #include "widgets/bilgi_kutusu.h"
-#include "widgets/bos_durum.h"
 #include "widgets/dugme.h"
+#include "widgets/kart_listesi.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/rozet.h"
 #include "widgets/satir_listesi.h"
+#include "widgets/secim_seridi.h"
 #include "widgets/secmeli_parca.h"
 #include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
@@ -315,52 +315,22 @@ void SikayetlerEkrani::kur(QWidget* sayfa) {
         new BilgiKutusu(dil::ce(QStringLiteral("Kendinizle ilgili şikâyetler size gösterilmez; onlara "
                                                "başka bir yönetici ya da platform ekibi bakar.")),
                         tema::glif::kalkanDuz, ust));
-    auto* secici = new QFrame(ust);
-    secici->setObjectName(QStringLiteral("filtreSecici"));
-    tema::turAta(secici, tema::Tur::Secici);
-    auto* sd = new QHBoxLayout(secici);
-    sd->setContentsMargins(tema::pay::esit(tema::aralik::ince));
-    sd->setSpacing(tema::aralik::ince);
-    filtreler_.clear();
-    const std::pair<QString, QString> filtreler[] = {
-        {se::kAcik, dil::ce(QStringLiteral("Açık"))},
-        {se::kItiraz, dil::ce(QStringLiteral("İtiraz"))},
-        {se::kKararaBaglandi, dil::ce(QStringLiteral("Karara bağlandı"))},
-    };
-    for (const auto& [anahtar, etiket] : filtreler) {
-        auto* f = new Dugme(etiket, DugmeTuru::Cip, secici);
-        f->setObjectName(QStringLiteral("filtre_") + anahtar);
-        f->setProperty("filtre", anahtar);
-        // Captured by a name of its own: clazy's clang cannot capture a structured binding.
-        connect(f, &QPushButton::clicked, this, [this, anahtar = anahtar] { filtreSec(anahtar); });
-        sd->addWidget(f, 1);
-        filtreler_ << f;
-    }
-    ud->addWidget(secici);
+    secici_ = new SecimSeridi(
+        {
+            {se::kAcik, dil::ce(QStringLiteral("Açık"))},
+            {se::kItiraz, dil::ce(QStringLiteral("İtiraz"))},
+            {se::kKararaBaglandi, dil::ce(QStringLiteral("Karara bağlandı"))},
+        },
+        QStringLiteral("filtre_"), ust);
+    secici_->setObjectName(QStringLiteral("filtreSecici"));
+    connect(secici_, &SecimSeridi::secildi, this, [this](const QString& anahtar) { filtreSec(anahtar); });
+    ud->addWidget(secici_);
     duzen->addWidget(ust);
 
     // A reload keeps the filters on show and turns the list area alone into the spinner.
-    govde_ = new QStackedWidget(sayfa);
-    auto* bekle = new QWidget;
-    auto* bd = new QVBoxLayout(bekle);
-    auto* halka = new DonenHalka(28, tema::renk::yesil, bekle);
-    halka->setObjectName(QStringLiteral("yukleniyor"));
-    bd->addWidget(halka, 0, Qt::AlignCenter);
-    govde_->addWidget(bekle);
-    liste_ = new KaydirmaSayfasi;
-    liste_->setObjectName(QStringLiteral("sikayetListesi"));
-    liste_->duzen()->setContentsMargins(tema::aralik::genis, tema::aralik::dar, tema::aralik::genis,
-                                        tema::aralik::buyuk);
-    bos_ = new QWidget(liste_->icerik());
-    auto* bosDuzen = new QVBoxLayout(bos_);
-    bosDuzen->setContentsMargins(0, 0, 0, 0);
-    bosDuzen->addSpacing(tema::aralik::bosUstu);
-    auto* bos = new BosDurum(tema::glif::kalkan, dil::ce(QStringLiteral("Kayıt yok.")), nullptr, bos_);
-    bos->setObjectName(QStringLiteral("bos"));
-    bosDuzen->addWidget(bos);
-    liste_->duzen()->addWidget(bos_);
-    kartlar_ = new SatirListesi(liste_->icerik());
-    kartlar_->layout()->setSpacing(tema::aralik::orta);
+    govde_ = new KartListesi(tema::glif::kalkan, dil::ce(QStringLiteral("Kayıt yok.")),
+                             QStringLiteral("sikayetListesi"), sayfa);
+    kartlar_ = govde_->kartlar();
     kartlar_->kur(
         [this](QWidget* e) {
             auto* kart = new SikayetKarti(e);
@@ -378,19 +348,12 @@ void SikayetlerEkrani::kur(QWidget* sayfa) {
             kart->doldur(b_.bicim, b_.saat.simdi(), s,
                          listeFiltresi_ == se::kAcik || listeFiltresi_ == se::kItiraz);
         });
-    liste_->duzen()->addWidget(kartlar_);
-    liste_->duzen()->addStretch();
-    govde_->addWidget(liste_);
     duzen->addWidget(govde_, 1);
 }
 
 void SikayetlerEkrani::guncelle() {
-    for (Dugme* f : std::as_const(filtreler_)) f->setChecked(f->property("filtre").toString() == filtre_);
-    govde_->setCurrentIndex(yukluyor() ? 0 : 1);
-    liste_->koruyarak([this] {
-        kartlar_->doldur(sikayetler_);
-        bos_->setVisible(sikayetler_.empty());
-    });
+    secici_->secileniAta(filtre_);
+    govde_->goster(yukluyor(), sikayetler_);
 }
 
 void SikayetlerEkrani::yeniden() {

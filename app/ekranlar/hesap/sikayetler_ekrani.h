@@ -18,9 +18,8 @@
 #include "core/istemci/kayit.h"
 #include "core/model/yardimci.h"
 
-class Dugme;
-class KaydirmaSayfasi;
-class QStackedWidget;
+class KartListesi;
+class SecimSeridi;
 class QVBoxLayout;
 class Rotalar;
 class SatirListesi;
@@ -75,9 +74,7 @@ private:
     std::vector<Kayit> sikayetler_;
 
     // Of the current build; set by kur().
-    QList<Dugme*> filtreler_;
-    QStackedWidget* govde_ = nullptr;
-    KaydirmaSayfasi* liste_ = nullptr;
-    QWidget* bos_ = nullptr;
+    SecimSeridi* secici_ = nullptr;
+    KartListesi* govde_ = nullptr;
     SatirListesi* kartlar_ = nullptr;
 };

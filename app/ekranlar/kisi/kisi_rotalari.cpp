@@ -1,5 +1,7 @@
 #include "ekranlar/kisi/kisi_rotalari.h"
 
+#include "ekranlar/kisi/eslesmeler/eslesmeler_ekrani.h"
+#include "ekranlar/kisi/eslesmeler/farklar_ekrani.h"
 #include "ekranlar/kisi/kisi_form/kisi_form_ekrani.h"
 #include "ekranlar/kisi/kisi_profil/aile_sekmesi.h"
 #include "ekranlar/kisi/kisi_profil/kisi_bolumleri.h"
@@ -26,6 +28,10 @@ void kaydet(Rotalar& rotalar) {
     // The consistency problems and the correction requests.
     sorunlar_ekrani::kaydet(rotalar);
     onaylar_ekrani::kaydet(rotalar);
+
+    // The matches screen, and the differences two merged trees leave with the profile's box.
+    eslesmeler_ekrani::kaydet(rotalar);
+    farklar_ekrani::kaydet(rotalar);
 
     // The profile's confirmation, corrections and actions.
     rotalar.yuvaKaydet(onayKutusu,

@@ -9,6 +9,7 @@
 
 #include "core/cerceve/rota.h"
 #include "core/istemci/kayit.h"
+#include "widgets/birlesme/birlesme.h"
 
 class KisiProfilEkrani;
 class QMenu;
@@ -32,7 +33,8 @@ namespace kisi_rotalari {
 inline constexpr Rota<qint64> profil{"kisi_profil"};            // the person's id
 inline constexpr Rota<KisiFormIstegi, bool> form{"kisi_form"};  // true: saved
 inline constexpr Rota<> eslesmeler{"eslesmeler"};
-inline constexpr Rota<> farklar{"farklar"};
+// The merge section and its result open the list of differences from the kit: the route is theirs.
+inline constexpr const Rota<>& farklar = birlesme::farklar;
 inline constexpr Rota<> onaylar{"onaylar"};
 inline constexpr Rota<> sorunlar{"sorunlar"};
 

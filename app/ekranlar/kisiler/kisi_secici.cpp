@@ -1,7 +1,5 @@
 #include "ekranlar/kisiler/kisi_secici.h"
 
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -13,6 +11,7 @@
 #include "core/model/durum.h"
 #include "ekranlar/kisiler/kisi_listesi.h"
 #include "ekranlar/kisiler/kisi_satiri.h"
+#include "widgets/arama_girdisi.h"
 #include "widgets/dugme.h"
 #include "widgets/liste_gorunumu.h"
 #include "widgets/yazi.h"
@@ -28,13 +27,9 @@ KisiSecici::KisiSecici(Baglam& b, const QString& baslik, const QString& otomatik
     duzen->addWidget(baslikYazisi);
 
     const QString ipucu = dil::ce(QStringLiteral("İsim ara…"));
-    arama_ = new QLineEdit(this);
+    arama_ = new AramaGirdisi(this);
     arama_->setObjectName(QStringLiteral("kisiArama"));
-    arama_->setPlaceholderText(ipucu);
-    arama_->setAccessibleName(ipucu);
-    arama_->setClearButtonEnabled(true);
-    arama_->addAction(tema::ikon(tema::glif::ara, tema::renk::gri), QLineEdit::LeadingPosition);
-    arama_->installEventFilter(this);
+    arama_->yerTutucuAta(ipucu);
     duzen->addWidget(arama_);
 
     if (!otomatik.isEmpty()) {
@@ -49,15 +44,11 @@ KisiSecici::KisiSecici(Baglam& b, const QString& baslik, const QString& otomatik
     liste_->setAccessibleName(baslik);
     liste_->anahtarRolAta(KisiListesiModeli::KimlikRol);
     liste_->aciklamaRolAta(KisiListesiModeli::AltBaslikRol);
-    liste_->setUniformItemSizes(true);
-    liste_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    liste_->setFrameShape(QFrame::NoFrame);
-    liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    liste_->viewport()->setAutoFillBackground(false);
+    liste_->sayfaListesiKur();
     liste_->setModel(model_);
     liste_->setItemDelegate(new KisiSatiri(liste_));
     duzen->addWidget(liste_, 1);
+    arama_->listeyeBagla(liste_);
 
     if (b.durum) model_->veriAyarla(b.durum->veri());
     connect(arama_, &QLineEdit::textChanged, this, [this](const QString& metin) {
@@ -74,16 +65,6 @@ KisiSecici::KisiSecici(Baglam& b, const QString& baslik, const QString& otomatik
 void KisiSecici::showEvent(QShowEvent* olay) {
     QWidget::showEvent(olay);
     arama_->setFocus();
-}
-
-bool KisiSecici::eventFilter(QObject* nesne, QEvent* olay) {
-    // Down leaves the search for the list, whose own keys take over.
-    if (nesne == arama_ && olay->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Down && model_->rowCount() > 0) {
-        liste_->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    return QWidget::eventFilter(nesne, olay);
 }
 
 void KisiSecici::satirSec(int satir) {

@@ -9,7 +9,7 @@
 
 class KisiListesiModeli;
 class ListeGorunumu;
-class QLineEdit;
+class AramaGirdisi;
 struct Baglam;
 
 class KisiSecici : public QWidget {
@@ -26,12 +26,11 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* olay) override;
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     void satirSec(int satir);
 
-    QLineEdit* arama_;
+    AramaGirdisi* arama_;
     ListeGorunumu* liste_;
     KisiListesiModeli* model_;
 };

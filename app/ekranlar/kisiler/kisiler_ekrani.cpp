@@ -2,10 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,6 +21,7 @@
 #include "ekranlar/kisiler/kisi_listesi.h"
 #include "ekranlar/kisiler/kisi_satiri.h"
 #include "ekranlar/kisiler/kisiler_rotalari.h"
+#include "widgets/arama_girdisi.h"
 #include "widgets/bos_durum.h"
 #include "widgets/dugme.h"
 #include "widgets/kaydirma_sayfasi.h"
@@ -33,39 +32,9 @@
 
 namespace {
 
-constexpr int kAltBosluk = 90;
+constexpr int kAltBosluk = 90;  // below the last row, so the add button never covers it
 
-QKeySequence aramaTuslari() {
-    return QKeySequence(Qt::CTRL | Qt::Key_F);
-}  // below the last row, so the add button never covers it
-
-// The list: single click or Enter opens a row; it scrolls on past the last row by kAltBosluk.
-class KisiListeGorunumu : public ListeGorunumu {
-public:
-    KisiListeGorunumu() {
-        anahtarRolAta(KisiListesiModeli::KimlikRol);
-        aciklamaRolAta(KisiListesiModeli::AltBaslikRol);
-        setUniformItemSizes(true);
-        setVerticalScrollMode(ScrollPerPixel);
-        setSelectionMode(NoSelection);
-        setEditTriggers(NoEditTriggers);
-        setFrameShape(QFrame::NoFrame);
-        setMouseTracking(true);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        viewport()->setAutoFillBackground(false);
-    }
-    // The rows' height follows the text scale.
-    void yerlesimYenile() { scheduleDelayedItemsLayout(); }
-
-protected:
-    void updateGeometries() override {
-        ListeGorunumu::updateGeometries();
-        const int satirlar = model() ? model()->rowCount() : 0;
-        if (satirlar == 0) return;
-        const int icerik = satirlar * sizeHintForRow(0) + kAltBosluk;
-        verticalScrollBar()->setRange(0, std::max(0, icerik - viewport()->height()));
-    }
-};
+QKeySequence aramaTuslari() { return QKeySequence(Qt::CTRL | Qt::Key_F); }
 
 }  // namespace
 
@@ -77,17 +46,22 @@ KisilerEkrani::KisilerEkrani(Baglam& b, QString filtre, QWidget* ebeveyn)
     setObjectName(QStringLiteral("kisilerEkrani"));
     model_->arkadaHazirla(true);
     connect(model_, &KisiListesiModeli::hazirlandi, this, &KisilerEkrani::satirlarGuncelle);
-    aramaGirdi_ = kalici(new QLineEdit);
+    aramaGirdi_ = kalici(new AramaGirdisi);
     aramaGirdi_->setObjectName(QStringLiteral("aramaGirdi"));
-    aramaGirdi_->setClearButtonEnabled(true);
-    aramaGirdi_->addAction(tema::ikon(tema::glif::ara, tema::renk::gri), QLineEdit::LeadingPosition);
     connect(aramaGirdi_, &QLineEdit::textChanged, this, &KisilerEkrani::aramaDegisti);
 
-    auto* liste = new KisiListeGorunumu;
+    // A single click or Enter opens a row.
+    auto* liste = new ListeGorunumu;
+    liste->sayfaListesiKur();
+    liste->setSelectionMode(QAbstractItemView::NoSelection);
+    liste->anahtarRolAta(KisiListesiModeli::KimlikRol);
+    liste->aciklamaRolAta(KisiListesiModeli::AltBaslikRol);
+    liste->altPayAta(kAltBosluk);
     liste_ = kalici(liste);
     liste_->setObjectName(QStringLiteral("kisiListesi"));
     liste_->setModel(model_);
     liste_->setItemDelegate(new KisiSatiri(liste_));
+    aramaGirdi_->listeyeBagla(liste_);
     connect(liste_, &QListView::clicked, this, [this](const QModelIndex& i) {
         if (!i.isValid()) return;
         rota::git(b_, kisi_rotalari::profil, this, model_->kimlik(i.row()));
@@ -159,8 +133,7 @@ void KisilerEkrani::kur(QWidget* sayfa) {
 
     // Search.
     const QString ipucu = dil::ce(QStringLiteral("İsim ara…"));
-    aramaGirdi_->setPlaceholderText(ipucu);
-    aramaGirdi_->setAccessibleName(ipucu);
+    aramaGirdi_->yerTutucuAta(ipucu);
     kisayol::ipucuAta(aramaGirdi_, ipucu, aramaTuslari());
     auto* aramaKutusu = new QWidget(sayfa);
     auto* ad = new QHBoxLayout(aramaKutusu);

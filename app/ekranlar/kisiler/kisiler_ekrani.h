@@ -16,7 +16,7 @@
 struct Baglam;
 class Dugme;
 class KisiListesiModeli;
-class QLineEdit;
+class AramaGirdisi;
 class QListView;
 class QPushButton;
 class QToolButton;
@@ -55,7 +55,7 @@ private:
     bool yenileniyor_ = false;
     bool itilmis_ = false;
     KisiListesiModeli* model_;
-    QLineEdit* aramaGirdi_;
+    AramaGirdisi* aramaGirdi_;
     QListView* liste_;
     // Of the current build.
     QPointer<QToolButton> yenileDugmesi_;

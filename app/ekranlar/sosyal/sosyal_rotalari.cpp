@@ -4,6 +4,7 @@
 #include "ekranlar/hesap/kalvix.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "ekranlar/sosyal/mesajlar/mesajlar_ekrani.h"
+#include "ekranlar/sosyal/mesajlar/sohbet_ekrani.h"
 #include "widgets/durumlar/durum_ekle_ekrani.h"
 #include "widgets/durumlar/durum_izleyici.h"
 #include "widgets/durumlar/durum_serit.h"
@@ -19,6 +20,9 @@ void kaydet(Rotalar& rotalar) {
 
     // The message inbox.
     mesajlar_ekrani::kaydet(rotalar);
+
+    // The chat.
+    sohbet_ekrani::kaydet(rotalar);
 
     // The status viewer, with the report sheet and the share chooser of the account family.
     rotalar.kaydet(durumlar_rotalari::izleyici, [](Baglam& b, QWidget*, DurumIzleyiciIstegi istek) {

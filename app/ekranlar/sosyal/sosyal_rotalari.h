@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include "core/cerceve/rota.h"
+#include "core/istemci/kayit.h"
 
 // A chat: the other user and the name to show (may be empty).
 struct SohbetIstegi {
@@ -21,6 +22,8 @@ inline constexpr Rota<> aileAkisi{"aile_akisi"};
 inline constexpr Rota<qint64> tebrik{"tebrik"};                 // the newborn's person id
 inline constexpr Rota<qint64> etkinlikDetay{"etkinlik_detay"};  // the event's id
 inline constexpr Rota<> etkinlikler{"etkinlikler"};
+// The event form: none for a new event, else a copy of the record to edit; true: saved.
+inline constexpr Rota<Kayit, bool> etkinlikForm{"etkinlik_form"};
 inline constexpr Rota<> oylamalar{"oylamalar"};
 inline constexpr Rota<> takvim{"takvim"};
 

@@ -23,8 +23,9 @@ const QColor kBeyazSoluk = QColor::fromRgba(0xB3FFFFFF);
 
 }  // namespace
 
-YakinlastirmaGorunumu::YakinlastirmaGorunumu(GorselDeposu* gorseller, const QString& yol, QWidget* ebeveyn)
-    : QWidget(ebeveyn) {
+YakinlastirmaGorunumu::YakinlastirmaGorunumu(GorselDeposu* gorseller, const QString& yol, QWidget* ebeveyn,
+                                             qreal enFazla)
+    : QWidget(ebeveyn), yol_(yol), enFazla_(enFazla) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (!gorseller || yol.isEmpty()) {
@@ -57,7 +58,7 @@ void YakinlastirmaGorunumu::kaydirmaSinirla() {
 }
 
 void YakinlastirmaGorunumu::olcekAta(qreal olcek, QPointF merkez) {
-    const qreal yeni = std::clamp<qreal>(olcek, 1, kEnFazla);
+    const qreal yeni = std::clamp<qreal>(olcek, 1, enFazla_);
     // The point under `merkez` stays where it is.
     const QPointF orta = QRectF(rect()).center();
     kaydirma_ = merkez - orta - (merkez - orta - kaydirma_) * (yeni / olcek_);
@@ -79,6 +80,10 @@ void YakinlastirmaGorunumu::paintEvent(QPaintEvent*) {
 }
 
 void YakinlastirmaGorunumu::wheelEvent(QWheelEvent* olay) {
+    if (kaydirmaIcinde_ && !(olay->modifiers() & Qt::ControlModifier)) {
+        olay->ignore();
+        return;
+    }
     const qreal adim = olay->angleDelta().y() / 120.0;
     olcekAta(olcek_ * std::pow(1.25, adim), olay->position());
     olay->accept();

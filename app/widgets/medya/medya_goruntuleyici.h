@@ -15,16 +15,21 @@ class GorselDeposu;
 class Yazi;
 struct Baglam;
 
-// A photo fitted inside the view and centred; the wheel and the +/- keys zoom (1 to 5 times)
-// around the pointer, a drag pans a zoomed photo, 0 fits it again.
+// A photo fitted inside the view and centred; the wheel and the +/- keys zoom (1 to 5 times
+// unless told) around the pointer, a drag pans a zoomed photo, 0 fits it again. Inside a page
+// that scrolls (kaydirmaIcinde), the wheel zooms only with Ctrl held and otherwise scrolls the page.
 class YakinlastirmaGorunumu : public QWidget {
     Q_OBJECT
 public:
-    YakinlastirmaGorunumu(GorselDeposu* gorseller, const QString& yol, QWidget* ebeveyn = nullptr);
+    YakinlastirmaGorunumu(GorselDeposu* gorseller, const QString& yol, QWidget* ebeveyn = nullptr,
+                          qreal enFazla = kEnFazla);
 
     qreal olcek() const { return olcek_; }
     void olcekAta(qreal olcek, QPointF merkez);
     ag_gorsel::Hal hal() const { return hal_; }
+    qreal enFazla() const { return enFazla_; }
+    QString yol() const { return yol_; }
+    void kaydirmaIcinde() { kaydirmaIcinde_ = true; }
 
     static constexpr qreal kEnFazla = 5;
 
@@ -39,6 +44,9 @@ private:
     QRectF resimAlani() const;
     void kaydirmaSinirla();
 
+    QString yol_;
+    qreal enFazla_;
+    bool kaydirmaIcinde_ = false;
     ag_gorsel::Hal hal_ = ag_gorsel::Hal::Yukleniyor;
     QImage resim_;
     qreal olcek_ = 1;

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -154,6 +155,19 @@ QCoro::Task<bool> kaynakEkleSayfasi(Baglam& b, QWidget* acan, qint64 agacId, qin
     co_return kaydedildi;
 }
 
+QCoro::Task<bool> ceviriSayfasi(Baglam& b, qint64 agacId, qint64 aniId, std::optional<Kayit> mevcut) {
+    QString baslik =
+        mevcut ? dil::ce(QStringLiteral("Çeviriyi düzenle")) : dil::ce(QStringLiteral("Çeviri ekle"));
+    QString eylem = QStringLiteral("ani_ceviri_kaydet");
+    const QList<DilBilgisi> diller = b.dil ? b.dil->diller() : QList<DilBilgisi>{};
+    auto yap = [diller, kod = dil::kodu(b.dil), mevcut](QWidget* sayfa) {
+        return new CeviriGovdesi(diller, kod, mevcut, sayfa);
+    };
+    const bool kaydedildi = co_await govdeliSayfa<CeviriGovdesi>(b, std::move(baslik), std::move(eylem),
+                                                                 agacId, aniId, std::move(yap));
+    co_return kaydedildi;
+}
+
 QCoro::Task<bool> sayfa(Baglam& b, QString baslik, GovdeKurucu govde, KayitEylemi kaydet) {
     if (!b.sunum) co_return false;
     QWidget* icerik = new UluslarSayfasi(b, baslik, govde, std::move(kaydet));
@@ -280,6 +294,68 @@ Kayit AdGovdesi::istek(qint64 agacId, qint64 kisiId) const {
     k.ata("alfabe", alfabe_->currentData().toString());
     k.ata("dil", dil_->text().trimmed());
     k.ata("not", not_->text().trimmed());
+    return k;
+}
+
+CeviriGovdesi::CeviriGovdesi(const QList<DilBilgisi>& diller, const QString& arayuzDili,
+                             const std::optional<Kayit>& mevcut, QWidget* ebeveyn)
+    : QWidget(ebeveyn) {
+    setObjectName(QStringLiteral("ceviriGovdesi"));
+    auto* d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(tema::aralik::olagan);
+
+    const Kayit onceki = mevcut.value_or(Kayit());
+    QString secilen = onceki["dil"].metin();
+    if (secilen.isEmpty()) secilen = arayuzDili;
+    QList<DilBilgisi> secenekler = diller;
+    const bool var = std::any_of(secenekler.cbegin(), secenekler.cend(),
+                                 [&](const DilBilgisi& g) { return g.kod == secilen; });
+    if (!var) secenekler.prepend({secilen, uluslar::dilAd(diller, secilen), false});
+
+    dil_ = uluslar::secimKutusu(d, dil::ce(QStringLiteral("Dil")), "dil", this);
+    for (const DilBilgisi& g : std::as_const(secenekler))
+        dil_->addItem(g.ad + QStringLiteral(" (") + g.kod + u')', g.kod);
+    dil_->setCurrentIndex(dil_->findData(secilen));
+    dil_->setEnabled(!mevcut);
+
+    baslik_ =
+        uluslar::girdi(dil::ce(QStringLiteral("Başlık *")), uluslar::kCeviriBaslikSiniri, "baslik", this);
+    baslik_->setText(onceki["baslik"].metin());
+    d->addWidget(baslik_);
+
+    auto* metinEtiketi = new Yazi(dil::ce(QStringLiteral("Metin")), tema::Rol::Dipnot, this);
+    metinEtiketi->renkAta(tema::renk::gri);
+    d->addWidget(metinEtiketi);
+    metin_ = new SatirliAlan(uluslar::kCeviriMetinSatiri, uluslar::kCeviriMetinSiniri, this);
+    metin_->setObjectName(QStringLiteral("metin"));
+    metin_->setAccessibleName(metinEtiketi->text());
+    metin_->setPlainText(onceki["metin"].metin());
+    metinEtiketi->setBuddy(metin_);
+    d->addWidget(metin_);
+    uluslar::sayacEkle(
+        d, uluslar::kCeviriMetinSiniri, this, [m = metin_] { return int(m->toPlainText().size()); },
+        [m = metin_](std::function<void()> yaz) {
+            connect(m, &QPlainTextEdit::textChanged, m, std::move(yaz));
+        });
+
+    auto* not_ = Yazi::ikincil(
+        dil::ce(
+            QStringLiteral("Otomatik çeviri yapılmaz; çeviriyi aile üyeleri ekler, özgün metin korunur.")),
+        tema::Rol::Dipnot, this);
+    d->addWidget(not_);
+}
+
+Kayit CeviriGovdesi::istek(qint64 agacId, qint64 aniId) const {
+    const QString baslik = baslik_->text().trimmed();
+    if (baslik.isEmpty())
+        throw ApiHata(QStringLiteral("baslik_gerekli"), dil::ce(QStringLiteral("Çeviri başlığını yazın.")));
+    Kayit k = Kayit::nesne();
+    k.ata("agac_id", agacId);
+    k.ata("ani_id", aniId);
+    k.ata("dil", dil_->currentData().toString());
+    k.ata("baslik", baslik);
+    k.ata("metin", metin_->toPlainText().trimmed());
     return k;
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/istemci/kayit.h"
@@ -61,6 +62,15 @@ TnGirdi* girdi(const QString& etiket, int enFazla, const char* ad, QWidget* ebev
 // Posts a sheet's request; a request that could not be read fails as the service's refusal.
 QCoro::Task<void> gonder(Api* api, QString eylem, Kayit istek);
 
+// "Çeviri ekle", or "Çeviriyi düzenle" for `mevcut`: a translation of the memory's title and
+// text, posted as ani_ceviri_kaydet; an edited translation keeps its language. True only after
+// a save.
+QCoro::Task<bool> ceviriSayfasi(Baglam& b, qint64 agacId, qint64 aniId, std::optional<Kayit> mevcut = {});
+
+inline constexpr int kCeviriBaslikSiniri = 160;
+inline constexpr int kCeviriMetinSiniri = 10000;
+inline constexpr int kCeviriMetinSatiri = 6;
+
 inline constexpr int kAdSiniri = 120;
 inline constexpr int kDilKoduSiniri = 10;
 inline constexpr int kAdNotuSiniri = 160;
@@ -110,6 +120,26 @@ private:
     TnGirdi* baslik_;
     TnGirdi* sayfa_;
     QComboBox* belge_ = nullptr;
+};
+
+// The body of a memory's translation: the language (`mevcut`'s, else the interface's; a code the
+// list lacks is put first; fixed when editing), the title and the text.
+class CeviriGovdesi : public QWidget {
+    Q_OBJECT
+public:
+    CeviriGovdesi(const QList<DilBilgisi>& diller, const QString& arayuzDili,
+                  const std::optional<Kayit>& mevcut, QWidget* ebeveyn = nullptr);
+
+    // The request, its keys in the service's order. Throws ApiHata "baslik_gerekli" for a blank
+    // title.
+    Kayit istek(qint64 agacId, qint64 aniId) const;
+
+    QComboBox* dilKutusu() const { return dil_; }
+
+private:
+    QComboBox* dil_;
+    TnGirdi* baslik_;
+    QPlainTextEdit* metin_;
 };
 
 // The sheet's content: the grip, then, scrolling, the title, the body and "Kaydet".

@@ -274,9 +274,16 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(RotaCakismasi, agac_rotalari::kaydet(o->rotalar));
     }
 
-    // The poller: runs at its interval, never twice at once, pauses while its screen is hidden
+    // The poller: runs at its interval, never twice at once (unless let to overlap, when each
+    // tick starts its refresh while earlier ones still wait), pauses while its screen is hidden
     // and refreshes at once when it shows again, and stops with its screen.
+    void yoklayici_data() {
+        QTest::addColumn<bool>("cakisabilir");
+        QTest::newRow("one at a time") << false;
+        QTest::newRow("overlapping") << true;
+    }
     void yoklayici() {
+        QFETCH(bool, cakisabilir);
         auto* ekran = new QWidget;
         o->gezgin->kokIcerikAyarla(ekran);
         o->gezgin->show();
@@ -284,6 +291,7 @@ private Q_SLOTS:
         int basladi = 0, suren = 0, enCokSuren = 0;
         Yoklayici::Secenek secenek;
         secenek.pasifkenDur = false;  // offscreen windows are never active
+        secenek.cakisabilir = cakisabilir;
         auto* y = new Yoklayici(
             ekran, std::chrono::milliseconds(20),
             [&]() -> QCoro::Task<void> {
@@ -299,7 +307,10 @@ private Q_SLOTS:
         QPointer<Yoklayici> izle(y);
         y->baslat();
         QTRY_VERIFY(basladi >= 3);
-        QCOMPARE(enCokSuren, 1);
+        if (cakisabilir)
+            QTRY_VERIFY(enCokSuren >= 2);
+        else
+            QCOMPARE(enCokSuren, 1);
 
         ekran->hide();
         QTRY_VERIFY(!y->etkin());

@@ -181,6 +181,12 @@ private Q_SLOTS:
         // Typing builds nothing again; the field keeps its text, the cursor and the focus.
         QCOMPARE(girdi->text(), yazilan);
         QVERIFY(girdi->hasFocus());
+        if (liste) {
+            // Down from the search goes on into the rows found.
+            QTest::keyClick(girdi, Qt::Key_Down);
+            QVERIFY(liste->hasFocus());
+            girdi->setFocus();
+        }
         // Widening the search again brings the others back.
         girdi->clear();
         QCOMPARE(ekran_->model()->rowCount(), 5);

@@ -20,6 +20,7 @@
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
 #include "ekranlar/ani/ani_form/ani_formu.h"
+#include "widgets/arama_girdisi.h"
 #include "widgets/avatar.h"
 #include "widgets/dugme.h"
 #include "widgets/liste_gorunumu.h"
@@ -175,13 +176,9 @@ AniKisiSecici::AniKisiSecici(Baglam& b, std::shared_ptr<QList<qint64>> secili, Q
     tema::turAta(tutamak, tema::Tur::Tutamak);
     duzen->addWidget(tutamak, 0, Qt::AlignHCenter);
 
-    const QString ipucu = dil::ce(QStringLiteral("Kişi ara…"));
-    arama_ = new QLineEdit(this);
+    arama_ = new AramaGirdisi(this);
     arama_->setObjectName(QStringLiteral("kisiArama"));
-    arama_->setPlaceholderText(ipucu);
-    arama_->setAccessibleName(ipucu);
-    arama_->setClearButtonEnabled(true);
-    arama_->addAction(tema::ikon(tema::glif::ara, tema::renk::gri), QLineEdit::LeadingPosition);
+    arama_->yerTutucuAta(dil::ce(QStringLiteral("Kişi ara…")));
     duzen->addWidget(arama_);
 
     veri_ = b.durum ? b.durum->veri() : nullptr;
@@ -203,6 +200,7 @@ AniKisiSecici::AniKisiSecici(Baglam& b, std::shared_ptr<QList<qint64>> secili, Q
     liste_->setItemDelegate(new KisiKutusu(veri, resimler, liste_));
     connect(resimler, &AvatarResimleri::geldi, liste_->viewport(), [this] { liste_->viewport()->update(); });
     duzen->addWidget(liste_, 1);
+    arama_->listeyeBagla(liste_);
 
     tamam_ = new Dugme(QString(), DugmeTuru::Dolu, this);
     tamam_->setObjectName(QStringLiteral("tamam"));

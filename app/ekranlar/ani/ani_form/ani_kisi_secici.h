@@ -12,11 +12,11 @@
 #include <vector>
 
 class AgacVeri;
+class AramaGirdisi;
 class AvatarResimleri;
 class Bicim;
 class Dugme;
 class ListeGorunumu;
-class QLineEdit;
 struct Baglam;
 
 class AniKisiModeli : public QAbstractListModel {
@@ -73,7 +73,7 @@ private:
 
     std::shared_ptr<QList<qint64>> secili_;
     std::shared_ptr<const AgacVeri> veri_;  // the tree the rows show, held while the sheet is open
-    QLineEdit* arama_;
+    AramaGirdisi* arama_;
     ListeGorunumu* liste_;
     AniKisiModeli* model_;
     Dugme* tamam_;

@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -20,12 +19,13 @@
 #include "core/model/durum.h"
 #include "core/model/yardimci.h"
 #include "ekranlar/kisi/kisi_rotalari.h"
-#include "widgets/bos_durum.h"
 #include "widgets/dokunulur.h"
 #include "widgets/dugme.h"
+#include "widgets/kart_listesi.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/rozet.h"
 #include "widgets/satir_listesi.h"
+#include "widgets/secim_seridi.h"
 #include "widgets/secmeli_parca.h"
 #include "widgets/ust_bar.h"
 #include "widgets/yazi.h"
@@ -181,70 +181,30 @@ void OnaylarEkrani::kur(QWidget* sayfa) {
     auto* ust = new QWidget(sayfa);
     auto* ud = new QVBoxLayout(ust);
     ud->setContentsMargins(tema::pay::simetrik(tema::aralik::genis, tema::aralik::olagan));
-    auto* secici = new QFrame(ust);
-    secici->setObjectName(QStringLiteral("filtreSecici"));
-    tema::turAta(secici, tema::Tur::Secici);
-    auto* sd = new QHBoxLayout(secici);
-    sd->setContentsMargins(tema::pay::esit(tema::aralik::ince));
-    sd->setSpacing(tema::aralik::ince);
-    filtreler_.clear();
-    const std::pair<QString, QString> filtreler[] = {
-        {QStringLiteral("bekliyor"), dil::ce(QStringLiteral("Bekleyen"))},
-        {QStringLiteral("kabul"), dil::ce(QStringLiteral("Kabul"))},
-        {QStringLiteral("red"), dil::ce(QStringLiteral("Red"))},
-    };
-    for (const auto& [anahtar, etiket] : filtreler) {
-        auto* f = new Dugme(etiket, DugmeTuru::Cip, secici);
-        f->setObjectName(QStringLiteral("filtre_") + anahtar);
-        f->setProperty("filtre", anahtar);
-        connect(f, &QPushButton::clicked, this, [this, anahtar = anahtar] { filtreSec(anahtar); });
-        sd->addWidget(f, 1);
-        filtreler_ << f;
-    }
-    ud->addWidget(secici);
+    secici_ = new SecimSeridi(
+        {
+            {QStringLiteral("bekliyor"), dil::ce(QStringLiteral("Bekleyen"))},
+            {QStringLiteral("kabul"), dil::ce(QStringLiteral("Kabul"))},
+            {QStringLiteral("red"), dil::ce(QStringLiteral("Red"))},
+        },
+        QStringLiteral("filtre_"), ust);
+    secici_->setObjectName(QStringLiteral("filtreSecici"));
+    connect(secici_, &SecimSeridi::secildi, this, [this](const QString& anahtar) { filtreSec(anahtar); });
+    ud->addWidget(secici_);
     duzen->addWidget(ust);
 
-    govde_ = new QStackedWidget(sayfa);
-    govde_->setObjectName(QStringLiteral("govde"));
-    auto* bekle = new QWidget;
-    auto* bd = new QVBoxLayout(bekle);
-    auto* halka = new DonenHalka(28, tema::renk::yesil, bekle);
-    halka->setObjectName(QStringLiteral("yukleniyor"));
-    bd->addWidget(halka, 0, Qt::AlignCenter);
-    govde_->addWidget(bekle);
-    liste_ = new KaydirmaSayfasi;
-    liste_->setObjectName(QStringLiteral("onayListesi"));
-    liste_->duzen()->setContentsMargins(tema::aralik::genis, tema::aralik::dar, tema::aralik::genis,
-                                        tema::aralik::buyuk);
-    bos_ = new QWidget(liste_->icerik());
-    auto* bosDuzen = new QVBoxLayout(bos_);
-    bosDuzen->setContentsMargins(0, 0, 0, 0);
-    bosDuzen->addSpacing(tema::aralik::bosUstu);
-    auto* bos = new BosDurum(tema::glif::denetim, dil::ce(QStringLiteral("Kayıt yok.")), nullptr, bos_);
-    bos->setObjectName(QStringLiteral("bos"));
-    bosDuzen->addWidget(bos);
-    liste_->duzen()->addWidget(bos_);
-    kartlar_ = new SatirListesi(liste_->icerik());
-    kartlar_->setObjectName(QStringLiteral("kartlar"));
-    kartlar_->aralikAta(tema::aralik::orta);
+    govde_ = new KartListesi(tema::glif::denetim, dil::ce(QStringLiteral("Kayıt yok.")),
+                             QStringLiteral("onayListesi"), sayfa);
+    kartlar_ = govde_->kartlar();
     kartlar_->kur([this](QWidget* e) { return kartYap(e); },
                   [this](QWidget* kart, const Kayit& t) { kartiDoldur(kart, t); });
-    liste_->duzen()->addWidget(kartlar_);
-    liste_->duzen()->addStretch();
-    govde_->addWidget(liste_);
     duzen->addWidget(govde_, 1);
 }
 
 void OnaylarEkrani::guncelle() {
     if (!kuruldu()) return;
-    for (Dugme* f : std::as_const(filtreler_)) {
-        f->setChecked(f->property("filtre").toString() == filtre_);
-    }
-    govde_->setCurrentIndex(yukluyor() ? 0 : 1);
-    liste_->koruyarak([this] {
-        kartlar_->doldur(talepler_);
-        bos_->setVisible(talepler_.empty());
-    });
+    secici_->secileniAta(filtre_);
+    govde_->goster(yukluyor(), talepler_);
 }
 
 QWidget* OnaylarEkrani::kartYap(QWidget* ebeveyn) {

@@ -12,9 +12,8 @@
 #include "core/cerceve/ekran.h"
 #include "core/istemci/kayit.h"
 
-class Dugme;
-class KaydirmaSayfasi;
-class QStackedWidget;
+class KartListesi;
+class SecimSeridi;
 class Rotalar;
 class SatirListesi;
 struct Baglam;
@@ -63,9 +62,7 @@ private:
     std::vector<Kayit> talepler_;
 
     // Of the current build.
-    QList<Dugme*> filtreler_;
-    QStackedWidget* govde_ = nullptr;
-    KaydirmaSayfasi* liste_ = nullptr;
-    QWidget* bos_ = nullptr;
+    SecimSeridi* secici_ = nullptr;
+    KartListesi* govde_ = nullptr;
     SatirListesi* kartlar_ = nullptr;
 };

@@ -1,8 +1,6 @@
 #include "ekranlar/sosyal/mesajlar/mesaj_kisi_secici.h"
 
 #include <QFrame>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -14,6 +12,7 @@
 #include "core/model/durumlar.h"
 #include "ekranlar/sosyal/mesajlar/mesaj_kutusu.h"
 #include "ekranlar/sosyal/mesajlar/mesaj_kutusu_satiri.h"
+#include "widgets/arama_girdisi.h"
 #include "widgets/avatar.h"
 #include "widgets/liste_gorunumu.h"
 #include "widgets/yazi.h"
@@ -77,13 +76,9 @@ MesajKisiSecici::MesajKisiSecici(const std::vector<Kayit>& kisiler, GorselDeposu
     duzen->addWidget(tutamak, 0, Qt::AlignHCenter);
 
     const QString ipucu = dil::ce(QStringLiteral("Ara…"));
-    arama_ = new QLineEdit(this);
+    arama_ = new AramaGirdisi(this);
     arama_->setObjectName(QStringLiteral("kisiArama"));
-    arama_->setPlaceholderText(ipucu);
-    arama_->setAccessibleName(ipucu);
-    arama_->setClearButtonEnabled(true);
-    arama_->addAction(tema::ikon(tema::glif::ara, tema::renk::gri), QLineEdit::LeadingPosition);
-    arama_->installEventFilter(this);
+    arama_->yerTutucuAta(ipucu);
     duzen->addWidget(arama_);
 
     if (kisiler.empty()) {
@@ -101,15 +96,11 @@ MesajKisiSecici::MesajKisiSecici(const std::vector<Kayit>& kisiler, GorselDeposu
     liste_->setObjectName(QStringLiteral("kisiListesi"));
     liste_->setAccessibleName(dil::ce(QStringLiteral("Yeni mesaj")));
     liste_->anahtarRolAta(MesajKutusuModeli::KimlikRol);
-    liste_->setUniformItemSizes(true);
-    liste_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    liste_->setFrameShape(QFrame::NoFrame);
-    liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    liste_->viewport()->setAutoFillBackground(false);
+    liste_->sayfaListesiKur();
     liste_->setModel(model_);
     liste_->setItemDelegate(new MesajKutusuSatiri(kYaricap, false, liste_));
     duzen->addWidget(liste_, 1);
+    arama_->listeyeBagla(liste_);
     connect(arama_, &QLineEdit::textChanged, model_, &MesajKisiModeli::suz);
     connect(liste_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid()) Q_EMIT secildi(model_->sira(i.row()));
@@ -119,16 +110,6 @@ MesajKisiSecici::MesajKisiSecici(const std::vector<Kayit>& kisiler, GorselDeposu
 void MesajKisiSecici::showEvent(QShowEvent* olay) {
     QWidget::showEvent(olay);
     arama_->setFocus();
-}
-
-bool MesajKisiSecici::eventFilter(QObject* nesne, QEvent* olay) {
-    // Down leaves the search for the list, whose own keys take over.
-    if (nesne == arama_ && liste_ && olay->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Down && model_->rowCount() > 0) {
-        liste_->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    return QWidget::eventFilter(nesne, olay);
 }
 
 namespace mesaj_kisi_secici {

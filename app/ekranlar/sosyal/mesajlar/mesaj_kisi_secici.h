@@ -14,7 +14,7 @@
 class AvatarResimleri;
 class GorselDeposu;
 class ListeGorunumu;
-class QLineEdit;
+class AramaGirdisi;
 struct Baglam;
 
 // The members whose lower-cased name holds the search text, in the service's order.
@@ -53,10 +53,9 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* olay) override;
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
-    QLineEdit* arama_;
+    AramaGirdisi* arama_;
     ListeGorunumu* liste_ = nullptr;
     MesajKisiModeli* model_;
 };

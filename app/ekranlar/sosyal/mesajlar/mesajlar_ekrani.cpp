@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <chrono>
@@ -33,33 +32,6 @@ namespace {
 constexpr qreal kYaricap = 25;
 constexpr auto kAralik = std::chrono::seconds(15);
 
-// The list scrolls on past its last row, so the floating button never covers one.
-class KutuGorunumu : public ListeGorunumu {
-public:
-    KutuGorunumu() {
-        anahtarRolAta(MesajKutusuModeli::KimlikRol);
-        aciklamaRolAta(MesajKutusuModeli::OnizlemeRol);
-        setUniformItemSizes(true);
-        setVerticalScrollMode(ScrollPerPixel);
-        setEditTriggers(NoEditTriggers);
-        setFrameShape(QFrame::NoFrame);
-        setMouseTracking(true);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        viewport()->setAutoFillBackground(false);
-    }
-    // The rows' height follows the text scale.
-    void yerlesimYenile() { scheduleDelayedItemsLayout(); }
-
-protected:
-    void updateGeometries() override {
-        ListeGorunumu::updateGeometries();
-        const int satirlar = model() ? model()->rowCount() : 0;
-        if (satirlar == 0) return;
-        const int icerik = satirlar * sizeHintForRow(0) + YuzenDugme::kAltPay;
-        verticalScrollBar()->setRange(0, std::max(0, icerik - viewport()->height()));
-    }
-};
-
 }  // namespace
 
 MesajlarEkrani::MesajlarEkrani(Baglam& b, QWidget* ebeveyn)
@@ -75,7 +47,11 @@ MesajlarEkrani::MesajlarEkrani(Baglam& b, QWidget* ebeveyn)
         connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
         return bar;
     });
-    auto* liste = new KutuGorunumu;
+    auto* liste = new ListeGorunumu;
+    liste->sayfaListesiKur();
+    liste->anahtarRolAta(MesajKutusuModeli::KimlikRol);
+    liste->aciklamaRolAta(MesajKutusuModeli::OnizlemeRol);
+    liste->altPayAta(YuzenDugme::kAltPay);
     liste_ = kalici(liste);
     liste_->setObjectName(QStringLiteral("mesajKutusu"));
     liste_->setModel(model_);
