@@ -35,6 +35,7 @@
 #include "platform/platform.h"
 #include "widgets/anahtar.h"
 #include "widgets/dugme.h"
+#include "widgets/dugme_halkasi.h"
 #include "widgets/etiketli.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
@@ -321,11 +322,7 @@ void AniFormEkrani::kur(QWidget* sayfa) {
         new Dugme(duzenleme() ? dil::ce(QStringLiteral("Kaydet")) : dil::ce(QStringLiteral("Anıyı ekle")),
                   DugmeTuru::Dolu, ic);
     kaydetDugmesi_->setObjectName(QStringLiteral("kaydet"));
-    auto* halkaDuzeni = new QHBoxLayout(kaydetDugmesi_);
-    halkaDuzeni->setContentsMargins(tema::aralik::rahat, 0, 0, 0);
-    halka_ = new DonenHalka(IkonDugme::kIkon - tema::aralik::dar, tema::renk::beyaz, kaydetDugmesi_);
-    halkaDuzeni->addWidget(halka_, 0, Qt::AlignLeading | Qt::AlignVCenter);
-    halkaDuzeni->addStretch();
+    halka_ = dugme_halkasi::ekle(kaydetDugmesi_, IkonDugme::kIkon - tema::aralik::dar, tema::renk::beyaz);
     connect(kaydetDugmesi_, &QPushButton::clicked, this, [this] { gorev::baslat(kaydet()); });
     d->addWidget(kaydetDugmesi_);
     d->addStretch();

@@ -33,6 +33,7 @@
 #include "ekranlar/kisi/kisi_form/kisi_secim_modeli.h"
 #include "widgets/capraz/capraz.h"
 #include "widgets/dugme.h"
+#include "widgets/dugme_halkasi.h"
 #include "widgets/etiketli.h"
 #include "widgets/kalvix_logo.h"
 #include "widgets/kaydirma_sayfasi.h"
@@ -630,11 +631,7 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
                                                     : dil::ce(QStringLiteral("Kaydet")),
                                DugmeTuru::Dolu, ic);
     kaydetDugmesi_->setObjectName(QStringLiteral("kaydet"));
-    auto* halkaDuzeni = new QHBoxLayout(kaydetDugmesi_);
-    halkaDuzeni->setContentsMargins(tema::aralik::rahat, 0, 0, 0);
-    halka_ = new DonenHalka(IkonDugme::kIkon - tema::aralik::dar, tema::renk::beyaz, kaydetDugmesi_);
-    halkaDuzeni->addWidget(halka_, 0, Qt::AlignLeading | Qt::AlignVCenter);
-    halkaDuzeni->addStretch();
+    halka_ = dugme_halkasi::ekle(kaydetDugmesi_, IkonDugme::kIkon - tema::aralik::dar, tema::renk::beyaz);
     connect(kaydetDugmesi_, &QPushButton::clicked, this, [this] { gorev::baslat(kaydet()); });
     d->addWidget(kaydetDugmesi_);
     d->addStretch();
