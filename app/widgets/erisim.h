@@ -4,6 +4,7 @@
 // make each action of a button exactly a click, and report its state.
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
@@ -72,6 +73,29 @@ public:
 private:
     static QAccessibleInterface* kaydet(QAccessibleInterface* a);
     QHash<int, QAccessibleInterface*> ogeler_;
+};
+
+// A view that draws its rows itself, offered as a list whose children are the rows' drawn items.
+// `L` is the view: satirErisimi(satir) gives a row's item, satirSirasi(item) its row.
+template <class L>
+class CizilenListeErisimi : public QAccessibleWidget {
+public:
+    explicit CizilenListeErisimi(L* liste) : QAccessibleWidget(liste, QAccessible::List) {}
+    L* liste() const { return static_cast<L*>(widget()); }
+
+    int childCount() const override { return liste()->model() ? liste()->model()->rowCount() : 0; }
+    QAccessibleInterface* child(int i) const override {
+        return i >= 0 && i < childCount() ? liste()->satirErisimi(i) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override { return liste()->satirSirasi(c); }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QModelIndex i = liste()->indexAt(liste()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return i.isValid() ? liste()->satirErisimi(i.row()) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const QModelIndex i = liste()->currentIndex();
+        return liste()->hasFocus() && i.isValid() ? liste()->satirErisimi(i.row()) : nullptr;
+    }
 };
 
 namespace erisim {

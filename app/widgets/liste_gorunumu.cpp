@@ -72,29 +72,9 @@ private:
     int satir_;
 };
 
-class ListeErisimi : public QAccessibleWidget {
-public:
-    explicit ListeErisimi(ListeGorunumu* l) : QAccessibleWidget(l, QAccessible::List) {}
-    ListeGorunumu* liste() const { return static_cast<ListeGorunumu*>(widget()); }
-
-    int childCount() const override { return liste()->model() ? liste()->model()->rowCount() : 0; }
-    QAccessibleInterface* child(int i) const override {
-        return i >= 0 && i < childCount() ? liste()->satirErisimi(i) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* c) const override { return liste()->satirSirasi(c); }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const QModelIndex i = liste()->indexAt(liste()->viewport()->mapFromGlobal(QPoint(x, y)));
-        return i.isValid() ? liste()->satirErisimi(i.row()) : nullptr;
-    }
-    QAccessibleInterface* focusChild() const override {
-        const QModelIndex i = liste()->currentIndex();
-        return liste()->hasFocus() && i.isValid() ? liste()->satirErisimi(i.row()) : nullptr;
-    }
-};
-
 QAccessibleInterface* erisimFabrikasi(const QString& sinif, QObject* nesne) {
     if (sinif == QLatin1String("ListeGorunumu") && nesne && nesne->isWidgetType())
-        return new ListeErisimi(static_cast<ListeGorunumu*>(nesne));
+        return new CizilenListeErisimi<ListeGorunumu>(static_cast<ListeGorunumu*>(nesne));
     return nullptr;
 }
 

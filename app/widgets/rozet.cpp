@@ -26,6 +26,14 @@ Rozet* Rozet::kirmizi(const QString& metin, QWidget* ebeveyn) {
     return new Rozet(metin, tema::renk::kirmiziZemin, tema::renk::kirmizi, 0, ebeveyn);
 }
 
+void Rozet::metinAta(const QString& metin) {
+    if (metin == metin_) return;
+    metin_ = metin;
+    setAccessibleName(metin_);
+    updateGeometry();
+    update();
+}
+
 QFont Rozet::yazi() { return tema::stil(tema::Rol::EtiketKucuk).yazi; }
 
 QSize Rozet::sizeHint() const {

@@ -22,6 +22,8 @@ public:
     static Rozet* kirmizi(const QString& metin, QWidget* ebeveyn = nullptr);
 
     QString metin() const { return metin_; }
+    // New words for a kept badge (a count that changed).
+    void metinAta(const QString& metin);
     QColor zemin() const { return zemin_; }
     QColor renk() const { return renk_; }
     char32_t ikon() const { return ikon_; }

@@ -4,8 +4,8 @@
 // the same one, so tests and the program share one wiring. Nothing below the start-up looks a
 // service up any other way.
 
-#include "core/model/saat.h"
 #include "platform/platform.h"
+#include "platform/saat.h"
 
 class Api;
 class Bicim;

@@ -1,6 +1,7 @@
 #include "core/cerceve/donen_halka.h"
 
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QVariantAnimation>
 
 #include "core/model/dil.h"
@@ -31,4 +32,13 @@ void DonenHalka::paintEvent(QPaintEvent*) {
     const QRectF alan = QRectF(rect()).adjusted(kalinlik, kalinlik, -kalinlik, -kalinlik);
     // Three quarters of a circle, turning clockwise; Qt counts angles in 1/16 degrees.
     p.drawArc(alan, -aci_ * 16, 270 * 16);
+}
+
+QWidget* DonenHalka::sayfa(int kenar, QColor renk, QWidget* ebeveyn) {
+    auto* s = new QWidget(ebeveyn);
+    auto* d = new QVBoxLayout(s);
+    auto* halka = new DonenHalka(kenar, renk, s);
+    halka->setObjectName(QStringLiteral("yukleniyor"));
+    d->addWidget(halka, 0, Qt::AlignCenter);
+    return s;
 }

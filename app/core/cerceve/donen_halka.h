@@ -16,6 +16,10 @@ public:
 
     QSize sizeHint() const override { return {kenar_, kenar_}; }
 
+    // A page holding one ring in its middle (named "yukleniyor"): the part of a screen that
+    // loads while the rest stays on show.
+    static QWidget* sayfa(int kenar, QColor renk, QWidget* ebeveyn = nullptr);
+
 protected:
     void paintEvent(QPaintEvent*) override;
 

@@ -495,6 +495,8 @@ YaziStili stil(Rol rol) {
             return {sans(26, 800), renk::beyaz};
         case Rol::GaleriBasligi:
             return {sans(16, 500), renk::beyaz};
+        case Rol::OrtaAgirlik:
+            return {sans(14, 500), renk::metin};
         case Rol::NotSatiri: {
             QFont f = sans(12.5);
             f.setItalic(true);

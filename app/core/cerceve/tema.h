@@ -166,6 +166,8 @@ enum class Rol {
     RenkliSkor,   // 26: a score
     // The media gallery's bar.
     GaleriBasligi,  // sans 16 medium white: "2 / 5" over the dark page
+
+    OrtaAgirlik,  // sans 14 medium body colour: a read notification's title
 };
 struct YaziStili {
     QFont yazi;
@@ -567,4 +569,15 @@ inline const QColor beyazPerde = QColor::fromRgba(0x33FFFFFF);  // under a hover
 namespace tema::glif {
 inline constexpr char32_t sihirliDegnek = 0xe663;  // auto_fix_high
 inline constexpr char32_t elYazmasi = 0xea3e;      // history_edu
+}  // namespace tema::glif
+
+// ---- The notifications' and events' glyphs ----
+namespace tema::glif {
+inline constexpr char32_t kisiOnay = 0xe174;       // how_to_reg
+inline constexpr char32_t kisiCizgi = 0xe7ff;      // person_outline
+inline constexpr char32_t fiyatEtiketi = 0xf05b;   // sell
+inline constexpr char32_t kutlama = 0xea65;        // celebration
+inline constexpr char32_t kisiEkleAlt = 0xea4d;    // person_add_alt
+inline constexpr char32_t bildirimCizgi = 0xe7f5;  // notifications_none
+inline constexpr char32_t grup = 0xe7ef;           // group
 }  // namespace tema::glif

@@ -3,6 +3,8 @@
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/hesap/kalvix.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
+#include "ekranlar/sosyal/bildirimler/bildirimler_ekrani.h"
+#include "ekranlar/sosyal/etkinlikler/etkinlikler_ekrani.h"
 #include "ekranlar/sosyal/mesajlar/mesajlar_ekrani.h"
 #include "ekranlar/sosyal/mesajlar/sohbet_ekrani.h"
 #include "widgets/durumlar/durum_ekle_ekrani.h"
@@ -23,6 +25,9 @@ void kaydet(Rotalar& rotalar) {
 
     // The chat.
     sohbet_ekrani::kaydet(rotalar);
+    // The notifications and the events list (the event's detail and form are not in this build).
+    bildirimler_ekrani::kaydet(rotalar);
+    etkinlikler_ekrani::kaydet(rotalar);
 
     // The status viewer, with the report sheet and the share chooser of the account family.
     rotalar.kaydet(durumlar_rotalari::izleyici, [](Baglam& b, QWidget*, DurumIzleyiciIstegi istek) {

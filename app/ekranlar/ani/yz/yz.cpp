@@ -59,9 +59,9 @@ QString yzNot() {
 }
 
 qint64 isKimligi(const Kayit& cevap) {
-    const Kayit id = cevap["id"];
-    if (!id.tamsayiMi()) throw std::runtime_error("the job id is not an integer");
-    return *id.tamsayi();
+    const std::optional<qint64> id = cevap["id"].tamsayi();
+    if (!id) throw std::runtime_error("the job id is not an integer");
+    return *id;
 }
 
 Kayit baslangicKaydi(const Kayit& cevap, const QString& tur) {

@@ -1,6 +1,5 @@
 #include "ekranlar/sosyal/mesajlar/mesaj_kutusu.h"
 
-#include <QSet>
 #include <cmath>
 
 #include "core/model/dil.h"
@@ -27,72 +26,22 @@ qint64 okunmamis(const Kayit& sohbet) {
 
 }  // namespace mesaj_kutusu
 
-namespace {
-qint64 anahtar(const Kayit& s) { return s["kullanici_id"].kimlik(); }
-}  // namespace
-
 MesajKutusuModeli::MesajKutusuModeli(GorselDeposu* gorseller, qreal yaricap, QObject* ebeveyn)
-    : QAbstractListModel(ebeveyn),
-      resimler_(new AvatarResimleri(gorseller, yaricap + Avatar::kKenarlik, 2, this)) {
+    : KayitModeli(ebeveyn), resimler_(new AvatarResimleri(gorseller, yaricap + Avatar::kKenarlik, 2, this)) {
     connect(resimler_, &AvatarResimleri::geldi, this, [this](qint64 kimlik) {
-        for (int i = 0; i < satirlar_.size(); ++i)
-            if (anahtar(satirlar_.at(i)) == kimlik) Q_EMIT dataChanged(index(i), index(i), {FotoRol});
+        const int satir = satirBul(kimlik);
+        if (satir >= 0) Q_EMIT dataChanged(index(satir), index(satir), {FotoRol});
     });
 }
 
 void MesajKutusuModeli::ayarla(std::vector<Kayit> sohbetler) {
-    // Drop the rows the answer no longer has, from the end so the indexes stay right.
-    QSet<qint64> yeniler;
-    for (const Kayit& s : sohbetler) {
-        yeniler.insert(anahtar(s));
-        resimler_->iste(anahtar(s), s);
-    }
-    for (int i = int(satirlar_.size()) - 1; i >= 0; --i) {
-        if (yeniler.contains(anahtar(satirlar_.at(i)))) continue;
-        beginRemoveRows({}, i, i);
-        satirlar_.removeAt(i);
-        endRemoveRows();
-    }
-    // Then walk the answer: a row already at its place is updated, one further down moved up,
-    // a new one inserted. A doubled account keeps its first row.
-    QSet<qint64> gorulen;
-    int yer = 0;
-    for (Kayit& s : sohbetler) {
-        const qint64 k = anahtar(s);
-        if (gorulen.contains(k)) continue;
-        gorulen.insert(k);
-        int eski = -1;
-        for (int i = yer; i < satirlar_.size(); ++i)
-            if (anahtar(satirlar_.at(i)) == k) {
-                eski = i;
-                break;
-            }
-        if (eski < 0) {
-            beginInsertRows({}, yer, yer);
-            satirlar_.insert(yer, std::move(s));
-            endInsertRows();
-        } else {
-            if (eski != yer) {
-                beginMoveRows({}, eski, eski, {}, yer);
-                satirlar_.move(eski, yer);
-                endMoveRows();
-            }
-            if (!(satirlar_.at(yer) == s)) {
-                satirlar_[yer] = std::move(s);
-                Q_EMIT dataChanged(index(yer), index(yer));
-            }
-        }
-        ++yer;
-    }
-}
-
-int MesajKutusuModeli::rowCount(const QModelIndex& ust) const {
-    return ust.isValid() ? 0 : int(satirlar_.size());
+    for (const Kayit& s : sohbetler) resimler_->iste(anahtar(s), s);
+    KayitModeli::ayarla(std::move(sohbetler));
 }
 
 QVariant MesajKutusuModeli::data(const QModelIndex& i, int rol) const {
-    if (!i.isValid() || i.row() >= satirlar_.size()) return {};
-    const Kayit& s = satirlar_.at(i.row());
+    if (!i.isValid() || i.row() >= rowCount()) return {};
+    const Kayit& s = kayit(i.row());
     const Kayit son = s["son"];
     switch (rol) {
         case Qt::DisplayRole:

@@ -2,12 +2,11 @@
 // The inbox's rows: one per conversation, keyed by the other user's account, so a reload
 // changes the rows that changed and keeps the list's place, its current row and its focus.
 
-#include <QAbstractListModel>
-#include <QList>
 #include <QString>
 #include <vector>
 
 #include "core/istemci/kayit.h"
+#include "widgets/kayit_modeli.h"
 
 class AvatarResimleri;
 class GorselDeposu;
@@ -21,7 +20,7 @@ qint64 okunmamis(const Kayit& sohbet);
 
 }  // namespace mesaj_kutusu
 
-class MesajKutusuModeli : public QAbstractListModel {
+class MesajKutusuModeli : public KayitModeli {
     Q_OBJECT
 public:
     enum Rol {
@@ -40,12 +39,13 @@ public:
     // Takes the answer's rows in its order: rows of a known account are updated in place,
     // the others inserted or removed.
     void ayarla(std::vector<Kayit> sohbetler);
-    const Kayit& sohbet(int satir) const { return satirlar_.at(satir); }
+    const Kayit& sohbet(int satir) const { return kayit(satir); }
 
-    int rowCount(const QModelIndex& ust = {}) const override;
     QVariant data(const QModelIndex& i, int rol = Qt::DisplayRole) const override;
 
+protected:
+    qint64 anahtar(const Kayit& s) const override { return s["kullanici_id"].kimlik(); }
+
 private:
-    QList<Kayit> satirlar_;
     AvatarResimleri* resimler_;
 };

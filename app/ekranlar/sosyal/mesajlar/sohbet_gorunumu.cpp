@@ -76,29 +76,9 @@ private:
     int satir_;
 };
 
-class SohbetErisimi : public QAccessibleWidget {
-public:
-    explicit SohbetErisimi(SohbetGorunumu* l) : QAccessibleWidget(l, QAccessible::List) {}
-    SohbetGorunumu* liste() const { return static_cast<SohbetGorunumu*>(widget()); }
-
-    int childCount() const override { return liste()->model() ? liste()->model()->rowCount() : 0; }
-    QAccessibleInterface* child(int i) const override {
-        return i >= 0 && i < childCount() ? liste()->satirErisimi(i) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* c) const override { return liste()->satirSirasi(c); }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const QModelIndex i = liste()->indexAt(liste()->viewport()->mapFromGlobal(QPoint(x, y)));
-        return i.isValid() ? liste()->satirErisimi(i.row()) : nullptr;
-    }
-    QAccessibleInterface* focusChild() const override {
-        const QModelIndex i = liste()->currentIndex();
-        return liste()->hasFocus() && i.isValid() ? liste()->satirErisimi(i.row()) : nullptr;
-    }
-};
-
 QAccessibleInterface* erisimFabrikasi(const QString& sinif, QObject* nesne) {
     if (sinif == QLatin1String("SohbetGorunumu") && nesne && nesne->isWidgetType())
-        return new SohbetErisimi(static_cast<SohbetGorunumu*>(nesne));
+        return new CizilenListeErisimi<SohbetGorunumu>(static_cast<SohbetGorunumu*>(nesne));
     return nullptr;
 }
 
