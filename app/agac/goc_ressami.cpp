@@ -11,6 +11,7 @@
 #include <bit>
 #include <boost/json.hpp>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "core/cerceve/tema.h"
@@ -343,13 +344,29 @@ std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& g
 
 double ustUsteAlfa(double alfa, int adet) { return 1 - std::pow(1 - alfa, adet); }
 
+namespace {
+
+// `adet` layers of a colour of `alfa`, each at a pixel's coverage: their fringe fills as the
+// painter's strokes laid over one another do, not as one stroke of their combined opacity.
+ok_tarayici::Opaklik katmanli(double alfa, int adet) {
+    ok_tarayici::Opaklik o{};
+    for (size_t c = 0; c < o.size(); ++c)
+        o[c] = quint8(std::lround(255 * ustUsteAlfa(alfa * double(c) / 255, adet)));
+    return o;
+}
+
+}  // namespace
+
 struct Sahne {
     struct Cizgi {
         QPointF a, b, kontrol;
         QPolygonF uc;
         QRectF kutu;  // in the zoomed map's device pixels
         int adet;
+        int tablo;  // in `murekkepler`
     };
+    // For each number of merged moves: what the stroke's and the head's coverage lay down.
+    std::vector<std::array<ok_tarayici::Murekkep, 2>> murekkepler;
     struct Daire {
         QPointF merkez;
         double yaricap;
@@ -373,6 +390,7 @@ std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
         return QRectF(r.left() * o, r.top() * o, r.width() * o, r.height() * o)
             .adjusted(-pay, -pay, pay, pay);
     };
+    QHash<int, int> tablolar;
     for (const Gecis& g : gecisler(h, is.gosterilen, *is.dizin)) {
         const QPointF a = izdusum(h[size_t(g.bas)], is.alan, boyut);
         const QPointF b = izdusum(h[size_t(g.son)], is.alan, boyut);
@@ -380,7 +398,14 @@ std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
         if (!ucu) continue;
         // A curve lies within the triangle of its ends and control point; the head within 10 px.
         const QRectF kutu = aygit(QPolygonF{a, b, ucu->kontrol}.boundingRect().adjusted(-10, -10, 10, 10), 2);
-        s->oklar.push_back({a, b, ucu->kontrol, std::move(ucu->uc), kutu, g.adet});
+        auto tablo = tablolar.constFind(g.adet);
+        if (tablo == tablolar.constEnd()) {
+            tablo = tablolar.insert(g.adet, int(s->murekkepler.size()));
+            s->murekkepler.push_back(
+                {ok_tarayici::murekkep(kOk.rgba(), katmanli(kOk.alphaF(), g.adet)),
+                 ok_tarayici::murekkep(kOkUcu.rgba(), katmanli(kOkUcu.alphaF(), g.adet))});
+        }
+        s->oklar.push_back({a, b, ucu->kontrol, std::move(ucu->uc), kutu, g.adet, *tablo});
     }
     const Gruplar gruplar = yerGruplari(h, is.gosterilen, *is.dizin);
     for (qsizetype g = 0; g < gruplar.boyut(); ++g) {
@@ -393,31 +418,50 @@ std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
     return s;
 }
 
-QImage karoCiz(const Sahne& s, QPoint karo) {
-    QImage resim(kKaro, kKaro, QImage::Format_ARGB32_Premultiplied);
-    resim.fill(Qt::transparent);
-    const QRectF alan(karo.x() * double(kKaro), karo.y() * double(kKaro), kKaro, kKaro);
-    {
-        QPainter p(&resim);
+KaroCizimi::KaroCizimi(std::shared_ptr<const Sahne> sahne, const QList<QPoint>& karolar)
+    : sahne_(std::move(sahne)) {
+    karolar_.reserve(size_t(karolar.size()));
+    tuvaller_.reserve(size_t(karolar.size()));
+    for (const QPoint k : karolar) {
+        QImage resim(kKaro, kKaro, QImage::Format_ARGB32_Premultiplied);
+        resim.fill(Qt::transparent);
+        karolar_.push_back({k, std::move(resim)});
+        // The pixels are taken here, once: the bands only write through them.
+        tuvaller_.emplace_back(karolar_.back().resim);
+    }
+}
+
+void KaroCizimi::bantCiz(qsizetype bant) const {
+    const Sahne& s = *sahne_;
+    constexpr int kTaneBant = kKaro / kBant;
+    const size_t k = size_t(bant / kTaneBant);
+    const int ust = int(bant % kTaneBant) * kBant;
+    const QPoint karo = karolar_[k].yer;
+    // Our own rasteriser, in the tile's pixels: the 2 px stroke, then the head. One copper for
+    // all, so the order they are laid in is free.
+    ok_tarayici::Tuval tuval = tuvaller_[k].bolge(ust, ust + kBant);
+    const QPointF kose(karo.x() * double(kKaro), karo.y() * double(kKaro));
+    const QRectF alan(kose.x(), kose.y() + ust, kKaro, kBant);
+    const auto piksel = [&](QPointF m) { return m * s.olcek - kose; };
+    for (const Sahne::Cizgi& c : s.oklar) {
+        if (!alan.intersects(c.kutu)) continue;
+        const auto& [cizgi, uc] = s.murekkepler[size_t(c.tablo)];
+        ok_tarayici::egri(tuval, piksel(c.a), piksel(c.kontrol), piksel(c.b), s.olcek, cizgi);
+        ok_tarayici::ucgen(tuval, {piksel(c.uc[0]), piksel(c.uc[1]), piksel(c.uc[2])}, uc);
+    }
+}
+
+void KaroCizimi::noktalariCiz(qsizetype karo) {
+    const Sahne& s = *sahne_;
+    Karo& k = karolar_[size_t(karo)];
+    const QRectF alan(k.yer.x() * double(kKaro), k.yer.y() * double(kKaro), kKaro, kKaro);
+    const bool var = std::any_of(s.noktalar.begin(), s.noktalar.end(),
+                                 [&](const Sahne::Daire& d) { return alan.intersects(d.kutu); });
+    if (var) {
+        QPainter p(&k.resim);
         p.setRenderHint(QPainter::Antialiasing);
         p.setTransform(QTransform::fromScale(s.olcek, s.olcek) *
                        QTransform::fromTranslate(-alan.left(), -alan.top()));
-        QPen kalem(kOk, 2, Qt::SolidLine, Qt::RoundCap);
-        for (const Sahne::Cizgi& c : s.oklar) {
-            if (!alan.intersects(c.kutu)) continue;
-            QColor cizgi = kOk, uc = kOkUcu;
-            if (c.adet > 1) {
-                cizgi.setAlphaF(float(ustUsteAlfa(kOk.alphaF(), c.adet)));
-                uc.setAlphaF(float(ustUsteAlfa(kOkUcu.alphaF(), c.adet)));
-            }
-            kalem.setColor(cizgi);
-            QPainterPath egri(c.a);
-            egri.quadTo(c.kontrol, c.b);
-            p.strokePath(egri, kalem);
-            p.setPen(Qt::NoPen);
-            p.setBrush(uc);
-            p.drawPolygon(c.uc);
-        }
         p.setPen(Qt::NoPen);
         for (const Sahne::Daire& d : s.noktalar) {
             if (!alan.intersects(d.kutu)) continue;
@@ -427,18 +471,27 @@ QImage karoCiz(const Sahne& s, QPoint karo) {
             p.drawEllipse(d.merkez, d.yaricap + 4, d.yaricap + 4);
         }
     }
-    resim.setDevicePixelRatio(s.oran);
-    return resim;
+    k.resim.setDevicePixelRatio(s.oran);
+}
+
+QList<Karo> KaroCizimi::bitir() {
+    tuvaller_.clear();
+    QList<Karo> sonuc(karolar_.begin(), karolar_.end());
+    karolar_.clear();
+    return sonuc;
 }
 
 QList<Karo> karolariCiz(const KatmanIsi& is) {
-    const std::shared_ptr<const Sahne> sahne = sahneKur(is);
-    // On Qt's own pool: painting from one of its threads fills spans in place, where from any
-    // other thread each long span is handed to that pool and waited for.
-    return QtConcurrent::blockingMapped<QList<Karo>>(QThreadPool::globalInstance(), is.karolar,
-                                                     [&sahne](QPoint k) {
-                                                         return Karo{k, karoCiz(*sahne, k)};
-                                                     });
+    KaroCizimi cizim(sahneKur(is), is.karolar);
+    QList<qsizetype> bantlar(cizim.bantSayisi()), karolar(cizim.karoSayisi());
+    std::iota(bantlar.begin(), bantlar.end(), 0);
+    std::iota(karolar.begin(), karolar.end(), 0);
+    // On Qt's own pool: the dots' painter fills spans in place from one of its threads, where
+    // from any other thread each long span is handed to that pool and waited for.
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), bantlar, [&](qsizetype b) { cizim.bantCiz(b); });
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), karolar,
+                              [&](qsizetype k) { cizim.noktalariCiz(k); });
+    return cizim.bitir();
 }
 
 YerIzgarasi::YerIzgarasi(std::vector<QPointF> merkezler, double hucre)

@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+#include "agac/ok_tarayici.h"
+
 class Kayit;
 class QPainter;
 
@@ -159,11 +161,28 @@ struct KatmanIsi {
 struct Sahne;
 // The strokes and dots of a job, with their bounds, made once for all its tiles.
 std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is);
-// One tile (DPR set to the job's pixel ratio), transparent where nothing crosses it.
-QImage karoCiz(const Sahne& sahne, QPoint karo);
 struct Karo {
     QPoint yer;
     QImage resim;
+};
+// The tiles of a job while they are drawn (DPR set to the job's pixel ratio, transparent where
+// nothing crosses them): made on one thread, then the arrows of their bands of rows from any
+// threads side by side (the tiles in the middle of a map hold most of its arrows), then each
+// tile's dots from any thread once all its bands are done.
+class KaroCizimi {
+public:
+    KaroCizimi(std::shared_ptr<const Sahne> sahne, const QList<QPoint>& karolar);
+    static constexpr int kBant = kKaro / 4;
+    qsizetype bantSayisi() const { return qsizetype(tuvaller_.size()) * (kKaro / kBant); }
+    void bantCiz(qsizetype bant) const;
+    qsizetype karoSayisi() const { return qsizetype(karolar_.size()); }
+    void noktalariCiz(qsizetype karo);
+    QList<Karo> bitir();
+
+private:
+    std::shared_ptr<const Sahne> sahne_;
+    std::vector<Karo> karolar_;
+    std::vector<ok_tarayici::Tuval> tuvaller_;
 };
 // The sea, land and coast of the job's view.
 QImage zeminResmi(const KatmanIsi& is);

@@ -22,6 +22,9 @@ SatirliAlan::SatirliAlan(int enAzSatir, int enCokSatir, int enFazla, QWidget* eb
         setPlainText(metin.left(enFazla));
         moveCursor(QTextCursor::End);
     });
+    if (enCokSatir_ > satir_)
+        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                [this] { boyAyarla(); });
     boyAyarla();
 }
 

@@ -99,7 +99,23 @@ Fark karsilastir(const QImage& eskiResim, const QImage& yeniResim, const QImage&
             eskiMurekkep += ez;
             yeniMurekkep += nz;
             f.enBuyuk = std::max(f.enBuyuk, d);
-            if ((ez > kSilik && nz == 0) || (nz > kSilik && ez == 0)) ++f.yalnizBirinde;
+            // Drawn in one, the other leaving it and the pixels around it as background. A pixel
+            // beside what both draw is fringe: the painter lays alpha without colour (its rounding)
+            // on pixels a stroke barely touches, a unit per stroke, which the dozens of strokes
+            // of one move add up to a grey of 14 to 17 where one stroke of them all lays nothing.
+            if ((ez > kSilik && nz == 0) || (nz > kSilik && ez == 0)) {
+                const QImage& bos = ez > kSilik ? yeni : eski;
+                bool yanindaCizili = false;
+                for (int dy = -1; dy <= 1 && !yanindaCizili; ++dy)
+                    for (int dx = -1; dx <= 1 && !yanindaCizili; ++dx) {
+                        const int xx = x + dx, yy = y + dy;
+                        if (xx < 0 || yy < 0 || xx >= w || yy >= h) continue;
+                        yanindaCizili =
+                            fark(reinterpret_cast<const QRgb*>(bos.constScanLine(yy))[xx],
+                                 reinterpret_cast<const QRgb*>(zemin.constScanLine(yy))[xx]) > kYuvarlama;
+                    }
+                if (!yanindaCizili) ++f.yalnizBirinde;
+            }
             if (d <= kYuvarlama) continue;
             // Partly covered pixels lie within 2 px of a change in one picture or the other
             // (many strokes laid over one another fill their fringe solid).

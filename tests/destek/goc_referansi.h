@@ -27,7 +27,7 @@ QList<int> dokunulan(const std::vector<goc_ressami::Nokta>& hepsi, const std::ve
 
 // How two pictures over the same background picture differ.
 struct Fark {
-    int yalnizBirinde = 0;  // drawn in one and background in the other (beyond a faint fringe)
+    int yalnizBirinde = 0;  // drawn in one and background around it in the other (beyond a faint fringe)
     int kenarDisi = 0;      // differ by more than rounding where both are flat around
     double murekkep = 1;    // the ink (difference from the background) of `yeni` over `eski`
     int enBuyuk = 0;        // the largest difference of a channel

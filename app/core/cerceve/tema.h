@@ -166,8 +166,7 @@ enum class Rol {
     RenkliSkor,   // 26: a score
     // The media gallery's bar.
     GaleriBasligi,  // sans 16 medium white: "2 / 5" over the dark page
-
-    OrtaAgirlik,  // sans 14 medium body colour: a read notification's title
+    OrtaAgirlik,    // sans 14 medium body colour: a read notification's title
 };
 struct YaziStili {
     QFont yazi;

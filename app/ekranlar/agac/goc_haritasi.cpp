@@ -1,5 +1,6 @@
 #include "ekranlar/agac/goc_haritasi.h"
 
+#include <QCoroTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -98,26 +99,32 @@ QCoro::Task<> HaritaTuvali::katmanYap(goc_ressami::KatmanIsi is) {
         if (self) yapiliyor_ = false;
     });
     // Tiles are painted on Qt's pool (see karolariCiz); the scene that tells each tile what
-    // crosses it is made once before them.
+    // crosses it is made once before them, with the tiles; then the tiles' bands of arrows side
+    // by side, then their dots.
+    QThreadPool* havuz = QThreadPool::globalInstance();
     QFuture<QImage> zeminGelecegi;
-    if (is.zemin)
-        zeminGelecegi =
-            QtConcurrent::run(QThreadPool::globalInstance(), [is] { return goc_ressami::zeminResmi(is); });
-    QFuture<std::shared_ptr<const goc_ressami::Sahne>> sahneGelecegi;
-    if (!is.karolar.isEmpty())
-        sahneGelecegi =
-            QtConcurrent::run(QThreadPool::globalInstance(), [is] { return goc_ressami::sahneKur(is); });
-    QList<QFuture<goc_ressami::Karo>> gelecekler;
-    std::shared_ptr<const goc_ressami::Sahne> sahne;
-    if (!is.karolar.isEmpty()) sahne = co_await sahneGelecegi;
-    for (const QPoint k : is.karolar)
-        gelecekler.append(QtConcurrent::run(QThreadPool::globalInstance(), [sahne, k] {
-            return goc_ressami::Karo{k, goc_ressami::karoCiz(*sahne, k)};
-        }));
+    if (is.zemin) zeminGelecegi = QtConcurrent::run(havuz, [is] { return goc_ressami::zeminResmi(is); });
     QList<goc_ressami::Karo> karolar;
-    for (QFuture<goc_ressami::Karo>& g : gelecekler) karolar.append(co_await g);
+    if (!is.karolar.isEmpty()) {
+        QFuture<std::shared_ptr<goc_ressami::KaroCizimi>> cizimGelecegi = QtConcurrent::run(havuz, [is] {
+            return std::make_shared<goc_ressami::KaroCizimi>(goc_ressami::sahneKur(is), is.karolar);
+        });
+        const std::shared_ptr<goc_ressami::KaroCizimi> cizim = co_await cizimGelecegi;
+        QList<QFuture<void>> bantlar;
+        for (qsizetype b = 0; b < cizim->bantSayisi(); ++b)
+            bantlar.append(QtConcurrent::run(havuz, [cizim, b] { cizim->bantCiz(b); }));
+        for (QFuture<void>& g : bantlar) co_await g;
+        QList<QFuture<void>> noktalar;
+        for (qsizetype k = 0; k < cizim->karoSayisi(); ++k)
+            noktalar.append(QtConcurrent::run(havuz, [cizim, k] { cizim->noktalariCiz(k); }));
+        for (QFuture<void>& g : noktalar) co_await g;
+        karolar = cizim->bitir();
+    }
     QImage zemin;
     if (is.zemin) zemin = co_await zeminGelecegi;
+    // A small layer's work can be done before it is awaited: it still lands from the event loop,
+    // never inside the call that asked for it (a paint among them).
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     if (!self) co_return;
     yapiliyor_ = false;
     if (ressam_ && ressam_ == icin) {

@@ -11,6 +11,8 @@
 #include "ekranlar/ani/okuma/okuma_panosu_ekrani.h"
 #include "ekranlar/ani/yz/aileye_sor_ekrani.h"
 #include "ekranlar/ani/yz/hayat_hikayesi_ekrani.h"
+#include "ekranlar/ani/foto_iyilestir/foto_iyilestir_ekrani.h"
+#include "ekranlar/ani/okuma/okuma_ekrani.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "widgets/medya/medya_kucuk.h"
 
@@ -57,6 +59,13 @@ void kaydet(Rotalar& rotalar) {
     });
     rotalar.kaydet(aileyeSor,
                    [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new AileyeSorEkrani(b)); });
+    // Photo enhancement and the reading of a photo or a document, both opened from the gallery.
+    rotalar.kaydet(fotoIyilestir, [](Baglam& b, QWidget*, const IyilestirIstegi& istek) {
+        return rota::sayfa<bool>(b, new FotoIyilestirEkrani(b, istek.medya, istek.aniId));
+    });
+    rotalar.kaydet(okuma, [](Baglam& b, QWidget*, const Kayit& medya) {
+        return rota::sayfa<Yok>(b, new OkumaEkrani(b, medya));
+    });
 }
 
 }  // namespace ani_rotalari

@@ -207,11 +207,16 @@ void KisilerEkrani::ciplerGuncelle() {
 void KisilerEkrani::satirlarGuncelle() {
     if (!alan_) return;
     const int n = model_->rowCount();
-    sayac_->setText(dil::ce(QStringLiteral("{n} kişi bulundu"), {{QStringLiteral("n"), QString::number(n)}}));
+    // A new tree's keys on the way with nothing shown before: a spinner, not "nobody", and no
+    // count until the rows are there to count.
+    const bool bekliyor = model_->hazirlaniyor() && n == 0;
+    if (bekliyor)
+        sayac_->clear();
+    else
+        sayac_->setText(
+            dil::ce(QStringLiteral("{n} kişi bulundu"), {{QStringLiteral("n"), QString::number(n)}}));
     sirala_->setText(model_->dogumSirasi() ? dil::ce(QStringLiteral("Doğum"))
                                            : dil::ce(QStringLiteral("A-Z")));
-    // A new tree's keys on the way with nothing shown before: a spinner, not "nobody".
-    const bool bekliyor = model_->hazirlaniyor() && n == 0;
     if (bekliyor && !halka_) {
         auto* halka = new DonenHalka(28, tema::renk::bakir, alan_);
         halka->setObjectName(QStringLiteral("kisilerHazirlaniyor"));

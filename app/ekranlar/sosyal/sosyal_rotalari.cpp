@@ -4,6 +4,8 @@
 #include "ekranlar/hesap/kalvix.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "ekranlar/sosyal/bildirimler/bildirimler_ekrani.h"
+#include "ekranlar/sosyal/etkinlikler/etkinlik_detay_ekrani.h"
+#include "ekranlar/sosyal/etkinlikler/etkinlik_form_ekrani.h"
 #include "ekranlar/sosyal/etkinlikler/etkinlikler_ekrani.h"
 #include "ekranlar/sosyal/mesajlar/mesajlar_ekrani.h"
 #include "ekranlar/sosyal/mesajlar/sohbet_ekrani.h"
@@ -25,9 +27,14 @@ void kaydet(Rotalar& rotalar) {
 
     // The chat.
     sohbet_ekrani::kaydet(rotalar);
-    // The notifications and the events list (the event's detail and form are not in this build).
+
+    // The notifications and the events list.
     bildirimler_ekrani::kaydet(rotalar);
     etkinlikler_ekrani::kaydet(rotalar);
+
+    // An event's detail, with its replies and album, and the form that adds or edits one.
+    etkinlik_detay_ekrani::kaydet(rotalar);
+    etkinlik_form_ekrani::kaydet(rotalar);
 
     // The status viewer, with the report sheet and the share chooser of the account family.
     rotalar.kaydet(durumlar_rotalari::izleyici, [](Baglam& b, QWidget*, DurumIzleyiciIstegi istek) {

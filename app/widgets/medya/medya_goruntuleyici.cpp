@@ -23,9 +23,8 @@ const QColor kBeyazSoluk = QColor::fromRgba(0xB3FFFFFF);
 
 }  // namespace
 
-YakinlastirmaGorunumu::YakinlastirmaGorunumu(GorselDeposu* gorseller, const QString& yol, QWidget* ebeveyn,
-                                             qreal enFazla)
-    : QWidget(ebeveyn), yol_(yol), enFazla_(enFazla) {
+YakinlastirmaGorunumu::YakinlastirmaGorunumu(GorselDeposu* gorseller, const QString& yol, QWidget* ebeveyn)
+    : QWidget(ebeveyn), yol_(yol) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (!gorseller || yol.isEmpty()) {
@@ -33,6 +32,8 @@ YakinlastirmaGorunumu::YakinlastirmaGorunumu(GorselDeposu* gorseller, const QStr
         return;
     }
     gorseller->iste(yol, this, [this](const QImage& resim) {
+        // An image given meanwhile is newer than the one fetched.
+        if (hal_ == ag_gorsel::Hal::Hazir) return;
         resim_ = resim;
         hal_ = resim.isNull() ? ag_gorsel::Hal::Hata : ag_gorsel::Hal::Hazir;
         update();
@@ -55,6 +56,14 @@ void YakinlastirmaGorunumu::kaydirmaSinirla() {
     const qreal x = std::max<qreal>(0, (boyut.width() - width()) / 2);
     const qreal y = std::max<qreal>(0, (boyut.height() - height()) / 2);
     kaydirma_ = {std::clamp(kaydirma_.x(), -x, x), std::clamp(kaydirma_.y(), -y, y)};
+}
+
+void YakinlastirmaGorunumu::resimAta(const QImage& resim) {
+    if (resim.isNull()) return;
+    resim_ = resim;
+    hal_ = ag_gorsel::Hal::Hazir;
+    kaydirmaSinirla();
+    update();
 }
 
 void YakinlastirmaGorunumu::olcekAta(qreal olcek, QPointF merkez) {

@@ -21,15 +21,19 @@ struct Baglam;
 class YakinlastirmaGorunumu : public QWidget {
     Q_OBJECT
 public:
-    YakinlastirmaGorunumu(GorselDeposu* gorseller, const QString& yol, QWidget* ebeveyn = nullptr,
-                          qreal enFazla = kEnFazla);
+    YakinlastirmaGorunumu(GorselDeposu* gorseller, const QString& yol, QWidget* ebeveyn = nullptr);
 
     qreal olcek() const { return olcek_; }
     void olcekAta(qreal olcek, QPointF merkez);
     ag_gorsel::Hal hal() const { return hal_; }
-    qreal enFazla() const { return enFazla_; }
     QString yol() const { return yol_; }
     void kaydirmaIcinde() { kaydirmaIcinde_ = true; }
+    // Shows `resim` in place of what is shown, the zoom and pan kept: no blank frame between.
+    void resimAta(const QImage& resim);
+    const QImage& resim() const { return resim_; }
+    // The most it zooms (kEnFazla unless told).
+    void enFazlaAta(qreal enFazla) { enFazla_ = enFazla; }
+    qreal enFazla() const { return enFazla_; }
 
     static constexpr qreal kEnFazla = 5;
 
@@ -45,11 +49,11 @@ private:
     void kaydirmaSinirla();
 
     QString yol_;
-    qreal enFazla_;
     bool kaydirmaIcinde_ = false;
     ag_gorsel::Hal hal_ = ag_gorsel::Hal::Yukleniyor;
     QImage resim_;
     qreal olcek_ = 1;
+    qreal enFazla_ = kEnFazla;
     QPointF kaydirma_;
     QPointF surukleme_;
 };

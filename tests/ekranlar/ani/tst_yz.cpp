@@ -104,9 +104,10 @@ private Q_SLOTS:
             << QStringList{"kuyruk"} << qint64(0) << adimlar(0, 6, 1260) << true;
         QTest::newRow("isleniyor: every 4 s")
             << QStringList{"isleniyor"} << qint64(0) << adimlar(0, 4, 1260) << true;
-        QTest::newRow("no record: every 6 s") << QStringList{"-"} << qint64(0) << adimlar(0, 6, 1260) << true;
+        QTest::newRow("no record: every 6 s")
+            << QStringList{"-", "-", "hazir"} << qint64(0) << QList<qint64>{0, 6, 12} << true;
         QTest::newRow("unknown state: every 6 s")
-            << QStringList{"beklemede"} << qint64(0) << adimlar(0, 6, 1260) << true;
+            << QStringList{"beklemede", "beklemede", "hazir"} << qint64(0) << QList<qint64>{0, 6, 12} << true;
         QTest::newRow("each answer sets the next delay")
             << QStringList{"kuyruk", "isleniyor", "kuyruk", "hazir"} << qint64(0)
             << QList<qint64>{0, 6, 10, 16} << true;

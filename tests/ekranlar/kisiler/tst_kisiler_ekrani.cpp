@@ -198,7 +198,8 @@ private Q_SLOTS:
     // A list scrolled down keeps its place and its current row while a search keeps the rows
     // shown, and when the counts change.
     // A large tree's keys are made on the pool: a spinner stands where the list will be, not
-    // "nobody found"; a newer large tree keeps the rows of the one before until its own land.
+    // "nobody found" nor a count of 0; a newer large tree keeps the rows of the one before until
+    // its own land.
     void buyukAgacHazirlanir() {
         const int n = int(KisiListesiModeli::kArkaSiniri);
         durum_->yerelAgacKur(agacKaydi(3), uzunListe(n));
@@ -210,6 +211,8 @@ private Q_SLOTS:
         QVERIFY(halka && halka->isVisible());
         QVERIFY(!bul<QWidget>(QStringLiteral("bosDurum")) ||
                 !bul<QWidget>(QStringLiteral("bosDurum"))->isVisible());
+        // No count claims nobody while the rows are still being made.
+        QCOMPARE(sayac(), QString());
         QTRY_COMPARE(ekran_->model()->rowCount(), n);
         QVERIFY(!bul<QWidget>(QStringLiteral("kisilerHazirlaniyor")));
         QVERIFY(bul<QListView>(QStringLiteral("kisiListesi"))->isVisible());

@@ -160,7 +160,8 @@ void OkumaPanosuEkrani::kur(QWidget* sayfa) {
         [this](QWidget* e) {
             auto* kart = new OkumaIstegiKarti(e);
             kart->gorselYap = [this](QWidget* ebeveyn, const QString& yol) {
-                auto* g = new YakinlastirmaGorunumu(b_.gorseller, yol, ebeveyn, kEnFazlaYakinlik);
+                auto* g = new YakinlastirmaGorunumu(b_.gorseller, yol, ebeveyn);
+                g->enFazlaAta(kEnFazlaYakinlik);
                 g->setObjectName(QStringLiteral("belge"));
                 g->kaydirmaIcinde();
                 g->setFixedHeight(kGorselBoyu);

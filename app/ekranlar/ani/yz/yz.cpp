@@ -21,6 +21,12 @@ bool hazir(const Kayit& is) { return durumu(is) == u"hazir"; }
 // A `sonuc` that is not a map is ignored everywhere.
 bool sonucluHazir(const Kayit& is) { return hazir(is) && is["sonuc"].nesneMi(); }
 
+Kayit ilkCalisan(const std::vector<Kayit>& isler) {
+    for (const Kayit& is : isler)
+        if (yzCalisiyor(is)) return is;
+    return {};
+}
+
 }  // namespace
 
 QString yzDurumMetni(const Kayit& is) {
@@ -90,11 +96,8 @@ Devralim okumaDevral(const Kayit& isler) {
 Devralim hikayeDevral(const Kayit& isler) {
     Devralim d;
     const auto ogeler = isler.ogeler();
-    for (const Kayit& is : ogeler)
-        if (yzCalisiyor(is)) {
-            d.izlenecek = is;
-            return d;
-        }
+    d.izlenecek = ilkCalisan(ogeler);
+    if (!d.izlenecek.yok()) return d;
     for (const Kayit& is : ogeler)
         if (hazir(is)) {
             if (is["sonuc"].nesneMi()) d.hazirlar.push_back(is);
@@ -106,11 +109,7 @@ Devralim hikayeDevral(const Kayit& isler) {
 Devralim sohbetDevral(const Kayit& isler) {
     Devralim d;
     const auto ogeler = isler.ogeler();
-    for (const Kayit& is : ogeler)
-        if (yzCalisiyor(is)) {
-            d.izlenecek = is;
-            break;
-        }
+    d.izlenecek = ilkCalisan(ogeler);
     const auto ilkUc = std::min<size_t>(3, ogeler.size());
     for (size_t i = ilkUc; i-- > 0;)
         if (sonucluHazir(ogeler[i])) d.hazirlar.push_back(ogeler[i]);

@@ -1,0 +1,181 @@
+// The map's arrow rasteriser against the painter's own anti-aliased stroke and fill of the same
+// shapes: the same pixels touched, the same ink, full cover where the painter covers fully, one
+// blend per pixel however the curve bends, and no seam where a shape is cut between two tiles.
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTest>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "agac/ok_tarayici.h"
+
+namespace {
+
+QImage bos(QSize boyut = QSize(120, 90)) {
+    QImage r(boyut, QImage::Format_ARGB32_Premultiplied);
+    r.fill(Qt::transparent);
+    return r;
+}
+
+struct Sekil {
+    bool egri = true;
+    std::array<QPointF, 3> k;  // the curve's ends and control point (a, k, b), or the corners
+    double yari = 1;
+};
+
+void bizimle(QImage& r, const Sekil& s, QRgb renk, QPointF kayma = {}) {
+    ok_tarayici::Opaklik o{};
+    for (size_t c = 0; c < o.size(); ++c) o[c] = quint8((qAlpha(renk) * int(c) + 127) / 255);
+    const ok_tarayici::Murekkep m = ok_tarayici::murekkep(renk, o);
+    ok_tarayici::Tuval t(r);
+    if (s.egri)
+        ok_tarayici::egri(t, s.k[0] - kayma, s.k[1] - kayma, s.k[2] - kayma, s.yari, m);
+    else
+        ok_tarayici::ucgen(t, {s.k[0] - kayma, s.k[1] - kayma, s.k[2] - kayma}, m);
+}
+
+QImage ressamla(const Sekil& s, QRgb renk) {
+    QImage r = bos();
+    QPainter p(&r);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (s.egri) {
+        QPainterPath yol(s.k[0]);
+        yol.quadTo(s.k[1], s.k[2]);
+        p.strokePath(yol, QPen(QColor::fromRgba(renk), 2 * s.yari, Qt::SolidLine, Qt::RoundCap));
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(renk));
+        p.drawPolygon(QPolygonF{s.k[0], s.k[1], s.k[2]});
+    }
+    return r;
+}
+
+// The shape's area: a curve's length times its width and the two half discs of its ends.
+double alan(const Sekil& s) {
+    if (!s.egri)
+        return std::abs((s.k[1].x() - s.k[0].x()) * (s.k[2].y() - s.k[0].y()) -
+                        (s.k[1].y() - s.k[0].y()) * (s.k[2].x() - s.k[0].x())) /
+               2;
+    double uzunluk = 0;
+    QPointF onceki = s.k[0];
+    for (int i = 1; i <= 10000; ++i) {
+        const double t = i / 10000.0, z = 1 - t;
+        const QPointF q = z * z * s.k[0] + 2 * t * z * s.k[1] + t * t * s.k[2];
+        uzunluk += std::hypot(q.x() - onceki.x(), q.y() - onceki.y());
+        onceki = q;
+    }
+    return 2 * s.yari * uzunluk + std::numbers::pi * s.yari * s.yari;
+}
+
+}  // namespace
+
+class TstOkTarayici : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void ressamGibi_data() {
+        QTest::addColumn<bool>("egri");
+        QTest::addColumn<QPointF>("a");
+        QTest::addColumn<QPointF>("k");
+        QTest::addColumn<QPointF>("b");
+        QTest::addColumn<double>("yari");
+        QTest::addColumn<uint>("renk");
+        const uint bakir = 0xB3B5651D, koyu = 0xFFB5651D;
+        QTest::newRow("straight, on pixel edges")
+            << true << QPointF(10, 40) << QPointF(60, 40) << QPointF(110, 40) << 1.0 << bakir;
+        QTest::newRow("straight, between edges")
+            << true << QPointF(10, 40.3) << QPointF(60, 40.3) << QPointF(110, 40.3) << 1.0 << koyu;
+        QTest::newRow("steep") << true << QPointF(30, 5) << QPointF(40, 45) << QPointF(35, 85) << 1.0
+                               << bakir;
+        // The arrow's own bend: control point a fifth of the length aside.
+        QTest::newRow("arrow curve") << true << QPointF(8, 70) << QPointF(46, 4) << QPointF(112, 48) << 1.0
+                                     << koyu;
+        QTest::newRow("zoomed 3x: 6 px wide")
+            << true << QPointF(10, 80) << QPointF(40, 0) << QPointF(110, 60) << 3.0 << bakir;
+        QTest::newRow("short, 3 px") << true << QPointF(50, 50) << QPointF(51.5, 50.6) << QPointF(53, 50)
+                                     << 1.0 << koyu;
+        QTest::newRow("tight bend") << true << QPointF(20, 80) << QPointF(60, -30) << QPointF(100, 80) << 1.0
+                                    << bakir;
+        QTest::newRow("head") << false << QPointF(100, 40) << QPointF(94.058, 46.685)
+                              << QPointF(91.087, 39.257) << 0.0 << 0xD9B5651Du;
+        QTest::newRow("head, zoomed 3x")
+            << false << QPointF(100, 40) << QPointF(82.2, 60.1) << QPointF(73.3, 37.8) << 0.0 << koyu;
+    }
+    void ressamGibi() {
+        QFETCH(bool, egri);
+        QFETCH(QPointF, a);
+        QFETCH(QPointF, k);
+        QFETCH(QPointF, b);
+        QFETCH(double, yari);
+        QFETCH(uint, renk);
+        const Sekil s{egri, {a, k, b}, yari};
+        QImage bizim = bos();
+        bizimle(bizim, s, renk);
+        const QImage onun = ressamla(s, renk);
+        // Both cover by area; they part only on partly covered pixels. The footprint is the same
+        // but for the faintest fringe; where the painter covers a pixel fully, so do we, within
+        // the rounding of its blends. The ink is the shape's exact area within 2.5 % (most over on
+        // the round ends of a 3 px curve), and the painter's within 6 %: its curves come out up to
+        // 4 % under their area, the shortest 5 %.
+        double bizimToplam = 0, onunToplam = 0;
+        int yalnizBirinde = 0, tamFarkli = 0, enBuyuk = 0;
+        for (int y = 0; y < bizim.height(); ++y)
+            for (int x = 0; x < bizim.width(); ++x) {
+                const int p = qAlpha(bizim.pixel(x, y)), o = qAlpha(onun.pixel(x, y));
+                bizimToplam += p;
+                onunToplam += o;
+                if ((p > 12 && o == 0) || (o > 12 && p == 0)) ++yalnizBirinde;
+                // Full cover: the colour itself.
+                if (o == qAlpha(renk) &&
+                    (std::abs(p - o) > 6 || std::abs(qRed(bizim.pixel(x, y)) - qRed(onun.pixel(x, y))) > 6 ||
+                     std::abs(qBlue(bizim.pixel(x, y)) - qBlue(onun.pixel(x, y))) > 6))
+                    ++tamFarkli;
+                // Never more than the colour's alpha: no pixel blended twice.
+                enBuyuk = std::max(enBuyuk, p);
+            }
+        QVERIFY(onunToplam > 0);
+        QVERIFY2(std::abs(bizimToplam / onunToplam - 1) < 0.06,
+                 qPrintable(QStringLiteral("ink %1 against %2").arg(bizimToplam).arg(onunToplam)));
+        QVERIFY2(std::abs(bizimToplam / (alan(s) * qAlpha(renk)) - 1) < 0.025,
+                 qPrintable(QStringLiteral("ink %1 for an area of %2").arg(bizimToplam).arg(alan(s))));
+        QVERIFY2(yalnizBirinde == 0, qPrintable(QString::number(yalnizBirinde)));
+        QVERIFY2(tamFarkli == 0, qPrintable(QString::number(tamFarkli)));
+        QVERIFY(enBuyuk <= qAlpha(renk));
+    }
+
+    // A shape cut by tile edges, each tile drawn apart in its own pixels, is the shape drawn
+    // whole; over a tile that already holds colour it blends as over the whole picture.
+    void karolarArasi_data() {
+        QTest::addColumn<bool>("egri");
+        QTest::newRow("curve") << true;
+        QTest::newRow("head") << false;
+    }
+    void karolarArasi() {
+        QFETCH(bool, egri);
+        const Sekil s = egri ? Sekil{true, {QPointF(3, 70), QPointF(50, 10), QPointF(117, 55)}, 1.5}
+                             : Sekil{false, {QPointF(20, 10), QPointF(100, 30), QPointF(45, 85)}, 0};
+        const QRgb renk = 0xB3B5651D;
+        QImage butun(120, 90, QImage::Format_ARGB32_Premultiplied);
+        butun.fill(0x80102030);
+        bizimle(butun, s, renk);
+        constexpr int kKenar = 32;
+        for (int ty = 0; ty * kKenar < 90; ++ty)
+            for (int tx = 0; tx * kKenar < 120; ++tx) {
+                QImage karo(kKenar, kKenar, QImage::Format_ARGB32_Premultiplied);
+                karo.fill(0x80102030);
+                bizimle(karo, s, renk, QPointF(tx * kKenar, ty * kKenar));
+                for (int y = 0; y < kKenar && ty * kKenar + y < 90; ++y)
+                    for (int x = 0; x < kKenar && tx * kKenar + x < 120; ++x) {
+                        const QRgb p = karo.pixel(x, y), q = butun.pixel(tx * kKenar + x, ty * kKenar + y);
+                        QVERIFY2(
+                            std::abs(qAlpha(p) - qAlpha(q)) <= 1 && std::abs(qRed(p) - qRed(q)) <= 1 &&
+                                std::abs(qBlue(p) - qBlue(q)) <= 1,
+                            qPrintable(QStringLiteral("%1,%2").arg(tx * kKenar + x).arg(ty * kKenar + y)));
+                    }
+            }
+    }
+};
+
+QTEST_MAIN(TstOkTarayici)
+#include "tst_ok_tarayici.moc"
