@@ -8,11 +8,11 @@
 #include "ekranlar/ani/anilar/anilar_ekrani.h"
 #include "ekranlar/ani/anilar/etiketlerim_ekrani.h"
 #include "ekranlar/ani/anilar/kisi_anilari.h"
+#include "ekranlar/ani/foto_iyilestir/foto_iyilestir_ekrani.h"
+#include "ekranlar/ani/okuma/okuma_ekrani.h"
 #include "ekranlar/ani/okuma/okuma_panosu_ekrani.h"
 #include "ekranlar/ani/yz/aileye_sor_ekrani.h"
 #include "ekranlar/ani/yz/hayat_hikayesi_ekrani.h"
-#include "ekranlar/ani/foto_iyilestir/foto_iyilestir_ekrani.h"
-#include "ekranlar/ani/okuma/okuma_ekrani.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "widgets/medya/medya_kucuk.h"
 
