@@ -22,6 +22,7 @@
 #include "core/eszamansiz/gorev.h"
 #include "core/eszamansiz/oturum_isleri.h"
 #include "core/eszamansiz/soz.h"
+#include "core/eszamansiz/yukleme_kuyrugu.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
 #include "core/istemci/baglanti_kurallari.h"
@@ -84,6 +85,7 @@ struct Calisma : QObject {
     Durum* durum = nullptr;
     GorselDeposu* gorseller = nullptr;
     OturumIsleri* isler = nullptr;
+    YuklemeKuyrugu* yuklemeler = nullptr;
     QzHesap* qzHesap = nullptr;
     Uluslar* uluslar = nullptr;
     Push push;
@@ -312,6 +314,7 @@ QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function
     calisma->gorseller = new GorselDeposu({}, calisma);
     calisma->gorseller->apiAyarla(calisma->api);
     calisma->isler = new OturumIsleri(calisma->api, calisma);
+    calisma->yuklemeler = new YuklemeKuyrugu(calisma->api, calisma->isler, calisma);
     calisma->qzHesap = new QzHesap(
         QStringLiteral("tarnelo"), [dil = QPointer<Dil>(calisma->dil)] { return dil::kodu(dil); }, calisma);
     calisma->uluslar = new Uluslar(calisma->api, calisma->dil);
@@ -321,6 +324,7 @@ QWidget* baslat(const TarneloBaslatma& baslatma, QWidget* ebeveyn, std::function
     b.gorseller = calisma->gorseller;
     b.push = &calisma->push;
     b.isler = calisma->isler;
+    b.yuklemeler = calisma->yuklemeler;
     b.qzHesap = calisma->qzHesap;
     b.uluslar = calisma->uluslar;
     b.durum = calisma->durum;
@@ -345,6 +349,7 @@ void kapat() {
     if (calisma) {
         // Users before what they use: the session's work and the state, then the client, then
         // the network under it.
+        delete calisma->yuklemeler;
         delete calisma->isler;
         delete calisma->qzHesap;
         delete calisma->uluslar;

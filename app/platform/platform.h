@@ -56,6 +56,8 @@ public:
     // The chosen file's path, none when cancelled.
     virtual QCoro::Task<std::optional<QString>> dosyaSec(QList<DosyaFiltresi> filtreler) = 0;
     virtual QCoro::Task<std::optional<QString>> resimSec() = 0;
+    // Several files at once, in the order the dialog gives them; empty when cancelled.
+    virtual QCoro::Task<QStringList> dosyalarSec(QList<DosyaFiltresi> filtreler) = 0;
     // Where to save a file the user keeps; `onerilenAd` is already a cleaned name.
     virtual QCoro::Task<std::optional<QString>> kayitYeri(QString onerilenAd) = 0;
 };

@@ -116,6 +116,28 @@ QCoro::Task<std::optional<QString>> QtDosyaSecici::dosyaSec(QList<DosyaFiltresi>
     co_return co_await sor(pencere);
 }
 
+QCoro::Task<QStringList> QtDosyaSecici::hepsiniSor(QFileDialog* pencere) {
+    QPointer<QFileDialog> korunan(pencere);
+    const int sonuc = co_await pencere_bekle::ac(pencere);
+    QStringList yollar;
+    if (korunan) {
+        if (sonuc == QDialog::Accepted) yollar = pencere->selectedFiles();
+        pencere->deleteLater();
+    }
+    co_return yollar;
+}
+
+QCoro::Task<QStringList> QtDosyaSecici::dosyalarSec(QList<DosyaFiltresi> filtreler) {
+    const PlatformMetinleri metin = metinler_();
+    auto* pencere = pencereYap(metin.dosyaSec, metin);
+    pencere->setFileMode(QFileDialog::ExistingFiles);
+    QStringList metinler;
+    for (const auto& filtre : filtreler) metinler << filtreMetni(filtre);
+    if (!metinler.isEmpty()) pencere->setNameFilters(metinler);
+    pencere->setDirectory(acmaKlasoru());
+    co_return co_await hepsiniSor(pencere);
+}
+
 QCoro::Task<std::optional<QString>> QtDosyaSecici::resimSec() {
     const PlatformMetinleri metin = metinler_();
     auto* pencere = pencereYap(metin.resimSec, metin);

@@ -13,6 +13,7 @@ public:
     explicit QtDosyaSecici(MetinKaynagi metinler, QObject* ebeveyn = nullptr);
     QCoro::Task<std::optional<QString>> dosyaSec(QList<DosyaFiltresi> filtreler) override;
     QCoro::Task<std::optional<QString>> resimSec() override;
+    QCoro::Task<QStringList> dosyalarSec(QList<DosyaFiltresi> filtreler) override;
     QCoro::Task<std::optional<QString>> kayitYeri(QString onerilenAd) override;
 
     // "GEDCOM (*.ged)"; extensions are reduced to letters and digits so that no caller's
@@ -26,6 +27,7 @@ public:
 
 private:
     static QCoro::Task<std::optional<QString>> sor(QFileDialog* pencere);
+    static QCoro::Task<QStringList> hepsiniSor(QFileDialog* pencere);
 
     MetinKaynagi metinler_;
 };

@@ -12,6 +12,7 @@
 #include "core/cerceve/katman.h"
 #include "core/cerceve/rota.h"
 #include "core/eszamansiz/oturum_isleri.h"
+#include "core/eszamansiz/yukleme_kuyrugu.h"
 #include "core/istemci/push.h"
 #include "core/model/uluslar.h"
 #include "destek/bekle.h"
@@ -28,6 +29,7 @@ struct Oturum : IstemciDuzeni {
     Rotalar rotalar;
     Push push;
     OturumIsleri isler{api.get()};
+    YuklemeKuyrugu yuklemeler{api.get(), &isler};
     Uluslar uluslar{api.get(), &dil};
     std::unique_ptr<Gezgin> gezgin;  // last but one, so its screens go before the state they show
     // The session context the program builds, over all of the above, every family registered.
@@ -62,6 +64,7 @@ struct Oturum : IstemciDuzeni {
         baglam.dil = &dil;
         baglam.push = &push;
         baglam.isler = &isler;
+        baglam.yuklemeler = &yuklemeler;
         baglam.qzHesap = &qzHesap;
         baglam.uluslar = &uluslar;
     }

@@ -19,6 +19,16 @@ QCoro::Task<std::optional<QString>> SahteDosyaSecici::resimSec() {
     co_return siradaki();
 }
 
+QCoro::Task<QStringList> SahteDosyaSecici::dosyalarSec(QList<DosyaFiltresi> filtreler) {
+    istekler << Istek{QStringLiteral("dosyalarSec"), filtreler, {}};
+    QStringList cevap;
+    if (!cokluCevaplar.empty()) {
+        cevap = cokluCevaplar.front();
+        cokluCevaplar.pop_front();
+    }
+    co_return cevap;
+}
+
 QCoro::Task<std::optional<QString>> SahteDosyaSecici::kayitYeri(QString onerilenAd) {
     istekler << Istek{QStringLiteral("kayitYeri"), {}, onerilenAd};
     co_return siradaki();

@@ -12,16 +12,19 @@
 class SahteDosyaSecici : public DosyaSecici {
 public:
     struct Istek {
-        QString tur;  // "dosyaSec", "resimSec", "kayitYeri"
+        QString tur;  // "dosyaSec", "resimSec", "kayitYeri", "dosyalarSec"
         QList<DosyaFiltresi> filtreler;
         QString onerilenAd;
     };
     QList<Istek> istekler;
     // Answers in order; none (cancelled) once they run out.
     std::deque<std::optional<QString>> cevaplar;
+    // Answers of dosyalarSec in order; empty (cancelled) once they run out.
+    std::deque<QStringList> cokluCevaplar;
 
     QCoro::Task<std::optional<QString>> dosyaSec(QList<DosyaFiltresi> filtreler) override;
     QCoro::Task<std::optional<QString>> resimSec() override;
+    QCoro::Task<QStringList> dosyalarSec(QList<DosyaFiltresi> filtreler) override;
     QCoro::Task<std::optional<QString>> kayitYeri(QString onerilenAd) override;
 
 private:

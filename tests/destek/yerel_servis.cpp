@@ -134,7 +134,7 @@ void YerelServis::yaz(QTcpSocket* soket, const YerelYanit& yanit) {
     QByteArray metin = "HTTP/1.1 " + QByteArray::number(yanit.durum) + ' ' + nedenMetni(yanit.durum) + "\r\n";
     for (const auto& [ad, deger] : yanit.basliklar) metin += ad + ": " + deger + "\r\n";
     metin += "Content-Length: " + QByteArray::number(yanit.govde.size()) + "\r\n\r\n";
-    metin += yanit.yarida ? yanit.govde.left(yanit.govde.size() / 2) : yanit.govde;
+    metin += yanit.yarida || yanit.yaridaKopar ? yanit.govde.left(yanit.govde.size() / 2) : yanit.govde;
     soket->write(metin);
 }
 
@@ -173,19 +173,26 @@ bool YerelServis::handleRequest(const QHttpServerRequest& istek, QTcpSocket* sok
     }
     for (const auto& [ad, deger] : istek.headers()) kayit.basliklar.append({ad, deger});
     kayit.govde = istek.body();
+    kayit.govdeBoyu = kayit.govde.size();
     istekler_.append(kayit);
 
     const YerelYanit yanit = yanitBul(kayit);
+    if (govdeSiniri_ >= 0 && kayit.govdeBoyu > govdeSiniri_) {
+        istekler_.last().govde.clear();
+        kayit.govde.clear();
+    }
     QPointer<QTcpSocket> s(soket);
     Q_EMIT istekGeldi();
 
     auto gonder = [this, s, yanit] {
         if (!s) return;
         if (int& n = bekleyen_[s.data()]; n > 0) --n;
-        if (yanit.kopar)
+        if (yanit.kopar) {
             s->abort();
-        else
+        } else {
             yaz(s, yanit);
+            if (yanit.yaridaKopar) s->disconnectFromHost();
+        }
     };
     const auto tutulan = tutulan_.find(anahtar(kayit.yol, kayit.eylem()));
     if (yanit.cevapsiz || yanit.gecikmeMs > 0 || tutulan != tutulan_.end()) {

@@ -26,6 +26,9 @@ struct YerelYanit {
     bool kopar = false;     // close the connection without an answer
     bool cevapsiz = false;  // never answer (the connection stays open)
     bool yarida = false;    // the headers and half the body, then nothing (the connection stays open)
+    // The headers and half the body, then the connection closes: a drop that the client's
+    // network stack cannot take for an unanswered request and send again by itself.
+    bool yaridaKopar = false;
 
     static YerelYanit json(QByteArray govde, int durum = 200) {
         YerelYanit y;
@@ -41,7 +44,8 @@ struct YerelIstek {
     QString sorgu;  // the query as it came on the wire, still percent-encoded
     QList<std::pair<QString, QString>> sorguOgeleri;  // its items in order, still encoded
     BaslikListesi basliklar;
-    QByteArray govde;
+    QByteArray govde;  // empty in the records when longer than the service's govdeSiniriAta
+    qsizetype govdeBoyu = 0;
 
     // The query's `action`; for a JSON body without one in the query (the account panel), the
     // body's `action`.
@@ -78,6 +82,10 @@ public:
     // gives how many requests were held.
     int birak(const QString& eylem, const QString& yol = kYol);
 
+    // Bodies longer than `bayt` are not kept in the records, only their length: a test of a
+    // large upload keeps what it needs of them itself, in its isleyiciKoy.
+    void govdeSiniriAta(qsizetype bayt) { govdeSiniri_ = bayt; }
+
     const QList<YerelIstek>& istekler() const { return istekler_; }
     QList<YerelIstek> istekler(const QString& eylem) const;
     void kayitlariSil() { istekler_.clear(); }
@@ -111,4 +119,5 @@ private:
     QHash<QTcpSocket*, int> bekleyen_;                      // requests not yet answered, per connection
     QHash<QString, QList<std::function<void()>>> tutulan_;  // per held action, its answers
     int yanitlanmadanKapanan_ = 0;
+    qsizetype govdeSiniri_ = -1;  // none
 };

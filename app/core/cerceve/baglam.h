@@ -20,6 +20,7 @@ class QzHesap;
 class Rotalar;
 class Sunum;
 class Uluslar;
+class YuklemeKuyrugu;
 
 struct Baglam {
     Api* api = nullptr;  // null in the guest mode, which sends nothing
@@ -36,5 +37,7 @@ struct Baglam {
     OturumIsleri* isler = nullptr;  // work that outlives its screen; null in the guest mode
     QzHesap* qzHesap = nullptr;     // the shared account pages' texts and requests
     Uluslar* uluslar = nullptr;     // the option labels, kept per language; null in the guest mode
+    // The session's file uploads, one at a time; null in the guest mode.
+    YuklemeKuyrugu* yuklemeler = nullptr;
     Saat saat;
 };

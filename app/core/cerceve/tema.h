@@ -520,6 +520,10 @@ inline constexpr char32_t iptal = 0xe5c9;        // cancel
 inline constexpr char32_t inceleme = 0xe560;     // rate_review
 inline constexpr char32_t kisiYok = 0xe510;      // person_off
 }  // namespace tema::glif
+// The memory form's upload rows.
+namespace tema::glif {
+inline constexpr char32_t bulutYukle = 0xe2c3;  // cloud_upload
+}  // namespace tema::glif
 
 // ---- Fonts sized for a view, a fit or a scale ----
 namespace tema {

@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include "core/eszamansiz/arka_plan.h"
@@ -31,7 +32,14 @@ std::optional<QString> sorguDegeri(const QVariant& deger) {
 Api::Api(QString koken, QNetworkAccessManager* ag, GuvenliDepo* depo, Tercihler* tercihler, QObject* ebeveyn)
     : QObject(ebeveyn), koken_(std::move(koken)), ag_(ag), depo_(depo), tercihler_(tercihler) {
     while (koken_.endsWith(u'/')) koken_.chop(1);
-    duraklat = [](std::chrono::milliseconds sure) { return QCoro::sleepFor(sure); };
+    // A precise timer: a coarse one may end the pause up to a twentieth early.
+    duraklat = [](std::chrono::milliseconds sure) -> QCoro::Task<void> {
+        QTimer saat;
+        saat.setTimerType(Qt::PreciseTimer);
+        saat.setSingleShot(true);
+        saat.start(sure);
+        co_await qCoro(saat).waitForTimeout();
+    };
 }
 
 Api::~Api() {

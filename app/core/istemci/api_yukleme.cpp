@@ -1,6 +1,7 @@
 // Files and media of the service client: multipart and chunked uploads, the raw download,
 // and the addresses and headers of media.
 
+#include <QCoroTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -174,6 +175,10 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, const QObje
     qint64 konum = 0;
     int sira = 0;
     while (konum < boyut) {
+        // The last chunk's reply goes at the event loop's next turn, and the copy of the chunk
+        // it holds with it: the next chunk is read only after that, so one is held at a time.
+        if (sira > 0) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        surmeli();
         const qint64 son = qMin(konum + parcaBoyut, boyut);
         // Read only now, so one chunk at a time is held.
         if (!dosya.seek(konum)) throw DosyaHatasi(dosyaYolu, dosya.errorString());
@@ -185,7 +190,6 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, const QObje
                                                                  {QStringLiteral("id"), id},
                                                                  {QStringLiteral("sira"), sira}}));
         for (int deneme = 0;; ++deneme) {
-            surmeli();
             QNetworkRequest istek(adres);
             const auto token = baslikIc(istek);
             istek.setRawHeader("Content-Type", "application/octet-stream");
@@ -203,6 +207,7 @@ QCoro::Task<Kayit> Api::medyaYukle(qint64 agacId, QString dosyaYolu, const QObje
                     dil::ce(QStringLiteral("Yükleme kesildi. Bağlantınızı kontrol edip tekrar deneyin.")));
             }
             co_await duraklat(yuklemeSureleri.yenidenDeneme);
+            surmeli();
         }
         surmeli();
         if (ilerleme) ilerleme(double(son) / double(boyut));

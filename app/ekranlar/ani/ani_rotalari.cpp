@@ -4,14 +4,15 @@
 #include "ekranlar/ani/album_tarayici/album_tarayici_ekrani.h"
 #include "ekranlar/ani/ani_detay/ani_detay_ekrani.h"
 #include "ekranlar/ani/ani_detay/galeri_sayfasi.h"
+#include "ekranlar/ani/ani_form/ani_form_ekrani.h"
 #include "ekranlar/ani/anilar/anilar_ekrani.h"
 #include "ekranlar/ani/anilar/etiketlerim_ekrani.h"
 #include "ekranlar/ani/anilar/kisi_anilari.h"
+#include "ekranlar/ani/foto_iyilestir/foto_iyilestir_ekrani.h"
+#include "ekranlar/ani/okuma/okuma_ekrani.h"
 #include "ekranlar/ani/okuma/okuma_panosu_ekrani.h"
 #include "ekranlar/ani/yz/aileye_sor_ekrani.h"
 #include "ekranlar/ani/yz/hayat_hikayesi_ekrani.h"
-#include "ekranlar/ani/foto_iyilestir/foto_iyilestir_ekrani.h"
-#include "ekranlar/ani/okuma/okuma_ekrani.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
 #include "widgets/medya/medya_kucuk.h"
 
@@ -29,6 +30,11 @@ void kaydet(Rotalar& rotalar) {
                    [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new EtiketlerimEkrani(b)); });
     rotalar.yuvaKaydet(kisiAnilari,
                        [](Baglam& b, qint64 kisiId) -> QWidget* { return new KisiAnilari(b, kisiId); });
+
+    // The memory form: a new memory or an edited one; true after a save.
+    rotalar.kaydet(form, [](Baglam& b, QWidget*, AniFormIstegi istek) {
+        return rota::sayfa<bool>(b, new AniFormEkrani(b, std::move(istek)));
+    });
 
     // The memory detail and the media gallery.
     rotalar.kaydet(detay, [](Baglam& b, QWidget*, qint64 aniId) {

@@ -52,6 +52,11 @@ void MedyaKucuk::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF alan = rect();
+    if (kose_ > 0) {
+        QPainterPath kenar;
+        kenar.addRoundedRect(alan, kose_, kose_);
+        p.setClipPath(kenar);
+    }
     const QFont ikonYazisi = tema::ikonYazisi(resimli() ? kOynatBoyut : kIkonBoyut);
     const char32_t kod = ikon();
     const QString glif = QString::fromUcs4(&kod, 1);

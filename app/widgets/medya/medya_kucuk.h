@@ -26,6 +26,11 @@ public:
     ag_gorsel::Hal hal() const { return hal_; }
 
     QSize sizeHint() const override;
+    // Rounds the tile's corners (none unless set).
+    void koseAta(qreal yaricap) {
+        kose_ = yaricap;
+        update();
+    }
 
     static constexpr int kOynatBoyut = 38;
     static constexpr int kIkonBoyut = 28;
@@ -40,4 +45,5 @@ private:
     int ekSayi_;
     ag_gorsel::Hal hal_ = ag_gorsel::Hal::Yukleniyor;
     QImage resim_;
+    qreal kose_ = 0;
 };

@@ -33,6 +33,8 @@
 #include "ekranlar/kisi/kisi_form/kisi_secim_modeli.h"
 #include "widgets/capraz/capraz.h"
 #include "widgets/dugme.h"
+#include "widgets/dugme_halkasi.h"
+#include "widgets/etiketli.h"
 #include "widgets/kalvix_logo.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/sarma_duzeni.h"
@@ -92,21 +94,6 @@ QWidget* yanYana(QWidget* a, QWidget* b, QWidget* ebeveyn) {
     d->setSpacing(tema::aralik::olagan);
     d->addWidget(a, 1);
     d->addWidget(b, 1);
-    return w;
-}
-
-// A labelled column (the label above its control), handed back with its layout.
-QWidget* etiketli(const QString& etiket, QWidget* kontrol, QWidget* ebeveyn) {
-    auto* w = new QWidget(ebeveyn);
-    auto* d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(tema::aralik::dar);
-    auto* e = new Yazi(etiket, tema::Rol::Dipnot, w);
-    e->renkAta(tema::renk::gri);
-    e->setBuddy(kontrol);
-    d->addWidget(e);
-    kontrol->setParent(w);
-    d->addWidget(kontrol);
     return w;
 }
 
@@ -377,7 +364,7 @@ QWidget* KisiFormEkrani::tarihSatiri(const QString& onek, QWidget* ebeveyn) {
     connect(kesinlik, &QComboBox::activated, this,
             [kesinlik, hassasiyet] { *hassasiyet = kesinlik->currentData().toString(); });
     hassasiyetler_.insert(onek, kesinlik);
-    auto* kesinlikSutunu = etiketli(etiket, kesinlik, satir);
+    auto* kesinlikSutunu = etiketli::sutun(etiket, kesinlik, satir);
     kesinlikSutunu->setFixedWidth(kKesinlikGenisligi);
     d->addWidget(kesinlikSutunu, 0, Qt::AlignBottom);
     return satir;
@@ -398,7 +385,7 @@ QWidget* KisiFormEkrani::kisiSecici(const char* ad, const QString& baslik, char 
     kutu->setModel(liste);
     kutu->setCurrentIndex(liste->satir(secili));
     connect(kutu, &QComboBox::activated, this, [liste, &secili](int i) { secili = liste->kimlik(i); });
-    return etiketli(baslik, kutu, ebeveyn);
+    return etiketli::sutun(baslik, kutu, ebeveyn);
 }
 
 void KisiFormEkrani::kur(QWidget* sayfa) {
@@ -481,7 +468,7 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
         digerEbeveynSecici_->addItem(dil::ce(QStringLiteral("Bilinmiyor / kayıtlı değil")), qint64(0));
         connect(digerEbeveynSecici_, &QComboBox::activated, this,
                 [this] { digerEbeveyn_ = digerEbeveynSecici_->currentData().toLongLong(); });
-        digerEbeveynSatiri_ = etiketli(digerEtiket, digerEbeveynSecici_, ic);
+        digerEbeveynSatiri_ = etiketli::sutun(digerEtiket, digerEbeveynSecici_, ic);
         d->addWidget(digerEbeveynSatiri_);
 
         const QString bagEtiketi = dil::ce(QStringLiteral("Bağ türü"));
@@ -489,7 +476,7 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
         for (const auto& [kod, yazi] : yardimci::bagEtiket()) bagSecici_->addItem(yazi, kod);
         connect(bagSecici_, &QComboBox::activated, this,
                 [this] { bag_ = bagSecici_->currentData().toString(); });
-        bagSatiri_ = etiketli(bagEtiketi, bagSecici_, ic);
+        bagSatiri_ = etiketli::sutun(bagEtiketi, bagSecici_, ic);
         d->addWidget(bagSatiri_);
 
         esSatirlari_ = new QWidget(ic);
@@ -501,7 +488,7 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
         for (const auto& [kod, yazi] : yardimci::aileTurEtiket()) aileTurSecici_->addItem(yazi, kod);
         connect(aileTurSecici_, &QComboBox::activated, this,
                 [this] { aileTur_ = aileTurSecici_->currentData().toString(); });
-        ed->addWidget(etiketli(turEtiketi, aileTurSecici_, esSatirlari_));
+        ed->addWidget(etiketli::sutun(turEtiketi, aileTurSecici_, esSatirlari_));
         TnGirdi* baslangic = etiketle("baslangic", dil::ce(QStringLiteral("Evlilik tarihi")));
         baslangic->ipucuAta(QStringLiteral("1955"));
         const QString durumEtiketi = dil::ce(QStringLiteral("Durum"));
@@ -509,7 +496,7 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
         for (const auto& [kod, yazi] : yardimci::bitisEtiket()) bitisSecici_->addItem(yazi, kod);
         connect(bitisSecici_, &QComboBox::activated, this,
                 [this] { bitisNeden_ = bitisSecici_->currentData().toString(); });
-        auto* bitis = etiketli(durumEtiketi, bitisSecici_, esSatirlari_);
+        auto* bitis = etiketli::sutun(durumEtiketi, bitisSecici_, esSatirlari_);
         ed->addWidget(yanYana(baslangic, bitis, esSatirlari_));
         d->addWidget(esSatirlari_);
     }
@@ -608,7 +595,7 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
     d->addWidget(etiketle("meslek", dil::ce(QStringLiteral("Mesleği"))));
     const QString biyografiEtiketi = dil::ce(QStringLiteral("Kısa biyografi"));
     biyografi_->setAccessibleName(biyografiEtiketi);
-    d->addWidget(etiketli(biyografiEtiketi, biyografi_, ic));
+    d->addWidget(etiketli::sutun(biyografiEtiketi, biyografi_, ic));
 
     // The free-standing form's family links.
     if (kisiler_) {
@@ -630,13 +617,13 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
         gizlilik_ = gizlilikSecici_->currentData().toString();
         gizlilikGuncelle();
     });
-    d->addWidget(etiketli(gizlilikEtiketi, gizlilikSecici_, ic));
+    d->addWidget(etiketli::sutun(gizlilikEtiketi, gizlilikSecici_, ic));
 
     if (duzeltme) {
         const QString etiket = dil::ce(QStringLiteral("Açıklama"));
         aciklama_->setAccessibleName(etiket);
         aciklama_->setPlaceholderText(dil::ce(QStringLiteral("Örn. Nüfus kaydında doğum yılı 1957")));
-        d->addWidget(etiketli(etiket, aciklama_, ic));
+        d->addWidget(etiketli::sutun(etiket, aciklama_, ic));
     }
 
     kaydetDugmesi_ = new Dugme(duzeltme             ? dil::ce(QStringLiteral("Talebi gönder"))
@@ -644,11 +631,7 @@ void KisiFormEkrani::kur(QWidget* sayfa) {
                                                     : dil::ce(QStringLiteral("Kaydet")),
                                DugmeTuru::Dolu, ic);
     kaydetDugmesi_->setObjectName(QStringLiteral("kaydet"));
-    auto* halkaDuzeni = new QHBoxLayout(kaydetDugmesi_);
-    halkaDuzeni->setContentsMargins(tema::aralik::rahat, 0, 0, 0);
-    halka_ = new DonenHalka(IkonDugme::kIkon - tema::aralik::dar, tema::renk::beyaz, kaydetDugmesi_);
-    halkaDuzeni->addWidget(halka_, 0, Qt::AlignLeading | Qt::AlignVCenter);
-    halkaDuzeni->addStretch();
+    halka_ = dugme_halkasi::ekle(kaydetDugmesi_, IkonDugme::kIkon - tema::aralik::dar, tema::renk::beyaz);
     connect(kaydetDugmesi_, &QPushButton::clicked, this, [this] { gorev::baslat(kaydet()); });
     d->addWidget(kaydetDugmesi_);
     d->addStretch();
