@@ -398,14 +398,15 @@ std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
         if (!ucu) continue;
         // A curve lies within the triangle of its ends and control point; the head within 10 px.
         const QRectF kutu = aygit(QPolygonF{a, b, ucu->kontrol}.boundingRect().adjusted(-10, -10, 10, 10), 2);
-        auto tablo = tablolar.constFind(g.adet);
-        if (tablo == tablolar.constEnd()) {
-            tablo = tablolar.insert(g.adet, int(s->murekkepler.size()));
+        int tablo = tablolar.value(g.adet, -1);
+        if (tablo < 0) {
+            tablo = int(s->murekkepler.size());
+            tablolar.insert(g.adet, tablo);
             s->murekkepler.push_back(
                 {ok_tarayici::murekkep(kOk.rgba(), katmanli(kOk.alphaF(), g.adet)),
                  ok_tarayici::murekkep(kOkUcu.rgba(), katmanli(kOkUcu.alphaF(), g.adet))});
         }
-        s->oklar.push_back({a, b, ucu->kontrol, std::move(ucu->uc), kutu, g.adet, *tablo});
+        s->oklar.push_back({a, b, ucu->kontrol, std::move(ucu->uc), kutu, g.adet, tablo});
     }
     const Gruplar gruplar = yerGruplari(h, is.gosterilen, *is.dizin);
     for (qsizetype g = 0; g < gruplar.boyut(); ++g) {

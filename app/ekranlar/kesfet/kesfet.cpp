@@ -109,7 +109,8 @@ QWidget* projeyeEkleIcerigi(const std::vector<Kayit>& projeler) {
 QCoro::Task<void> projeyeEkle(Baglam& b, QWidget* soran, qint64 kisiId) {
     if (!b.api) co_return;
     const QPointer<QWidget> bekci(soran);
-    const QVariant agac = b.durum && b.durum->agacId() ? QVariant(*b.durum->agacId()) : QVariant();
+    const std::optional<qint64> agacId = b.durum ? b.durum->agacId() : std::nullopt;
+    const QVariant agac = agacId ? QVariant(*agacId) : QVariant();
     std::vector<Kayit> projeler;
     try {
         const Sorgu s{{QStringLiteral("agac_id"), agac}, {QStringLiteral("kisi_id"), kisiId}};

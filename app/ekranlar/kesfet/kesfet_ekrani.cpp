@@ -136,7 +136,7 @@ bool KesfetEkrani::eventFilter(QObject* nesne, QEvent* olay) {
     if (tus != Qt::Key_Down && tus != Qt::Key_Up) return Ekran::eventFilter(nesne, olay);
     const QList<Dokunulur*> l = kartlar();
     const qsizetype i = l.indexOf(qobject_cast<Dokunulur*>(nesne));
-    if (i < 0) return false;
+    if (i < 0) return Ekran::eventFilter(nesne, olay);
     const qsizetype j = tus == Qt::Key_Down ? i + 1 : i - 1;
     if (j >= 0 && j < l.size()) l[j]->setFocus(Qt::TabFocusReason);
     return true;

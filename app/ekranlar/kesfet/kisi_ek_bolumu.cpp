@@ -454,7 +454,8 @@ QCoro::Task<bool> KisiEkBolumu::gonder(QString eylem, Kayit ek) {
     if (!b_.api) co_return false;
     const QPointer<KisiEkBolumu> bekci(this);
     Kayit govde = Kayit::nesne();
-    if (b_.durum && b_.durum->agacId()) govde.ata("agac_id", *b_.durum->agacId());
+    if (const std::optional<qint64> agacId = b_.durum ? b_.durum->agacId() : std::nullopt)
+        govde.ata("agac_id", *agacId);
     govde.ata("kisi_id", kisiId());
     for (const auto& a : ek.alanlar()) govde.ata(a.anahtar.toStdString(), a.deger);
     try {

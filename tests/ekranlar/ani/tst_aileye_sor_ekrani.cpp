@@ -371,6 +371,8 @@ private Q_SLOTS:
     void hata() {
         ac();
         sorVeYanitla(QStringLiteral("Önce"), QStringLiteral("Tamam"));
+        // The failing poll comes well after the send, so the question is seen while it runs.
+        YzTakip::testGecikmesi = [](std::chrono::milliseconds) -> std::chrono::milliseconds { return 400ms; };
         sor(QStringLiteral("Dedem kim?"),
             {R"({"id":101,"durum":"isleniyor"})", R"({"id":101,"durum":"hata"})"});
         QCOMPARE(ozet(ekran->sohbet()), (QStringList{"Önce → Tamam", "Dedem kim? → -"}));

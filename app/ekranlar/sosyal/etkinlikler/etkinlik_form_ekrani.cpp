@@ -309,7 +309,8 @@ QCoro::Task<> EtkinlikFormEkrani::kaydet() {
     y.baslik = baslik_->text();
     y.aciklama = aciklama_->toPlainText();
     y.baslangic = etkinlikler::duvarSaati(baslangic_->date(), baslangic_->time());
-    if (bitis_) y.bitis = etkinlikler::duvarSaati(bitis_->date(), bitis_->time());
+    if (const std::optional<QDateTime> bitis = bitis_)
+        y.bitis = etkinlikler::duvarSaati(bitis->date(), bitis->time());
     y.saatDilimi = dilim_;
     y.yer = yer_->text();
     y.gorunurluk = gorunurluk_;

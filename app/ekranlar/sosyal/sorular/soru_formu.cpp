@@ -232,7 +232,7 @@ QCoro::Task<void> SoruFormu::fotoSec() {
     auto self = Bekci(this);
     const std::optional<QString> secilen = co_await secici->resimSec();
     if (!self || !secilen) co_return;
-    const QString kaynak = *secilen;
+    const QString& kaynak = *secilen;
     const qint64 agacId = b_.durum ? b_.durum->agacId().value_or(0) : 0;
     ilerleme_ = 0.0;
     if (kuruldu()) guncelle();

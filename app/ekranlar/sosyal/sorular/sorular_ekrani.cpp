@@ -90,9 +90,9 @@ public:
         ust_->setText(satir({c.alan("kullanici"), zaman(b, c)}));
         const QString m = c.alan("metin");
         if (auto* y = metin_.ata<Yazi>(!m.isEmpty(), [this] {
-                auto* y = Yazi::paragraf({}, tema::Rol::GovdeKucuk, this);
-                y->setObjectName(QStringLiteral("cevapMetni"));
-                return y;
+                auto* yeni = Yazi::paragraf({}, tema::Rol::GovdeKucuk, this);
+                yeni->setObjectName(QStringLiteral("cevapMetni"));
+                return yeni;
             }))
             y->setText(m);
         medyaninki_ = c["medya"];
@@ -300,18 +300,18 @@ void SoruKarti::satirGuncelle() {
     gonder_->setEnabled(!yukluyor);
     ses_->glifAta(tema::glif::mikrofon, ek_ ? tema::renk::yesil : tema::renk::gri);
     if (auto* c = cubukYeri_.ata<QProgressBar>(yukluyor, [this] {
-            auto* c = new QProgressBar(this);
-            c->setObjectName(QStringLiteral("yukleme"));
-            c->setTextVisible(false);
-            return c;
+            auto* yeni = new QProgressBar(this);
+            yeni->setObjectName(QStringLiteral("yukleme"));
+            yeni->setTextVisible(false);
+            return yeni;
         }))
-        soru_formu::ilerlemeAta(c, *ilerleme_);
+        soru_formu::ilerlemeAta(c, ilerleme_.value_or(0));
     if (auto* y = ekYeri_.ata<Yazi>(ek_.has_value(), [this] {
-            auto* y = Yazi::paragraf({}, tema::Rol::Aciklama, this);
-            y->setObjectName(QStringLiteral("ekliSes"));
-            return y;
+            auto* yeni = Yazi::paragraf({}, tema::Rol::Aciklama, this);
+            yeni->setObjectName(QStringLiteral("ekliSes"));
+            return yeni;
         })) {
-        QString ad = ek_->alan("ad");
+        QString ad = ek_ ? ek_->alan("ad") : QString();
         if (ad.isEmpty()) ad = dil::ce(QStringLiteral("Ses kaydı"));
         y->setText(dil::ce(QStringLiteral("🎙 {ad} eklendi"), {{QStringLiteral("ad"), ad}}));
     }
@@ -356,7 +356,7 @@ QCoro::Task<void> SoruKarti::sesSec() {
     QList<DosyaFiltresi> filtreler{{dil::ce(QStringLiteral("Ses kaydı")), sorular_ekrani::sesUzantilari()}};
     const std::optional<QString> secilen = co_await secici->dosyaSec(std::move(filtreler));
     if (!self || !secilen) co_return;
-    const QString yol = *secilen;
+    const QString& yol = *secilen;
     const qint64 agacId = b_.durum ? b_.durum->agacId().value_or(0) : 0;
     ilerleme_ = 0.0;
     satirGuncelle();
