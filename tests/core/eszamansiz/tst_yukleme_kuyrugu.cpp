@@ -279,7 +279,10 @@ private Q_SLOTS:
 
         const qint64 artis = enCok - once;
         qInfo("resident memory grew by %lld bytes at most (two chunks: %lld)", artis, 2 * kBuyukParca);
+#ifndef __SANITIZE_ADDRESS__
+        // The address checker holds freed memory back for a while, so there this says nothing.
         QVERIFY2(artis < 2 * kBuyukParca, qPrintable(QStringLiteral("grew by %1 bytes").arg(artis)));
+#endif
     }
 };
 

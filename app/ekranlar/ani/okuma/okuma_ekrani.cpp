@@ -473,8 +473,10 @@ QCoro::Task<void> OkumaEkrani::gonulluIste() {
     g.ata("yazi", secim.value(QStringLiteral("yazi")).toString());
     g.ata("not", secim.value(QStringLiteral("not")).toString().trimmed());
     g.ata("onay", "1");
-    co_await calistir([this, g] { return b_.api->post(QStringLiteral("okuma_yardim_iste"), g, this); },
-                      dil::ce(QStringLiteral("Gönüllü okuyuculara açıldı.")));
+    // Made apart from the await: g++ 12 frees a co_await expression's temporaries too early.
+    auto is = calistir([this, g] { return b_.api->post(QStringLiteral("okuma_yardim_iste"), g, this); },
+                       dil::ce(QStringLiteral("Gönüllü okuyuculara açıldı.")));
+    co_await std::move(is);
 }
 
 QCoro::Task<void> OkumaEkrani::yzIste(QString eylem, Kayit ek) {

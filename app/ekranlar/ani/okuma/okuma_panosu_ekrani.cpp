@@ -31,7 +31,8 @@ qint64 istekNo(const Kayit& istek) {
     const Kayit id = istek["id"];
     if (const auto tam = id.tamsayi()) return *tam;
     const double sayi = id.sayi().value_or(0);
-    return std::isfinite(sayi) ? qint64(std::trunc(sayi)) : 0;
+    // Beyond ±1e15 no id is meant, and casting it would be undefined.
+    return std::isfinite(sayi) && std::fabs(sayi) < 1e15 ? qint64(std::trunc(sayi)) : 0;
 }
 
 QString baslik(const Kayit& yaziTurleri, const Kayit& istek) {

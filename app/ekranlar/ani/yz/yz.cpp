@@ -34,7 +34,8 @@ QString yzDurumMetni(const Kayit& is) {
     const QString durum = durumu(is);
     if (durum == u"kuyruk") {
         const double sira = is["sira"].sayi().value_or(0);
-        const qint64 n = std::isfinite(sira) ? qint64(std::trunc(sira)) : 0;
+        // Beyond ±1e15 a place in the queue means nothing, and casting it would be undefined.
+        const qint64 n = std::isfinite(sira) && std::fabs(sira) < 1e15 ? qint64(std::trunc(sira)) : 0;
         if (n <= 0) return QStringLiteral("⏳ ") + dil::ce(QStringLiteral("Sıraya alındı…"));
         return QStringLiteral("⏳ ") + dil::ce(QStringLiteral("Sırada: {n} istek önünüzde"),
                                               {{QStringLiteral("n"), QString::number(n)}});

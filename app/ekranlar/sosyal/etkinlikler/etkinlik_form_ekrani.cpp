@@ -278,13 +278,17 @@ void EtkinlikFormEkrani::guncelle() {
 
 QCoro::Task<> EtkinlikFormEkrani::sec(bool baslangicMi) {
     QPointer<EtkinlikFormEkrani> self(this);
-    const std::optional<QDateTime> verilen = baslangicMi ? baslangic_ : (bitis_ ? bitis_ : baslangic_);
+    // Plain locals before each await: g++ 12 mishandles a conditional's temporaries in a coroutine.
+    std::optional<QDateTime> verilen = baslangic_;
+    if (!baslangicMi && bitis_) verilen = bitis_;
     const QDate bugun = b_.saat.yerel(b_.saat.simdi()).date();
-    const QVariant gun = co_await b_.sunum->diyalog(
-        etkinlik_form_ekrani::tarihIcerigi(verilen ? verilen->date() : bugun, bugun));
+    const QDate ilkGun = verilen ? verilen->date() : bugun;
+    const QTime ilkSaat = verilen ? verilen->time() : QTime(14, 0);
+    auto* tarih = etkinlik_form_ekrani::tarihIcerigi(ilkGun, bugun);
+    const QVariant gun = co_await b_.sunum->diyalog(tarih);
     if (!self || !gun.canConvert<QDate>() || !gun.toDate().isValid()) co_return;
-    const QVariant saat = co_await b_.sunum->diyalog(
-        etkinlik_form_ekrani::saatIcerigi(verilen ? verilen->time() : QTime(14, 0)));
+    auto* saatIcerigi = etkinlik_form_ekrani::saatIcerigi(ilkSaat);
+    const QVariant saat = co_await b_.sunum->diyalog(saatIcerigi);
     if (!self || !saat.canConvert<QTime>() || !saat.toTime().isValid()) co_return;
     (baslangicMi ? baslangic_ : bitis_) = duvar(gun.toDate(), saat.toTime());
     guncelle();
