@@ -470,7 +470,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(eylemler(), (QStringList{"yukleme_basla ", "yukleme_parca ayni1-1", "yukleme_bitir "}));
         o->servis.birak(QStringLiteral("yukleme_bitir"));
-        QSignalSpy bitti(f, &AniFormEkrani::yuklemeBitti);
+        QSignalSpy bitti(f, &AniFormEkrani::dosyaBitti);
         QVERIFY(QTest::qWaitFor([&] { return bitti.size() == 3; }));
         QCOMPARE(eylemler(), (QStringList{"yukleme_basla ", "yukleme_parca ayni1-1", "yukleme_bitir ",
                                           "yukleme_basla ", "yukleme_parca red-2", "yukleme_basla ",
@@ -582,7 +582,7 @@ private Q_SLOTS:
             ->setPlainText(QStringLiteral("Bütün aile dedemin evinde."));
         o->servis.tut(QStringLiteral("yukleme_parca"));
         galeridenSec(f, {dosya(QStringLiteral("red.jpg"), 3), dosya(QStringLiteral("kucuk.mp4"), 12)});
-        QSignalSpy bitti(f, &AniFormEkrani::yuklemeBitti);
+        QSignalSpy bitti(f, &AniFormEkrani::dosyaBitti);
         QVERIFY(QTest::qWaitFor([&] { return o->servis.istekler("yukleme_parca").size() == 1; }));
         o->servis.birak(QStringLiteral("yukleme_parca"));
         o->servis.tut(QStringLiteral("yukleme_parca"));

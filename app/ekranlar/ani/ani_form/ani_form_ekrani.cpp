@@ -487,9 +487,7 @@ QWidget* AniFormEkrani::dosyalarBolumu(QWidget* ebeveyn) {
             kaldir->setObjectName(QStringLiteral("kaldir"));
             connect(kaldir, &QToolButton::clicked, this, [this, s] {
                 const Kayit k = ekliler_->kayit(s);
-                medyalar_.erase(std::remove_if(medyalar_.begin(), medyalar_.end(),
-                                               [&k](const Kayit& m) { return m["id"] == k["id"]; }),
-                                medyalar_.end());
+                medyalar_.removeIf([&k](const Kayit& m) { return m["id"] == k["id"]; });
                 dosyalarGuncelle();
             });
             s->sondaAta(kaldir);
@@ -723,7 +721,7 @@ QCoro::Task<void> AniFormEkrani::yukle(qint64 agacId, QString yol, int no) {
         satir->hata = hata;
     }
     dosyalarGuncelle();
-    Q_EMIT yuklemeBitti();
+    Q_EMIT dosyaBitti();
 }
 
 QCoro::Task<void> AniFormEkrani::kaydet() {

@@ -69,7 +69,7 @@ Q_SIGNALS:
     // A press of the save button has ended while the form is open, whatever its outcome.
     void kayitBitti();
     // An upload's outcome was shown (its row went, or it turned red).
-    void yuklemeBitti();
+    void dosyaBitti();
     // The members' load ended, loaded or failed.
     void uyelerBitti();
 
