@@ -227,7 +227,7 @@ Kayit AniFormEkrani::govde() const {
         g.ata("izinliler", izinli);
     }
     if (!duzenleme() && istek_.etkinlikId) g.ata("etkinlik_id", *istek_.etkinlikId);
-    if (duzenleme()) g.ata("ani_id", (*istek_.ani)["id"]);
+    if (duzenleme() && istek_.ani) g.ata("ani_id", (*istek_.ani)["id"]);
     return g;
 }
 
@@ -694,6 +694,8 @@ QCoro::Task<void> AniFormEkrani::yukle(qint64 agacId, QString yol, int no) {
     QString hata = dil::ce(QStringLiteral("Yüklenemedi"));
     try {
         if (!b_.yuklemeler) throw IptalEdildi();
+        // The progress callback is a plain lambda over a guarded pointer, not a coroutine.
+        // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
         QCoro::Task<Kayit> is = b_.yuklemeler->ekle(agacId, yol, [form, no](double pay) {
             if (!form) return;
             for (Yukleme& y : form->yuklemeler_)

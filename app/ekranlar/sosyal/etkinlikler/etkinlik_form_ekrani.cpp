@@ -312,7 +312,8 @@ QCoro::Task<> EtkinlikFormEkrani::kaydet() {
     if (duzenleme_) y.id = kayit_["id"];
     y.baslik = baslik_->text();
     y.aciklama = aciklama_->toPlainText();
-    y.baslangic = etkinlikler::duvarSaati(baslangic_->date(), baslangic_->time());
+    const QDateTime baslangic = baslangic_.value_or(QDateTime());  // checked above
+    y.baslangic = etkinlikler::duvarSaati(baslangic.date(), baslangic.time());
     if (const std::optional<QDateTime> bitis = bitis_)
         y.bitis = etkinlikler::duvarSaati(bitis->date(), bitis->time());
     y.saatDilimi = dilim_;
