@@ -23,9 +23,10 @@ inline constexpr Rota<> projeler{"kesfet_projeler"};
 inline constexpr Rota<qint64> proje{"kesfet_proje"};
 inline constexpr Rota<> slaytlar{"kesfet_slaytlar"};
 inline constexpr Rota<> adCevirici{"kesfet_ad_cevirici"};
-// A person's life timeline and a new slide video about them, for the person's id.
+// A person's life timeline, for the person's id.
 inline constexpr Rota<qint64> zamanCizelgesi{"kesfet_zaman_cizelgesi"};
-inline constexpr Rota<qint64> slaytYeni{"kesfet_slayt_yeni"};
+// A new slide video, offering the photos of the person given or of the whole tree.
+inline constexpr Rota<std::optional<qint64>> slaytYeni{"kesfet_slayt_yeni"};
 
 // The self-loading extras section of a person, for the profile's person map; the profile makes
 // a fresh one for each person it shows (its key is "ek-" and the person's id), and keeps it

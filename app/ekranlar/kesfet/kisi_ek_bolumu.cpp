@@ -221,7 +221,8 @@ void KisiEkBolumu::kurulum() {
             [this] { rota::git(b_, ke::baglanti, this, std::optional<qint64>(kisiId())); });
     auto* slayt =
         dugme(dil::ce(QStringLiteral("Slayt videosu yap")), DugmeTuru::Cizgili, "slaytVideosu", dugmeler);
-    connect(slayt, &QPushButton::clicked, this, [this] { rota::git(b_, ke::slaytYeni, this, kisiId()); });
+    connect(slayt, &QPushButton::clicked, this,
+            [this] { rota::git(b_, ke::slaytYeni, this, std::optional<qint64>(kisiId())); });
     hayatHikayesi_ = dugme(dil::ce(QStringLiteral("Hayat hikâyesi taslağı")), DugmeTuru::Cizgili,
                            "hayatHikayesi", dugmeler, tema::glif::hikaye);
     connect(hayatHikayesi_, &QPushButton::clicked, this,
