@@ -1,9 +1,13 @@
 #include "widgets/ust_bar.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
+#include <QShortcut>
 
 #include "core/cerceve/gezgin.h"
+#include "core/cerceve/kisayol.h"
 #include "core/cerceve/tema.h"
+#include "core/model/dil.h"
 #include "widgets/dugme.h"
 #include "widgets/yazi.h"
 
@@ -31,6 +35,18 @@ IkonDugme* UstBar::dugmeEkle(const QString& ad, char32_t ikon, const QString& ip
     auto* d = new IkonDugme(ikon, ipucu, this);
     d->setObjectName(ad);
     duzen_->addWidget(d);
+    return d;
+}
+
+IkonDugme* UstBar::yenileEkle(QWidget* kapsam, std::function<void()> yenile) {
+    IkonDugme* d = dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
+    d->tuslarAta(QKeySequence(Qt::Key_F5));
+    connect(d, &QToolButton::clicked, d, [yenile = std::move(yenile)] { yenile(); });
+    QShortcut* f5 = kisayol::ekle(kapsam, QKeySequence(Qt::Key_F5), [d = QPointer<IkonDugme>(d)] {
+        if (d && !d->isHidden() && d->isEnabled()) d->click();
+    });
+    // A bar made again at each build must not leave its F5 behind beside the next one's.
+    connect(d, &QObject::destroyed, f5, [f5] { delete f5; });
     return d;
 }
 

@@ -3,6 +3,7 @@
 // buttons at the end. Every screen's bar is this one, so they look and read alike.
 
 #include <QFrame>
+#include <functional>
 
 #include "widgets/dugme.h"
 #include "widgets/yazi.h"
@@ -19,6 +20,10 @@ public:
     QHBoxLayout* duzen() const { return duzen_; }
     // An icon button at the end; its tooltip is its accessible name too.
     IkonDugme* dugmeEkle(const QString& ad, char32_t ikon, const QString& ipucu);
+    // The desktop's stand-in for pulling a screen down: the button "yenile" at the end, which F5
+    // presses too while `kapsam` (the screen, or the page this bar stands on) is shown; a hidden
+    // or disabled button ignores F5 as well.
+    IkonDugme* yenileEkle(QWidget* kapsam, std::function<void()> yenile);
     // Any other control at the end.
     void ekle(QWidget* w);
 

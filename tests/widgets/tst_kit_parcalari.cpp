@@ -303,6 +303,40 @@ private Q_SLOTS:
         QVERIFY2(bosluk >= tema::aralik::kucuk, qPrintable(QString::number(bosluk)));
     }
 
+    // F5 presses the bar's refresh button: once per press even after the bar was made again for
+    // a new build, and not while the button is hidden or disabled.
+    void yenileF5() {
+        QWidget sayfa;
+        auto* d = new QVBoxLayout(&sayfa);
+        auto* alan = new QLineEdit(&sayfa);
+        d->addWidget(alan);
+        int sayi = 0;
+        auto barKur = [&] {
+            auto* bar = new UstBar(QStringLiteral("Liste"), false, &sayfa);
+            d->insertWidget(0, bar);
+            return bar->yenileEkle(&sayfa, [&sayi] { ++sayi; });
+        };
+        IkonDugme* dugme = barKur();
+        QCOMPARE(dugme->objectName(), QStringLiteral("yenile"));
+        gosterVeBekle(&sayfa);
+        alan->setFocus();
+        QTest::keyClick(alan, Qt::Key_F5);
+        QCOMPARE(sayi, 1);
+        delete dugme->parentWidget();
+        dugme = barKur();
+        QTest::keyClick(alan, Qt::Key_F5);
+        QCOMPARE(sayi, 2);
+        dugme->setEnabled(false);
+        QTest::keyClick(alan, Qt::Key_F5);
+        dugme->setEnabled(true);
+        dugme->hide();
+        QTest::keyClick(alan, Qt::Key_F5);
+        QCOMPARE(sayi, 2);
+        dugme->show();
+        dugme->click();
+        QCOMPARE(sayi, 3);
+    }
+
     // Dense: no sides, a narrow top and bottom, lower than the row it comes from.
     // The hint shows in the empty field only while it has focus: unfocused, the label sits there.
     void girdiIpucu() {

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -128,9 +127,6 @@ void ulkeKartiDoldur(QFrame* kart, const Kayit& u) {
 AileYolculuguEkrani::AileYolculuguEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("aileYolculuguEkrani"));
     barAta([](QWidget* e) { return new UstBar(dil::ce(QStringLiteral("Ailenin yolculuğu")), true, e); });
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, &AileYolculuguEkrani::yenile);
     // A failure is shown for as long as the screen is open, without retry.
     yukle(
         b_, [this] { return oku(); },
@@ -181,9 +177,7 @@ void AileYolculuguEkrani::halSayfasiKur(QWidget* sayfa, Hal hal) {
 }
 
 void AileYolculuguEkrani::kur(QWidget* sayfa) {
-    auto* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
-                                            dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QAbstractButton::clicked, this, &AileYolculuguEkrani::yenile);
+    bar<UstBar>()->yenileEkle(this, [this] { yenile(); });
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
 

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QMenu>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -108,10 +107,6 @@ using namespace uyeler_ekrani;
 UyelerEkrani::UyelerEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
     setObjectName(QStringLiteral("uyelerEkrani"));
     barAta([](QWidget* e) { return new UstBar(baslik(), true, e); });
-    // The desktop form of pulling the list down.
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, &Ekran::yenidenYukle);
     connect(this, &Ekran::yuklemeBitti, this, &UyelerEkrani::islemBitti);
     // A failed reload shows its error and keeps the lists it had.
     yukle(
@@ -143,9 +138,7 @@ QCoro::Task<UyelerEkrani::Okunan> UyelerEkrani::oku() {
 }
 
 void UyelerEkrani::kur(QWidget* sayfa) {
-    auto* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
-                                            dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, &Ekran::yenidenYukle);
+    bar<UstBar>()->yenileEkle(this, [this] { yenidenYukle(); });
 
     auto* dis = new QVBoxLayout(sayfa);
     dis->setContentsMargins(0, 0, 0, 0);

@@ -282,9 +282,7 @@ void GuvenlikEkrani::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    IkonDugme* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
-                                                 dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
+    bar<UstBar>()->yenileEkle(sayfa, [this] { yenidenYukle(); });
 
     sayfa_ = new KaydirmaSayfasi(sayfa);
     sayfa_->setObjectName(QStringLiteral("guvenlikSayfasi"));

@@ -303,9 +303,7 @@ void SikayetlerEkrani::kur(QWidget* sayfa) {
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
     // The desktop's stand-in for pulling the list down.
-    IkonDugme* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
-                                                 dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, [this] { yeniden(); });
+    bar<UstBar>()->yenileEkle(sayfa, [this] { yeniden(); });
 
     auto* ust = new QWidget(sayfa);
     auto* ud = new QVBoxLayout(ust);

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -79,9 +78,6 @@ AnaSayfa::AnaSayfa(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_(b) {
     connect(b_.durum, &Durum::agaclarDegisti, this, [this] {
         if (yukluAgacId_ != b_.durum->agacId()) agacKontrol();
     });
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WindowShortcut);
-    connect(f5, &QShortcut::activated, this, [this] { gorev::baslat(yenile()); });
     agacKontrol();
 }
 
@@ -294,11 +290,8 @@ QWidget* AnaSayfa::ustBar(QWidget* ebeveyn) {
     bar->duzen()->insertWidget(0, new TnLogo(30, tema::renk::yesil, bar));
     bar->duzen()->insertSpacing(1, tema::aralik::kucuk);
 
-    yenileDugmesi_ =
-        bar->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile, dil::ce(QStringLiteral("Yenile")));
-    yenileDugmesi_->tuslarAta(QKeySequence(Qt::Key_F5));
+    yenileDugmesi_ = bar->yenileEkle(this, [this] { gorev::baslat(yenile()); });
     yenileDugmesi_->setFixedSize(40, 40);
-    connect(yenileDugmesi_, &QToolButton::clicked, this, [this] { gorev::baslat(yenile()); });
 
     auto* mesajlar =
         bar->dugmeEkle(QStringLiteral("mesajlar"), glif::sohbetBalonu, dil::ce(QStringLiteral("Mesajlar")));

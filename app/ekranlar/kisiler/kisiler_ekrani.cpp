@@ -68,7 +68,6 @@ KisilerEkrani::KisilerEkrani(Baglam& b, QString filtre, QWidget* ebeveyn)
     });
 
     // The keys work wherever the focus is while the list is shown (a tab's bar included).
-    kisayol::ekle(this, QKeySequence(Qt::Key_F5), [this] { gorev::baslat(yenile()); });
     kisayol::ekle(this, aramaTuslari(), [this] {
         aramaGirdi_->setFocus(Qt::ShortcutFocusReason);
         aramaGirdi_->selectAll();
@@ -123,12 +122,8 @@ void KisilerEkrani::kur(QWidget* sayfa) {
         itilmis_ = true;
     auto* bar = new UstBar(dil::ce(QStringLiteral("Kişiler")), itilmis_, sayfa);
     bar->baslik()->setObjectName(QStringLiteral("baslik"));
-    auto* yenileD = bar->dugmeEkle(QStringLiteral("yenileDugmesi"), tema::glif::yenile,
-                                   dil::ce(QStringLiteral("Yenile")));
-    yenileD->tuslarAta(QKeySequence(Qt::Key_F5));
-    yenileDugmesi_ = yenileD;
+    yenileDugmesi_ = bar->yenileEkle(sayfa, [this] { gorev::baslat(yenile()); });
     yenileDugmesi_->setEnabled(b_.durum && !yenileniyor_);
-    connect(yenileDugmesi_, &QToolButton::clicked, this, [this] { gorev::baslat(yenile()); });
     duzen->addWidget(bar);
 
     // Search.

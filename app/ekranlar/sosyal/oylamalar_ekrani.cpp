@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <QVariantMap>
 
@@ -147,12 +146,7 @@ void OylamalarEkrani::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     // The desktop's stand-in for pulling the list down.
-    IkonDugme* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
-                                                 dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), sayfa);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, yenile, &QToolButton::click);
+    bar<UstBar>()->yenileEkle(sayfa, [this] { yenidenYukle(); });
 
     govde_ = new KartListesi(tema::glif::oylama, dil::ce(QStringLiteral("Oylama yok.")),
                              QStringLiteral("oylamaListesi"), sayfa);

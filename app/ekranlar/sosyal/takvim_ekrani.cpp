@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPalette>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -203,15 +202,10 @@ void TakvimEkrani::kur(QWidget* sayfa) {
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
     // The desktop's stand-in for pulling the list down.
-    IkonDugme* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
-                                                 dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, [this] {
+    bar<UstBar>()->yenileEkle(sayfa, [this] {
         yenidenYukle();
         guncelle();
     });
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), sayfa);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, yenile, &QToolButton::click);
 
     auto* ayCubugu = new QWidget(sayfa);
     auto* ad = new QHBoxLayout(ayCubugu);

@@ -369,7 +369,7 @@ private Q_SLOTS:
         QCOMPARE(e->hal(), Ekran::Hal::Icerik);
         QCOMPARE(e->model()->rowCount(), 3);
         o->servis.yanitla("bildirimler", YerelYanit::json(R"({"ok":false,"message":"Yine olmadı."})"));
-        gorunen<QToolButton>(e, QStringLiteral("yenileDugmesi"))->click();
+        gorunen<QToolButton>(e, QStringLiteral("yenile"))->click();
         QVERIFY(bitti.wait());
         QCOMPARE(o->sunum.gunluk(), QStringList{QString::fromUtf8("mesaj hata: Yine olmadı.")});
         QCOMPARE(e->hal(), Ekran::Hal::Icerik);

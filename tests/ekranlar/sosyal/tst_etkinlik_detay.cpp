@@ -280,7 +280,7 @@ private Q_SLOTS:
         o->servis.yanitla("etkinlik_getir", YerelYanit::json(cevap(ek + R"(,"yer":"Bahçe")")));
         QFETCH(bool, dugme);
         if (dugme)
-            gorunen<QToolButton>(e, QStringLiteral("yenileDugmesi"))->click();
+            gorunen<QToolButton>(e, QStringLiteral("yenile"))->click();
         else
             QTest::keyClick(e, Qt::Key_F5);
         QVERIFY(yeniden(e));
@@ -333,7 +333,7 @@ private Q_SLOTS:
         QVERIFY(o->sunum.gunluk().first().startsWith(QStringLiteral("onaySor: Cep telefonu")));
         QCOMPARE(secili(e), QStringLiteral("belki"));
         QCOMPARE(o->servis.istekler("etkinlik_getir").size(), 1);
-        QVERIFY(gorunen<QToolButton>(e, QStringLiteral("yenileDugmesi")));
+        QVERIFY(gorunen<QToolButton>(e, QStringLiteral("yenile")));
     }
 
     // Deleting asks first; confirmed, it posts and closes with true; refused, nothing is sent.

@@ -122,9 +122,7 @@ OkumaPanosuEkrani::OkumaPanosuEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebevey
 void OkumaPanosuEkrani::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
-    IkonDugme* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
-                                                 dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
+    bar<UstBar>()->yenileEkle(sayfa, [this] { yenidenYukle(); });
 
     sayfa_ = new KaydirmaSayfasi(sayfa);
     sayfa_->setObjectName(QStringLiteral("panoSayfasi"));

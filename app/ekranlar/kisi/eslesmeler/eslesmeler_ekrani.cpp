@@ -1,7 +1,6 @@
 #include "ekranlar/kisi/eslesmeler/eslesmeler_ekrani.h"
 
 #include <QHBoxLayout>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -206,12 +205,7 @@ void EslesmelerEkrani::uygula(const Okunan& o) {
 }
 
 void EslesmelerEkrani::kur(QWidget* sayfa) {
-    auto* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
-                                            dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, &Ekran::yenidenYukle);
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), sayfa);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, &Ekran::yenidenYukle);
+    bar<UstBar>()->yenileEkle(sayfa, [this] { yenidenYukle(); });
 
     auto* dis = new QVBoxLayout(sayfa);
     dis->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,5 @@
 #include "ekranlar/kisi/eslesmeler/farklar_ekrani.h"
 
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -79,12 +78,7 @@ QCoro::Task<FarklarEkrani::Okunan> FarklarEkrani::oku() {
 }
 
 void FarklarEkrani::kur(QWidget* sayfa) {
-    auto* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
-                                            dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, &Ekran::yenidenYukle);
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), sayfa);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, &Ekran::yenidenYukle);
+    bar<UstBar>()->yenileEkle(sayfa, [this] { yenidenYukle(); });
 
     auto* dis = new QVBoxLayout(sayfa);
     dis->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,5 @@
 #include "ekranlar/kisi/sorunlar/sorunlar_ekrani.h"
 
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,12 +42,7 @@ QCoro::Task<Kayit> SorunlarEkrani::oku() {
 
 void SorunlarEkrani::kur(QWidget* sayfa) {
     // The desktop form of pulling the list down; only with a list on show.
-    auto* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
-                                            dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, &Ekran::yenidenYukle);
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), sayfa);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, &Ekran::yenidenYukle);
+    bar<UstBar>()->yenileEkle(sayfa, [this] { yenidenYukle(); });
 
     auto* dis = new QVBoxLayout(sayfa);
     dis->setContentsMargins(0, 0, 0, 0);

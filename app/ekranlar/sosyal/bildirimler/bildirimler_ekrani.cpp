@@ -38,10 +38,7 @@ BildirimlerEkrani::BildirimlerEkrani(Baglam& b, QWidget* ebeveyn)
         bar->baslik()->setObjectName(QStringLiteral("baslik"));
         // Three controls follow it: at a large text scale the title gives way, not the window.
         bar->baslik()->kisaltAta();
-        auto* yenile = bar->dugmeEkle(QStringLiteral("yenileDugmesi"), tema::glif::yenile,
-                                      dil::ce(QStringLiteral("Yenile")));
-        yenile->tuslarAta(QKeySequence(Qt::Key_F5));
-        connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
+        bar->yenileEkle(e, [this] { yenidenYukle(); });
         auto* eslesme = bar->dugmeEkle(QStringLiteral("eslesmeIstekleri"), tema::glif::grup,
                                        dil::ce(QStringLiteral("Eşleşme istekleri")));
         // By its route, not as a target: pressed while the matches are not in this build, it says so.
@@ -70,7 +67,6 @@ BildirimlerEkrani::BildirimlerEkrani(Baglam& b, QWidget* ebeveyn)
         if (i.isValid()) gorev::baslat(ac(i.row()));
     });
     if (b_.durum) connect(b_.durum, &Durum::yaziOlcekDegisti, liste_, [this] { liste_->doItemsLayout(); });
-    kisayol::ekle(this, QKeySequence(Qt::Key_F5), [this] { yenidenYukle(); });
     yukle(
         b_, [this] { return b_.api->get(QStringLiteral("bildirimler"), {}, this); },
         [this](const Kayit& c) {

@@ -77,11 +77,7 @@ EtkinlikDetayEkrani::EtkinlikDetayEkrani(Baglam& b, qint64 id, QWidget* ebeveyn)
         auto* bar = new UstBar(QString(), true, e);
         bar->baslik()->setObjectName(QStringLiteral("etkinlikBasligi"));
         // Pulling down on a phone; here a button and F5, on the record face only.
-        auto* yenile = bar->dugmeEkle(QStringLiteral("yenileDugmesi"), tema::glif::yenile,
-                                      dil::ce(QStringLiteral("Yenile")));
-        yenile->tuslarAta(QKeySequence(Qt::Key_F5));
-        yenile->hide();
-        connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
+        bar->yenileEkle(e, [this] { yenidenYukle(); })->hide();
         auto* duzenle = bar->dugmeEkle(QStringLiteral("duzenleDugmesi"), tema::glif::duzenle,
                                        dil::ce(QStringLiteral("Düzenle")));
         auto* sil =
@@ -94,9 +90,6 @@ EtkinlikDetayEkrani::EtkinlikDetayEkrani(Baglam& b, qint64 id, QWidget* ebeveyn)
     });
     connect(this, &Ekran::yuklemeBitti, this, [this] {
         if (kuruldu() && hal() == Hal::Icerik) guncelle();
-    });
-    kisayol::ekle(this, QKeySequence(Qt::Key_F5), [this] {
-        if (hal() == Hal::Icerik) yenidenYukle();
     });
     yukle(
         b_, [this] { return oku(); },
@@ -244,7 +237,7 @@ void EtkinlikDetayEkrani::guncelle() {
         const bool yetki = kayit_["yetki"].bayrak("duzenle");
         for (const char* ad : {"duzenleDugmesi", "silDugmesi"})
             if (auto* dugme = bar->findChild<QWidget*>(QLatin1String(ad))) dugme->setVisible(yetki);
-        if (auto* yenile = bar->findChild<QWidget*>(QStringLiteral("yenileDugmesi"))) yenile->show();
+        if (auto* yenile = bar->findChild<QWidget*>(QStringLiteral("yenile"))) yenile->show();
     }
     if (!sayfa_) return;
     sayfa_->koruyarak([this] {

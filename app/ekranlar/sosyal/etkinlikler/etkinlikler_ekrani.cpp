@@ -34,10 +34,7 @@ EtkinliklerEkrani::EtkinliklerEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebevey
         d->setSpacing(0);
         auto* bar = new UstBar(dil::ce(QStringLiteral("Etkinlikler")), true, ust);
         bar->baslik()->setObjectName(QStringLiteral("baslik"));
-        auto* yenile = bar->dugmeEkle(QStringLiteral("yenileDugmesi"), tema::glif::yenile,
-                                      dil::ce(QStringLiteral("Yenile")));
-        yenile->tuslarAta(QKeySequence(Qt::Key_F5));
-        connect(yenile, &QToolButton::clicked, this, [this] { this->yenile(); });
+        bar->yenileEkle(e, [this] { yenile(); });
         d->addWidget(bar);
         d->addWidget(seciciYap(ust));
         return ust;
@@ -53,7 +50,6 @@ EtkinliklerEkrani::EtkinliklerEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebevey
     connect(this, &Ekran::yuklemeBitti, this, [this] {
         if (kuruldu()) guncelle();
     });
-    kisayol::ekle(this, QKeySequence(Qt::Key_F5), [this] { yenile(); });
     yukle(
         b_, [this] { return oku(); },
         [this](const Okunan& o) {

@@ -41,10 +41,7 @@ MesajlarEkrani::MesajlarEkrani(Baglam& b, QWidget* ebeveyn)
     barAta([this](QWidget* e) {
         auto* bar = new UstBar(dil::ce(QStringLiteral("Mesajlar")), true, e);
         bar->baslik()->setObjectName(QStringLiteral("baslik"));
-        auto* yenile = bar->dugmeEkle(QStringLiteral("yenileDugmesi"), tema::glif::yenile,
-                                      dil::ce(QStringLiteral("Yenile")));
-        yenile->tuslarAta(QKeySequence(Qt::Key_F5));
-        connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
+        bar->yenileEkle(e, [this] { yenidenYukle(); });
         return bar;
     });
     auto* liste = new ListeGorunumu;
@@ -68,7 +65,6 @@ MesajlarEkrani::MesajlarEkrani(Baglam& b, QWidget* ebeveyn)
     connect(yeni_, &QToolButton::clicked, this, [this] { gorev::baslat(yeniMesaj()); });
 
     if (b_.durum) connect(b_.durum, &Durum::yaziOlcekDegisti, this, [liste] { liste->yerlesimYenile(); });
-    kisayol::ekle(this, QKeySequence(Qt::Key_F5), [this] { yenidenYukle(); });
     yukle(
         b_, [this] { return oku(); }, [this](const std::optional<Kayit>& c) { return uygula(c); });
     // Keeps reloading under a chat or the picker, and while the window is in the background.

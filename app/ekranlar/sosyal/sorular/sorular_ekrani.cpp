@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -453,12 +452,7 @@ void SorularEkrani::kur(QWidget* sayfa) {
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
     // The desktop's stand-ins for pulling the list down.
-    IkonDugme* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
-                                                 dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, [this] { yeniden(); });
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), sayfa);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, [this] { yeniden(); });
+    bar<UstBar>()->yenileEkle(sayfa, [this] { yeniden(); });
 
     auto* ust = new QWidget(sayfa);
     auto* ud = new QVBoxLayout(ust);
