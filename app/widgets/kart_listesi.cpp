@@ -34,6 +34,12 @@ KartListesi::KartListesi(char32_t bosIkon, const QString& bosMetin, const QStrin
     addWidget(sayfa_);
 }
 
+void KartListesi::altPayAta(int pay) {
+    QMargins m = sayfa_->duzen()->contentsMargins();
+    m.setBottom(pay);
+    sayfa_->duzen()->setContentsMargins(m);
+}
+
 void KartListesi::goster(bool yukluyor, const std::vector<Kayit>& kayitlar) {
     setCurrentIndex(yukluyor ? 0 : 1);
     sayfa_->koruyarak([&] {

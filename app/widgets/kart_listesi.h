@@ -20,6 +20,8 @@ public:
     // The cards; set them up with kur() before the first goster().
     SatirListesi* kartlar() const { return kartlar_; }
     KaydirmaSayfasi* sayfa() const { return sayfa_; }
+    // Scrolls on `pay` past the last card, so a floating button never covers it.
+    void altPayAta(int pay);
 
     // The spinner while `yukluyor`; otherwise the cards of `kayitlar` (or the empty state).
     void goster(bool yukluyor, const std::vector<Kayit>& kayitlar);

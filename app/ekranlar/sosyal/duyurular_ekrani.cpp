@@ -118,10 +118,7 @@ void DuyurularEkrani::kur(QWidget* sayfa) {
 
     govde_ = new KartListesi(tema::glif::duyuru, dil::ce(QStringLiteral("Duyuru yok.")),
                              QStringLiteral("duyuruListesi"), sayfa);
-    // Room under the last card for the floating button.
-    QMargins pay = govde_->sayfa()->duzen()->contentsMargins();
-    pay.setBottom(YuzenDugme::kAltPay);
-    govde_->sayfa()->duzen()->setContentsMargins(pay);
+    govde_->altPayAta(YuzenDugme::kAltPay);
     govde_->kartlar()->kur([](QWidget* e) { return new DuyuruKarti(e); },
                            [this](DuyuruKarti* kart, const Kayit& d) {
                                std::function<void()> silEylemi;

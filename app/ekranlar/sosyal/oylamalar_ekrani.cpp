@@ -150,10 +150,7 @@ void OylamalarEkrani::kur(QWidget* sayfa) {
 
     govde_ = new KartListesi(tema::glif::oylama, dil::ce(QStringLiteral("Oylama yok.")),
                              QStringLiteral("oylamaListesi"), sayfa);
-    // Room under the last card for the floating button.
-    QMargins pay = govde_->sayfa()->duzen()->contentsMargins();
-    pay.setBottom(YuzenDugme::kAltPay);
-    govde_->sayfa()->duzen()->setContentsMargins(pay);
+    govde_->altPayAta(YuzenDugme::kAltPay);
     govde_->kartlar()->anahtarAta([](const Kayit& o) -> QString { return oylamalar_ekrani::anahtar(o); });
     govde_->kartlar()->kur(
         [this](QWidget* e) {

@@ -478,9 +478,7 @@ void SorularEkrani::kur(QWidget* sayfa) {
                              dil::ce(QStringLiteral("Soru yok. Eski bir fotoğraftaki kişileri ya da bir "
                                                     "hikâyeyi sorun.")),
                              QStringLiteral("soruListesi"), sayfa);
-    QMargins pay = govde_->sayfa()->duzen()->contentsMargins();
-    pay.setBottom(YuzenDugme::kAltPay);
-    govde_->sayfa()->duzen()->setContentsMargins(pay);
+    govde_->altPayAta(YuzenDugme::kAltPay);
     kartlar_ = govde_->kartlar();
     kartlar_->kur(
         [this](QWidget* e) {
