@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <cmath>
@@ -219,6 +220,9 @@ QWidget* AileAkisiEkrani::kisayollar(QWidget* ebeveyn) {
     ekle("takvim", tema::glif::takvim, dil::ce(QStringLiteral("Takvim")),
          [this] { gorev::baslat(git(sosyal_rotalari::takvim, Yok{})); });
     serit->duzen()->addStretch();
+    // As high as its chips and the thin bar, at whatever text scale this build has.
+    serit->setFixedHeight(serit->icerik()->sizeHint().height() +
+                          serit->horizontalScrollBar()->sizeHint().height());
     return serit;
 }
 
