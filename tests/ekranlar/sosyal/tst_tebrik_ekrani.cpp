@@ -11,6 +11,8 @@
 #include "destek/ekran_ac.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
+#include "ekranlar/kisi/kisi_profil/kisi_profil_ekrani.h"
+#include "ekranlar/kisi/kisi_rotalari.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "ekranlar/sosyal/tebrik/tebrik_ekrani.h"
 #include "widgets/liste_satiri.h"
@@ -166,6 +168,39 @@ private Q_SLOTS:
         QCOMPARE(e->hal(), Ekran::Hal::Hata);
         auto* tekrar = e->findChild<QPushButton*>(QStringLiteral("tekrarDene"));
         QVERIFY(!tekrar || !tekrar->isVisibleTo(e));
+    }
+
+    // A person born today with nothing masked gets the profile's card, whose button opens this
+    // screen for the person; a partly masked one gets none.
+    void profildenAcilir_data() {
+        QTest::addColumn<QByteArray>("maske");
+        QTest::addColumn<bool>("kart");
+        QTest::newRow("no mask") << QByteArray() << true;
+        QTest::newRow("kismi") << QByteArray(R"(,"maske":"kismi")") << false;
+    }
+    void profildenAcilir() {
+        QFETCH(QByteArray, maske);
+        QFETCH(bool, kart);
+        o->baglam.saat = Saat([] { return QDateTime(QDate(2026, 6, 10), QTime(12, 0)); });
+        o->servis.yanitla(QStringLiteral("bagli_agaclar"),
+                          YerelYanit::json(R"({"ok":true,"baglantilar":[]})"));
+        o->servis.yanitla(
+            QStringLiteral("kisi_getir"),
+            YerelYanit::json(R"({"ok":true,"kisi":{"id":3,"ad":"Can","dogum_tarih":"2026-06-10")" + maske +
+                             R"(},"yetki":{}})"));
+        o->servis.yanitla(QStringLiteral("tebrikler"), YerelYanit::json(cevap(true, "null", "")));
+        auto* profil = ekranAc<KisiProfilEkrani>(*o, kisi_rotalari::profil, 3);
+        QVERIFY(profil);
+        QTRY_COMPARE(profil->hal(), Ekran::Hal::Icerik);
+        auto* dugme = profil->findChild<QPushButton*>(QStringLiteral("tebrikEt"));
+        QCOMPARE(dugme != nullptr, kart);
+        if (!kart) return;
+        QVERIFY(profil->findChild<QWidget*>(QStringLiteral("bebekKarti")));
+        dugme->click();
+        QTRY_VERIFY(qobject_cast<TebrikEkrani*>(o->gezgin->ust()));
+        QTRY_COMPARE(o->servis.istekler(QStringLiteral("tebrikler")).size(), 1);
+        QCOMPARE(o->servis.istekler(QStringLiteral("tebrikler")).at(0).deger(QStringLiteral("kisi_id")),
+                 QStringLiteral("3"));
     }
 
     void gorsel_data() { dilOlcekSatirlari(); }
