@@ -126,7 +126,8 @@ public:
             if (degisti || !satir->onde())
                 satir->ondeAta(new Avatar(*b.bicim, b.gorseller, kisi, kAvatarBoyut));
             if (!satir->sonda())
-                satir->sondaAta(new Simge(tema::glif::ileri, ListeSatiri::kSimge, tema::renk::gri));
+                satir->sondaAta(new Simge(isRightToLeft() ? tema::glif::ileriTers : tema::glif::ileri,
+                                          ListeSatiri::kSimge, tema::renk::gri));
             satir->baslikAta(yardimci::adSoyad(*b.bicim, kisi));
             satir->altBaslikAta(altSatir(dil::metin(QStringLiteral("{a} ağaca ekledi · {z}")), oge));
             // Only a numeric id opens a profile; the row then reads as a button.
