@@ -3,6 +3,7 @@
 #include "ekranlar/hesap/hesap_rotalari.h"
 #include "ekranlar/hesap/kalvix.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
+#include "ekranlar/sosyal/aile_akisi_ekrani.h"
 #include "ekranlar/sosyal/bildirimler/bildirimler_ekrani.h"
 #include "ekranlar/sosyal/duyurular_ekrani.h"
 #include "ekranlar/sosyal/etkinlikler/etkinlik_detay_ekrani.h"
@@ -13,6 +14,7 @@
 #include "ekranlar/sosyal/oylamalar_ekrani.h"
 #include "ekranlar/sosyal/sorular/sorular_ekrani.h"
 #include "ekranlar/sosyal/takvim_ekrani.h"
+#include "ekranlar/sosyal/tebrik/tebrik_ekrani.h"
 #include "widgets/durumlar/durum_ekle_ekrani.h"
 #include "widgets/durumlar/durum_izleyici.h"
 #include "widgets/durumlar/durum_serit.h"
@@ -62,6 +64,10 @@ void kaydet(Rotalar& rotalar) {
         };
         return rota::sayfa<Yok>(b, new DurumIzleyici(b, std::move(istek), std::move(yollar)));
     });
+
+    // The family feed, the one way into the announcements, and the newborn greetings.
+    aile_akisi_ekrani::kaydet(rotalar);
+    tebrik_ekrani::kaydet(rotalar);
 }
 
 }  // namespace sosyal_rotalari
