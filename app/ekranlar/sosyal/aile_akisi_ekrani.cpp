@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QPointer>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -231,12 +230,7 @@ void AileAkisiEkrani::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     // The desktop's stand-in for pulling the list down.
-    IkonDugme* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
-                                                 dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), sayfa);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, yenile, &QToolButton::click);
+    bar<UstBar>()->yenileEkle(sayfa, [this] { yenidenYukle(); });
 
     govde_ = new KartListesi(tema::glif::akis, dil::ce(QStringLiteral("Akışta henüz bir şey yok.")),
                              QStringLiteral("akisListesi"), sayfa);

@@ -1,6 +1,5 @@
 #include "ekranlar/sosyal/tebrik/tebrik_ekrani.h"
 
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "core/cerceve/baglam.h"
@@ -67,12 +66,7 @@ void TebrikEkrani::kur(QWidget* sayfa) {
     auto* duzen = new QVBoxLayout(sayfa);
     duzen->setContentsMargins(0, 0, 0, 0);
     // The desktop's stand-in for pulling the list down.
-    IkonDugme* yenile = bar<UstBar>()->dugmeEkle(QStringLiteral("yenile"), tema::glif::yenile,
-                                                 dil::ce(QStringLiteral("Yenile")));
-    connect(yenile, &QToolButton::clicked, this, [this] { yenidenYukle(); });
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), sayfa);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, yenile, &QToolButton::click);
+    bar<UstBar>()->yenileEkle(sayfa, [this] { yenidenYukle(); });
 
     auto* liste = new KaydirmaSayfasi(sayfa);
     liste->setObjectName(QStringLiteral("tebrikSayfasi"));
