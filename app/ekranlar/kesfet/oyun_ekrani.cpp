@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
 #include "core/eszamansiz/oturum_isleri.h"
@@ -257,7 +258,12 @@ void OyunEkrani::kur(QWidget* sayfa) {
             const Kayit satir = k["deger"];
             qobject_cast<Yazi*>(s->onde())->setText(QString::number(k.kimlik("sira") + 1) + u'.');
             s->baslikAta(satir.alan("ad"));
-            s->baslik()->rolAta(satir["ben"].dogru() ? tema::Rol::EnKoyu : tema::Rol::Govde);
+            const tema::Rol rol = satir["ben"].dogru() ? tema::Rol::EnKoyu : tema::Rol::Govde;
+            if (s->baslik()->rol() != rol) {
+                s->baslik()->rolAta(rol);
+                // A font set after the page was scaled is at the unscaled size.
+                gorunum_ayar::olcekUygula(s->baslik());
+            }
             qobject_cast<Yazi*>(s->sonda())->setText(satir.alan("puan"));
         });
     son->addWidget(tabloListe_);

@@ -27,7 +27,7 @@ QVariant agacDegeri(const Baglam& b) {
 Dugme* dugme(const QString& yazi, DugmeTuru tur, const char* ad, QWidget* ebeveyn, char32_t glif = 0) {
     auto* d = new Dugme(yazi, tur, ebeveyn);
     d->setObjectName(QString::fromLatin1(ad));
-    if (glif) d->setIcon(tema::ikon(glif));
+    if (glif) d->setIcon(tema::ikon(glif, tur == DugmeTuru::Dolu ? tema::renk::beyaz : tema::renk::yesil));
     return d;
 }
 
