@@ -21,7 +21,8 @@
 namespace {
 
 QVariant agacDegeri(const Baglam& b) {
-    return b.durum && b.durum->agacId() ? QVariant(*b.durum->agacId()) : QVariant();
+    const std::optional<qint64> agac = b.durum ? b.durum->agacId() : std::nullopt;
+    return agac ? QVariant(*agac) : QVariant();
 }
 
 }  // namespace

@@ -21,7 +21,8 @@
 namespace {
 
 QVariant agacDegeri(const Baglam& b) {
-    return b.durum && b.durum->agacId() ? QVariant(*b.durum->agacId()) : QVariant();
+    const std::optional<qint64> agac = b.durum ? b.durum->agacId() : std::nullopt;
+    return agac ? QVariant(*agac) : QVariant();
 }
 
 Dugme* dugme(const QString& yazi, DugmeTuru tur, const char* ad, QWidget* ebeveyn, char32_t glif = 0) {
