@@ -197,13 +197,19 @@ void OyunEkrani::kur(QWidget* sayfa) {
             d->setProperty("sira", i);
             d->setText(k["deger"].metin());
             tema::Tur tur = tema::Tur::OyunSecenek;
+            // The colours carry the answer: a reader of the screen hears it instead.
+            QString anlam;
             if (secilen_ && sira_ < int(sorular_.size())) {
                 const Kayit& soru = sorular_[size_t(sira_)];
-                if (dogruMu(soru, i))
+                if (dogruMu(soru, i)) {
                     tur = tema::Tur::OyunDogru;
-                else if (*secilen_ == i)
+                    anlam = dil::ce(QStringLiteral("Doğru cevap"));
+                } else if (*secilen_ == i) {
                     tur = tema::Tur::OyunYanlis;
+                    anlam = dil::ce(QStringLiteral("Yanlış seçim"));
+                }
             }
+            d->setAccessibleDescription(anlam);
             if (d->property(tema::turOzelligi).toString() != tema::turAdi(tur)) tema::turAta(d, tur);
         });
     sd->addWidget(secenekler_);
@@ -301,6 +307,7 @@ void OyunEkrani::guncelle() {
             dil::ce(QStringLiteral("Puan: {p}"), {{QStringLiteral("p"), QString::number(puan_)}}));
         ilerleme_->setRange(0, n);
         ilerleme_->setValue(sira_ + 1);
+        ilerleme_->setAccessibleName(sayac_->text());
         fotoGoster(soru);
         soru_->setText(soru.alan("soru"));
         secenekler_->doldur(sirali(soru["secenekler"].ogeler()));

@@ -54,6 +54,11 @@ class TstOyunEkrani : public QObject {
         for (auto* d : secenekler(e)) l << d->property(tema::turOzelligi).toString();
         return l;
     }
+    static QStringList anlamlar(OyunEkrani* e) {
+        QStringList l;
+        for (auto* d : secenekler(e)) l << d->accessibleDescription();
+        return l;
+    }
     static QString yazi(QWidget* e, const char* ad) {
         auto* y = e->findChild<Yazi*>(QString::fromLatin1(ad));
         return y ? y->text() : QStringLiteral("<none>");
@@ -146,6 +151,7 @@ private Q_SLOTS:
             QCOMPARE(yazi(e, "sayac"), QStringLiteral("Soru %1 / %2").arg(i + 1).arg(desen.size()));
             QCOMPARE(e->findChild<QProgressBar*>(QStringLiteral("ilerleme"))->value(), i + 1);
             QCOMPARE(turler(e), QStringList(3, QStringLiteral("oyunSecenek")));
+            QCOMPARE(anlamlar(e), QStringList(3));
             const int dogru = i % 3;
             const int secilen = desen[i] == u'D' ? dogru : (dogru + 1) % 3;
             const int onceki = e->puan();
@@ -156,6 +162,10 @@ private Q_SLOTS:
             beklenen[dogru] = QStringLiteral("oyunDogru");
             if (secilen != dogru) beklenen[secilen] = QStringLiteral("oyunYanlis");
             QCOMPARE(turler(e), beklenen);
+            QStringList anlam(3);
+            anlam[dogru] = QStringLiteral("Doğru cevap");
+            if (secilen != dogru) anlam[secilen] = QStringLiteral("Yanlış seçim");
+            QCOMPARE(anlamlar(e), anlam);
             const int sonraki = e->puan();
             secenekler(e)[(secilen + 1) % 3]->click();
             QCOMPARE(e->puan(), sonraki);
