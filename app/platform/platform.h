@@ -69,6 +69,14 @@ public:
     // in `izinliSemalar` and a handler for it is registered. False when nothing opened it.
     virtual bool ac(const QUrl& adres, const QStringList& izinliSemalar = {}) = 0;
     virtual bool isleyiciVar(const QString& sema) const = 0;
+
+    // How a launch ended, for a caller with a second road: `Hata` when the address cannot be
+    // handed over at all (no program for its scheme, refused, malformed), `Acilmadi` when the
+    // system took it and reported that nothing opened it.
+    enum class Sonuc { Acildi, Acilmadi, Hata };
+    virtual Sonuc dene(const QUrl& adres, const QStringList& izinliSemalar = {}) {
+        return ac(adres, izinliSemalar) ? Sonuc::Acildi : Sonuc::Acilmadi;
+    }
 };
 
 struct PaylasimIcerigi {

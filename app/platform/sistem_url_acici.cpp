@@ -20,14 +20,18 @@ SistemUrlAcici::SistemUrlAcici(QObject* ebeveyn, Acici acici, IsleyiciSorgu sorg
 }
 
 bool SistemUrlAcici::ac(const QUrl& adres, const QStringList& izinliSemalar) {
-    if (!adres.isValid()) return false;
+    return dene(adres, izinliSemalar) == Sonuc::Acildi;
+}
+
+UrlAcici::Sonuc SistemUrlAcici::dene(const QUrl& adres, const QStringList& izinliSemalar) {
+    if (!adres.isValid()) return Sonuc::Hata;
     const QString sema = adres.scheme().toLower();
     if (sema == u"http" || sema == u"https") {
-        if (adres.host().isEmpty()) return false;
-        return acici_(adres);
+        if (adres.host().isEmpty()) return Sonuc::Hata;
+    } else if (!izinliSemalar.contains(sema, Qt::CaseInsensitive) || !isleyiciVar(sema)) {
+        return Sonuc::Hata;
     }
-    if (!izinliSemalar.contains(sema, Qt::CaseInsensitive) || !isleyiciVar(sema)) return false;
-    return acici_(adres);
+    return acici_(adres) ? Sonuc::Acildi : Sonuc::Acilmadi;
 }
 
 bool SistemUrlAcici::isleyiciVar(const QString& sema) const {

@@ -19,6 +19,7 @@ public:
     explicit SistemUrlAcici(QObject* ebeveyn = nullptr, Acici acici = {}, IsleyiciSorgu sorgu = {});
 
     bool ac(const QUrl& adres, const QStringList& izinliSemalar = {}) override;
+    Sonuc dene(const QUrl& adres, const QStringList& izinliSemalar = {}) override;
     bool isleyiciVar(const QString& sema) const override;
 
     // The registered handler of `sema` as xdg-mime reports it; false when there is none.

@@ -41,6 +41,12 @@ bool SahteUrlAcici::ac(const QUrl& adres, const QStringList& izinliSemalar) {
 
 bool SahteUrlAcici::isleyiciVar(const QString& sema) const { return isleyiciler.contains(sema); }
 
+UrlAcici::Sonuc SahteUrlAcici::dene(const QUrl& adres, const QStringList& izinliSemalar) {
+    if (sonuclar.isEmpty()) return UrlAcici::dene(adres, izinliSemalar);
+    istekler << Istek{adres, izinliSemalar};
+    return sonuclar.takeFirst();
+}
+
 QCoro::Task<void> SahtePaylasim::paylas(PaylasimIcerigi icerik) {
     paylasimlar << icerik;
     co_return;

@@ -40,9 +40,12 @@ public:
     QList<Istek> istekler;
     bool cevap = true;
     QStringList isleyiciler;  // schemes that have a handler
+    // What dene() reports, one per call in order (recorded like ac); past the end, `cevap`'s.
+    QList<Sonuc> sonuclar;
 
     bool ac(const QUrl& adres, const QStringList& izinliSemalar = {}) override;
     bool isleyiciVar(const QString& sema) const override;
+    Sonuc dene(const QUrl& adres, const QStringList& izinliSemalar = {}) override;
 };
 
 class SahtePaylasim : public Paylasim {

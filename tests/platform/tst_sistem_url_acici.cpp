@@ -59,6 +59,46 @@ private Q_SLOTS:
         QVERIFY(!acici.ac(QUrl("https://example.org/")));
     }
 
+    // The three-way result tells an address that could not be handed over from one the
+    // launcher took without opening; the yes-or-no road agrees with it.
+    void sonuc_data() {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<bool>("isleyici");
+        QTest::addColumn<bool>("acici");  // what the launcher reports
+        QTest::addColumn<int>("sonuc");
+        QTest::addColumn<int>("cagri");  // launcher calls
+        const int acildi = int(UrlAcici::Sonuc::Acildi);
+        const int acilmadi = int(UrlAcici::Sonuc::Acilmadi);
+        const int hata = int(UrlAcici::Sonuc::Hata);
+        QTest::newRow("https opened") << "https://example.org/" << false << true << acildi << 1;
+        QTest::newRow("https not opened") << "https://example.org/" << false << false << acilmadi << 1;
+        QTest::newRow("https without host") << "https:///yol" << false << true << hata << 0;
+        QTest::newRow("webcal with handler") << "webcal://x.org/t.ics" << true << true << acildi << 1;
+        QTest::newRow("webcal handler declines") << "webcal://x.org/t.ics" << true << false << acilmadi << 1;
+        QTest::newRow("webcal without handler") << "webcal://x.org/t.ics" << false << true << hata << 0;
+        QTest::newRow("scheme not named") << "market://x" << true << true << hata << 0;
+        QTest::newRow("invalid") << "http://exa mple.org" << true << true << hata << 0;
+    }
+    void sonuc() {
+        QFETCH(QString, adres);
+        QFETCH(bool, isleyici);
+        QFETCH(bool, acici);
+        QFETCH(int, sonuc);
+        QFETCH(int, cagri);
+        int cagrilar = 0;
+        SistemUrlAcici a(
+            nullptr,
+            [&](const QUrl&) {
+                ++cagrilar;
+                return acici;
+            },
+            [&](const QString&) { return isleyici; });
+        const QUrl u(adres, QUrl::StrictMode);
+        QCOMPARE(int(a.dene(u, {"webcal"})), sonuc);
+        QCOMPARE(cagrilar, cagri);
+        QCOMPARE(a.ac(u, {"webcal"}), sonuc == int(UrlAcici::Sonuc::Acildi));
+    }
+
     // Only a well-formed scheme is ever put to the handler registry.
     void semaSorgusu_data() {
         QTest::addColumn<QString>("sema");

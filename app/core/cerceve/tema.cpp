@@ -361,6 +361,30 @@ QToolButton[tnTur="koyuIkon"]:hover, QToolButton[tnTur="koyuIkon"]:focus { backg
     return s;
 }
 
+// The family quiz's option buttons and progress bar.
+QString oyunStilMetni() {
+    QString s = QStringLiteral(R"(
+QPushButton[tnTur="oyunSecenek"], QPushButton[tnTur="oyunDogru"], QPushButton[tnTur="oyunYanlis"] {
+    background: @oyunSecenek; color: @oyunYazi; border: none; border-radius: 12px; padding: 14px 18px; }
+QPushButton[tnTur="oyunDogru"] { background: @oyunDogru; color: @beyaz; }
+QPushButton[tnTur="oyunYanlis"] { background: @oyunYanlis; color: @beyaz; }
+QPushButton[tnTur="oyunSecenek"]:focus, QPushButton[tnTur="oyunDogru"]:focus,
+QPushButton[tnTur="oyunYanlis"]:focus { border: 2px solid @oyunYazi; }
+QProgressBar[tnTur="oyunIlerleme"] { background: @oyunSecenek; border: none; border-radius: 3px; }
+QProgressBar[tnTur="oyunIlerleme"]::chunk { background: @pembe; border-radius: 3px; }
+)");
+    const std::pair<const char*, QString> yerler[] = {
+        {"@oyunSecenek", css(renk::oyunSecenek)},
+        {"@oyunYazi", css(renk::oyunSecenekYazi)},
+        {"@oyunDogru", css(renk::oyunDogru)},
+        {"@oyunYanlis", css(renk::oyunYanlis)},
+        {"@pembe", css(renk::pembe)},
+        {"@beyaz", css(renk::beyaz)},
+    };
+    for (const auto& [ad, deger] : yerler) s.replace(QLatin1String(ad), deger);
+    return s;
+}
+
 QPalette paletYap() {
     QPalette p;
     const QColor pasif = QColor::fromRgba(0x991F2A22);
@@ -499,6 +523,16 @@ YaziStili stil(Rol rol) {
             return {sans(16, 500), renk::beyaz};
         case Rol::OrtaAgirlik:
             return {sans(14, 500), renk::metin};
+        case Rol::OyunSoru:
+            return {sans(21, 700), renk::metin};
+        case Rol::OyunSecenek:
+            return {sans(16), renk::metin};
+        case Rol::OyunMadalya:
+            return {sans(64), renk::metin};
+        case Rol::KalinBuyuk:
+            return {sans(16, 700), renk::metin};
+        case Rol::EnKoyu:
+            return {sans(14, 800), renk::metin};
         case Rol::NotSatiri: {
             QFont f = sans(12.5);
             f.setItalic(true);
@@ -609,6 +643,14 @@ QString turAdi(Tur tur) {
             return QStringLiteral("beyazKutu");
         case Tur::KoyuIkon:
             return QStringLiteral("koyuIkon");
+        case Tur::OyunSecenek:
+            return QStringLiteral("oyunSecenek");
+        case Tur::OyunDogru:
+            return QStringLiteral("oyunDogru");
+        case Tur::OyunYanlis:
+            return QStringLiteral("oyunYanlis");
+        case Tur::OyunIlerleme:
+            return QStringLiteral("oyunIlerleme");
     }
     return {};
 }
@@ -629,7 +671,7 @@ Tema tnTema() {
     Tema t;
     t.palet = paletYap();
     t.yazi = stil(Rol::Govde).yazi;
-    t.stil = stilMetni() + qzStilMetni() + durumStilMetni();
+    t.stil = stilMetni() + qzStilMetni() + durumStilMetni() + oyunStilMetni();
     return t;
 }
 

@@ -168,6 +168,13 @@ enum class Rol {
     // The media gallery's bar.
     GaleriBasligi,  // sans 16 medium white: "2 / 5" over the dark page
     OrtaAgirlik,    // sans 14 medium body colour: a read notification's title
+
+    // The family quiz.
+    OyunSoru,     // sans 21 bold: the question
+    OyunSecenek,  // sans 16: an option's words on its button
+    OyunMadalya,  // sans 64: the medal of the end view
+    KalinBuyuk,   // sans 16 bold: the verdict under the options, the leaderboard's heading
+    EnKoyu,       // sans 14 weight 800: the user's own row on a leaderboard
 };
 struct YaziStili {
     QFont yazi;
@@ -252,6 +259,12 @@ enum class Tur {
     // A QToolButton on a dark page (the media gallery): bare, a translucent white when hovered
     // or focused.
     KoyuIkon,
+    // The family quiz's option buttons (QPushButton): lilac before a choice; after one, the
+    // right option green and a wrong choice red, white words on both. Its progress bar in pink.
+    OyunSecenek,
+    OyunDogru,
+    OyunYanlis,
+    OyunIlerleme,
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);
@@ -593,3 +606,14 @@ inline constexpr char32_t eksi = 0xe15b;        // remove
 namespace tema::renk {
 inline const QColor albumTonu = QColor::fromRgba(0xFFC9DFB6);  // an event album's memory cards, as the feed's
 }  // namespace tema::renk
+
+// ---- The family quiz ----
+namespace tema::renk {
+inline const QColor oyunSecenek = QColor::fromRgba(0xFFF5F3FF);      // an option not chosen
+inline const QColor oyunSecenekYazi = QColor::fromRgba(0xFF4C1D95);  // its words
+inline const QColor oyunDogru = QColor::fromRgba(0xFF16A34A);        // the right option after a choice
+inline const QColor oyunYanlis = QColor::fromRgba(0xFFDC2626);       // a wrong choice
+}  // namespace tema::renk
+namespace tema::glif {
+inline constexpr char32_t kopyala = 0xe14d;  // content_copy
+}  // namespace tema::glif

@@ -2,7 +2,10 @@
 
 #include "ekranlar/kesfet/kesfet_ekrani.h"
 #include "ekranlar/kesfet/kisi_ek_bolumu.h"
+#include "ekranlar/kesfet/oyun_ekrani.h"
 #include "ekranlar/kesfet/projeler_ekrani.h"
+#include "ekranlar/kesfet/takiplerim_ekrani.h"
+#include "ekranlar/kesfet/takvim_abone_ekrani.h"
 
 namespace kesfet_rotalari {
 
@@ -14,6 +17,11 @@ void kaydet(Rotalar& rotalar) {
         proje, [](Baglam& b, QWidget*, qint64 id) { return rota::sayfa<Yok>(b, new ProjeEkrani(b, id)); });
     rotalar.yuvaKaydet(
         kisiEkBolumu, [](Baglam& b, Kayit kisi) -> QWidget* { return new KisiEkBolumu(b, std::move(kisi)); });
+    rotalar.kaydet(oyun, [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new OyunEkrani(b)); });
+    rotalar.kaydet(takiplerim,
+                   [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new TakiplerimEkrani(b)); });
+    rotalar.kaydet(takvimAbone,
+                   [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new TakvimAboneEkrani(b)); });
 }
 
 }  // namespace kesfet_rotalari
