@@ -67,14 +67,14 @@ bool bekliyor(const Kayit& v) {
     return durum == u"kuyruk" || durum == u"isleniyor";
 }
 
-QCoro::Task<QString> indir(Api& api, QString yol, qint64 id, const QObject* sahip) {
-    const QNetworkRequest istek = api.medyaIstegi(yol);
+QCoro::Task<QString> indir(Api* api, QString yol, qint64 id, const QObject* sahip) {
+    const QNetworkRequest istek = api ? api->medyaIstegi(yol) : QNetworkRequest();
     // The media headers go only to the service, and nothing is fetched from anywhere else.
-    if (istek.url().isEmpty() || !api.kokendeMi(istek.url())) throw indirilemedi();
+    if (istek.url().isEmpty() || !api->kokendeMi(istek.url())) throw indirilemedi();
     const QPointer<const QObject> sahibi(sahip);
     ozel_dosya::AkisDosyasi dosya(QStringLiteral("tarnelo-video-%1.mp4").arg(id), kVideoKlasoru);
     if (!dosya.saglam()) throw std::runtime_error("video dosyası açılamadı");
-    QNetworkReply* yanit = api.izle(api.ag()->get(istek));
+    QNetworkReply* yanit = api->izle(api->ag()->get(istek));
     yanit->setReadBufferSize(kParca);
     const auto durum = [yanit] { return yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); };
     const auto oku = [yanit, &dosya, durum] {
@@ -398,7 +398,7 @@ QCoro::Task<void> SlaytlarEkrani::paylas(Kayit video) {
     const qint64 id = video.kimlik("id");
     QString dosya;
     try {
-        dosya = co_await slaytlar_ekrani::indir(*b_.api, yol, id, this);
+        dosya = co_await slaytlar_ekrani::indir(b_.api, yol, id, this);
     } catch (const IptalEdildi&) {
         co_return;
     } catch (...) {

@@ -33,7 +33,7 @@ bool bekliyor(const Kayit& video);
 // going aborts it and leaves no file (IptalEdildi). A status other than 200 raises
 // ApiHata "indir" "Video indirilemedi."; a broken transfer or a file that cannot be written
 // raises another error.
-QCoro::Task<QString> indir(Api& api, QString yol, qint64 id, const QObject* sahip);
+QCoro::Task<QString> indir(Api* api, QString yol, qint64 id, const QObject* sahip);
 }  // namespace slaytlar_ekrani
 
 class SlaytlarEkrani : public Ekran {
