@@ -182,21 +182,26 @@ private Q_SLOTS:
         QVERIFY(!e->findChild<QWidget*>(QStringLiteral("bosKart"))->isVisibleTo(e));
     }
 
-    // An empty or missing list is the empty card, and nothing is reloaded.
-    void bos_data() {
+    // Nothing waits or renders: no reload follows. An empty or missing list is the empty card.
+    void bekleyenYok_data() {
         QTest::addColumn<QByteArray>("cevap");
-        QTest::newRow("empty") << QByteArray(R"({"ok":true,"videolar":[]})");
-        QTest::newRow("null") << QByteArray(R"({"ok":true,"videolar":null})");
-        QTest::newRow("missing") << QByteArray(R"({"ok":true})");
+        QTest::addColumn<bool>("bos");
+        QTest::newRow("empty") << QByteArray(R"({"ok":true,"videolar":[]})") << true;
+        QTest::newRow("null") << QByteArray(R"({"ok":true,"videolar":null})") << true;
+        QTest::newRow("missing") << QByteArray(R"({"ok":true})") << true;
+        QTest::newRow("finished and failed")
+            << liste({video(1, "hazir", R"("video":"/v")"), video(2, "hata", R"("hata":"x")")}) << false;
     }
-    void bos() {
+    void bekleyenYok() {
         QFETCH(QByteArray, cevap);
+        QFETCH(bool, bos);
         Yoklayici::testAraligi = kAralik;
         o->yukle();
         o->servis.yanitla("slayt_liste", YerelYanit::json(cevap));
         auto* e = ac();
         QVERIFY(e);
-        QVERIFY(e->findChild<QWidget*>(QStringLiteral("bosKart"))->isVisibleTo(e));
+        QCOMPARE(e->findChild<QWidget*>(QStringLiteral("bosKart"))->isVisibleTo(e), bos);
+        QCOMPARE(kartlar(e).size(), bos ? 0 : 2);
         QVERIFY(!e->findChild<QWidget*>(QStringLiteral("listeBekleniyor"))->isVisibleTo(e));
         QVERIFY(!e->yoklayici()->calisiyor());
         QTest::qWait(3 * kAralik);
@@ -286,11 +291,11 @@ private Q_SLOTS:
         QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj hata: Olmadı."});
         QVERIFY(e->findChild<QWidget*>(QStringLiteral("listeBekleniyor"))->isVisibleTo(e));
         QVERIFY(!e->yoklayici()->calisiyor());
-        o->servis.yanitla("slayt_liste", YerelYanit::json(liste({video(12, "kuyruk")})));
+        // One waiting answer: the reload it arms meets the refusal again.
+        o->servis.birKezYanitla("slayt_liste", YerelYanit::json(liste({video(12, "kuyruk")})));
         e->findChild<QToolButton*>(QStringLiteral("yenile"))->click();
         QTRY_COMPARE(kartlar(e).size(), 1);
         QVERIFY(!e->findChild<QWidget*>(QStringLiteral("listeBekleniyor"))->isVisibleTo(e));
-        o->servis.yanitla("slayt_liste", red);
         QTRY_COMPARE(o->servis.istekler("slayt_liste").size(), 3);
         QTRY_COMPARE(o->sunum.gunluk().size(), 2);
         QCOMPARE(kartlar(e).size(), 1);
