@@ -46,6 +46,25 @@ QString kes(const QString& metin, qsizetype uzunluk, qsizetype bayt) {
     return sonuc;
 }
 
+// Leaves `yer` empty but for `kalan`; a link inside goes as a link, and what cannot be removed
+// stays.
+void icindekileriSil(const QString& yer, const QString& kalan = {}) {
+    const QFileInfoList girdiler =
+        QDir(yer).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& g : girdiler) {
+        if (g.filePath() == kalan) continue;
+        if (g.isDir() && !g.isSymLink())
+            QDir().rmdir(g.filePath());
+        else
+            QFile::remove(g.filePath());
+    }
+}
+
+// The temporary file is made with the umask's mode; narrow it before the first byte.
+bool ozelAc(QSaveFile& dosya) {
+    return dosya.open(QIODevice::WriteOnly) && ::fchmod(dosya.handle(), 0600) == 0;
+}
+
 }  // namespace
 
 QString klasor(const QString& alt) {
@@ -103,25 +122,41 @@ std::optional<QString> kaydet(const QString& ad, const QByteArray& veri, const Q
     if (yer.isEmpty()) return std::nullopt;
     const QString yol = QDir(yer).filePath(temizAd(ad));
     QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly)) return std::nullopt;
-    // The temporary file is made with the umask's mode; narrow it before the first byte.
-    if (::fchmod(dosya.handle(), 0600) != 0 || dosya.write(veri) != veri.size() || !dosya.commit())
-        return std::nullopt;
+    if (!ozelAc(dosya) || dosya.write(veri) != veri.size() || !dosya.commit()) return std::nullopt;
     return yol;
 }
 
 std::optional<QString> yerineKaydet(const QString& ad, const QByteArray& veri, const QString& alt) {
     const QString yer = klasor(alt);
     if (yer.isEmpty()) return std::nullopt;
-    const QFileInfoList girdiler =
-        QDir(yer).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& g : girdiler) {
-        if (g.isDir() && !g.isSymLink())
-            QDir().rmdir(g.filePath());
-        else
-            QFile::remove(g.filePath());
-    }
+    icindekileriSil(yer);
     return kaydet(ad, veri, alt);
+}
+
+AkisDosyasi::AkisDosyasi(const QString& ad, const QString& alt) {
+    const QString yer = klasor(alt);
+    if (yer.isEmpty()) return;
+    yer_ = yer;
+    yol_ = QDir(yer).filePath(temizAd(ad));
+    auto dosya = std::make_unique<QSaveFile>(yol_);
+    if (ozelAc(*dosya)) dosya_ = std::move(dosya);
+}
+
+// QSaveFile drops its temporary file when it goes uncommitted.
+AkisDosyasi::~AkisDosyasi() = default;
+
+bool AkisDosyasi::yaz(QByteArrayView parca) {
+    if (!saglam()) return false;
+    if (dosya_->write(parca.data(), parca.size()) != parca.size()) bozuk_ = true;
+    return !bozuk_;
+}
+
+std::optional<QString> AkisDosyasi::bitir() {
+    if (!saglam() || !dosya_->commit()) return std::nullopt;
+    dosya_.reset();
+    // Only now: a download that fails must not take away the file the last share handed on.
+    icindekileriSil(yer_, yol_);
+    return yol_;
 }
 
 bool bosalt() {

@@ -3,8 +3,12 @@
 // downloads): owner-only, written atomically, with cleaned names. Never the shared temp folder.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <memory>
 #include <optional>
+
+class QSaveFile;
 
 namespace ozel_dosya {
 
@@ -23,6 +27,30 @@ std::optional<QString> kaydet(const QString& ad, const QByteArray& veri, const Q
 // The same, after emptying klasor(alt), so that it holds only the last file of its kind (the
 // one a share road handed on stays until the next); what cannot be removed stays.
 std::optional<QString> yerineKaydet(const QString& ad, const QByteArray& veri, const QString& alt);
+
+// A file written as its bytes arrive (a download too large to hold), as `temizAd(ad)` in
+// klasor(alt) with mode 0600. Nothing stands under the name until bitir(), which then empties
+// the folder of everything else as yerineKaydet does; dropped before, it leaves no file behind
+// and the folder as it was.
+class AkisDosyasi {
+public:
+    AkisDosyasi(const QString& ad, const QString& alt);
+    ~AkisDosyasi();
+    AkisDosyasi(const AkisDosyasi&) = delete;
+    AkisDosyasi& operator=(const AkisDosyasi&) = delete;
+
+    // Whether it opened and every write so far went through.
+    bool saglam() const { return dosya_ && !bozuk_; }
+    bool yaz(QByteArrayView parca);
+    // Puts the file in place: its path, none when a write or the commit failed.
+    std::optional<QString> bitir();
+
+private:
+    std::unique_ptr<QSaveFile> dosya_;
+    QString yer_;
+    QString yol_;
+    bool bozuk_ = false;
+};
 
 // Removes the folder with everything in it (the files of a session that ended); a link inside
 // is removed, never followed. False when something stays.

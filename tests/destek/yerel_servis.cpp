@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 #include "core/istemci/kayit.h"
 
@@ -131,11 +132,39 @@ YerelYanit YerelServis::yanitBul(const YerelIstek& istek) {
 }
 
 void YerelServis::yaz(QTcpSocket* soket, const YerelYanit& yanit) {
+    if (yanit.uretilenBoyut > 0) {
+        uret(soket, yanit);
+        return;
+    }
     QByteArray metin = "HTTP/1.1 " + QByteArray::number(yanit.durum) + ' ' + nedenMetni(yanit.durum) + "\r\n";
     for (const auto& [ad, deger] : yanit.basliklar) metin += ad + ": " + deger + "\r\n";
     metin += "Content-Length: " + QByteArray::number(yanit.govde.size()) + "\r\n\r\n";
     metin += yanit.yarida || yanit.yaridaKopar ? yanit.govde.left(yanit.govde.size() / 2) : yanit.govde;
     soket->write(metin);
+}
+
+void YerelServis::uret(QTcpSocket* soket, const YerelYanit& yanit) {
+    QByteArray baslik =
+        "HTTP/1.1 " + QByteArray::number(yanit.durum) + ' ' + nedenMetni(yanit.durum) + "\r\n";
+    for (const auto& [ad, deger] : yanit.basliklar) baslik += ad + ": " + deger + "\r\n";
+    baslik += "Content-Length: " + QByteArray::number(yanit.uretilenBoyut) + "\r\n\r\n";
+    soket->write(baslik);
+    static constexpr qint64 kParca = 256 * 1024;
+    // The pattern repeats every 251 bytes: a chunk starting at a multiple of 251 is the same.
+    static constexpr qint64 kAdim = kParca - kParca % 251;
+    auto kalip = std::make_shared<QByteArray>(kAdim, Qt::Uninitialized);
+    for (qint64 i = 0; i < kAdim; ++i) (*kalip)[i] = char(i % 251);
+    auto gonderilen = std::make_shared<qint64>(0);
+    const qint64 toplam = yanit.uretilenBoyut;
+    auto pompala = [soket, kalip, gonderilen, toplam] {
+        while (*gonderilen < toplam && soket->bytesToWrite() < 4 * kParca) {
+            const qint64 n = qMin(kAdim, toplam - *gonderilen);
+            soket->write(kalip->constData(), n);
+            *gonderilen += n;
+        }
+    };
+    connect(soket, &QTcpSocket::bytesWritten, soket, pompala);
+    pompala();
 }
 
 bool YerelServis::handleRequest(const QHttpServerRequest& istek, QTcpSocket* soket) {

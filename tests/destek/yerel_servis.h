@@ -29,6 +29,9 @@ struct YerelYanit {
     // The headers and half the body, then the connection closes: a drop that the client's
     // network stack cannot take for an unanswered request and send again by itself.
     bool yaridaKopar = false;
+    // In place of `govde`, this many made-up bytes (byte i is i % 251), written as the
+    // connection drains instead of held: a download far larger than the test should hold.
+    qint64 uretilenBoyut = 0;
 
     static YerelYanit json(QByteArray govde, int durum = 200) {
         YerelYanit y;
@@ -108,6 +111,7 @@ protected:
 private:
     YerelYanit yanitBul(const YerelIstek& istek);
     static void yaz(QTcpSocket* soket, const YerelYanit& yanit);
+    static void uret(QTcpSocket* soket, const YerelYanit& yanit);
 
     QTcpServer* sunucu_ = nullptr;
     quint16 port_ = 0;

@@ -1,6 +1,7 @@
-// The private folder for the user's files: cleaned names, owner-only modes.
+// The private folder for the user's files: cleaned names, owner-only modes, files written in pieces.
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,6 +91,41 @@ private Q_SLOTS:
         QCOMPARE(dosya.readAll(), QByteArray("ikinci"));
     }
 
+    // A file written in pieces: nothing under its name until it is put in place, owner-only,
+    // and only then the folder's earlier file gone; dropped halfway, it leaves the folder as it
+    // was, so a failed download keeps the file the last share handed on.
+    void akisDosyasi_data() {
+        QTest::addColumn<bool>("bitir");
+        QTest::newRow("finished") << true;
+        QTest::newRow("dropped") << false;
+    }
+    void akisDosyasi() {
+        QFETCH(bool, bitir);
+        QVERIFY(ozel_dosya::kaydet("onceki.mp4", "eski", "akis"));
+        const QString klasor = ozel_dosya::klasor("akis");
+        const auto dosyalar = [&] { return QDir(klasor).entryList(QDir::Files | QDir::Hidden); };
+        std::optional<QString> yol;
+        {
+            ozel_dosya::AkisDosyasi dosya("../video 1.mp4", "akis");
+            QVERIFY(dosya.saglam());
+            QVERIFY(dosya.yaz("bir "));
+            QVERIFY(dosya.yaz(QByteArray(300000, 'x')));
+            QVERIFY(dosyalar().contains("onceki.mp4"));
+            QVERIFY(!dosyalar().contains("_video 1.mp4"));
+            if (bitir) yol = dosya.bitir();
+        }
+        if (!bitir) {
+            QCOMPARE(dosyalar(), QStringList{"onceki.mp4"});
+            return;
+        }
+        QCOMPARE(yol, klasor + "/_video 1.mp4");
+        QCOMPARE(dosyalar(), QStringList{"_video 1.mp4"});
+        QCOMPARE(dosyaModu(*yol), 0600);
+        QFile f(*yol);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), "bir " + QByteArray(300000, 'x'));
+    }
+
     void yazilamazsa() {
         // The cache folder's place is taken by a file.
         QTemporaryDir baska;
@@ -99,6 +135,10 @@ private Q_SLOTS:
         qputenv("XDG_CACHE_HOME", QFile::encodeName(engel.fileName()));
         QVERIFY(ozel_dosya::klasor().isEmpty());
         QVERIFY(!ozel_dosya::kaydet("a.txt", "x"));
+        ozel_dosya::AkisDosyasi akis("a.txt", {});
+        QVERIFY(!akis.saglam());
+        QVERIFY(!akis.yaz("x"));
+        QVERIFY(!akis.bitir());
         qputenv("XDG_CACHE_HOME", QFile::encodeName(onbellek_.path()));
     }
 };

@@ -4,6 +4,7 @@
 #include "ekranlar/kesfet/kisi_ek_bolumu.h"
 #include "ekranlar/kesfet/oyun_ekrani.h"
 #include "ekranlar/kesfet/projeler_ekrani.h"
+#include "ekranlar/kesfet/slaytlar_ekrani.h"
 #include "ekranlar/kesfet/takiplerim_ekrani.h"
 #include "ekranlar/kesfet/takvim_abone_ekrani.h"
 
@@ -22,6 +23,8 @@ void kaydet(Rotalar& rotalar) {
                    [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new TakiplerimEkrani(b)); });
     rotalar.kaydet(takvimAbone,
                    [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new TakvimAboneEkrani(b)); });
+    rotalar.kaydet(slaytlar,
+                   [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new SlaytlarEkrani(b)); });
 }
 
 }  // namespace kesfet_rotalari
