@@ -101,7 +101,7 @@ private Q_SLOTS:
     }
     void akisDosyasi() {
         QFETCH(bool, bitir);
-        QVERIFY(ozel_dosya::kaydet("onceki.mp4", "eski", "akis"));
+        QVERIFY(ozel_dosya::yerineKaydet("onceki.mp4", "eski", "akis"));
         const QString klasor = ozel_dosya::klasor("akis");
         const auto dosyalar = [&] { return QDir(klasor).entryList(QDir::Files | QDir::Hidden); };
         std::optional<QString> yol;
