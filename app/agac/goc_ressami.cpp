@@ -391,13 +391,18 @@ std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
             .adjusted(-pay, -pay, pay, pay);
     };
     QHash<int, int> tablolar;
-    for (const Gecis& g : gecisler(h, is.gosterilen, *is.dizin)) {
+    const std::vector<Gecis> gecis = gecisler(h, is.gosterilen, *is.dizin);
+    s->oklar.reserve(gecis.size());
+    for (const Gecis& g : gecis) {
         const QPointF a = izdusum(h[size_t(g.bas)], is.alan, boyut);
         const QPointF b = izdusum(h[size_t(g.son)], is.alan, boyut);
         auto ucu = ok(a, b);
         if (!ucu) continue;
         // A curve lies within the triangle of its ends and control point; the head within 10 px.
-        const QRectF kutu = aygit(QPolygonF{a, b, ucu->kontrol}.boundingRect().adjusted(-10, -10, 10, 10), 2);
+        const QPointF k = ucu->kontrol;
+        const double x0 = std::min({a.x(), b.x(), k.x()}), y0 = std::min({a.y(), b.y(), k.y()});
+        const double x1 = std::max({a.x(), b.x(), k.x()}), y1 = std::max({a.y(), b.y(), k.y()});
+        const QRectF kutu = aygit(QRectF(x0, y0, x1 - x0, y1 - y0).adjusted(-10, -10, 10, 10), 2);
         int tablo = tablolar.value(g.adet, -1);
         if (tablo < 0) {
             tablo = int(s->murekkepler.size());
@@ -406,7 +411,7 @@ std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
                 {ok_tarayici::murekkep(kOk.rgba(), katmanli(kOk.alphaF(), g.adet)),
                  ok_tarayici::murekkep(kOkUcu.rgba(), katmanli(kOkUcu.alphaF(), g.adet))});
         }
-        s->oklar.push_back({a, b, ucu->kontrol, std::move(ucu->uc), kutu, g.adet, tablo});
+        s->oklar.push_back({a, b, k, std::move(ucu->uc), kutu, g.adet, tablo});
     }
     const Gruplar gruplar = yerGruplari(h, is.gosterilen, *is.dizin);
     for (qsizetype g = 0; g < gruplar.boyut(); ++g) {
@@ -430,6 +435,41 @@ KaroCizimi::KaroCizimi(std::shared_ptr<const Sahne> sahne, const QList<QPoint>& 
         // The pixels are taken here, once: the bands only write through them.
         tuvaller_.emplace_back(karolar_.back().resim);
     }
+    // Each band is told the arrows that may cross it, so it never looks at the others: the
+    // bands of each arrow's bounds among the job's tiles.
+    bantOklari_.resize(size_t(bantSayisi()));
+    if (karolar.isEmpty()) return;
+    int x0 = karolar.front().x(), x1 = x0, y0 = karolar.front().y(), y1 = y0;
+    for (const QPoint k : karolar) {
+        x0 = std::min(x0, k.x()), x1 = std::max(x1, k.x());
+        y0 = std::min(y0, k.y()), y1 = std::max(y1, k.y());
+    }
+    // The job's tiles as a grid over their bounds (those of a view: a few dozen).
+    const int sutunlar = x1 - x0 + 1;
+    std::vector<int> sirasi(size_t(sutunlar) * size_t(y1 - y0 + 1), -1);
+    for (qsizetype i = 0; i < karolar.size(); ++i)
+        sirasi[size_t(karolar[i].y() - y0) * size_t(sutunlar) + size_t(karolar[i].x() - x0)] = int(i);
+    constexpr int kTaneBant = kKaro / kBant;
+    const auto aralik = [](double a, double b, double boy, int en, int enCok) {
+        const double ilk = std::clamp(std::floor(a / boy), double(en), double(enCok) + 1);
+        const double son = std::clamp(std::floor(b / boy), double(en) - 1, double(enCok));
+        return std::pair<int, int>(int(ilk), int(son));
+    };
+    const std::vector<Sahne::Cizgi>& oklar = sahne_->oklar;
+    for (size_t c = 0; c < oklar.size(); ++c) {
+        const QRectF& kutu = oklar[c].kutu;
+        const auto [ilkSutun, sonSutun] = aralik(kutu.left(), kutu.right(), kKaro, x0, x1);
+        const auto [ilkSatir, sonSatir] =
+            aralik(kutu.top(), kutu.bottom(), kBant, y0 * kTaneBant, y1 * kTaneBant + kTaneBant - 1);
+        for (int b = ilkSatir; b <= sonSatir; ++b) {
+            const int y = (b - y0 * kTaneBant) / kTaneBant;
+            for (int x = ilkSutun; x <= sonSutun; ++x) {
+                const int karo = sirasi[size_t(y) * size_t(sutunlar) + size_t(x - x0)];
+                if (karo >= 0)
+                    bantOklari_[size_t(karo * kTaneBant + (b - (y0 + y) * kTaneBant))].push_back(int(c));
+            }
+        }
+    }
 }
 
 void KaroCizimi::bantCiz(qsizetype bant) const {
@@ -442,10 +482,9 @@ void KaroCizimi::bantCiz(qsizetype bant) const {
     // all, so the order they are laid in is free.
     ok_tarayici::Tuval tuval = tuvaller_[k].bolge(ust, ust + kBant);
     const QPointF kose(karo.x() * double(kKaro), karo.y() * double(kKaro));
-    const QRectF alan(kose.x(), kose.y() + ust, kKaro, kBant);
     const auto piksel = [&](QPointF m) { return m * s.olcek - kose; };
-    for (const Sahne::Cizgi& c : s.oklar) {
-        if (!alan.intersects(c.kutu)) continue;
+    for (const int i : bantOklari_[size_t(bant)]) {
+        const Sahne::Cizgi& c = s.oklar[size_t(i)];
         const auto& [cizgi, uc] = s.murekkepler[size_t(c.tablo)];
         ok_tarayici::egri(tuval, piksel(c.a), piksel(c.kontrol), piksel(c.b), s.olcek, cizgi);
         ok_tarayici::ucgen(tuval, {piksel(c.uc[0]), piksel(c.uc[1]), piksel(c.uc[2])}, uc);

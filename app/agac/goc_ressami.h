@@ -183,6 +183,7 @@ private:
     std::shared_ptr<const Sahne> sahne_;
     std::vector<Karo> karolar_;
     std::vector<ok_tarayici::Tuval> tuvaller_;
+    std::vector<std::vector<int>> bantOklari_;  // the arrows that may cross each band
 };
 // The sea, land and coast of the job's view.
 QImage zeminResmi(const KatmanIsi& is);

@@ -246,11 +246,17 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
     };
     const KapsamaTablosu& kt = tablo();
     const bool tekYan = yariGenislik >= kErisim;
+    // The rows' running distance in fixed point: 1/256 of a table step.
+    constexpr double kSabit = KapsamaTablosu::kAdim * 256.0;
+    const int tabanIndis = int((yariGenislik + kErisim) * kSabit + 128.5);
+    const double ust = t.ust() - r, alt = t.alt() + r, sagKenar = t.genislik() + r;
     for (int s = 0; s + 1 < m; ++s) {
         const QPointF u = p[size_t(s)], v = p[size_t(s) + 1];
+        // Most chords of a long curve lie in other bands: the cheapest test first.
+        if ((u.y() < ust && v.y() < ust) || (u.y() > alt && v.y() > alt)) continue;
+        if ((u.x() < -r && v.x() < -r) || (u.x() > sagKenar && v.x() > sagKenar)) continue;
         const double sx0 = std::min(u.x(), v.x()) - r, sx1 = std::max(u.x(), v.x()) + r;
         const double sy0 = std::min(u.y(), v.y()) - r, sy1 = std::max(u.y(), v.y()) + r;
-        if (sx1 < 0 || sy1 < t.ust() || sx0 > t.genislik() || sy0 > t.alt()) continue;
         const QPointF d = yonu(s), dik(-d.y(), d.x());
         const QPointF nb = bolen(s, s > 0 ? yonu(s - 1) : d, d);
         const QPointF ns = bolen(s + 1, d, s + 2 < m ? yonu(s + 1) : d);
@@ -263,6 +269,7 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
         const double pay = 1.5 * r + 1, sinirsiz = std::numeric_limits<double>::infinity();
         const double basPayi = nokta(nb, d) > 0.7 ? pay : sinirsiz,
                      sonPayi = nokta(ns, d) > 0.7 ? pay : sinirsiz;
+        const int adim = int(std::lround(dik.x() * kSabit));
         const auto [ilkSatir, sonSatir] = satirlar(sy0, sy1, t);
         for (int y = ilkSatir; y <= sonSatir; ++y) {
             const double cy = y + 0.5;
@@ -292,13 +299,20 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
             double uzaklik = dik.x() * (ilk + 0.5) + satirSabit;
             // A pixel of no coverage is laid too (the colour of none leaves it as it is): cheaper
             // than a branch that guesses wrong.
-            if (tekYan)
-                for (int x = ilk; x <= son; ++x, uzaklik += dik.x())
-                    t.karistir(x, y,
-                               o[size_t(KapsamaTablosu::kapsama(satir, yariGenislik - std::abs(uzaklik)))]);
-            else
+            if (tekYan) {
+                // In integers along the row: the table's index is the band's edge less the
+                // distance, clamped to the table.
+                const double olcekli = uzaklik * kSabit;
+                int sabit = int(olcekli + (olcekli < 0 ? -0.5 : 0.5));
+                for (int x = ilk; x <= son; ++x, sabit += adim) {
+                    const int i =
+                        std::clamp((tabanIndis - std::abs(sabit)) >> 8, 0, KapsamaTablosu::kSayi - 1);
+                    t.karistir(x, y, o[size_t(satir[i])]);
+                }
+            } else {
                 for (int x = ilk; x <= son; ++x, uzaklik += dik.x())
                     t.karistir(x, y, o[size_t(bant(satir, std::abs(uzaklik), yariGenislik))]);
+            }
         }
     }
     uc(t, a, yonu(0), yariGenislik, o);

@@ -392,6 +392,10 @@ private Q_SLOTS:
         QTest::newRow("1,000 records at 200 places") << 1000 << 200 << 0.0 << QTransform() << true;
         QTest::newRow("up to 1850") << 1000 << 200 << 1850.0 << QTransform() << true;
         QTest::newRow("zoom 2, panned") << 1000 << 200 << 0.0 << z2 << true;
+        // The view's tiles start a few tiles right of and below the map's corner.
+        QTest::newRow("zoom 3, panned down and right")
+            << 1000 << 200 << 0.0 << QTransform::fromTranslate(-300, -200) * QTransform::fromScale(3, 3)
+            << true;
         QTest::newRow("3,000 records at 12 places: many merged") << 3000 << 12 << 0.0 << QTransform() << true;
         QTest::newRow("a record fewer is another picture") << 1000 << 200 << -1.0 << QTransform() << false;
     }
