@@ -1,8 +1,12 @@
 #include "ekranlar/kesfet/kesfet_rotalari.h"
 
+#include "ekranlar/kesfet/ad_cevirici_ekrani.h"
+#include "ekranlar/kesfet/baglanti_ekrani.h"
 #include "ekranlar/kesfet/kesfet_ekrani.h"
 #include "ekranlar/kesfet/kisi_ek_bolumu.h"
 #include "ekranlar/kesfet/projeler_ekrani.h"
+#include "ekranlar/kesfet/unlu_ekrani.h"
+#include "ekranlar/kesfet/zaman_cizelgesi_ekrani.h"
 
 namespace kesfet_rotalari {
 
@@ -14,6 +18,15 @@ void kaydet(Rotalar& rotalar) {
         proje, [](Baglam& b, QWidget*, qint64 id) { return rota::sayfa<Yok>(b, new ProjeEkrani(b, id)); });
     rotalar.yuvaKaydet(
         kisiEkBolumu, [](Baglam& b, Kayit kisi) -> QWidget* { return new KisiEkBolumu(b, std::move(kisi)); });
+    rotalar.kaydet(unluler, [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new UnluEkrani(b)); });
+    rotalar.kaydet(baglanti, [](Baglam& b, QWidget*, std::optional<qint64> hedef) {
+        return rota::sayfa<Yok>(b, new BaglantiEkrani(b, hedef));
+    });
+    rotalar.kaydet(adCevirici,
+                   [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new AdCeviriciEkrani(b)); });
+    rotalar.kaydet(zamanCizelgesi, [](Baglam& b, QWidget*, qint64 kisiId) {
+        return rota::sayfa<Yok>(b, new ZamanCizelgesiEkrani(b, kisiId));
+    });
 }
 
 }  // namespace kesfet_rotalari
