@@ -1,5 +1,6 @@
 #include "ekranlar/kesfet/zaman_cizelgesi_ekrani.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,8 +31,7 @@ ZamanSatiri::ZamanSatiri(QWidget* ebeveyn) : QWidget(ebeveyn) {
     p.setHeightForWidth(true);
     setSizePolicy(p);
     auto* duzen = new QHBoxLayout(this);
-    // The first column is painted; the line runs through the bottom margin into the next row.
-    duzen->setContentsMargins(kSutun, 0, 0, tema::aralik::genis);
+    kenarlariAta();
     metinler_ = new Dokunulur(this);
     metinler_->setObjectName(QStringLiteral("olayMetni"));
     auto* md = new QVBoxLayout(metinler_);
@@ -47,6 +47,18 @@ ZamanSatiri::ZamanSatiri(QWidget* ebeveyn) : QWidget(ebeveyn) {
     connect(metinler_, &Dokunulur::tiklandi, this, [this] {
         if (kisiId_ > 0) Q_EMIT kisiAcildi(kisiId_);
     });
+}
+
+void ZamanSatiri::kenarlariAta() {
+    // The first column is painted, at the leading edge (a layout's margins do not turn with
+    // the direction); the line runs through the bottom margin into the next row.
+    const bool sagdan = layoutDirection() == Qt::RightToLeft;
+    layout()->setContentsMargins(sagdan ? 0 : kSutun, 0, sagdan ? kSutun : 0, tema::aralik::genis);
+}
+
+void ZamanSatiri::changeEvent(QEvent* olay) {
+    QWidget::changeEvent(olay);
+    if (olay->type() == QEvent::LayoutDirectionChange) kenarlariAta();
 }
 
 QString ZamanSatiri::isaret(const QString& tur) {

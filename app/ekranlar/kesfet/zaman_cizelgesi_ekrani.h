@@ -45,8 +45,11 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* olay) override;
 
 private:
+    void kenarlariAta();
+
     QString isaret_;
     bool tarih_ = false;
     qint64 kisiId_ = 0;

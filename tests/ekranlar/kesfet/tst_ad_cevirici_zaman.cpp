@@ -68,6 +68,14 @@ class TstAdCeviriciZaman : public QObject {
         return {};
     }
     static QList<ZamanSatiri*> satirlar(QWidget* e) { return e->findChildren<ZamanSatiri*>(); }
+    // The rows stand one under another, touching, each as tall as its text at its width.
+    static bool yerlesti(const QList<ZamanSatiri*>& s) {
+        for (int i = 0; i < s.size(); ++i) {
+            if (s[i]->height() <= 0 || s[i]->height() != s[i]->heightForWidth(s[i]->width())) return false;
+            if (i + 1 < s.size() && s[i]->geometry().bottom() + 1 != s[i + 1]->y()) return false;
+        }
+        return !s.isEmpty();
+    }
 
 private Q_SLOTS:
     void initTestCase() { tema::uygula(*qApp); }
@@ -206,6 +214,7 @@ private Q_SLOTS:
         QVERIFY(!e->findChild<Yazi*>(QStringLiteral("eksikDogum"))->isVisibleTo(e));
         const auto s = satirlar(e);
         QCOMPARE(s.size(), 5);
+        QTRY_VERIFY(yerlesti(s));
         QStringList isaretler, tarihler, basilir;
         for (auto* r : s) {
             isaretler << r->isaret() + (r->tarihMi() ? QStringLiteral("/düz") : QString());
@@ -269,11 +278,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
         const auto s = satirlar(e);
         QCOMPARE(s.size(), 5);
-        QTRY_VERIFY([&] {
-            for (int i = 0; i + 1 < s.size(); ++i)
-                if (s[i]->geometry().bottom() + 1 != s[i + 1]->y()) return false;
-            return true;
-        }());
+        QTRY_VERIFY(yerlesti(s));
         for (auto* r : s) {
             QCOMPARE(r->height(), r->heightForWidth(r->width()));
             const QRectF d = r->disk(), c = r->cizgi();
