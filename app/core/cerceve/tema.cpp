@@ -141,7 +141,7 @@ QToolButton[tnTur="kaldir"]:hover { background: @kirmizi; }
 QPushButton[tnTur="gradyan"]:disabled { background: @pasifZemin; color: @pasifMetin; }
 QPushButton[tnTur="kesfetHap"] {
     background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 @baslik0, stop: 0.5 @baslik1, stop: 1 @baslik2);
-    color: @beyaz; border: none; border-radius: 24px; padding: 12px 24px; font-weight: 700; }
+    color: @beyaz; border: none; border-radius: 24px; padding: 12px 24px; min-height: 24px; font-weight: 700; }
 QPushButton[tnTur="kesfetHap"]:disabled { background: @pasifZemin; color: @pasifMetin; }
 
 QPushButton[tnTur="cizgili"] {

@@ -4,8 +4,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
+#include <QStringMatcher>
 #include <QStyle>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cmath>
 
@@ -36,18 +39,27 @@ BaglantiSeciciModeli::~BaglantiSeciciModeli() = default;
 void BaglantiSeciciModeli::veriAyarla(std::shared_ptr<const AgacVeri> veri) {
     veri_ = std::move(veri);
     sirali_.clear();
+    tampon_.clear();
+    baslar_.clear();
     if (veri_) {
         const std::vector<Kayit>& kisiler = veri_->kisiler();
         sirali_.reserve(kisiler.size());
         const QString adSirasi = bicim_.adSirasi();
-        for (quint32 i = 0; i < kisiler.size(); ++i) {
-            QString ad = yardimci::adSoyad(adSirasi, kisiler[i]);
-            QString kucuk = kisi_listesi::kucukHarf(ad);
-            sirali_.push_back({std::move(ad), std::move(kucuk), i});
-        }
+        for (quint32 i = 0; i < kisiler.size(); ++i)
+            sirali_.push_back({yardimci::adSoyad(adSirasi, kisiler[i]), i});
         // Plain code-unit order, as the names are written: Turkish letters come after z.
         std::stable_sort(sirali_.begin(), sirali_.end(),
                          [](const Giris& a, const Giris& b) { return a.ad < b.ad; });
+        // The lowered names in that order in one text, each after a separator, so that a
+        // search is one scan of contiguous memory.
+        tampon_.reserve(qsizetype(sirali_.size()) * 16);
+        baslar_.reserve(sirali_.size() + 1);
+        for (const Giris& g : sirali_) {
+            tampon_.append(QChar(u'\0'));
+            baslar_.push_back(tampon_.size());
+            tampon_.append(kisi_listesi::kucukHarf(g.ad));
+        }
+        baslar_.push_back(tampon_.size() + 1);  // where a next name would begin
     }
     const QString arama = arama_;
     arama_ = QString(u'\0');  // differs from any typed text, so the rows are chosen again
@@ -60,8 +72,26 @@ void BaglantiSeciciModeli::suz(const QString& metin) {
     const QString aranan = kisi_listesi::kucukHarf(metin);
     std::vector<quint32> yeni;
     yeni.reserve(kEnFazla);
-    for (quint32 i = 0; i < sirali_.size() && yeni.size() < size_t(kEnFazla); ++i)
-        if (aranan.isEmpty() || sirali_[i].kucuk.contains(aranan)) yeni.push_back(i);
+    if (aranan.isEmpty()) {
+        for (quint32 i = 0; i < sirali_.size() && yeni.size() < size_t(kEnFazla); ++i) yeni.push_back(i);
+    } else {
+        const QStringMatcher bulucu(aranan);
+        qsizetype bas = 0;
+        while (yeni.size() < size_t(kEnFazla)) {
+            const qsizetype yer = bulucu.indexIn(tampon_, bas);
+            if (yer < 0) break;
+            // The name the match begins in; a match running past its end is no match.
+            const auto it = std::upper_bound(baslar_.begin(), baslar_.end(), yer);
+            const size_t i = size_t(it - baslar_.begin()) - 1;
+            const qsizetype son = baslar_[i + 1] - 1;
+            if (yer >= baslar_[i] && yer + aranan.size() <= son) {
+                yeni.push_back(quint32(i));
+                bas = son;
+            } else {
+                bas = yer + 1;
+            }
+        }
+    }
     if (yeni == gorunen_) return;
     beginResetModel();
     gorunen_ = std::move(yeni);

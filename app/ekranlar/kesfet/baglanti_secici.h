@@ -46,7 +46,6 @@ public:
 private:
     struct Giris {
         QString ad;
-        QString kucuk;
         quint32 kayit = 0;  // position in AgacVeri::kisiler()
     };
     void fotoGeldi(qint64 kisiId);
@@ -55,7 +54,9 @@ private:
     AvatarResimleri* resimler_;
     std::shared_ptr<const AgacVeri> veri_;
     std::vector<Giris> sirali_;
-    std::vector<quint32> gorunen_;  // positions in sirali_
+    QString tampon_;                 // the lowered names in order, each after a '\0'
+    std::vector<qsizetype> baslar_;  // where each begins in tampon_, and one past the last
+    std::vector<quint32> gorunen_;   // positions in sirali_
     QString arama_;
 };
 
