@@ -277,16 +277,17 @@ private Q_SLOTS:
         o->servis.isleyiciKoy([](const YerelIstek& i) -> std::optional<YerelYanit> {
             if (i.eylem() != u"baglanti_bul") return std::nullopt;
             YerelYanit y = YerelYanit::json(yol(i.deger("b") == u"2" ? 2 : 4));
-            if (i.deger("b") == u"2") y.gecikmeMs = 300;
+            if (i.deger("b") == u"2") y.gecikmeMs = 1000;
             return y;
         });
         bitti.clear();
         sec(e, "kime", 2);
         QTRY_COMPARE(o->servis.istekler("baglanti_bul").size(), 3);
         sec(e, "kime", 3);
-        QVERIFY(bitti.wait());
+        QTRY_COMPARE(bitti.size(), 1);
         QCOMPARE(e->findChild<Yazi*>(QStringLiteral("adimSayisi"))->text(), QStringLiteral("3 adımlık yol"));
-        QTest::qWait(500);
+        QTRY_COMPARE(o->servis.istekler("baglanti_bul").size(), 4);
+        QTest::qWait(1500);
         QCOMPARE(bitti.size(), 1);
         QCOMPARE(e->findChild<Yazi*>(QStringLiteral("adimSayisi"))->text(), QStringLiteral("3 adımlık yol"));
         QVERIFY(!e->mesgul());
