@@ -38,8 +38,9 @@ QCoro::Task<void> AdCeviriciEkrani::sor(QString ad) {
     mesgul_ = true;
     guncelle();
     const Sorgu s{{QStringLiteral("q"), ad}};
+    const QString eylem = QStringLiteral("harf_cevir");
     try {
-        Kayit c = co_await b_.api->get(QStringLiteral("harf_cevir"), s, this);
+        Kayit c = co_await b_.api->get(eylem, s, this);
         if (bekci) cevap_ = std::move(c);
     } catch (...) {
         // The answer before stays on show.

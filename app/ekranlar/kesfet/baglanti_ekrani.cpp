@@ -70,8 +70,9 @@ QCoro::Task<void> BaglantiEkrani::ara() {
     s.append({QStringLiteral("b"), *kime_});
     std::optional<Kayit> cevap;
     std::exception_ptr hata;
+    const QString eylem = QStringLiteral("baglanti_bul");
     try {
-        cevap = co_await b_.api->get(QStringLiteral("baglanti_bul"), s, this);
+        cevap = co_await b_.api->get(eylem, s, this);
     } catch (...) {
         hata = std::current_exception();
     }

@@ -28,7 +28,8 @@ const QByteArray kUnluler =
     "{\"ok\":true,\"ben_kisi_id\":null,\"kisiler\":["
     "{\"kisi_id\":2,\"ad\":\"Hasan Efendi\",\"dogum_yil\":1880,\"vefat_yil\":1951,\"aciklama\":\"Kurucu\","
     "\"akrabalik\":{\"ad\":\"Büyük dede\",\"aciklama\":\"babanızın dedesi\"}},"
-    "{\"kisi_id\":3,\"ad\":\"Fatma Hanım\",\"dogum_yil\":null,\"vefat_yil\":null,\"akrabalik\":{\"ad\":\"\"}}]}";
+    "{\"kisi_id\":3,\"ad\":\"Fatma "
+    "Hanım\",\"dogum_yil\":null,\"vefat_yil\":null,\"akrabalik\":{\"ad\":\"\"}}]}";
 
 // A path of `n` steps from person 1, each step's link named "bag<i>".
 QByteArray yol(int n, const QByteArray& akrabalik = "{\"ad\":\"Kuzen\",\"aciklama\":\"\"}") {
@@ -108,13 +109,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("baslik");
         QTest::addColumn<QStringList>("alt");
         QTest::newRow("both years, both lines")
-            << QByteArray("{\"ad\":\"Hasan\",\"dogum_yil\":1880,\"vefat_yil\":1951,\"aciklama\":\"Şehit\","
-                          "\"akrabalik\":{\"ad\":\"Dede\",\"aciklama\":\"annenizin babası\"}}")
-            << "Hasan  1880–1951" << QStringList{"⭐ Şehit", "Size göre: Dede — annenizin babası"};
-        QTest::newRow("living, no kinship")
             << QByteArray(
-                   "{\"ad\":\"Can\",\"dogum_yil\":1990,\"vefat_yil\":null,\"akrabalik\":{\"ad\":\"\",\"aciklama\":\"x\"}}")
-            << "Can  1990" << QStringList{};
+                   "{\"ad\":\"Hasan\",\"dogum_yil\":1880,\"vefat_yil\":1951,\"aciklama\":\"Şehit\","
+                   "\"akrabalik\":{\"ad\":\"Dede\",\"aciklama\":\"annenizin babası\"}}")
+            << "Hasan  1880–1951" << QStringList{"⭐ Şehit", "Size göre: Dede — annenizin babası"};
+        QTest::newRow("living, no kinship") << QByteArray(
+                                                   "{\"ad\":\"Can\",\"dogum_yil\":1990,\"vefat_yil\":null,"
+                                                   "\"akrabalik\":{\"ad\":\"\",\"aciklama\":\"x\"}}")
+                                            << "Can  1990" << QStringList{};
         QTest::newRow("no birth year") << QByteArray("{\"ad\":\"Mert\",\"vefat_yil\":1920,\"aciklama\":\"\"}")
                                        << "Mert  ?–1920" << QStringList{};
     }
