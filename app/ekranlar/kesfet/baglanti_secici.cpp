@@ -26,6 +26,16 @@
 #include "widgets/avatar.h"
 #include "widgets/liste_gorunumu.h"
 
+namespace {
+// The first four UTF-16 units of `ad`, the first in the highest bits, a missing one as 0: two
+// keys compare as the texts' beginnings do.
+quint64 onekAnahtari(const QString& ad) {
+    quint64 k = 0;
+    for (qsizetype i = 0; i < 4; ++i) k = (k << 16) | (i < ad.size() ? ad[i].unicode() : 0u);
+    return k;
+}
+}  // namespace
+
 BaglantiSeciciModeli::BaglantiSeciciModeli(const Bicim& bicim, GorselDeposu* gorseller, QObject* ebeveyn)
     : QAbstractListModel(ebeveyn),
       bicim_(bicim),
@@ -45,19 +55,41 @@ void BaglantiSeciciModeli::veriAyarla(std::shared_ptr<const AgacVeri> veri) {
         const std::vector<Kayit>& kisiler = veri_->kisiler();
         sirali_.reserve(kisiler.size());
         const QString adSirasi = bicim_.adSirasi();
-        for (quint32 i = 0; i < kisiler.size(); ++i)
-            sirali_.push_back({yardimci::adSoyad(adSirasi, kisiler[i]), i});
-        // Plain code-unit order, as the names are written: Turkish letters come after z.
-        std::stable_sort(sirali_.begin(), sirali_.end(),
-                         [](const Giris& a, const Giris& b) { return a.ad < b.ad; });
+        for (quint32 i = 0; i < kisiler.size(); ++i) {
+            QString ad = yardimci::adSoyad(adSirasi, kisiler[i]);
+            const quint64 onek = onekAnahtari(ad);
+            sirali_.push_back({onek, std::move(ad), i});
+        }
+        // Plain code-unit order, as the names are written: Turkish letters come after z. The
+        // first four units decide most comparisons without reading the texts.
+        std::stable_sort(sirali_.begin(), sirali_.end(), [](const Giris& a, const Giris& b) {
+            return a.onek != b.onek ? a.onek < b.onek : a.ad < b.ad;
+        });
         // The lowered names in that order in one text, each after a separator, so that a
-        // search is one scan of contiguous memory.
-        tampon_.reserve(qsizetype(sirali_.size()) * 16);
-        baslar_.reserve(sirali_.size() + 1);
+        // search is one scan of contiguous memory; lowered at once, then each name found
+        // again by its separator (lowering may change a text's length).
+        qsizetype boy = 0;
+        for (const Giris& g : sirali_) boy += g.ad.size() + 1;
+        QString adlar;
+        adlar.reserve(boy);
         for (const Giris& g : sirali_) {
-            tampon_.append(QChar(u'\0'));
-            baslar_.push_back(tampon_.size());
-            tampon_.append(kisi_listesi::kucukHarf(g.ad));
+            adlar.append(QChar(u'\0'));
+            adlar.append(g.ad);
+        }
+        tampon_ = kisi_listesi::kucukHarf(adlar);
+        baslar_.reserve(sirali_.size() + 1);
+        const QChar* harfler = tampon_.constData();
+        for (qsizetype i = 0; i < tampon_.size(); ++i)
+            if (harfler[i].isNull()) baslar_.push_back(i + 1);
+        if (baslar_.size() != sirali_.size()) {
+            // A name holding the separator itself: each is lowered on its own.
+            tampon_.clear();
+            baslar_.clear();
+            for (const Giris& g : sirali_) {
+                tampon_.append(QChar(u'\0'));
+                baslar_.push_back(tampon_.size());
+                tampon_.append(kisi_listesi::kucukHarf(g.ad).replace(QChar(u'\0'), QChar(u' ')));
+            }
         }
         baslar_.push_back(tampon_.size() + 1);  // where a next name would begin
     }

@@ -45,6 +45,7 @@ public:
 
 private:
     struct Giris {
+        quint64 onek = 0;  // the name's first four units, for the sort
         QString ad;
         quint32 kayit = 0;  // position in AgacVeri::kisiler()
     };
