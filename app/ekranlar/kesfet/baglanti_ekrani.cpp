@@ -60,6 +60,8 @@ void BaglantiEkrani::bul() {
 }
 
 QCoro::Task<void> BaglantiEkrani::ara() {
+    if (!kime_) co_return;
+    const qint64 kime = *kime_;
     const QPointer<BaglantiEkrani> bekci(this);
     const quint64 no = ++aramaNo_;
     mesgul_ = true;
@@ -67,7 +69,7 @@ QCoro::Task<void> BaglantiEkrani::ara() {
     const std::optional<qint64> agac = b_.durum ? b_.durum->agacId() : std::nullopt;
     Sorgu s{{QStringLiteral("agac_id"), agac ? QVariant(*agac) : QVariant()}};
     if (kimden_) s.append({QStringLiteral("a"), *kimden_});
-    s.append({QStringLiteral("b"), *kime_});
+    s.append({QStringLiteral("b"), kime});
     std::optional<Kayit> cevap;
     std::exception_ptr hata;
     const QString eylem = QStringLiteral("baglanti_bul");
