@@ -139,6 +139,10 @@ QPushButton[tnTur="gradyan"]:hover {
 QToolButton[tnTur="kaldir"] { background: @metin; border: none; border-radius: 10px; padding: 2px; }
 QToolButton[tnTur="kaldir"]:hover { background: @kirmizi; }
 QPushButton[tnTur="gradyan"]:disabled { background: @pasifZemin; color: @pasifMetin; }
+QPushButton[tnTur="kesfetHap"] {
+    background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 @baslik0, stop: 0.5 @baslik1, stop: 1 @baslik2);
+    color: @beyaz; border: none; border-radius: 24px; padding: 12px 24px; min-height: 24px; font-weight: 700; }
+QPushButton[tnTur="kesfetHap"]:disabled { background: @pasifZemin; color: @pasifMetin; }
 
 QPushButton[tnTur="cizgili"] {
     background: transparent; color: @yesil; border: 1px solid @kenar; border-radius: 12px;
@@ -281,6 +285,9 @@ QPushButton, QToolButton, QAbstractButton, QFrame { outline: none; }
         {"@kirmizi", css(renk::kirmizi)},
         {"@pasifZemin", css(QColor::fromRgba(0x1F1F2A22))},
         {"@pasifMetin", css(QColor::fromRgba(0x611F2A22))},
+        {"@baslik0", css(renk::kesfetBaslik[0])},
+        {"@baslik1", css(renk::kesfetBaslik[1])},
+        {"@baslik2", css(renk::kesfetBaslik[2])},
         {"@ada", css(renk::ada)},
         {"@gri", css(renk::gri)},
         {"@bakirAcik", css(renk::bakir.lighter(112))},
@@ -533,6 +540,10 @@ YaziStili stil(Rol rol) {
             return {sans(16, 700), renk::metin};
         case Rol::EnKoyu:
             return {sans(14, 800), renk::metin};
+        case Rol::CeviriAlani:
+            return {sans(20), renk::metin};
+        case Rol::CeviriSonucu:
+            return {sans(26, 800), renk::metin};
         case Rol::NotSatiri: {
             QFont f = sans(12.5);
             f.setItalic(true);
@@ -651,6 +662,8 @@ QString turAdi(Tur tur) {
             return QStringLiteral("oyunYanlis");
         case Tur::OyunIlerleme:
             return QStringLiteral("oyunIlerleme");
+        case Tur::KesfetHap:
+            return QStringLiteral("kesfetHap");
     }
     return {};
 }

@@ -175,6 +175,9 @@ enum class Rol {
     OyunMadalya,  // sans 64: the medal of the end view
     KalinBuyuk,   // sans 16 bold: the verdict under the options, the leaderboard's heading
     EnKoyu,       // sans 14 weight 800: the user's own row on a leaderboard
+    // The name transliterator: the name as typed and its reading.
+    CeviriAlani,   // sans 20 body colour
+    CeviriSonucu,  // sans 26 weight 800 body colour
 };
 struct YaziStili {
     QFont yazi;
@@ -265,6 +268,8 @@ enum class Tur {
     OyunDogru,
     OyunYanlis,
     OyunIlerleme,
+    // A QPushButton on a pill of the discover title gradient, radius 24, white words, flat.
+    KesfetHap,
 };
 inline constexpr char turOzelligi[] = "tnTur";
 QString turAdi(Tur tur);
@@ -502,6 +507,14 @@ inline const QColor kesfetKenar = QColor::fromRgba(0xFFF5D0FE);
 inline const QColor kesfetBaslik[] = {QColor::fromRgba(0xFF7C3AED), QColor::fromRgba(0xFFEC4899),
                                       QColor::fromRgba(0xFFF97316)};
 }  // namespace tema::renk
+// The life timeline's historical events: their plain disc and their muted text.
+namespace tema::renk {
+inline const QColor tarihDisk = QColor::fromRgba(0xFFF1F5F9);
+inline const QColor tarihMetin = QColor::fromRgba(0xFF475569);
+}  // namespace tema::renk
+namespace tema::glif {
+inline constexpr char32_t yolTarifi = 0xe52e;  // directions
+}  // namespace tema::glif
 
 // ---- Media and memories ----
 namespace tema::renk {

@@ -25,6 +25,7 @@
 #include "widgets/ag_gorsel.h"
 #include "widgets/dokunulur.h"
 #include "widgets/dugme.h"
+#include "widgets/liste_satiri.h"
 #include "widgets/renkli_baslik.h"
 #include "widgets/satirli_alan.h"
 #include "widgets/yazi.h"
@@ -250,6 +251,13 @@ void KesfetAvatar::paintEvent(QPaintEvent*) {
     p.setFont(tema::cizimYazisi(tema::Rol::Kalin));
     p.setPen(tema::renk::beyaz);
     p.drawText(rect(), Qt::AlignCenter, harf_);
+}
+
+void avatarAta(Baglam& b, ListeSatiri* satir, const QString& anahtar, const QString& ad) {
+    const QString iz = anahtar + u'\n' + ad;
+    if (satir->onde() && satir->property("kesfetAvatar").toString() == iz) return;
+    satir->setProperty("kesfetAvatar", iz);
+    satir->ondeAta(new KesfetAvatar(b, anahtar, ad));
 }
 
 }  // namespace kesfet

@@ -9,6 +9,7 @@
 #include "core/istemci/kayit.h"
 
 class Dokunulur;
+class ListeSatiri;
 class GorselDeposu;
 struct Baglam;
 
@@ -71,5 +72,9 @@ private:
     QString harf_;
     QString yol_;
 };
+
+// Puts the KesfetAvatar of `anahtar` and `ad` at the start of a kept row; a refill with the same
+// key and name keeps the picture it has.
+void avatarAta(Baglam& b, ListeSatiri* satir, const QString& anahtar, const QString& ad);
 
 }  // namespace kesfet

@@ -1,5 +1,7 @@
 #include "ekranlar/kesfet/kesfet_rotalari.h"
 
+#include "ekranlar/kesfet/ad_cevirici_ekrani.h"
+#include "ekranlar/kesfet/baglanti_ekrani.h"
 #include "ekranlar/kesfet/kesfet_ekrani.h"
 #include "ekranlar/kesfet/kisi_ek_bolumu.h"
 #include "ekranlar/kesfet/oyun_ekrani.h"
@@ -7,6 +9,8 @@
 #include "ekranlar/kesfet/slaytlar_ekrani.h"
 #include "ekranlar/kesfet/takiplerim_ekrani.h"
 #include "ekranlar/kesfet/takvim_abone_ekrani.h"
+#include "ekranlar/kesfet/unlu_ekrani.h"
+#include "ekranlar/kesfet/zaman_cizelgesi_ekrani.h"
 
 namespace kesfet_rotalari {
 
@@ -25,6 +29,15 @@ void kaydet(Rotalar& rotalar) {
                    [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new TakvimAboneEkrani(b)); });
     rotalar.kaydet(slaytlar,
                    [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new SlaytlarEkrani(b)); });
+    rotalar.kaydet(unluler, [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new UnluEkrani(b)); });
+    rotalar.kaydet(baglanti, [](Baglam& b, QWidget*, std::optional<qint64> hedef) {
+        return rota::sayfa<Yok>(b, new BaglantiEkrani(b, hedef));
+    });
+    rotalar.kaydet(adCevirici,
+                   [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new AdCeviriciEkrani(b)); });
+    rotalar.kaydet(zamanCizelgesi, [](Baglam& b, QWidget*, qint64 kisiId) {
+        return rota::sayfa<Yok>(b, new ZamanCizelgesiEkrani(b, kisiId));
+    });
 }
 
 }  // namespace kesfet_rotalari
