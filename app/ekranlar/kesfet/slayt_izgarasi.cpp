@@ -147,13 +147,19 @@ void SlaytIzgarasi::setModel(QAbstractItemModel* m) {
 
 QSize SlaytIzgarasi::sizeHint() const { return {ListeGorunumu::sizeHint().width(), height()}; }
 
+void SlaytIzgarasi::mouseDoubleClickEvent(QMouseEvent* olay) {
+    // Every tap toggles: the second of two quick ones is a press of its own, not an activation.
+    mousePressEvent(olay);
+}
+
 void SlaytIzgarasi::resizeEvent(QResizeEvent* olay) {
     ListeGorunumu::resizeEvent(olay);
     if (olay->size().width() != olay->oldSize().width()) kareAyarla();
 }
 
 void SlaytIzgarasi::kareAyarla() {
-    const int kare = std::max(1, width() / kSutun);
+    // The view wraps a cell that reaches its last pixel column, so three must end before it.
+    const int kare = std::max(1, (viewport()->width() - 1) / kSutun);
     if (gridSize() != QSize(kare, kare)) setGridSize(QSize(kare, kare));
     const int satirlar = model() ? (model()->rowCount() + kSutun - 1) / kSutun : 0;
     setFixedHeight(satirlar * kare);

@@ -80,6 +80,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* olay) override;
+    void mouseDoubleClickEvent(QMouseEvent* olay) override;
 
 private:
     void kareAyarla();

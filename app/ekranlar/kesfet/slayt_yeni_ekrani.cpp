@@ -56,7 +56,7 @@ Yazi* sayac(QLineEdit* alan, QWidget* ebeveyn) {
 }
 
 Yazi* bolumBasligi(const QString& metin, QWidget* ebeveyn) {
-    return new Yazi(metin, tema::Rol::KartBasligi, ebeveyn);
+    return Yazi::paragraf(metin, tema::Rol::KartBasligi, ebeveyn);
 }
 
 }  // namespace
@@ -153,6 +153,7 @@ void SlaytYeniEkrani::kur(QWidget* sayfa) {
     auto* kartDugmesi =
         new Dugme(dil::ce(QStringLiteral("Bütün ağacın fotoğraflarından seç")), DugmeTuru::Cizgili, kart);
     kartDugmesi->setObjectName(QStringLiteral("butunAgacKart"));
+    kartDugmesi->kisaltAta();
     connect(kartDugmesi, &QPushButton::clicked, this, &SlaytYeniEkrani::butunAgac);
     kd->addWidget(kartDugmesi, 0, Qt::AlignLeading);
     kartDugmesi_ = kartDugmesi;
@@ -178,16 +179,17 @@ void SlaytYeniEkrani::kur(QWidget* sayfa) {
 
     auto* secBasligi = new QHBoxLayout;
     secBasligi->setSpacing(tema::aralik::kucuk);
+    // The heading takes the row; the count stands at its trailing end.
     secBasligi->addWidget(
-        new RenkliBaslik(dil::ce(QStringLiteral("1. Fotoğrafları seçin")), tema::Rol::RenkliKart, form));
+        new RenkliBaslik(dil::ce(QStringLiteral("1. Fotoğrafları seçin")), tema::Rol::RenkliKart, form), 1);
     secilen_ = Yazi::ikincil(QString(), tema::Rol::GovdeKucuk, form);
     secilen_->setObjectName(QStringLiteral("secilenSayisi"));
     secBasligi->addWidget(secilen_);
-    secBasligi->addStretch(1);
     fd->addLayout(secBasligi);
     auto* butun =
         new Dugme(dil::ce(QStringLiteral("Bütün ağacın fotoğraflarını göster")), DugmeTuru::Metin, form);
     butun->setObjectName(QStringLiteral("butunAgac"));
+    butun->kisaltAta();
     connect(butun, &QPushButton::clicked, this, &SlaytYeniEkrani::butunAgac);
     fd->addWidget(butun, 0, Qt::AlignLeading);
     butunDugmesi_ = butun;
@@ -256,6 +258,7 @@ void SlaytYeniEkrani::kur(QWidget* sayfa) {
         tema::Rol::GovdeKucuk, form));
     auto* sesDugmesi = new Dugme(dil::ce(QStringLiteral("Ses dosyası seç")), DugmeTuru::Cizgili, form);
     sesDugmesi->setObjectName(QStringLiteral("sesSec"));
+    sesDugmesi->kisaltAta();
     sesDugmesi->setIcon(tema::ikon(kSesDosyasi));
     connect(sesDugmesi, &QPushButton::clicked, this, [this] { gorev::baslat(sesSec()); });
     fd->addWidget(sesDugmesi, 0, Qt::AlignLeading);
@@ -281,6 +284,10 @@ void SlaytYeniEkrani::kur(QWidget* sayfa) {
     paylasim_ =
         new Anahtar(dil::ce(QStringLiteral("Hazır olunca ağaçtaki herkesle paylaş")), QString(), form);
     paylasim_->setObjectName(QStringLiteral("paylasim"));
+    // Its words wrap at a large text scale rather than widen the page.
+    QSizePolicy kural(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    kural.setHeightForWidth(true);
+    paylasim_->setSizePolicy(kural);
     connect(paylasim_, &QAbstractButton::toggled, this, [this](bool acik) {
         if (uygun()) paylas_ = acik;
     });

@@ -37,15 +37,16 @@ namespace {
 // `n` candidates with ids from 1, each open to the tree unless listed in `ozel`; the odd ones
 // carry a suggested caption, the even ones none.
 QByteArray adaylar(int n, const QList<int>& ozel = {}) {
-    QByteArray l;
+    QJsonArray l;
     for (int i = 1; i <= n; ++i) {
-        if (!l.isEmpty()) l += ',';
-        const QByteArray no = QByteArray::number(i);
-        l += R"({"id":)" + no + R"(,"tur":"ani","url":"/m/)" + no + R"(.png","yazi":)" +
-             (i % 2 ? R"("söz )" + no + '"' : QByteArray("null")) + R"(,"aile":)" +
-             (ozel.contains(i) ? "false" : "true") + "}";
+        QJsonObject aday{{"id", i},
+                         {"tur", "ani"},
+                         {"url", QStringLiteral("/m/%1.png").arg(i)},
+                         {"aile", !ozel.contains(i)}};
+        aday.insert("yazi", i % 2 ? QJsonValue(QStringLiteral("söz %1").arg(i)) : QJsonValue());
+        l.append(aday);
     }
-    return R"({"ok":true,"fotograflar":[)" + l + "]}";
+    return QJsonDocument(QJsonObject{{"ok", true}, {"fotograflar", l}}).toJson(QJsonDocument::Compact);
 }
 
 // A numeric id and a text id, as a service may mix them.
@@ -84,8 +85,7 @@ class TstSlaytYeniEkrani : public QObject {
     SlaytYeniEkrani* ac(const QByteArray& cevap, std::optional<qint64> kisi = std::nullopt) {
         o->servis.yanitla("slayt_adaylar", YerelYanit::json(cevap));
         auto* e = ekranAc<SlaytYeniEkrani>(*o, kesfet_rotalari::slaytYeni, kisi);
-        if (e) QTest::qWaitForWindowExposed(o->gezgin.get());
-        return e;
+        return e && QTest::qWaitForWindowExposed(o->gezgin.get()) ? e : nullptr;
     }
     static SlaytIzgarasi* izgara(QWidget* e) {
         return e->findChild<SlaytIzgarasi*>(QStringLiteral("adaylar"));
@@ -112,7 +112,7 @@ class TstSlaytYeniEkrani : public QObject {
         auto* liste = e->findChild<SatirListesi*>(QStringLiteral("yaziListesi"));
         for (int i = 0; i < liste->sayi(); ++i) {
             QWidget* s = liste->satir(i);
-            l << s->findChild<Yazi*>(QStringLiteral("sira"))->text() + u':' +
+            l << s->findChild<Yazi*>(QStringLiteral("sira"))->text() + QLatin1Char(':') +
                      s->findChild<QLineEdit*>(QStringLiteral("yazi"))->text();
         }
         return l;
@@ -126,7 +126,8 @@ class TstSlaytYeniEkrani : public QObject {
         auto* g = e->findChild<TnGirdi*>(QLatin1String(alan));
         g->setFocus();
         g->selectAll();
-        QTest::keyClicks(g, metin);
+        // As typed (the key simulator has no non-ASCII keys).
+        g->insert(metin);
     }
     void gonder(QWidget* e) {
         QTest::mouseClick(e->findChild<Dugme*>(QStringLiteral("gonder")), Qt::LeftButton);
@@ -223,10 +224,10 @@ private Q_SLOTS:
             << QList<int>{3, 0, 5, 3} << QList<int>{0, 5} << QStringList{"1", "", "", "", "", "2"}
             << QStringList{"1:söz 1", "2:"};
         QTest::newRow("chosen again goes last")
-            << QList<int>{2, 4, 2} << QList<int>{4, 2} << QStringList{"", "", "2", "", "1", ""}
+            << QList<int>{2, 4, 2, 2} << QList<int>{4, 2} << QStringList{"", "", "2", "", "1", ""}
             << QStringList{"1:söz 5", "2:söz 3"};
-        QTest::newRow("all off") << QList<int>{1, 1} << QList<int>{} << QStringList(6, QString())
-                                 << QStringList{};
+        QTest::newRow("two quick taps")
+            << QList<int>{1, 1} << QList<int>{} << QStringList(6, QString()) << QStringList{};
     }
     void secim() {
         QFETCH(QList<int>, dokunulan);
@@ -408,11 +409,12 @@ private Q_SLOTS:
         const auto istekler = o->servis.istekler("slayt_olustur");
         QCOMPARE(istekler.size(), 1);
         const QByteArray govde = istekler[0].govde;
-        const QString slaytlar = R"([{"tur":"ani","id":12,"yazi":"a"},{"tur":"profil","id":"p3","yazi":""}])";
+        const QString slaytlar = QStringLiteral(
+            "[{\"tur\":\"ani\",\"id\":12,\"yazi\":\"a\"},{\"tur\":\"profil\",\"id\":\"p3\",\"yazi\":\"\"}]");
         if (!sesli) {
-            QByteArray beklenen = R"({"agac_id":"5","baslik":"T","alt_baslik":"",)";
-            if (kisili) beklenen += R"("kisi_id":"2",)";
-            beklenen += R"("paylasim":")" + QByteArray(paylas ? "aile" : "ozel") + R"(","slaytlar":)" +
+            QByteArray beklenen = "{\"agac_id\":\"5\",\"baslik\":\"T\",\"alt_baslik\":\"\",";
+            if (kisili) beklenen += "\"kisi_id\":\"2\",";
+            beklenen += "\"paylasim\":\"" + QByteArray(paylas ? "aile" : "ozel") + "\",\"slaytlar\":" +
                         QJsonDocument(QJsonArray{slaytlar}).toJson(QJsonDocument::Compact).mid(1).chopped(1) +
                         "}";
             QCOMPARE(govde, beklenen);
@@ -484,6 +486,12 @@ private Q_SLOTS:
         SlaytIzgarasi* g = izgara(e);
         auto* m = qobject_cast<SlaytAdaylari*>(g->model());
         auto* sayfa = e->findChild<KaydirmaSayfasi*>();
+        // Three square tiles a row, and the grid as tall as its rows.
+        const auto yer = [&](int satir) { return g->visualRect(m->index(satir, 0)); };
+        QCOMPARE(yer(2).top(), yer(0).top());
+        QCOMPARE(yer(3).top(), yer(0).bottom() + 1);
+        QCOMPARE(yer(0).width(), yer(0).height());
+        QCOMPARE(yer(499).bottom() + 1, g->height());
         QTRY_VERIFY(m->istenenSayisi() > 0);
         QTest::qWait(50);
         // Which rows show any part inside the page's view.
@@ -562,9 +570,18 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("slayt_yeni_izgara_%1").arg(etiket)).isEmpty());
         auto* sayfa = e->findChild<KaydirmaSayfasi*>();
+        // Nothing is wider than the page, at any text scale.
+        QCOMPARE(sayfa->icerik()->width(), sayfa->viewport()->width());
         sayfa->ensureWidgetVisible(e->findChild<QWidget*>(QStringLiteral("yazilar")));
         QTest::qWait(100);
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("slayt_yeni_yazilar_%1").arg(etiket)).isEmpty());
+        // The narration chosen, the share switch locked by the photo not open to the tree.
+        o->platform.dosyaSecici.cevaplar.push_back(QStringLiteral("/tmp/anlatim.m4a"));
+        QTest::mouseClick(e->findChild<Dugme*>(QStringLiteral("sesSec")), Qt::LeftButton);
+        QTRY_VERIFY(e->ses());
+        sayfa->verticalScrollBar()->setValue(sayfa->verticalScrollBar()->maximum());
+        QTest::qWait(50);
+        QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("slayt_yeni_alt_%1").arg(etiket)).isEmpty());
     }
 };
 
