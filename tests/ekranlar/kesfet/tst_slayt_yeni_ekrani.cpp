@@ -515,7 +515,7 @@ private Q_SLOTS:
         const QSet<int> ilk = gorunenler();
         QVERIFY(ilk.size() < 60);
         QVERIFY2(ilk.contains(istenenler()), "a thumbnail off screen was fetched");
-        QCOMPARE(m->istenenSayisi(), istenenler().size());
+        QTRY_COMPARE(istenenler().size(), m->istenenSayisi());
 
         sayfa->verticalScrollBar()->setValue(sayfa->verticalScrollBar()->maximum());
         QTRY_VERIFY(istenenler().contains(499));
