@@ -553,7 +553,7 @@ private Q_SLOTS:
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("slayt_yeni_kart_%1").arg(etiket)).isEmpty());
         o->gezgin->pop();
 
-        auto* e = ac(adaylar(9, {4}), qint64(2));
+        auto* e = ac(adaylar(9, {5}), qint64(2));
         QVERIFY(e);
         dokun(e, 2);
         dokun(e, 0);
@@ -579,7 +579,9 @@ private Q_SLOTS:
         o->platform.dosyaSecici.cevaplar.push_back(QStringLiteral("/tmp/anlatim.m4a"));
         QTest::mouseClick(e->findChild<Dugme*>(QStringLiteral("sesSec")), Qt::LeftButton);
         QTRY_VERIFY(e->ses());
-        sayfa->verticalScrollBar()->setValue(sayfa->verticalScrollBar()->maximum());
+        auto* hazirla = e->findChild<Dugme*>(QStringLiteral("gonder"));
+        QTest::qWait(50);
+        sayfa->ensureWidgetVisible(hazirla, 0, tema::aralik::buyuk);
         QTest::qWait(50);
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("slayt_yeni_alt_%1").arg(etiket)).isEmpty());
     }
