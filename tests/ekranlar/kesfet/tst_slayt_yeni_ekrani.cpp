@@ -226,7 +226,7 @@ private Q_SLOTS:
         QTest::newRow("chosen again goes last")
             << QList<int>{2, 4, 2, 2} << QList<int>{4, 2} << QStringList{"", "", "2", "", "1", ""}
             << QStringList{"1:söz 5", "2:söz 3"};
-        QTest::newRow("two quick taps")
+        QTest::newRow("tapped twice")
             << QList<int>{1, 1} << QList<int>{} << QStringList(6, QString()) << QStringList{};
     }
     void secim() {
@@ -244,6 +244,19 @@ private Q_SLOTS:
         QCOMPARE(sayi->isVisibleTo(e), !secim.isEmpty());
         if (!secim.isEmpty()) QCOMPARE(sayi->text(), QStringLiteral("%1 seçildi").arg(secim.size()));
         QCOMPARE(e->findChild<QWidget*>(QStringLiteral("yazilar"))->isVisibleTo(e), !secim.isEmpty());
+    }
+
+    // The second tap of a quick pair arrives as a double click: it toggles as any tap does.
+    void ciftTik() {
+        auto* e = ac(adaylar(3));
+        QVERIFY(e);
+        SlaytIzgarasi* g = izgara(e);
+        const QPoint yer = g->visualRect(g->model()->index(1, 0)).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, yer);
+        QCOMPARE(e->secim(), QList<int>{1});
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, yer);
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, yer);
+        QVERIFY(e->secim().isEmpty());
     }
 
     // A caption that was changed, removed and chosen again keeps the changed text.
