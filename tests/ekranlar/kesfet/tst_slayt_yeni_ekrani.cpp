@@ -10,13 +10,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "core/cerceve/tema.h"
+#include "destek/cok_parcali.h"
 #include "destek/dil_olcek.h"
 #include "destek/ekran_ac.h"
 #include "destek/oturum.h"
@@ -62,14 +62,6 @@ QByteArray png(int tohum) {
     tampon.open(QIODevice::WriteOnly);
     resim.save(&tampon, "PNG");
     return b;
-}
-
-// The names of a multipart body's parts, in order.
-QStringList parcaAdlari(const QByteArray& govde) {
-    QStringList adlar;
-    static const QRegularExpression ad(QStringLiteral("form-data; name=\"([^\"]+)\""));
-    for (auto it = ad.globalMatch(QString::fromUtf8(govde)); it.hasNext();) adlar << it.next().captured(1);
-    return adlar;
 }
 
 }  // namespace
@@ -434,7 +426,7 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(istekler[0].baslik("Content-Type").startsWith("multipart/form-data"));
-        QCOMPARE(parcaAdlari(govde),
+        QCOMPARE(cok_parcali::alanAdlari(govde),
                  (QStringList{"agac_id", "baslik", "alt_baslik", "kisi_id", "paylasim", "slaytlar", "ses"}));
         QVERIFY(govde.contains("name=\"agac_id\"\r\n\r\n5\r\n"));
         QVERIFY(govde.contains("name=\"kisi_id\"\r\n\r\n2\r\n"));
