@@ -2,6 +2,7 @@
 // choosing photos (order, badges, the limit, captions, the share flag), the switch to the whole
 // tree, the checks before sending, the request as JSON or multipart, a long grid that fetches
 // only what is on screen and keeps its tiles across toggles, and the look.
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
@@ -249,6 +250,23 @@ private Q_SLOTS:
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, yer);
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, yer);
         QVERIFY(e->secim().isEmpty());
+    }
+
+    // By keyboard Enter toggles the current tile; an assistive tool's press toggles its tile,
+    // which it names by number and describes by its place once chosen.
+    void klavyeVeErisim() {
+        auto* e = ac(adaylar(3));
+        QVERIFY(e);
+        SlaytIzgarasi* g = izgara(e);
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(2, 0));
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(e->secim(), QList<int>{2});
+        QAccessibleInterface* oge = g->satirErisimi(0);
+        QCOMPARE(oge->text(QAccessible::Name), QStringLiteral("Fotoğraf 1"));
+        oge->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(e->secim(), (QList<int>{2, 0}));
+        QCOMPARE(oge->text(QAccessible::Description), QStringLiteral("2. sırada seçildi"));
     }
 
     // A caption that was changed, removed and chosen again keeps the changed text.
