@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/geri_bildirim.h"
