@@ -6,6 +6,7 @@
 #include "ekranlar/kesfet/kisi_ek_bolumu.h"
 #include "ekranlar/kesfet/oyun_ekrani.h"
 #include "ekranlar/kesfet/projeler_ekrani.h"
+#include "ekranlar/kesfet/slayt_yeni_ekrani.h"
 #include "ekranlar/kesfet/slaytlar_ekrani.h"
 #include "ekranlar/kesfet/takiplerim_ekrani.h"
 #include "ekranlar/kesfet/takvim_abone_ekrani.h"
@@ -37,6 +38,8 @@ void kaydet(Rotalar& rotalar) {
                    [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new AdCeviriciEkrani(b)); });
     rotalar.kaydet(zamanCizelgesi, [](Baglam& b, QWidget*, qint64 kisiId) {
         return rota::sayfa<Yok>(b, new ZamanCizelgesiEkrani(b, kisiId));
+    rotalar.kaydet(slaytYeni, [](Baglam& b, QWidget*, std::optional<qint64> kisi) {
+        return rota::sayfa<Yok>(b, new SlaytYeniEkrani(b, kisi));
     });
 }
 

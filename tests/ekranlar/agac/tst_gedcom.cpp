@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +20,7 @@
 #include "core/model/durum.h"
 #include "destek/bekle.h"
 #include "destek/canli_sunum.h"
+#include "destek/cok_parcali.h"
 #include "destek/dil_olcek.h"
 #include "destek/dosya_modu.h"
 #include "destek/gercek_pencere.h"
@@ -46,14 +46,6 @@ struct GorenSunum : KayitliSunum {
         return KayitliSunum::diyalog(icerik, secenek);
     }
 };
-
-// The names of the form fields of a multipart body, in order.
-QStringList alanAdlari(const QByteArray& govde) {
-    QStringList adlar;
-    static const QRegularExpression ad(QStringLiteral("form-data; name=\"([^\"]+)\""));
-    for (auto it = ad.globalMatch(QString::fromUtf8(govde)); it.hasNext();) adlar << it.next().captured(1);
-    return adlar;
-}
 
 }  // namespace
 
@@ -90,7 +82,8 @@ class TstGedcom : public QObject {
     }
     QStringList yuklemeler() const {
         QStringList l;
-        for (const auto& i : o->servis.istekler("gedcom_ice_aktar")) l << alanAdlari(i.govde).join(u',');
+        for (const auto& i : o->servis.istekler("gedcom_ice_aktar"))
+            l << cok_parcali::alanAdlari(i.govde).join(u',');
         return l;
     }
 
