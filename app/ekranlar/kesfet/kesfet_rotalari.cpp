@@ -38,6 +38,7 @@ void kaydet(Rotalar& rotalar) {
                    [](Baglam& b, QWidget*, Yok) { return rota::sayfa<Yok>(b, new AdCeviriciEkrani(b)); });
     rotalar.kaydet(zamanCizelgesi, [](Baglam& b, QWidget*, qint64 kisiId) {
         return rota::sayfa<Yok>(b, new ZamanCizelgesiEkrani(b, kisiId));
+    });
     rotalar.kaydet(slaytYeni, [](Baglam& b, QWidget*, std::optional<qint64> kisi) {
         return rota::sayfa<Yok>(b, new SlaytYeniEkrani(b, kisi));
     });
