@@ -10,21 +10,25 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringListModel>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/odak_halkasi.h"
 #include "core/cerceve/tema.h"
 #include "widgets/alt_sekme_cubugu.h"
 #include "widgets/arama_girdisi.h"
+#include "widgets/karakter_sayaci.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_gorunumu.h"
 #include "widgets/liste_satiri.h"
@@ -335,6 +339,39 @@ private Q_SLOTS:
         dugme->show();
         dugme->click();
         QCOMPARE(sayi, 3);
+    }
+
+    // The counter follows every change of its field's text, whichever kind of field; once a
+    // rebuild took it away, the field that stays changes on without it.
+    void karakterSayaci_data() {
+        QTest::addColumn<int>("tur");
+        QTest::newRow("one line, its own limit") << 0;
+        QTest::newRow("plain text") << 1;
+        QTest::newRow("rich text field") << 2;
+    }
+    void karakterSayaci() {
+        QFETCH(int, tur);
+        QWidget kap;
+        QLineEdit satir;
+        satir.setMaxLength(120);
+        QPlainTextEdit duz;
+        QTextEdit zengin;
+        const std::function<void(const QString&)> yaz = [&](const QString& m) {
+            if (tur == 0) satir.setText(m);
+            if (tur == 1) duz.setPlainText(m);
+            if (tur == 2) zengin.setPlainText(m);
+        };
+        Yazi* sayac = tur == 0   ? karakter_sayaci::yap(&satir, &kap)
+                      : tur == 1 ? karakter_sayaci::yap(&duz, 120, &kap)
+                                 : karakter_sayaci::yap(&zengin, 120, &kap);
+        QCOMPARE(sayac->objectName(), QStringLiteral("sayac"));
+        QCOMPARE(sayac->text(), QStringLiteral("0/120"));
+        yaz(QStringLiteral("Çağla"));
+        QCOMPARE(sayac->text(), QStringLiteral("5/120"));
+        yaz(QString());
+        QCOMPARE(sayac->text(), QStringLiteral("0/120"));
+        delete sayac;
+        yaz(QStringLiteral("yeniden"));
     }
 
     // Dense: no sides, a narrow top and bottom, lower than the row it comes from.

@@ -10,6 +10,7 @@
 #include "core/eszamansiz/gorev.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
+#include "widgets/karakter_sayaci.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/renkli_baslik.h"
 #include "widgets/ust_bar.h"
@@ -22,9 +23,6 @@ AdCeviriciEkrani::AdCeviriciEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn)
     alan_->setMaxLength(kEnFazla);
     alan_->setFont(tema::stil(tema::Rol::CeviriAlani).yazi);
     connect(alan_, &QLineEdit::returnPressed, this, &AdCeviriciEkrani::cevir);
-    connect(alan_, &QLineEdit::textChanged, this, [this] {
-        if (sayac_) sayac_->setText(QStringLiteral("%1/%2").arg(alan_->text().size()).arg(kEnFazla));
-    });
 }
 
 void AdCeviriciEkrani::cevir() {
@@ -73,12 +71,7 @@ void AdCeviriciEkrani::kur(QWidget* sayfa) {
     pd->addWidget(new Yazi(etiket, tema::Rol::Dipnot, panel));
     alan_->setAccessibleName(etiket);
     pd->addWidget(alan_);
-    sayac_ = new Yazi(QString(), tema::Rol::Dipnot, panel);
-    sayac_->setObjectName(QStringLiteral("sayac"));
-    sayac_->renkAta(tema::renk::gri);
-    sayac_->setAlignment(Qt::AlignTrailing);
-    sayac_->setText(QStringLiteral("%1/%2").arg(alan_->text().size()).arg(kEnFazla));
-    pd->addWidget(sayac_);
+    pd->addWidget(karakter_sayaci::yap(alan_, panel));
     cevirDugmesi_ = new QPushButton(dil::ce(QStringLiteral("Çevir")), panel);
     cevirDugmesi_->setObjectName(QStringLiteral("cevir"));
     tema::turAta(cevirDugmesi_, tema::Tur::KesfetHap);

@@ -38,7 +38,6 @@ private:
     QLineEdit* alan_ = kalici(new QLineEdit);
     std::optional<Kayit> cevap_;
     bool mesgul_ = false;
-    Yazi* sayac_ = nullptr;
     QPushButton* cevirDugmesi_ = nullptr;
     QWidget* sonuc_ = nullptr;
     Yazi* zatenLatin_ = nullptr;

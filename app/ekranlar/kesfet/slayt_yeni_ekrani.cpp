@@ -22,6 +22,7 @@
 #include "widgets/ag_gorsel.h"
 #include "widgets/anahtar.h"
 #include "widgets/dugme.h"
+#include "widgets/karakter_sayaci.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/renkli_baslik.h"
 #include "widgets/satir_listesi.h"
@@ -41,19 +42,6 @@ constexpr char32_t kSesDosyasi = 0xeb82;  // audio_file
 QStringList sesUzantilari() {
     return {QStringLiteral("m4a"),  QStringLiteral("mp3"), QStringLiteral("aac"), QStringLiteral("ogg"),
             QStringLiteral("opus"), QStringLiteral("wav"), QStringLiteral("webm")};
-}
-
-// "n/limit" under a field, at its trailing side, following what is typed.
-Yazi* sayac(QLineEdit* alan, QWidget* ebeveyn) {
-    auto* y = new Yazi(QString(), tema::Rol::Dipnot, ebeveyn);
-    y->renkAta(tema::renk::gri);
-    y->setAlignment(Qt::AlignTrailing);
-    auto yaz = [y, alan] {
-        y->setText(QStringLiteral("%1/%2").arg(alan->text().size()).arg(alan->maxLength()));
-    };
-    yaz();
-    QObject::connect(alan, &QLineEdit::textChanged, y, yaz);
-    return y;
 }
 
 Yazi* bolumBasligi(const QString& metin, QWidget* ebeveyn) {
@@ -170,13 +158,13 @@ void SlaytYeniEkrani::kur(QWidget* sayfa) {
     baslik_->etiketAta(baslikEtiketi);
     baslik_->setAccessibleName(baslikEtiketi);
     fd->addWidget(baslik_);
-    fd->addWidget(sayac(baslik_, form));
+    fd->addWidget(karakter_sayaci::yap(baslik_, form));
     const QString altEtiket =
         dil::ce(QStringLiteral("Alt başlık (isteğe bağlı, ör. \"1950 – 2025 · Siverek\")"));
     altBaslik_->etiketAta(altEtiket);
     altBaslik_->setAccessibleName(altEtiket);
     fd->addWidget(altBaslik_);
-    fd->addWidget(sayac(altBaslik_, form));
+    fd->addWidget(karakter_sayaci::yap(altBaslik_, form));
 
     auto* secBasligi = new QHBoxLayout;
     secBasligi->setSpacing(tema::aralik::kucuk);

@@ -20,6 +20,7 @@
 #include "ekranlar/sosyal/duyuru_karti.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "widgets/dugme.h"
+#include "widgets/karakter_sayaci.h"
 #include "widgets/kart_listesi.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/satir_listesi.h"
@@ -49,13 +50,7 @@ QWidget* yazIcerigi() {
     metin->setAccessibleName(metinEtiketi->text());
     metinEtiketi->setBuddy(metin);
     d->addWidget(metin);
-    auto* sayac = Yazi::ikincil(QStringLiteral("0/%1").arg(kMetinSiniri), tema::Rol::Dipnot, icerik);
-    sayac->setObjectName(QStringLiteral("sayac"));
-    sayac->setAlignment(Qt::AlignTrailing);
-    QObject::connect(metin, &QPlainTextEdit::textChanged, sayac, [metin, sayac] {
-        sayac->setText(QStringLiteral("%1/%2").arg(metin->toPlainText().size()).arg(kMetinSiniri));
-    });
-    d->addWidget(sayac);
+    d->addWidget(karakter_sayaci::yap(metin, kMetinSiniri, icerik));
     auto* sabit = new QCheckBox(dil::ce(QStringLiteral("Akışın en üstüne sabitle")), icerik);
     sabit->setObjectName(QStringLiteral("sabit"));
     d->addWidget(sabit);

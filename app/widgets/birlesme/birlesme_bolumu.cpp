@@ -17,6 +17,7 @@
 #include "widgets/birlesme/birlesme.h"
 #include "widgets/dokunulur.h"
 #include "widgets/dugme.h"
+#include "widgets/karakter_sayaci.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/renkli_baslik.h"
 #include "widgets/satir_listesi.h"
@@ -137,16 +138,7 @@ QWidget* istekIcerigi() {
     alan->setAccessibleName(etiket->text());
     etiket->setBuddy(alan);
     d->addWidget(alan);
-    auto* sayac = new Yazi(QString(), tema::Rol::Dipnot, w);
-    sayac->setObjectName(QStringLiteral("sayac"));
-    sayac->renkAta(tema::renk::gri);
-    sayac->setAlignment(Qt::AlignTrailing);
-    auto yaz = [sayac, alan] {
-        sayac->setText(QStringLiteral("%1/%2").arg(alan->toPlainText().size()).arg(kNotSiniri));
-    };
-    yaz();
-    QObject::connect(alan, &QPlainTextEdit::textChanged, sayac, yaz);
-    d->addWidget(sayac);
+    d->addWidget(karakter_sayaci::yap(alan, kNotSiniri, w));
 
     auto* sira = new QHBoxLayout;
     sira->setSpacing(tema::aralik::kucuk);

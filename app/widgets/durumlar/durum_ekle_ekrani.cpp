@@ -29,6 +29,7 @@
 #include "core/model/foto_hazirla.h"
 #include "widgets/dokunulur.h"
 #include "widgets/dugme.h"
+#include "widgets/karakter_sayaci.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/yazi.h"
 
@@ -177,7 +178,6 @@ DurumEkleEkrani::DurumEkleEkrani(Baglam& b, QStringList renkler, QWidget* ebevey
             metin_->moveCursor(QTextCursor::End);
             static_cast<DurumGirdisi*>(metin_)->ortala();
         }
-        sayacGuncelle();
     });
 }
 
@@ -242,10 +242,10 @@ void DurumEkleEkrani::kur(QWidget* sayfa) {
     md->setSpacing(tema::aralik::dar);
     metin_->setParent(metinKutusu_);
     md->addWidget(metin_);
-    sayac_ = new Yazi(QString(), tema::Rol::Dipnot, metinKutusu_);
-    sayac_->setObjectName(QStringLiteral("durumSayaci"));
-    sayac_->renkAta(tema::renk::yariBeyaz);
-    md->addWidget(sayac_, 0, Qt::AlignTrailing);
+    Yazi* sayac = karakter_sayaci::yap(metin_, kEnFazla, metinKutusu_);
+    sayac->setObjectName(QStringLiteral("durumSayaci"));
+    sayac->renkAta(tema::renk::yariBeyaz);
+    md->addWidget(sayac, 0, Qt::AlignTrailing);
     d->addWidget(metinKutusu_);
 
     altBosluk_ = new QWidget(zeminWidget_);
@@ -301,7 +301,6 @@ void DurumEkleEkrani::guncelle() {
     renkSec(secili_);
     formGuncelle();
     mesgulGuncelle();
-    sayacGuncelle();
 }
 
 void DurumEkleEkrani::formGuncelle() {
@@ -338,10 +337,6 @@ void DurumEkleEkrani::mesgulGuncelle() {
         paylasDugmesi_->setMinimumSize(0, 0);
     }
     donen_->setVisible(mesgul_);
-}
-
-void DurumEkleEkrani::sayacGuncelle() {
-    if (sayac_) sayac_->setText(QStringLiteral("%1/%2").arg(metin_->toPlainText().size()).arg(kEnFazla));
 }
 
 void DurumEkleEkrani::showEvent(QShowEvent* olay) {

@@ -51,7 +51,6 @@ protected:
 private:
     void formGuncelle();
     void mesgulGuncelle();
-    void sayacGuncelle();
 
     Baglam& b_;
     QStringList renkler_;
@@ -69,7 +68,6 @@ private:
     QWidget* ustBosluk_ = nullptr;
     QWidget* altBosluk_ = nullptr;
     QWidget* metinKutusu_ = nullptr;
-    Yazi* sayac_ = nullptr;
     QWidget* renkSeridi_ = nullptr;
     QList<Dokunulur*> noktalar_;
     Dugme* kaldirDugmesi_ = nullptr;

@@ -23,6 +23,7 @@
 #include "core/model/dil.h"
 #include "core/model/uluslar.h"
 #include "widgets/dugme.h"
+#include "widgets/karakter_sayaci.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/rozet.h"
 #include "widgets/sarma_duzeni.h"
@@ -80,29 +81,6 @@ QCoro::Task<bool> govdeliSayfa(Baglam& b, QString baslik, QString eylem, qint64 
     };
     const bool kaydedildi = co_await sayfa(b, std::move(baslik), std::move(kur), std::move(kaydet));
     co_return kaydedildi;
-}
-
-// "n/enFazla" under a field, at its trailing side.
-void sayacEkle(QBoxLayout* d, int enFazla, QWidget* ebeveyn, const std::function<int()>& uzunluk,
-               const std::function<void(std::function<void()>)>& baglan) {
-    auto* sayac = new Yazi(QString(), tema::Rol::Dipnot, ebeveyn);
-    sayac->setObjectName(QStringLiteral("sayac"));
-    sayac->renkAta(tema::renk::gri);
-    sayac->setAlignment(Qt::AlignTrailing);
-    auto yaz = [sayac, enFazla, uzunluk] {
-        sayac->setText(QStringLiteral("%1/%2").arg(uzunluk()).arg(enFazla));
-    };
-    yaz();
-    baglan(yaz);
-    d->addWidget(sayac);
-}
-
-void sayacEkle(QBoxLayout* d, TnGirdi* alan) {
-    sayacEkle(
-        d, alan->maxLength(), alan->parentWidget(), [alan] { return int(alan->text().size()); },
-        [alan](std::function<void()> yaz) {
-            QObject::connect(alan, &QLineEdit::textChanged, alan, std::move(yaz));
-        });
 }
 
 }  // namespace
@@ -251,8 +229,6 @@ QCoro::Task<void> UluslarSayfasi::kaydetBas() {
     Q_EMIT kayitBitti();
 }
 
-using uluslar::sayacEkle;
-
 AdGovdesi::AdGovdesi(const uluslar::Secenekler& secenekler, QWidget* ebeveyn) : QWidget(ebeveyn) {
     setObjectName(QStringLiteral("adGovdesi"));
     auto* d = new QVBoxLayout(this);
@@ -333,11 +309,7 @@ CeviriGovdesi::CeviriGovdesi(const QList<DilBilgisi>& diller, const QString& ara
     metin_->setPlainText(onceki["metin"].metin());
     metinEtiketi->setBuddy(metin_);
     d->addWidget(metin_);
-    uluslar::sayacEkle(
-        d, uluslar::kCeviriMetinSiniri, this, [m = metin_] { return int(m->toPlainText().size()); },
-        [m = metin_](std::function<void()> yaz) {
-            connect(m, &QPlainTextEdit::textChanged, m, std::move(yaz));
-        });
+    d->addWidget(karakter_sayaci::yap(metin_, uluslar::kCeviriMetinSiniri, this));
 
     auto* not_ = Yazi::ikincil(
         dil::ce(
@@ -384,22 +356,18 @@ KaynakGovdesi::KaynakGovdesi(const uluslar::Secenekler& secenekler, const std::v
     aciklama_->setPlaceholderText(dil::ce(QStringLiteral("Örn. Nüfus kaydı, 1957; dedemin anlattığı")));
     aciklamaEtiketi->setBuddy(aciklama_);
     d->addWidget(aciklama_);
-    sayacEkle(
-        d, uluslar::kAciklamaSiniri, this, [a = aciklama_] { return int(a->toPlainText().size()); },
-        [a = aciklama_](std::function<void()> yaz) {
-            connect(a, &QPlainTextEdit::textChanged, a, std::move(yaz));
-        });
+    d->addWidget(karakter_sayaci::yap(aciklama_, uluslar::kAciklamaSiniri, this));
 
     baslik_ = uluslar::girdi(dil::ce(QStringLiteral("Kaynak adı / belge")), uluslar::kKaynakAdiSiniri,
                              "baslik", this);
     baslik_->ipucuAta(dil::ce(QStringLiteral("Örn. Nüfus kaydı, Siverek")));
     d->addWidget(baslik_);
-    sayacEkle(d, baslik_);
+    d->addWidget(karakter_sayaci::yap(baslik_, this));
     sayfa_ =
         uluslar::girdi(dil::ce(QStringLiteral("Sayfa / kayıt no")), uluslar::kSayfaNoSiniri, "sayfa", this);
     sayfa_->ipucuAta(dil::ce(QStringLiteral("Örn. Cilt 12, hane 45")));
     d->addWidget(sayfa_);
-    sayacEkle(d, sayfa_);
+    d->addWidget(karakter_sayaci::yap(sayfa_, this));
 
     if (!belgeler.empty()) {
         belge_ =

@@ -37,6 +37,7 @@
 #include "widgets/dugme.h"
 #include "widgets/dugme_halkasi.h"
 #include "widgets/etiketli.h"
+#include "widgets/karakter_sayaci.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/medya/medya_kucuk.h"
@@ -163,7 +164,6 @@ AniFormEkrani::AniFormEkrani(Baglam& b, ani_rotalari::AniFormIstegi istek, QWidg
     metin_->setObjectName(QStringLiteral("metin"));
     kaynakDil_->setObjectName(QStringLiteral("kaynak_dil"));
     kaynakDil_->setMaxLength(kDilSiniri);
-    connect(metin_, &QPlainTextEdit::textChanged, this, [this] { sayacGuncelle(); });
     baslangicDegerleri();
     if (gorunurluk_ == u"kisiler") gorev::baslat(uyeleriYukle());
 }
@@ -276,11 +276,9 @@ void AniFormEkrani::kur(QWidget* sayfa) {
     metin_->setAccessibleName(hikaye);
     metin_->setPlaceholderText(dil::ce(QStringLiteral("Ne oldu, kimler vardı, neden önemli?")));
     d->addWidget(etiketli::sutun(hikaye, metin_, ic));
-    sayac_ = new Yazi(QString(), tema::Rol::Dipnot, ic);
-    sayac_->setObjectName(QStringLiteral("metinSayaci"));
-    sayac_->renkAta(tema::renk::gri);
-    sayac_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-    d->addWidget(sayac_);
+    Yazi* sayac = karakter_sayaci::yap(metin_, kMetinSiniri, ic);
+    sayac->setObjectName(QStringLiteral("metinSayaci"));
+    d->addWidget(sayac);
 
     d->addWidget(kisilerBolumu(ic));
 
@@ -547,11 +545,6 @@ QWidget* AniFormEkrani::dosyalarBolumu(QWidget* ebeveyn) {
     return bolum;
 }
 
-void AniFormEkrani::sayacGuncelle() {
-    if (!kuruldu() || !sayac_) return;
-    sayac_->setText(QStringLiteral("%1/%2").arg(metin_->toPlainText().size()).arg(kMetinSiniri));
-}
-
 void AniFormEkrani::kisilerGuncelle() {
     if (!kuruldu()) return;
     std::vector<Kayit> cipler;
@@ -618,7 +611,6 @@ void AniFormEkrani::guncelle() {
     if (!kuruldu()) return;
     seciliYap(hassasiyetSecici_, hassasiyet_);
     seciliYap(ulkeSecici_, kaynakUlke_);
-    sayacGuncelle();
     kisilerGuncelle();
     gorunurlukGuncelle();
     dosyalarGuncelle();

@@ -85,7 +85,6 @@ private:
     void kisilerGuncelle();
     void gorunurlukGuncelle();
     void dosyalarGuncelle();
-    void sayacGuncelle();
     void mesgulGuncelle();
     void gorunurlukSec(const QString& anahtar);
 
@@ -124,7 +123,6 @@ private:
     // Of the current build.
     QComboBox* hassasiyetSecici_ = nullptr;
     QComboBox* ulkeSecici_ = nullptr;
-    Yazi* sayac_ = nullptr;
     SatirListesi* kisiCipleri_ = nullptr;
     QButtonGroup* gorunurlukCipleri_ = nullptr;
     QWidget* kolSatiri_ = nullptr;

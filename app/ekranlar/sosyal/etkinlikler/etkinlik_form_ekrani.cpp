@@ -26,6 +26,7 @@
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "platform/saat.h"
 #include "widgets/dugme.h"
+#include "widgets/karakter_sayaci.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/satirli_alan.h"
@@ -127,11 +128,6 @@ EtkinlikFormEkrani::EtkinlikFormEkrani(Baglam& b, Kayit etkinlik, QWidget* ebeve
         const QVariant v = kolSecici_->itemData(sira);
         kolId_ = v.isValid() ? std::optional<qint64>(v.toLongLong()) : std::nullopt;
     });
-    connect(aciklama_, &QPlainTextEdit::textChanged, this, [this] {
-        if (sayac_)
-            sayac_->setText(
-                QStringLiteral("%1/%2").arg(aciklama_->toPlainText().size()).arg(kAciklamaSiniri));
-    });
 
     barAta([this](QWidget* e) {
         auto* bar = new UstBar(duzenleme_ ? dil::ce(QStringLiteral("Etkinliği düzenle"))
@@ -213,11 +209,7 @@ void EtkinlikFormEkrani::kur(QWidget* sayfa) {
     d->addWidget(aciklamaBasligi);
     aciklama_->setAccessibleName(dil::ce(QStringLiteral("Açıklama")));
     d->addWidget(aciklama_);
-    sayac_ = new Yazi({}, tema::Rol::Dipnot, ic);
-    sayac_->setObjectName(QStringLiteral("sayac"));
-    sayac_->setAlignment(Qt::AlignRight);
-    sayac_->setText(QStringLiteral("%1/%2").arg(aciklama_->toPlainText().size()).arg(kAciklamaSiniri));
-    d->addWidget(sayac_);
+    d->addWidget(karakter_sayaci::yap(aciklama_, kAciklamaSiniri, ic));
 
     d->addWidget(new Yazi(dil::ce(QStringLiteral("Kimler görebilir?")), tema::Rol::Vurgu, ic));
     auto* cipler = new QWidget(ic);

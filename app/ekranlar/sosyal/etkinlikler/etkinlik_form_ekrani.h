@@ -73,7 +73,6 @@ private:
     ListeSatiri* baslangicSatiri_ = nullptr;
     ListeSatiri* bitisSatiri_ = nullptr;
     IkonDugme* kaldir_ = nullptr;
-    Yazi* sayac_ = nullptr;
     Dugme* tumAile_ = nullptr;
     Dugme* kol_ = nullptr;
     QWidget* kolAlani_ = nullptr;

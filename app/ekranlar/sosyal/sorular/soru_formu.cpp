@@ -26,6 +26,7 @@
 #include "core/model/yardimci.h"
 #include "platform/platform.h"
 #include "widgets/dugme.h"
+#include "widgets/karakter_sayaci.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/medya/medya_kucuk.h"
 #include "widgets/satirli_alan.h"
@@ -146,7 +147,6 @@ SoruFormu::SoruFormu(Baglam& b, QWidget* ebeveyn)
     setObjectName(QStringLiteral("soruFormu"));
     barAta([](QWidget* e) { return new UstBar(dil::ce(QStringLiteral("Soru ekle")), true, e); });
     metin_->setObjectName(QStringLiteral("soruMetni"));
-    connect(metin_, &QPlainTextEdit::textChanged, this, [this] { sayacGuncelle(); });
     kisi_->setObjectName(QStringLiteral("ilgiliKisi"));
     // Measuring every name for the box's width would read the whole tree.
     kisi_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -176,10 +176,7 @@ void SoruFormu::kur(QWidget* sayfa) {
         dil::ce(QStringLiteral("Bu fotoğrafta kimler var? Ne zaman ve nerede çekilmiş olabilir?")));
     metin_->setAccessibleName(metinEtiketi->text());
     d->addWidget(metin_);
-    sayac_ = new Yazi({}, tema::Rol::Dipnot, ic);
-    sayac_->setObjectName(QStringLiteral("sayac"));
-    sayac_->renkAta(tema::renk::gri);
-    d->addWidget(sayac_, 0, Qt::AlignRight);
+    d->addWidget(karakter_sayaci::yap(metin_, kEnFazla, ic), 0, Qt::AlignRight);
 
     fotoDugmesi_ =
         new Dugme(dil::ce(QStringLiteral("Eski bir fotoğraf ekle (isteğe bağlı)")), DugmeTuru::Cizgili, ic);
@@ -208,7 +205,6 @@ void SoruFormu::kur(QWidget* sayfa) {
 }
 
 void SoruFormu::guncelle() {
-    sayacGuncelle();
     const bool yukluyor = ilerleme_.has_value();
     fotoDugmesi_->setVisible(!foto_ && !yukluyor);
     cubuk_->setVisible(yukluyor);
@@ -220,10 +216,6 @@ void SoruFormu::guncelle() {
         return k;
     });
     gonderDugmesi_->setEnabled(!yukluyor);
-}
-
-void SoruFormu::sayacGuncelle() {
-    if (sayac_) sayac_->setText(QStringLiteral("%1/%2").arg(metin_->toPlainText().size()).arg(kEnFazla));
 }
 
 QCoro::Task<void> SoruFormu::fotoSec() {

@@ -103,8 +103,6 @@ protected:
     void guncelle() override;
 
 private:
-    void sayacGuncelle();
-
     Baglam& b_;
     std::optional<Kayit> foto_;
     std::optional<double> ilerleme_;
@@ -113,7 +111,6 @@ private:
     IlgiliKisiKutusu* kisi_;  // kept across builds, with its choice
 
     // The content of this build.
-    Yazi* sayac_ = nullptr;
     Dugme* fotoDugmesi_ = nullptr;
     QProgressBar* cubuk_ = nullptr;
     SecmeliParca onizleme_;

@@ -13,6 +13,7 @@
 #include "core/model/durum.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "widgets/dugme.h"
+#include "widgets/karakter_sayaci.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_satiri.h"
 #include "widgets/satir_listesi.h"
@@ -113,16 +114,7 @@ void TebrikEkrani::kur(QWidget* sayfa) {
     notAlani_->setAccessibleName(notEtiketi->text());
     notEtiketi->setBuddy(notAlani_);
     gd->addWidget(notAlani_);
-    auto* sayac = Yazi::ikincil({}, tema::Rol::Dipnot, gonderim_);
-    sayac->setObjectName(QStringLiteral("sayac"));
-    sayac->setAlignment(Qt::AlignTrailing);
-    const auto say = [this, sayac] {
-        sayac->setText(
-            QStringLiteral("%1/%2").arg(notAlani_->toPlainText().size()).arg(tebrik_ekrani::kNotSiniri));
-    };
-    connect(notAlani_, &QPlainTextEdit::textChanged, sayac, say);
-    say();
-    gd->addWidget(sayac);
+    gd->addWidget(karakter_sayaci::yap(notAlani_, tebrik_ekrani::kNotSiniri, gonderim_));
     gonder_ = new Dugme({}, DugmeTuru::Dolu, gonderim_);
     gonder_->setObjectName(QStringLiteral("gonder"));
     gonder_->setIcon(tema::ikon(tema::glif::cicek, tema::renk::beyaz));
