@@ -630,3 +630,9 @@ inline const QColor oyunYanlis = QColor::fromRgba(0xFFDC2626);       // a wrong 
 namespace tema::glif {
 inline constexpr char32_t kopyala = 0xe14d;  // content_copy
 }  // namespace tema::glif
+
+// ---- Slide videos ----
+namespace tema::glif {
+inline constexpr char32_t film = 0xe02c;        // movie
+inline constexpr char32_t sesDosyasi = 0xeb82;  // audio_file
+}  // namespace tema::glif

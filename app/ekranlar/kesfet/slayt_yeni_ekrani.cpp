@@ -24,6 +24,7 @@
 #include "widgets/dugme.h"
 #include "widgets/karakter_sayaci.h"
 #include "widgets/kaydirma_sayfasi.h"
+#include "widgets/medya/medya.h"
 #include "widgets/renkli_baslik.h"
 #include "widgets/satir_listesi.h"
 #include "widgets/tn_girdi.h"
@@ -34,15 +35,6 @@ namespace {
 
 // A caption row's thumbnail.
 constexpr int kKucukResim = 48;
-// Icon-font glyphs only this form shows.
-constexpr char32_t kFilm = 0xe02c;        // movie
-constexpr char32_t kSesDosyasi = 0xeb82;  // audio_file
-
-// The narration files the picker offers; the service judges the format.
-QStringList sesUzantilari() {
-    return {QStringLiteral("m4a"),  QStringLiteral("mp3"), QStringLiteral("aac"), QStringLiteral("ogg"),
-            QStringLiteral("opus"), QStringLiteral("wav"), QStringLiteral("webm")};
-}
 
 Yazi* bolumBasligi(const QString& metin, QWidget* ebeveyn) {
     return Yazi::paragraf(metin, tema::Rol::KartBasligi, ebeveyn);
@@ -248,7 +240,7 @@ void SlaytYeniEkrani::kur(QWidget* sayfa) {
     auto* sesDugmesi = new Dugme(dil::ce(QStringLiteral("Ses dosyası seç")), DugmeTuru::Cizgili, form);
     sesDugmesi->setObjectName(QStringLiteral("sesSec"));
     sesDugmesi->kisaltAta();
-    sesDugmesi->setIcon(tema::ikon(kSesDosyasi));
+    sesDugmesi->setIcon(tema::ikon(tema::glif::sesDosyasi));
     connect(sesDugmesi, &QPushButton::clicked, this, [this] { gorev::baslat(sesSec()); });
     fd->addWidget(sesDugmesi, 0, Qt::AlignLeading);
     auto* sesSatiri = new QWidget(form);
@@ -291,7 +283,7 @@ void SlaytYeniEkrani::kur(QWidget* sayfa) {
 
     gonder_ = new Dugme(dil::ce(QStringLiteral("Videoyu hazırla")), DugmeTuru::Dolu, form);
     gonder_->setObjectName(QStringLiteral("gonder"));
-    gonder_->setIcon(tema::ikon(kFilm, tema::renk::beyaz));
+    gonder_->setIcon(tema::ikon(tema::glif::film, tema::renk::beyaz));
     connect(gonder_, &QPushButton::clicked, this, [this] { gorev::baslat(gonder()); });
     fd->addWidget(gonder_);
     sutun->addWidget(form);
@@ -349,7 +341,7 @@ QCoro::Task<void> SlaytYeniEkrani::sesSec() {
     DosyaSecici* secici = b_.platform.dosyaSecici;
     if (!secici) co_return;
     auto self = Bekci(this);
-    QList<DosyaFiltresi> filtreler{{dil::ce(QStringLiteral("Ses dosyası")), sesUzantilari()}};
+    QList<DosyaFiltresi> filtreler{{dil::ce(QStringLiteral("Ses dosyası")), medya::sesUzantilari()}};
     const std::optional<QString> secilen = co_await secici->dosyaSec(std::move(filtreler));
     if (!self || !secilen) co_return;
     ses_ = *secilen;

@@ -1,5 +1,5 @@
 #pragma once
-// The family-social screens. Their family has not landed: opening one tells the user so.
+// The family-social screens.
 
 #include <QString>
 #include <QtGlobal>

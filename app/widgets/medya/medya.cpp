@@ -39,6 +39,11 @@ QStringList resimUzantilari(const QByteArray& tur) {
 
 }  // namespace
 
+QStringList sesUzantilari() {
+    return {QStringLiteral("m4a"),  QStringLiteral("mp3"), QStringLiteral("aac"), QStringLiteral("ogg"),
+            QStringLiteral("opus"), QStringLiteral("wav"), QStringLiteral("webm")};
+}
+
 QString sureYaz(std::optional<double> saniye) {
     if (!saniye || !std::isfinite(*saniye)) return {};
     const auto butun = qint64(std::trunc(*saniye));

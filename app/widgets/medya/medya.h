@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
@@ -13,6 +14,10 @@
 struct Baglam;
 
 namespace medya {
+
+// The recordings a voice answer or a narration may be picked from; the service judges the
+// format.
+QStringList sesUzantilari();
 
 // "m:ss" of a number of seconds: whole minutes (no hours), two-digit seconds; "" for none.
 QString sureYaz(const Kayit& saniye);

@@ -22,6 +22,7 @@
 #include "ekranlar/sosyal/sorular/sorular_ekrani.h"
 #include "ekranlar/sosyal/sosyal_rotalari.h"
 #include "widgets/dugme.h"
+#include "widgets/medya/medya.h"
 #include "widgets/rozet.h"
 #include "widgets/yazi.h"
 
@@ -414,7 +415,8 @@ private Q_SLOTS:
         QCOMPARE(k->ek()->kimlik("id"), 77);
         QVERIFY(ses->isEnabled() && gonder->isEnabled());
         // The picker offered the audio kinds.
-        QCOMPARE(o->platform.dosyaSecici.istekler.last().filtreler.value(0).uzantilar, se::sesUzantilari());
+        QCOMPARE(o->platform.dosyaSecici.istekler.last().filtreler.value(0).uzantilar,
+                 medya::sesUzantilari());
     }
 
     // The route opens the page; its form's true reloads the list.

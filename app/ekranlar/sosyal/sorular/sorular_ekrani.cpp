@@ -30,6 +30,7 @@
 #include "widgets/dugme.h"
 #include "widgets/kart_listesi.h"
 #include "widgets/kaydirma_sayfasi.h"
+#include "widgets/medya/medya.h"
 #include "widgets/medya/medya_kucuk.h"
 #include "widgets/rozet.h"
 #include "widgets/satir_listesi.h"
@@ -39,11 +40,6 @@
 #include "widgets/yuzen_dugme.h"
 
 namespace sorular_ekrani {
-
-QStringList sesUzantilari() {
-    return {QStringLiteral("m4a"),  QStringLiteral("mp3"), QStringLiteral("aac"), QStringLiteral("ogg"),
-            QStringLiteral("opus"), QStringLiteral("wav"), QStringLiteral("webm")};
-}
 
 void kaydet(Rotalar& rotalar) {
     rotalar.kaydet(sosyal_rotalari::sorular,
@@ -352,7 +348,7 @@ QCoro::Task<void> SoruKarti::sesSec() {
     DosyaSecici* secici = b_.platform.dosyaSecici;
     if (!secici || !b_.api || ilerleme_) co_return;
     auto self = Bekci(this);
-    QList<DosyaFiltresi> filtreler{{dil::ce(QStringLiteral("Ses kaydı")), sorular_ekrani::sesUzantilari()}};
+    QList<DosyaFiltresi> filtreler{{dil::ce(QStringLiteral("Ses kaydı")), medya::sesUzantilari()}};
     const std::optional<QString> secilen = co_await secici->dosyaSec(std::move(filtreler));
     if (!self || !secilen) co_return;
     const QString& yol = *secilen;

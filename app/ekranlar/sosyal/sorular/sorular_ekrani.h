@@ -38,9 +38,6 @@ inline const QString kAcik = QStringLiteral("acik");
 inline const QString kKapali = QStringLiteral("kapali");
 inline const QString kTumu = QStringLiteral("tumu");
 
-// The audio files the recording picker offers.
-QStringList sesUzantilari();
-
 // Registers the page under sosyal_rotalari::sorular.
 void kaydet(Rotalar& rotalar);
 
