@@ -23,6 +23,16 @@ KaydirmaSayfasi::KaydirmaSayfasi(QWidget* ebeveyn, Yon yon) : QScrollArea(ebevey
     setWidget(icerik_);
 }
 
+KaydirmaSayfasi* KaydirmaSayfasi::sayfayiDoldur(QWidget* sayfa, int aralik) {
+    auto* dis = new QVBoxLayout(sayfa);
+    dis->setContentsMargins(0, 0, 0, 0);
+    auto* k = new KaydirmaSayfasi(sayfa);
+    dis->addWidget(k);
+    k->duzen()->setContentsMargins(tema::pay::sayfa);
+    k->duzen()->setSpacing(aralik);
+    return k;
+}
+
 OrtaSutunSayfasi::OrtaSutunSayfasi(int enFazlaGenislik, QWidget* ebeveyn)
     : KaydirmaSayfasi(ebeveyn), sutun_(new QWidget(icerik())), sutunDuzeni_(new QVBoxLayout(sutun_)) {
     sutun_->setMaximumWidth(enFazlaGenislik);

@@ -21,6 +21,10 @@ public:
     // Top to bottom (sideways for a strip), no margins: the screen sets its own.
     QBoxLayout* duzen() const { return duzen_; }
 
+    // The scroll page that fills a screen's page `sayfa` edge to edge: its content within the
+    // page's margins, `aralik` between the items.
+    static KaydirmaSayfasi* sayfayiDoldur(QWidget* sayfa, int aralik);
+
     template <class F>
     void koruyarak(F&& doldur) {
         KaydirmaTutucu tut(this);

@@ -94,14 +94,8 @@ QList<Dokunulur*> KesfetEkrani::kartlar() const {
 }
 
 void KesfetEkrani::kur(QWidget* sayfa) {
-    auto* duzen = new QVBoxLayout(sayfa);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
-    sayfa_ = new KaydirmaSayfasi(sayfa);
-    duzen->addWidget(sayfa_);
+    sayfa_ = KaydirmaSayfasi::sayfayiDoldur(sayfa, tema::aralik::olagan);
     QBoxLayout* sutun = sayfa_->duzen();
-    sutun->setContentsMargins(tema::pay::sayfa);
-    sutun->setSpacing(tema::aralik::olagan);
 
     const QString koken = b_.api ? b_.api->koken() : QStringLiteral(TARNELO_ORIGIN);
     kartlar_.clear();

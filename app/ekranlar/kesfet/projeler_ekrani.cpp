@@ -104,13 +104,8 @@ void ProjelerEkrani::ara() {
 }
 
 void ProjelerEkrani::kur(QWidget* sayfa) {
-    auto* duzen = new QVBoxLayout(sayfa);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
-    duzen->addWidget(kaydirma);
+    auto* kaydirma = KaydirmaSayfasi::sayfayiDoldur(sayfa, tema::aralik::olagan);
     QBoxLayout* sutun = kaydirma->duzen();
-    sutun->setContentsMargins(tema::pay::sayfa);
-    sutun->setSpacing(tema::aralik::olagan);
     QWidget* ic = kaydirma->icerik();
     sutun->addWidget(Yazi::paragraf(
         dil::ce(QStringLiteral(
@@ -228,13 +223,8 @@ QStringList ProjeEkrani::girdiAltSatirlari(const Kayit& g) {
 }
 
 void ProjeEkrani::kur(QWidget* sayfa) {
-    auto* duzen = new QVBoxLayout(sayfa);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
-    duzen->addWidget(kaydirma);
+    auto* kaydirma = KaydirmaSayfasi::sayfayiDoldur(sayfa, tema::aralik::olagan);
     QBoxLayout* sutun = kaydirma->duzen();
-    sutun->setContentsMargins(tema::pay::sayfa);
-    sutun->setSpacing(tema::aralik::olagan);
     QWidget* ic = kaydirma->icerik();
     ad_ = new RenkliBaslik(QString(), tema::Rol::RenkliAd, ic);
     ad_->setObjectName(QStringLiteral("projeAdi"));

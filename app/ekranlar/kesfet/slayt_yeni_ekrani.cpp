@@ -112,13 +112,8 @@ void SlaytYeniEkrani::butunAgac() {
 }
 
 void SlaytYeniEkrani::kur(QWidget* sayfa) {
-    auto* duzen = new QVBoxLayout(sayfa);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
-    duzen->addWidget(kaydirma);
+    auto* kaydirma = KaydirmaSayfasi::sayfayiDoldur(sayfa, tema::aralik::olagan);
     QBoxLayout* sutun = kaydirma->duzen();
-    sutun->setContentsMargins(tema::pay::sayfa);
-    sutun->setSpacing(tema::aralik::olagan);
     QWidget* ic = kaydirma->icerik();
 
     // Too few photos: a card in the discover look, and the whole tree's photos for a person.

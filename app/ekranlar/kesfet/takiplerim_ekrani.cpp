@@ -44,13 +44,8 @@ TakiplerimEkrani::TakiplerimEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn)
 }
 
 void TakiplerimEkrani::kur(QWidget* sayfa) {
-    auto* duzen = new QVBoxLayout(sayfa);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
-    duzen->addWidget(kaydirma);
+    auto* kaydirma = KaydirmaSayfasi::sayfayiDoldur(sayfa, tema::aralik::olagan);
     QBoxLayout* sutun = kaydirma->duzen();
-    sutun->setContentsMargins(tema::pay::sayfa);
-    sutun->setSpacing(tema::aralik::olagan);
     QWidget* ic = kaydirma->icerik();
     sutun->addWidget(
         Yazi::ikincil(dil::ce(QStringLiteral("Bu kişilerin bilgisi değişince size bildirim gelir.")),

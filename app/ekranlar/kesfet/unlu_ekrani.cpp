@@ -51,13 +51,8 @@ QStringList UnluEkrani::altSatirlar(const Kayit& k) {
 }
 
 void UnluEkrani::kur(QWidget* sayfa) {
-    auto* duzen = new QVBoxLayout(sayfa);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
-    duzen->addWidget(kaydirma);
+    auto* kaydirma = KaydirmaSayfasi::sayfayiDoldur(sayfa, tema::aralik::olagan);
     QBoxLayout* sutun = kaydirma->duzen();
-    sutun->setContentsMargins(tema::pay::sayfa);
-    sutun->setSpacing(tema::aralik::olagan);
     QWidget* ic = kaydirma->icerik();
     sutun->addWidget(Yazi::paragraf(dil::ce(QStringLiteral("Ailenin bilinen büyükleri: şehit, âlim, sanatçı, "
                                                            "kurucu… Size akrabalık yolu da gösterilir.")),

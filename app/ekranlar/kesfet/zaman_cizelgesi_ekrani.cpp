@@ -158,13 +158,8 @@ ZamanCizelgesiEkrani::ZamanCizelgesiEkrani(Baglam& b, qint64 kisiId, QWidget* eb
 }
 
 void ZamanCizelgesiEkrani::kur(QWidget* sayfa) {
-    auto* duzen = new QVBoxLayout(sayfa);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
-    duzen->addWidget(kaydirma);
+    auto* kaydirma = KaydirmaSayfasi::sayfayiDoldur(sayfa, tema::aralik::olagan);
     QBoxLayout* sutun = kaydirma->duzen();
-    sutun->setContentsMargins(tema::pay::sayfa);
-    sutun->setSpacing(tema::aralik::olagan);
     QWidget* ic = kaydirma->icerik();
     sutun->addWidget(
         new RenkliBaslik(dil::ce(QStringLiteral("Hayat zaman çizelgesi")), tema::Rol::Renkli, ic));

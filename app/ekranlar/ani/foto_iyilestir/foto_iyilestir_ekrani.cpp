@@ -68,13 +68,8 @@ QSlider* FotoIyilestirEkrani::kaydirici(int enAz, int enCok) {
 }
 
 void FotoIyilestirEkrani::kur(QWidget* sayfa) {
-    auto* dis = new QVBoxLayout(sayfa);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
-    dis->addWidget(kaydirma);
+    auto* kaydirma = KaydirmaSayfasi::sayfayiDoldur(sayfa, tema::aralik::orta);
     QBoxLayout* d = kaydirma->duzen();
-    d->setContentsMargins(tema::pay::sayfa);
-    d->setSpacing(tema::aralik::orta);
     QWidget* ic = kaydirma->icerik();
 
     auto* kutu = new KaranlikKutu(b_.gorseller, medya_.alan("buyuk"), kKutuYuksekligi, ic);

@@ -119,13 +119,8 @@ QString OkumaEkrani::yaziEtiketi(const QString& kod) const {
 }
 
 void OkumaEkrani::kur(QWidget* sayfa) {
-    auto* dis = new QVBoxLayout(sayfa);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
-    dis->addWidget(kaydirma);
+    auto* kaydirma = KaydirmaSayfasi::sayfayiDoldur(sayfa, tema::aralik::olagan);
     QBoxLayout* d = kaydirma->duzen();
-    d->setContentsMargins(tema::pay::sayfa);
-    d->setSpacing(tema::aralik::olagan);
     QWidget* ic = kaydirma->icerik();
 
     if (foto()) {

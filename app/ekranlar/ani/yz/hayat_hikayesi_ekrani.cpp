@@ -59,13 +59,8 @@ std::optional<qint64> HayatHikayesiEkrani::agacId() const {
 QString HayatHikayesiEkrani::biyo() const { return kisi_.alan("biyografi").trimmed(); }
 
 void HayatHikayesiEkrani::kur(QWidget* sayfa) {
-    auto* duzen = new QVBoxLayout(sayfa);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    auto* kaydirma = new KaydirmaSayfasi(sayfa);
-    duzen->addWidget(kaydirma, 1);
+    auto* kaydirma = KaydirmaSayfasi::sayfayiDoldur(sayfa, tema::aralik::genis);
     QBoxLayout* d = kaydirma->duzen();
-    d->setContentsMargins(tema::pay::sayfa);
-    d->setSpacing(tema::aralik::genis);
     QWidget* ic = kaydirma->icerik();
 
     // The header card.
