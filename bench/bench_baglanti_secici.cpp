@@ -11,6 +11,7 @@
 #include "core/model/agac_veri.h"
 #include "core/model/bicim.h"
 #include "ekranlar/kesfet/baglanti_secici.h"
+#include "ortak/ana.h"
 #include "ortak/sentetik_veri.h"
 
 namespace {
@@ -99,12 +100,4 @@ BENCHMARK(BM_TusBulunur) BOYLAR;
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return ana::calistir(argc, argv); }

@@ -12,6 +12,7 @@
 #include "destek/resim_bombasi.h"
 #include "ekranlar/ani/foto_iyilestir/foto_iyilestir.h"
 #include "ekranlar/ani/foto_iyilestir/foto_iyilestir_ekrani.h"
+#include "ortak/ana.h"
 #include "ortak/bellek.h"
 #include "widgets/medya/karanlik_kutu.h"
 #include "widgets/medya/medya_goruntuleyici.h"
@@ -134,11 +135,4 @@ BENCHMARK(BM_Coz)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ciz)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BombaReddi)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return ana::calistir(argc, argv); }

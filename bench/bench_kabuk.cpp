@@ -13,6 +13,7 @@
 #include "ekranlar/agac/agac_ekrani.h"
 #include "ekranlar/kabuk/kabuk.h"
 #include "ekranlar/kabuk/kabuk_rotalari.h"
+#include "ortak/ana.h"
 #include "ortak/sentetik_veri.h"
 
 namespace {
@@ -77,11 +78,4 @@ BENCHMARK(BM_SayacDegisimi)->Arg(200)->Arg(2000)->Arg(10000)->UseManualTime()->U
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return ana::calistir(argc, argv); }

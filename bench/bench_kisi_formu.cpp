@@ -10,6 +10,7 @@
 #include "core/model/durum.h"
 #include "destek/oturum.h"
 #include "ekranlar/kisi/kisi_form/kisi_form_ekrani.h"
+#include "ortak/ana.h"
 #include "ortak/sentetik_veri.h"
 
 namespace {
@@ -42,11 +43,4 @@ BENCHMARK(BM_SerbestFormAcilisi)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return ana::calistir(argc, argv); }

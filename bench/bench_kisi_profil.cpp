@@ -11,6 +11,7 @@
 
 #include "destek/oturum.h"
 #include "ekranlar/kisi/kisi_profil/kisi_profil_ekrani.h"
+#include "ortak/ana.h"
 #include "widgets/kaydirma_sayfasi.h"
 
 namespace {
@@ -100,11 +101,4 @@ BENCHMARK(BM_ProfilGuncelleme)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return ana::calistir(argc, argv); }

@@ -14,6 +14,7 @@
 #include "core/model/bicim.h"
 #include "ekranlar/kisiler/kisi_listesi.h"
 #include "ekranlar/kisiler/kisi_satiri.h"
+#include "ortak/ana.h"
 #include "ortak/dongu.h"
 #include "ortak/sentetik_veri.h"
 
@@ -219,13 +220,4 @@ BENCHMARK(BM_EkranBoya) KISI_BOYLARI;
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Painting needs fonts, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return ana::calistir(argc, argv); }

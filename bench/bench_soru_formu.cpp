@@ -10,6 +10,7 @@
 #include "core/model/durum.h"
 #include "destek/oturum.h"
 #include "ekranlar/sosyal/sorular/soru_formu.h"
+#include "ortak/ana.h"
 #include "ortak/sentetik_veri.h"
 
 namespace {
@@ -46,11 +47,4 @@ BENCHMARK(BM_SoruFormuKisiSecimi)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return ana::calistir(argc, argv); }
