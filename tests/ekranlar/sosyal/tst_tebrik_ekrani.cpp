@@ -3,9 +3,11 @@
 // greetings are over, a failed first load, the route and the look.
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
+#include "core/cerceve/gezgin.h"
 #include "core/cerceve/tema.h"
 #include "destek/dil_olcek.h"
 #include "destek/ekran_ac.h"
@@ -121,6 +123,24 @@ private Q_SLOTS:
         for (auto* s : e->findChildren<ListeSatiri*>(QStringLiteral("gelenTebrik")))
             satirlar << s->baslik()->text() + u'|' + s->altBaslik()->text();
         QCOMPARE(satirlar, (QStringList{"Ayşe|Oyuncak · Sağlıkla büyüsün", "Veli|Altın"}));
+    }
+
+    // A greeting sent is the session's: closing the screen while it is on its way still
+    // delivers it, and nothing is shown afterwards.
+    void kapaninca() {
+        auto* e = ac(cevap(true, "null", ""));
+        QVERIFY(e);
+        YerelYanit gec = YerelYanit::json(R"({"ok":true})");
+        gec.gecikmeMs = 200;
+        o->servis.yanitla(QStringLiteral("tebrik_gonder"), gec);
+        e->findChild<QPushButton*>(QStringLiteral("gonder"))->click();
+        const QPointer<TebrikEkrani> bekci(e);
+        Gezgin::kapat(e);
+        QTRY_VERIFY(!bekci);
+        QTRY_COMPARE(o->servis.istekler(QStringLiteral("tebrik_gonder")).size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(o->servis.yanitlanmadanKapanan(), 0);
+        QVERIFY(!o->sunum.gunluk().contains(QStringLiteral("mesaj: Tebriğiniz iletildi 💐")));
     }
 
     // A tapped chip is the gift sent; the note goes trimmed; a failed send keeps both.

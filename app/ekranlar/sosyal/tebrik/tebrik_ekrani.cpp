@@ -1,6 +1,7 @@
 #include "ekranlar/sosyal/tebrik/tebrik_ekrani.h"
 
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/cerceve/baglam.h"
 #include "core/cerceve/geri_bildirim.h"
@@ -8,6 +9,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
@@ -41,6 +43,10 @@ TebrikEkrani::TebrikEkrani(Baglam& b, qint64 kisiId, QWidget* ebeveyn)
     notAlani_->setPlaceholderText(
         dil::ce(QStringLiteral("Allah analı babalı büyütsün, sağlıklı ve mutlu olsun…")));
     barAta([](QWidget* e) { return new UstBar(dil::ce(QStringLiteral("Tebrik et")), true, e); });
+    connect(this, &Ekran::yuklemeBitti, this, [this] {
+        if (!std::exchange(yenilemeyiBekle_, false)) return;
+        gonderimBiter();
+    });
     yukle(
         b_,
         [this] {
@@ -192,14 +198,21 @@ QCoro::Task<void> TebrikEkrani::gonder() {
         govde.ata("hediye", hediye_);
         govde.ata("mesaj", notAlani_->toPlainText().trimmed());
         const QString eylem = QStringLiteral("tebrik_gonder");
-        co_await b_.api->post(eylem, govde, this);
+        // The session's: a greeting sent is sent, even if the screen closes meanwhile.
+        co_await oturum_isleri::yaz(b_, eylem, govde);
         if (!self) co_return;
         geri_bildirim::mesaj(b_, dil::ce(QStringLiteral("Tebriğiniz iletildi 💐")));
+        // Sending ends with the reload that shows what was stored (the button's words, the note).
+        yenilemeyiBekle_ = true;
         yenidenYukle();
+        co_return;
     } catch (const std::exception& e) {
         if (self) geri_bildirim::hataGoster(b_, this, e);
     }
-    if (!self) co_return;
+    if (self) gonderimBiter();
+}
+
+void TebrikEkrani::gonderimBiter() {
     gonderiliyor_ = false;
     if (kuruldu()) guncelle();
     Q_EMIT gonderimBitti();

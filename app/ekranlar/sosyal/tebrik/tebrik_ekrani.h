@@ -44,6 +44,7 @@ protected:
 private:
     void uygula(const Kayit& cevap);
     QCoro::Task<void> gonder();
+    void gonderimBiter();
 
     Baglam& b_;
     qint64 kisiId_;
@@ -51,6 +52,7 @@ private:
     // Until the user's own greeting is loaded, whether the service offers it or not.
     QString hediye_ = QStringLiteral("cicek");
     bool gonderiliyor_ = false;
+    bool yenilemeyiBekle_ = false;  // a send succeeded: it ends when its reload has
 
     SatirliAlan* notAlani_;
     Yazi* baslik_ = nullptr;
