@@ -28,6 +28,12 @@ QCoro::Task<Kayit> yaz(Baglam& b, QString action, Kayit govde) {
     return calistir(b, b.api->post(std::move(action), std::move(govde), sahibi(b)));
 }
 
+QCoro::Task<Kayit> dosyaYaz(Baglam& b, QString action, QString alanAdi, QString dosyaYolu,
+                            FormAlanlari alanlar) {
+    return calistir(b, b.api->dosyaGonder(std::move(action), std::move(alanAdi), std::move(dosyaYolu),
+                                          std::move(alanlar), sahibi(b)));
+}
+
 QCoro::Task<Kayit> yazVeYenile(Baglam& b, QString action, Kayit govde,
                                std::function<void(const Kayit&)> yazildi) {
     // Takes nothing of the screen, nor the context itself: the session may end while it waits,

@@ -29,6 +29,7 @@
 
 #include "core/cerceve/baglam.h"
 #include "core/eszamansiz/soz.h"
+#include "core/istemci/api.h"
 #include "core/istemci/kayit.h"
 
 class Api;
@@ -122,6 +123,9 @@ QCoro::Task<T> calistir(Baglam& b, QCoro::Task<T> is) {
 // Posts `action` with `govde` as the session's work: sent and answered whether or not the
 // screen that asked is still open.
 QCoro::Task<Kayit> yaz(Baglam& b, QString action, Kayit govde);
+// The same for a post with a file (Api::dosyaGonder).
+QCoro::Task<Kayit> dosyaYaz(Baglam& b, QString action, QString alanAdi, QString dosyaYolu,
+                            FormAlanlari alanlar);
 
 // The commonest such work: posts `action` with `govde`, then reloads the selected tree into the
 // shared state (Durum::yenile), whether or not the screen that asked is still open; gives the

@@ -13,6 +13,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/model/agac_veri.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
@@ -386,11 +387,11 @@ QCoro::Task<void> SlaytYeniEkrani::gonder() {
         if (ses_) {
             const QString alan = QStringLiteral("ses");
             const QString yol = *ses_;
-            cevap = co_await b_.api->dosyaGonder(eylem, alan, yol, f, this);
+            cevap = co_await oturum_isleri::dosyaYaz(b_, eylem, alan, yol, f);
         } else {
             Kayit govde = Kayit::nesne();
             for (const auto& [ad, deger] : f) govde.ata(ad.toStdString(), deger);
-            cevap = co_await b_.api->post(eylem, govde, this);
+            cevap = co_await oturum_isleri::yaz(b_, eylem, govde);
         }
         if (!self) co_return;
         const QString mesaj = cevap.alan("mesaj");

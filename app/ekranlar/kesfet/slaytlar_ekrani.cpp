@@ -17,6 +17,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/eszamansiz/yoklayici.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
@@ -357,7 +358,7 @@ QCoro::Task<void> SlaytlarEkrani::gonder(QString eylem, Kayit alanlar) {
     if (agacId) govde.ata("agac_id", *agacId);
     for (const auto& a : alanlar.alanlar()) govde.ata(a.anahtar.toStdString(), a.deger);
     try {
-        co_await b_.api->post(eylem, govde, this);
+        co_await oturum_isleri::yaz(b_, eylem, govde);
     } catch (...) {
         if (self) {
             geri_bildirim::hataGoster(b_, this, std::current_exception());

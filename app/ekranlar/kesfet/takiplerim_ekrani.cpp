@@ -7,6 +7,7 @@
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
@@ -99,7 +100,7 @@ QCoro::Task<void> TakiplerimEkrani::birak(qint64 kisiId) {
     if (!agac.isNull()) govde.ata("agac_id", agac.toLongLong());
     govde.ata("kisi_id", kisiId);
     try {
-        co_await b_.api->post(QStringLiteral("takip_birak"), govde, this);
+        co_await oturum_isleri::yaz(b_, QStringLiteral("takip_birak"), govde);
     } catch (...) {
         if (bekci) geri_bildirim::hataGoster(b_, this, std::current_exception());
         co_return;

@@ -9,6 +9,7 @@
 #include "core/cerceve/geri_bildirim.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
 #include "core/model/durum.h"
@@ -96,7 +97,7 @@ QCoro::Task<void> TakvimAboneEkrani::islem(QString eylem) {
     const QVariant agac = agacDegeri(b_);
     if (!agac.isNull()) govde.ata("agac_id", agac.toLongLong());
     try {
-        const Kayit c = co_await b_.api->post(eylem, govde, this);
+        const Kayit c = co_await oturum_isleri::yaz(b_, eylem, govde);
         if (!bekci) co_return;
         cevapAl(c);
     } catch (...) {

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 
+#include "core/cerceve/gezgin.h"
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/yoklayici.h"
 #include "destek/dil_olcek.h"
@@ -340,6 +342,30 @@ private Q_SLOTS:
         QCOMPARE(istekler.size(), govde.isEmpty() ? 0 : 1);
         QTRY_COMPARE(o->servis.istekler("slayt_liste").size(), govde.isEmpty() ? 1 : 2);
         if (!govde.isEmpty()) QCOMPARE(istekler[0].govde, govde);
+    }
+
+    // A confirmed delete is the session's: leaving the screen while it is on its way still
+    // delivers it, and nothing is shown or reloaded afterwards.
+    void silKapaninca() {
+        o->yukle();
+        o->servis.yanitla("slayt_liste",
+                          YerelYanit::json(liste(
+                              {video(12, "hazir", R"("video":"/v","benim":true,"aileye_uygun":true)")})));
+        YerelYanit gec = YerelYanit::json(R"({"ok":true})");
+        gec.gecikmeMs = 200;
+        o->servis.yanitla("slayt_sil", gec);
+        auto* e = ac();
+        QVERIFY(e);
+        o->sunum.cevaplar = QVariantList{true};
+        kartlar(e)[0]->findChild<QAbstractButton*>(QStringLiteral("sil"))->click();
+        const QPointer<SlaytlarEkrani> bekci(e);
+        Gezgin::kapat(e);
+        QTRY_VERIFY(!bekci);
+        QTRY_COMPARE(o->servis.istekler("slayt_sil").size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(o->servis.yanitlanmadanKapanan(), 0);
+        QCOMPARE(o->servis.istekler("slayt_liste").size(), 1);
+        QCOMPARE(o->sunum.gunluk(), QStringList{"onaySor: Video silinsin mi?"});
     }
 
     // A failed write shows its message and reloads nothing.
