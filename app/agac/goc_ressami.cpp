@@ -527,12 +527,18 @@ void KaroCizimi::bantCiz(qsizetype bant) const {
     ok_tarayici::Tuval tuval = tuvaller_[k].bolge(ust, ust + kBant);
     const QPointF kose(karo.x() * double(kKaro), karo.y() * double(kKaro));
     const auto piksel = [&](QPointF m) { return m * s.olcek - kose; };
+    if (bantOklari_[size_t(bant)].empty()) return;
+    // Stroke and head differ only in alpha: their layers are summed per pixel and laid once.
+    thread_local std::vector<float> birikim;
+    birikim.assign(size_t(tuval.genislik()) * size_t(tuval.alt() - tuval.ust()), 0.0F);
+    tuval.birikimAta(birikim.data());
     for (const int i : bantOklari_[size_t(bant)]) {
         const Sahne::Cizgi& c = s.oklar[size_t(i)];
         const auto& [cizgi, uc] = s.murekkepler[size_t(c.tablo)];
         ok_tarayici::egri(tuval, piksel(c.a), piksel(c.kontrol), piksel(c.b), s.olcek, cizgi);
         ok_tarayici::ucgen(tuval, {piksel(c.uc[0]), piksel(c.uc[1]), piksel(c.uc[2])}, uc);
     }
+    tuval.toplamiYaz(kOk.rgba());
 }
 
 void KaroCizimi::noktalariCiz(qsizetype karo) {
