@@ -508,10 +508,12 @@ void KaroCizimi::bantlariBul(qsizetype karo) {
     const std::vector<Sahne::Cizgi>& oklar = sahne_->oklar;
     for (size_t c = 0; c < oklar.size(); ++c) {
         const QRectF& kutu = oklar[c].kutu;
-        if (kutu.right() < x0 || kutu.left() >= x0 + kKaro || kutu.bottom() < y0 || kutu.top() >= y0 + kKaro)
+        if (!(kutu.right() >= x0 && kutu.left() < x0 + kKaro && kutu.bottom() >= y0 &&
+              kutu.top() < y0 + kKaro))
             continue;
-        const int ilk = std::max(0, int(std::floor((kutu.top() - y0) / kBant)));
-        const int son = std::min(kTaneBant - 1, int(std::floor((kutu.bottom() - y0) / kBant)));
+        // Clamped while a double: bounds far off the tile stay in an int's range.
+        const int ilk = int(std::clamp(std::floor((kutu.top() - y0) / kBant), 0.0, double(kTaneBant - 1)));
+        const int son = int(std::clamp(std::floor((kutu.bottom() - y0) / kBant), 0.0, double(kTaneBant - 1)));
         for (int b = ilk; b <= son; ++b) bantOklari_[size_t(karo * kTaneBant + b)].push_back(int(c));
     }
 }
