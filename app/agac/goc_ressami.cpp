@@ -193,16 +193,28 @@ QColor turRengi(const QString& tur) {
     return argb(renkler.value(tur, 0xFF9E9E9E));
 }
 
-std::optional<Ok> ok(QPointF p, QPointF q) {
-    if (std::hypot(q.x() - p.x(), q.y() - p.y()) < 2) return std::nullopt;
+namespace {
+
+// ok() without a polygon of its own: the scene makes tens of thousands at a time.
+bool okHesapla(QPointF p, QPointF q, QPointF& kontrol, std::array<QPointF, 3>& uc) {
+    if (std::hypot(q.x() - p.x(), q.y() - p.y()) < 2) return false;
     const QPointF c((p.x() + q.x()) / 2 - (q.y() - p.y()) * 0.2, (p.y() + q.y()) / 2 + (q.x() - p.x()) * 0.2);
     double d = std::hypot(q.x() - c.x(), q.y() - c.y());
     if (d == 0) d = 1;
     const double u = (q.x() - c.x()) / d * 8, v = (q.y() - c.y()) / d * 8;
+    kontrol = c;
+    uc = {q, QPointF(q.x() - u - 0.5 * v, q.y() - v + 0.5 * u),
+          QPointF(q.x() - u + 0.5 * v, q.y() - v - 0.5 * u)};
+    return true;
+}
+
+}  // namespace
+
+std::optional<Ok> ok(QPointF p, QPointF q) {
     Ok o;
-    o.kontrol = c;
-    o.uc = QPolygonF{q, QPointF(q.x() - u - 0.5 * v, q.y() - v + 0.5 * u),
-                     QPointF(q.x() - u + 0.5 * v, q.y() - v - 0.5 * u)};
+    std::array<QPointF, 3> uc;
+    if (!okHesapla(p, q, o.kontrol, uc)) return std::nullopt;
+    o.uc = QPolygonF{uc[0], uc[1], uc[2]};
     return o;
 }
 
@@ -256,7 +268,8 @@ Dizin dizinKur(const std::vector<Nokta>& hepsi) {
     QHash<QString, int> yerler;
     std::vector<int> konumYeri;
     QHash<qint64, int> kisiler;
-    std::vector<std::vector<int>> yollar;
+    std::vector<int> kisisi(hepsi.size());
+    std::vector<qsizetype> kisiBasi{0};
     for (size_t i = 0; i < hepsi.size(); ++i) {
         const Nokta& n = hepsi[i];
         const std::pair<quint64, quint64> bit{std::bit_cast<quint64>(n.enlem),
@@ -273,24 +286,24 @@ Dizin dizinKur(const std::vector<Nokta>& hepsi) {
         d.yer[i] = konumYeri[size_t(*it)];
         auto k = kisiler.find(n.kisiId);
         if (k == kisiler.end()) {
-            k = kisiler.insert(n.kisiId, int(yollar.size()));
-            yollar.emplace_back();
+            k = kisiler.insert(n.kisiId, int(kisiBasi.size()) - 1);
+            kisiBasi.push_back(0);
         }
-        yollar[size_t(*k)].push_back(int(i));
+        kisisi[i] = *k;
+        ++kisiBasi[size_t(*k) + 1];
     }
-    d.yolSirasi.reserve(hepsi.size());
-    d.yolBasi.reserve(yollar.size() + 1);
-    for (std::vector<int>& yol : yollar) {
-        std::stable_sort(yol.begin(), yol.end(), [&](int a, int b) {
-            const Nokta &x = hepsi[size_t(a)], &y = hepsi[size_t(b)];
-            const double ka = anahtar(x), kb = anahtar(y);
-            if (ka != kb) return ka < kb;
-            return sira(x.tur) < sira(y.tur);
-        });
-        d.yolBasi.push_back(qsizetype(d.yolSirasi.size()));
-        d.yolSirasi.insert(d.yolSirasi.end(), yol.begin(), yol.end());
-    }
-    d.yolBasi.push_back(qsizetype(d.yolSirasi.size()));
+    // Person by person in one array (each person's records in their order), then each person
+    // sorted by a key worked out once per record, not once per comparison.
+    for (size_t k = 1; k < kisiBasi.size(); ++k) kisiBasi[k] += kisiBasi[k - 1];
+    d.yolSirasi.resize(hepsi.size());
+    std::vector<qsizetype> yer(kisiBasi.begin(), kisiBasi.end() - 1);
+    for (size_t i = 0; i < hepsi.size(); ++i) d.yolSirasi[size_t(yer[size_t(kisisi[i])]++)] = int(i);
+    std::vector<std::pair<double, int>> sirasi(hepsi.size());
+    for (size_t i = 0; i < hepsi.size(); ++i) sirasi[i] = {anahtar(hepsi[i]), sira(hepsi[i].tur)};
+    for (size_t k = 0; k + 1 < kisiBasi.size(); ++k)
+        std::stable_sort(d.yolSirasi.begin() + kisiBasi[k], d.yolSirasi.begin() + kisiBasi[k + 1],
+                         [&](int a, int b) { return sirasi[size_t(a)] < sirasi[size_t(b)]; });
+    d.yolBasi = std::move(kisiBasi);
     return d;
 }
 
@@ -360,7 +373,7 @@ ok_tarayici::Opaklik katmanli(double alfa, int adet) {
 struct Sahne {
     struct Cizgi {
         QPointF a, b, kontrol;
-        QPolygonF uc;
+        std::array<QPointF, 3> uc;
         QRectF kutu;  // in the zoomed map's device pixels
         int adet;
         int tablo;  // in `murekkepler`
@@ -379,49 +392,98 @@ struct Sahne {
     std::vector<Daire> noktalar;
 };
 
-std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
-    auto s = std::make_shared<Sahne>();
-    s->olcek = is.anahtar.yakinlik * is.anahtar.oran;
-    s->oran = is.anahtar.oran;
-    const std::vector<Nokta>& h = *is.hepsi;
-    const QSizeF boyut = is.anahtar.boyut;
-    const double o = s->olcek;
-    auto aygit = [o](const QRectF& r, double pay) {
-        return QRectF(r.left() * o, r.top() * o, r.width() * o, r.height() * o)
-            .adjusted(-pay, -pay, pay, pay);
-    };
+namespace {
+
+QRectF aygitKutusu(const QRectF& r, double olcek, double pay) {
+    return QRectF(r.left() * olcek, r.top() * olcek, r.width() * olcek, r.height() * olcek)
+        .adjusted(-pay, -pay, pay, pay);
+}
+
+// Arrows a piece of the scene's work.
+constexpr qsizetype kOkParcasi = 4096;
+
+}  // namespace
+
+SahneKurulumu::SahneKurulumu(KatmanIsi is) : is_(std::move(is)), sahne_(std::make_shared<Sahne>()) {
+    sahne_->olcek = is_.anahtar.yakinlik * is_.anahtar.oran;
+    sahne_->oran = is_.anahtar.oran;
+}
+
+SahneKurulumu::~SahneKurulumu() = default;
+
+void SahneKurulumu::gecisleriBul() {
+    gecis_ = gecisler(*is_.hepsi, is_.gosterilen, *is_.dizin);
+    // The inks by the number of merged moves: a few dozen kinds among all the moves.
     QHash<int, int> tablolar;
-    const std::vector<Gecis> gecis = gecisler(h, is.gosterilen, *is.dizin);
-    s->oklar.reserve(gecis.size());
-    for (const Gecis& g : gecis) {
-        const QPointF a = izdusum(h[size_t(g.bas)], is.alan, boyut);
-        const QPointF b = izdusum(h[size_t(g.son)], is.alan, boyut);
-        auto ucu = ok(a, b);
-        if (!ucu) continue;
+    tablosu_.resize(gecis_.size());
+    for (size_t i = 0; i < gecis_.size(); ++i) {
+        const int adet = gecis_[i].adet;
+        int tablo = tablolar.value(adet, -1);
+        if (tablo < 0) {
+            tablo = int(sahne_->murekkepler.size());
+            tablolar.insert(adet, tablo);
+            sahne_->murekkepler.push_back(
+                {ok_tarayici::murekkep(kOk.rgba(), katmanli(kOk.alphaF(), adet)),
+                 ok_tarayici::murekkep(kOkUcu.rgba(), katmanli(kOkUcu.alphaF(), adet))});
+        }
+        tablosu_[i] = tablo;
+    }
+    sahne_->oklar.resize(gecis_.size());
+}
+
+qsizetype SahneKurulumu::okParcaSayisi() const {
+    return (qsizetype(gecis_.size()) + kOkParcasi - 1) / kOkParcasi;
+}
+
+void SahneKurulumu::okParcasiYap(qsizetype parca) {
+    const std::vector<Nokta>& h = *is_.hepsi;
+    const QSizeF boyut = is_.anahtar.boyut;
+    const size_t ilk = size_t(parca * kOkParcasi), son = std::min(gecis_.size(), ilk + size_t(kOkParcasi));
+    for (size_t i = ilk; i < son; ++i) {
+        const Gecis& g = gecis_[i];
+        Sahne::Cizgi& c = sahne_->oklar[i];
+        c.a = izdusum(h[size_t(g.bas)], is_.alan, boyut);
+        c.b = izdusum(h[size_t(g.son)], is_.alan, boyut);
+        // Ends under 2 px apart draw nothing: bitir() drops them.
+        c.adet = 0;
+        if (!okHesapla(c.a, c.b, c.kontrol, c.uc)) continue;
         // A curve lies within the triangle of its ends and control point; the head within 10 px.
-        const QPointF k = ucu->kontrol;
+        const QPointF a = c.a, b = c.b, k = c.kontrol;
         const double x0 = std::min({a.x(), b.x(), k.x()}), y0 = std::min({a.y(), b.y(), k.y()});
         const double x1 = std::max({a.x(), b.x(), k.x()}), y1 = std::max({a.y(), b.y(), k.y()});
-        const QRectF kutu = aygit(QRectF(x0, y0, x1 - x0, y1 - y0).adjusted(-10, -10, 10, 10), 2);
-        int tablo = tablolar.value(g.adet, -1);
-        if (tablo < 0) {
-            tablo = int(s->murekkepler.size());
-            tablolar.insert(g.adet, tablo);
-            s->murekkepler.push_back(
-                {ok_tarayici::murekkep(kOk.rgba(), katmanli(kOk.alphaF(), g.adet)),
-                 ok_tarayici::murekkep(kOkUcu.rgba(), katmanli(kOkUcu.alphaF(), g.adet))});
-        }
-        s->oklar.push_back({a, b, k, std::move(ucu->uc), kutu, g.adet, tablo});
+        c.kutu = aygitKutusu(QRectF(x0, y0, x1 - x0, y1 - y0).adjusted(-10, -10, 10, 10), sahne_->olcek, 2);
+        c.adet = g.adet;
+        c.tablo = tablosu_[i];
     }
-    const Gruplar gruplar = yerGruplari(h, is.gosterilen, *is.dizin);
+}
+
+void SahneKurulumu::noktalariBul() {
+    const std::vector<Nokta>& h = *is_.hepsi;
+    const QSizeF boyut = is_.anahtar.boyut;
+    const Gruplar gruplar = yerGruplari(h, is_.gosterilen, *is_.dizin);
+    sahne_->noktalar.reserve(size_t(gruplar.boyut()));
     for (qsizetype g = 0; g < gruplar.boyut(); ++g) {
         const Nokta& ilk = h[size_t(gruplar.ilk(g))];
-        const QPointF m = izdusum(ilk, is.alan, boyut);
+        const QPointF m = izdusum(ilk, is_.alan, boyut);
         const double r = noktaYaricapi(gruplar.adet(g));
         const QRectF kutu(m.x() - r - 6, m.y() - r - 6, 2 * r + 12, 2 * r + 12);
-        s->noktalar.push_back({m, r, turRengi(ilk.tur), aygit(kutu, 2)});
+        sahne_->noktalar.push_back({m, r, turRengi(ilk.tur), aygitKutusu(kutu, sahne_->olcek, 2)});
     }
-    return s;
+}
+
+std::shared_ptr<const Sahne> SahneKurulumu::bitir() {
+    std::erase_if(sahne_->oklar, [](const Sahne::Cizgi& c) { return c.adet == 0; });
+    gecis_ = {};
+    tablosu_ = {};
+    return std::move(sahne_);
+}
+
+std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
+    SahneKurulumu k(is);
+    k.gecisleriBul();
+    k.noktalariBul();
+    for (qsizetype p = 0; p < k.okParcaSayisi(); ++p) k.okParcasiYap(p);
+    return k.bitir();
 }
 
 KaroCizimi::KaroCizimi(std::shared_ptr<const Sahne> sahne, const QList<QPoint>& karolar)
@@ -435,40 +497,24 @@ KaroCizimi::KaroCizimi(std::shared_ptr<const Sahne> sahne, const QList<QPoint>& 
         // The pixels are taken here, once: the bands only write through them.
         tuvaller_.emplace_back(karolar_.back().resim);
     }
-    // Each band is told the arrows that may cross it, so it never looks at the others: the
-    // bands of each arrow's bounds among the job's tiles.
     bantOklari_.resize(size_t(bantSayisi()));
-    if (karolar.isEmpty()) return;
-    int x0 = karolar.front().x(), x1 = x0, y0 = karolar.front().y(), y1 = y0;
-    for (const QPoint k : karolar) {
-        x0 = std::min(x0, k.x()), x1 = std::max(x1, k.x());
-        y0 = std::min(y0, k.y()), y1 = std::max(y1, k.y());
-    }
-    // The job's tiles as a grid over their bounds (those of a view: a few dozen).
-    const int sutunlar = x1 - x0 + 1;
-    std::vector<int> sirasi(size_t(sutunlar) * size_t(y1 - y0 + 1), -1);
-    for (qsizetype i = 0; i < karolar.size(); ++i)
-        sirasi[size_t(karolar[i].y() - y0) * size_t(sutunlar) + size_t(karolar[i].x() - x0)] = int(i);
+}
+
+void KaroCizimi::bantlariBul(qsizetype karo) {
+    // Each band is told the arrows that may cross it, so it never looks at the others.
     constexpr int kTaneBant = kKaro / kBant;
-    const auto aralik = [](double a, double b, double boy, int en, int enCok) {
-        const double ilk = std::clamp(std::floor(a / boy), double(en), double(enCok) + 1);
-        const double son = std::clamp(std::floor(b / boy), double(en) - 1, double(enCok));
-        return std::pair<int, int>(int(ilk), int(son));
-    };
+    const QPoint yer = karolar_[size_t(karo)].yer;
+    const double x0 = yer.x() * double(kKaro), y0 = yer.y() * double(kKaro);
     const std::vector<Sahne::Cizgi>& oklar = sahne_->oklar;
     for (size_t c = 0; c < oklar.size(); ++c) {
         const QRectF& kutu = oklar[c].kutu;
-        const auto [ilkSutun, sonSutun] = aralik(kutu.left(), kutu.right(), kKaro, x0, x1);
-        const auto [ilkSatir, sonSatir] =
-            aralik(kutu.top(), kutu.bottom(), kBant, y0 * kTaneBant, y1 * kTaneBant + kTaneBant - 1);
-        for (int b = ilkSatir; b <= sonSatir; ++b) {
-            const int y = (b - y0 * kTaneBant) / kTaneBant;
-            for (int x = ilkSutun; x <= sonSutun; ++x) {
-                const int karo = sirasi[size_t(y) * size_t(sutunlar) + size_t(x - x0)];
-                if (karo >= 0)
-                    bantOklari_[size_t(karo * kTaneBant + (b - (y0 + y) * kTaneBant))].push_back(int(c));
-            }
-        }
+        if (!(kutu.right() >= x0 && kutu.left() < x0 + kKaro && kutu.bottom() >= y0 &&
+              kutu.top() < y0 + kKaro))
+            continue;
+        // Clamped while a double: bounds far off the tile stay in an int's range.
+        const int ilk = int(std::clamp(std::floor((kutu.top() - y0) / kBant), 0.0, double(kTaneBant - 1)));
+        const int son = int(std::clamp(std::floor((kutu.bottom() - y0) / kBant), 0.0, double(kTaneBant - 1)));
+        for (int b = ilk; b <= son; ++b) bantOklari_[size_t(karo * kTaneBant + b)].push_back(int(c));
     }
 }
 
@@ -483,12 +529,18 @@ void KaroCizimi::bantCiz(qsizetype bant) const {
     ok_tarayici::Tuval tuval = tuvaller_[k].bolge(ust, ust + kBant);
     const QPointF kose(karo.x() * double(kKaro), karo.y() * double(kKaro));
     const auto piksel = [&](QPointF m) { return m * s.olcek - kose; };
+    if (bantOklari_[size_t(bant)].empty()) return;
+    // Stroke and head differ only in alpha: their layers are summed per pixel and laid once.
+    thread_local std::vector<float> birikim;
+    birikim.assign(size_t(tuval.genislik()) * size_t(tuval.alt() - tuval.ust()), 0.0F);
+    tuval.birikimAta(birikim.data());
     for (const int i : bantOklari_[size_t(bant)]) {
         const Sahne::Cizgi& c = s.oklar[size_t(i)];
         const auto& [cizgi, uc] = s.murekkepler[size_t(c.tablo)];
         ok_tarayici::egri(tuval, piksel(c.a), piksel(c.kontrol), piksel(c.b), s.olcek, cizgi);
         ok_tarayici::ucgen(tuval, {piksel(c.uc[0]), piksel(c.uc[1]), piksel(c.uc[2])}, uc);
     }
+    tuval.toplamiYaz(kOk.rgba());
 }
 
 void KaroCizimi::noktalariCiz(qsizetype karo) {
@@ -528,6 +580,8 @@ QList<Karo> karolariCiz(const KatmanIsi& is) {
     std::iota(karolar.begin(), karolar.end(), 0);
     // On Qt's own pool: the dots' painter fills spans in place from one of its threads, where
     // from any other thread each long span is handed to that pool and waited for.
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), karolar,
+                              [&](qsizetype k) { cizim.bantlariBul(k); });
     QtConcurrent::blockingMap(QThreadPool::globalInstance(), bantlar, [&](qsizetype b) { cizim.bantCiz(b); });
     QtConcurrent::blockingMap(QThreadPool::globalInstance(), karolar,
                               [&](qsizetype k) { cizim.noktalariCiz(k); });

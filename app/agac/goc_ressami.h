@@ -161,19 +161,41 @@ struct KatmanIsi {
 struct Sahne;
 // The strokes and dots of a job, with their bounds, made once for all its tiles.
 std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is);
+// The same in steps that threads share, for a caller that awaits each step instead of blocking
+// a pool thread on the pool: the moves and the dots side by side, then the arrows in pieces
+// side by side, then bitir().
+class SahneKurulumu {
+public:
+    explicit SahneKurulumu(KatmanIsi is);
+    ~SahneKurulumu();
+    void gecisleriBul();
+    void noktalariBul();
+    // Once gecisleriBul is done.
+    qsizetype okParcaSayisi() const;
+    void okParcasiYap(qsizetype parca);
+    std::shared_ptr<const Sahne> bitir();
+
+private:
+    KatmanIsi is_;
+    std::shared_ptr<Sahne> sahne_;
+    std::vector<Gecis> gecis_;
+    std::vector<int> tablosu_;  // each move's inks in the scene
+};
 struct Karo {
     QPoint yer;
     QImage resim;
 };
 // The tiles of a job while they are drawn (DPR set to the job's pixel ratio, transparent where
-// nothing crosses them): made on one thread, then the arrows of their bands of rows from any
-// threads side by side (the tiles in the middle of a map hold most of its arrows), then each
-// tile's dots from any thread once all its bands are done.
+// nothing crosses them): made on one thread, then each tile's bands told their arrows, then the arrows of
+// their bands of rows from any threads side by side (the tiles in the middle of a map hold most of its
+// arrows), then each tile's dots from any thread once all its bands are done.
 class KaroCizimi {
 public:
     KaroCizimi(std::shared_ptr<const Sahne> sahne, const QList<QPoint>& karolar);
     static constexpr int kBant = kKaro / 4;
     qsizetype bantSayisi() const { return qsizetype(tuvaller_.size()) * (kKaro / kBant); }
+    // Tells the bands of a tile the arrows that may cross them: for every tile before any band.
+    void bantlariBul(qsizetype karo);
     void bantCiz(qsizetype bant) const;
     qsizetype karoSayisi() const { return qsizetype(karolar_.size()); }
     void noktalariCiz(qsizetype karo);

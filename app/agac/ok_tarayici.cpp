@@ -187,6 +187,29 @@ Tuval::Tuval(QImage& resim)
       ust_(0),
       alt_(resim.height()) {}
 
+const std::array<float, 256>& Tuval::gecirmez() {
+    static const std::array<float, 256> t = [] {
+        std::array<float, 256> d{};
+        // Full alpha lets nothing through: a sum that no exp() brings back above zero.
+        for (size_t a = 0; a < d.size(); ++a) d[a] = a == 255 ? 64.0F : float(-std::log1p(-double(a) / 255));
+        return d;
+    }();
+    return t;
+}
+
+void Tuval::toplamiYaz(QRgb renk) {
+    float* b = birikim_;
+    birikim_ = nullptr;
+    for (int y = ust_; y < alt_; ++y)
+        for (int x = 0; x < genislik_; ++x) {
+            const float toplam = b[qsizetype(y - ust_) * genislik_ + x];
+            if (toplam <= 0) continue;
+            const int alfa = int(std::lround(255 * (1 - std::exp(-double(toplam)))));
+            if (alfa > 0) karistir(x, y, qPremultiply(qRgba(qRed(renk), qGreen(renk), qBlue(renk), alfa)));
+        }
+    birikim_ = b;
+}
+
 Tuval Tuval::bolge(int ust, int alt) const {
     Tuval t = *this;
     t.ust_ = std::clamp(ust, ust_, alt_);

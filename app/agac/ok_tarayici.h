@@ -30,9 +30,18 @@ public:
     int genislik() const { return genislik_; }
     int ust() const { return ust_; }
     int alt() const { return alt_; }
+    // From here on the band's layers are summed instead of blended, each as −log of what it
+    // lets through (one colour's blend commutes, so their order is free): `birikim` holds a
+    // float for each pixel of the band's rows, zero. toplamiYaz() lays their sum of `renk`.
+    void birikimAta(float* birikim) { birikim_ = birikim; }
+    void toplamiYaz(QRgb renk);
     // Lays the premultiplied colour `renk` over pixel (x, y): two channels a multiplication,
     // rounded as the painter's own blends.
     void karistir(int x, int y, QRgb renk) {
+        if (birikim_) {
+            birikim_[qsizetype(y - ust_) * genislik_ + x] += gecirmez()[qAlpha(renk)];
+            return;
+        }
         QRgb& h = pikseller_[qsizetype(y) * satir_ + x];
         const quint32 ters = 255 - qAlpha(renk);
         quint32 rb = (h & 0xff00ff) * ters;
@@ -43,6 +52,9 @@ public:
     }
 
 private:
+    // −log(1 − a/255) for each alpha a.
+    static const std::array<float, 256>& gecirmez();
+    float* birikim_ = nullptr;
     QRgb* pikseller_;
     qsizetype satir_;
     int genislik_, ust_, alt_;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "agac/ok_tarayici.h"
 
@@ -174,6 +175,60 @@ private Q_SLOTS:
                             qPrintable(QStringLiteral("%1,%2").arg(tx * kKenar + x).arg(ty * kKenar + y)));
                     }
             }
+    }
+
+    // Layers of one colour summed per pixel and laid once, band by band, make the picture that
+    // blending them one after the other makes: only each blend's rounding apart.
+    void toplamKaristirmaGibi_data() {
+        QTest::addColumn<int>("bant");
+        QTest::newRow("whole") << 90;
+        QTest::newRow("bands of 16 rows") << 16;
+    }
+    void toplamKaristirmaGibi() {
+        QFETCH(int, bant);
+        const std::array<Sekil, 5> sekiller{
+            Sekil{true, {QPointF(3, 70), QPointF(50, 10), QPointF(117, 55)}, 1.5},
+            Sekil{true, {QPointF(10, 20), QPointF(60, 80), QPointF(110, 15)}, 1},
+            Sekil{true, {QPointF(5, 45), QPointF(60, 44), QPointF(115, 46)}, 1},
+            Sekil{false, {QPointF(20, 10), QPointF(100, 30), QPointF(45, 85)}, 0},
+            Sekil{false, {QPointF(50, 40), QPointF(70, 45), QPointF(55, 60)}, 0}};
+        // The map's stroke and head, and a full one (nothing comes through it).
+        const std::array<QRgb, 3> renkler{0xB3B5651D, 0xD9B5651D, 0xFFB5651D};
+        QImage sirayla = bos(), toplam = bos();
+        sirayla.fill(0x80102030);
+        toplam.fill(0x80102030);
+        for (size_t i = 0; i < sekiller.size(); ++i)
+            bizimle(sirayla, sekiller[i], renkler[i % renkler.size()]);
+        ok_tarayici::Tuval butun(toplam);
+        for (int ust = 0; ust < toplam.height(); ust += bant) {
+            ok_tarayici::Tuval t = butun.bolge(ust, ust + bant);
+            std::vector<float> birikim(size_t(t.genislik()) * size_t(t.alt() - t.ust()), 0.0F);
+            t.birikimAta(birikim.data());
+            for (size_t i = 0; i < sekiller.size(); ++i) {
+                const QRgb renk = renkler[i % renkler.size()];
+                ok_tarayici::Opaklik o{};
+                for (size_t c = 0; c < o.size(); ++c) o[c] = quint8((qAlpha(renk) * int(c) + 127) / 255);
+                const ok_tarayici::Murekkep m = ok_tarayici::murekkep(renk, o);
+                const Sekil& s = sekiller[i];
+                if (s.egri)
+                    ok_tarayici::egri(t, s.k[0], s.k[1], s.k[2], s.yari, m);
+                else
+                    ok_tarayici::ucgen(t, s.k, m);
+            }
+            t.toplamiYaz(renkler[0]);
+        }
+        int boyali = 0;
+        for (int y = 0; y < toplam.height(); ++y)
+            for (int x = 0; x < toplam.width(); ++x) {
+                const QRgb p = toplam.pixel(x, y), q = sirayla.pixel(x, y);
+                boyali += int(q != 0x80102030);
+                // Up to half a unit a blend, for the few shapes laid at one pixel.
+                QVERIFY2(
+                    std::abs(qAlpha(p) - qAlpha(q)) <= 2 && std::abs(qRed(p) - qRed(q)) <= 2 &&
+                        std::abs(qGreen(p) - qGreen(q)) <= 2 && std::abs(qBlue(p) - qBlue(q)) <= 2,
+                    qPrintable(QStringLiteral("%1,%2: %3 / %4").arg(x).arg(y).arg(p, 8, 16).arg(q, 8, 16)));
+            }
+        QVERIFY(boyali > 1000);
     }
 };
 

@@ -98,18 +98,32 @@ QCoro::Task<> HaritaTuvali::katmanYap(goc_ressami::KatmanIsi is) {
     const auto bitir = qScopeGuard([&] {
         if (self) yapiliyor_ = false;
     });
-    // Tiles are painted on Qt's pool (see karolariCiz); the scene that tells each tile what
-    // crosses it is made once before them, with the tiles; then the tiles' bands of arrows side
-    // by side, then their dots.
+    // Tiles are painted on Qt's pool (see karolariCiz). Each step's pieces run side by side and
+    // are awaited here, never by a pool thread blocking on the pool: the scene's moves and dots,
+    // its arrows in pieces, the tiles and their bands' arrows, the bands, then the dots.
     QThreadPool* havuz = QThreadPool::globalInstance();
     QFuture<QImage> zeminGelecegi;
     if (is.zemin) zeminGelecegi = QtConcurrent::run(havuz, [is] { return goc_ressami::zeminResmi(is); });
     QList<goc_ressami::Karo> karolar;
     if (!is.karolar.isEmpty()) {
-        QFuture<std::shared_ptr<goc_ressami::KaroCizimi>> cizimGelecegi = QtConcurrent::run(havuz, [is] {
-            return std::make_shared<goc_ressami::KaroCizimi>(goc_ressami::sahneKur(is), is.karolar);
-        });
+        const auto kurulum = std::make_shared<goc_ressami::SahneKurulumu>(is);
+        QFuture<void> noktaGelecegi = QtConcurrent::run(havuz, [kurulum] { kurulum->noktalariBul(); });
+        QFuture<void> gecisGelecegi = QtConcurrent::run(havuz, [kurulum] { kurulum->gecisleriBul(); });
+        co_await gecisGelecegi;
+        QList<QFuture<void>> parcalar;
+        for (qsizetype p = 0; p < kurulum->okParcaSayisi(); ++p)
+            parcalar.append(QtConcurrent::run(havuz, [kurulum, p] { kurulum->okParcasiYap(p); }));
+        for (QFuture<void>& g : parcalar) co_await g;
+        co_await noktaGelecegi;
+        QFuture<std::shared_ptr<goc_ressami::KaroCizimi>> cizimGelecegi =
+            QtConcurrent::run(havuz, [kurulum, karolari = is.karolar] {
+                return std::make_shared<goc_ressami::KaroCizimi>(kurulum->bitir(), karolari);
+            });
         const std::shared_ptr<goc_ressami::KaroCizimi> cizim = co_await cizimGelecegi;
+        QList<QFuture<void>> bantListeleri;
+        for (qsizetype k = 0; k < cizim->karoSayisi(); ++k)
+            bantListeleri.append(QtConcurrent::run(havuz, [cizim, k] { cizim->bantlariBul(k); }));
+        for (QFuture<void>& g : bantListeleri) co_await g;
         QList<QFuture<void>> bantlar;
         for (qsizetype b = 0; b < cizim->bantSayisi(); ++b)
             bantlar.append(QtConcurrent::run(havuz, [cizim, b] { cizim->bantCiz(b); }));
