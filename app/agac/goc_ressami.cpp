@@ -438,7 +438,8 @@ qsizetype SahneKurulumu::okParcaSayisi() const {
 void SahneKurulumu::okParcasiYap(qsizetype parca) {
     const std::vector<Nokta>& h = *is_.hepsi;
     const QSizeF boyut = is_.anahtar.boyut;
-    const size_t ilk = size_t(parca * kOkParcasi), son = std::min(gecis_.size(), ilk + size_t(kOkParcasi));
+    const size_t ilk = size_t(parca) * size_t(kOkParcasi),
+                 son = std::min(gecis_.size(), ilk + size_t(kOkParcasi));
     for (size_t i = ilk; i < son; ++i) {
         const Gecis& g = gecis_[i];
         Sahne::Cizgi& c = sahne_->oklar[i];
@@ -514,7 +515,8 @@ void KaroCizimi::bantlariBul(qsizetype karo) {
         // Clamped while a double: bounds far off the tile stay in an int's range.
         const int ilk = int(std::clamp(std::floor((kutu.top() - y0) / kBant), 0.0, double(kTaneBant - 1)));
         const int son = int(std::clamp(std::floor((kutu.bottom() - y0) / kBant), 0.0, double(kTaneBant - 1)));
-        for (int b = ilk; b <= son; ++b) bantOklari_[size_t(karo * kTaneBant + b)].push_back(int(c));
+        for (int b = ilk; b <= son; ++b)
+            bantOklari_[size_t(karo) * size_t(kTaneBant) + size_t(b)].push_back(int(c));
     }
 }
 

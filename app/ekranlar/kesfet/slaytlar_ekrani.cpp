@@ -211,8 +211,10 @@ QCoro::Task<std::optional<Kayit>> SlaytlarEkrani::oku() {
     } catch (const IptalEdildi&) {
         throw;
     } catch (...) {
-        // A note, and the list (or the spinner) stays as it was; nothing is armed.
-        if (self) geri_bildirim::hataGoster(b_, this, std::current_exception());
+        // Before any list the frame's error page with its retry; later a note, and the list
+        // stays as it was. Nothing is armed either way.
+        if (!self || !videolar_) throw;
+        geri_bildirim::hataGoster(b_, this, std::current_exception());
     }
     co_return std::nullopt;
 }
@@ -233,10 +235,6 @@ void SlaytlarEkrani::kur(QWidget* sayfa) {
     sutun->setContentsMargins(pay);
     sutun->setSpacing(tema::aralik::olagan);
     QWidget* ic = sayfa_->icerik();
-
-    bekleme_ = new DonenHalka(28, tema::renk::yesil, ic);
-    bekleme_->setObjectName(QStringLiteral("listeBekleniyor"));
-    sutun->addWidget(bekleme_, 0, Qt::AlignHCenter);
 
     auto* bos = new QFrame(ic);
     bos->setObjectName(QStringLiteral("bosKart"));
@@ -263,7 +261,6 @@ void SlaytlarEkrani::guncelle() {
     if (!kartlar_) return;
     const std::vector<Kayit> l = videolar_.value_or(std::vector<Kayit>());
     sayfa_->koruyarak([&] {
-        bekleme_->setVisible(!videolar_);
         bos_->setVisible(videolar_ && l.empty());
         kartlar_->doldur(l);
     });

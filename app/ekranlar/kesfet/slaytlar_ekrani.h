@@ -69,7 +69,6 @@ private:
     std::optional<std::vector<Kayit>> videolar_;
     Yoklayici* yoklayici_;
     KaydirmaSayfasi* sayfa_ = nullptr;
-    QWidget* bekleme_ = nullptr;
     QWidget* bos_ = nullptr;
     SatirListesi* kartlar_ = nullptr;
 };

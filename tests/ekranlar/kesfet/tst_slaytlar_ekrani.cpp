@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
@@ -204,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(e);
         QCOMPARE(e->findChild<QWidget*>(QStringLiteral("bosKart"))->isVisibleTo(e), bos);
         QCOMPARE(kartlar(e).size(), bos ? 0 : 2);
-        QVERIFY(!e->findChild<QWidget*>(QStringLiteral("listeBekleniyor"))->isVisibleTo(e));
+        QCOMPARE(e->hal(), Ekran::Hal::Icerik);
         QVERIFY(!e->yoklayici()->calisiyor());
         QTest::qWait(3 * kAralik);
         QCOMPARE(o->servis.istekler("slayt_liste").size(), 1);
@@ -281,8 +282,8 @@ private Q_SLOTS:
         QCOMPARE(o->servis.istekler("slayt_liste").size(), 2);
     }
 
-    // A failed first load is a red note over the spinner and arms nothing; a failed reload keeps
-    // the cards.
+    // A failed first load is the frame's error page and arms nothing; a failed reload is a red
+    // note and keeps the cards.
     void hata() {
         Yoklayici::testAraligi = kAralik;
         o->yukle();
@@ -290,16 +291,19 @@ private Q_SLOTS:
         o->servis.yanitla("slayt_liste", red);
         auto* e = ac();
         QVERIFY(e);
-        QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj hata: Olmadı."});
-        QVERIFY(e->findChild<QWidget*>(QStringLiteral("listeBekleniyor"))->isVisibleTo(e));
+        // The first load's failure is the error page with its retry, never a list.
+        QTRY_COMPARE(e->hal(), Ekran::Hal::Hata);
+        QCOMPARE(e->halMetni(), QStringLiteral("Olmadı."));
+        QVERIFY(o->sunum.gunluk().isEmpty());
         QVERIFY(!e->yoklayici()->calisiyor());
         // One waiting answer: the reload it arms meets the refusal again.
         o->servis.birKezYanitla("slayt_liste", YerelYanit::json(liste({video(12, "kuyruk")})));
-        e->findChild<QToolButton*>(QStringLiteral("yenile"))->click();
+        e->findChild<QPushButton*>(QStringLiteral("tekrarDene"))->click();
         QTRY_COMPARE(kartlar(e).size(), 1);
-        QVERIFY(!e->findChild<QWidget*>(QStringLiteral("listeBekleniyor"))->isVisibleTo(e));
         QTRY_COMPARE(o->servis.istekler("slayt_liste").size(), 3);
-        QTRY_COMPARE(o->sunum.gunluk().size(), 2);
+        QTRY_COMPARE(o->sunum.gunluk().size(), 1);
+        QCOMPARE(o->sunum.gunluk(), QStringList{"mesaj hata: Olmadı."});
+        QCOMPARE(e->hal(), Ekran::Hal::Icerik);
         QCOMPARE(kartlar(e).size(), 1);
         QVERIFY(!e->yoklayici()->calisiyor());
         QTest::qWait(3 * kAralik);
