@@ -85,6 +85,8 @@ void TebrikEkrani::kur(QWidget* sayfa) {
 
     gonderim_ = new QWidget(ic);
     gonderim_->setObjectName(QStringLiteral("gonderim"));
+    // A part that grows would take the page's spare height and spread its rows apart.
+    gonderim_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* gd = new QVBoxLayout(gonderim_);
     gd->setContentsMargins(0, 0, 0, 0);
     gd->setSpacing(tema::aralik::orta);
