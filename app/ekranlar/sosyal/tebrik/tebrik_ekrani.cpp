@@ -192,6 +192,8 @@ void TebrikEkrani::guncelle() {
 
 QCoro::Task<void> TebrikEkrani::gonder() {
     auto self = Bekci(this);
+    // Disabling the pressed button hands the keyboard to the first gift; it comes back after.
+    const bool odakta = gonder_ && gonder_->hasFocus();
     gonderiliyor_ = true;
     if (kuruldu()) guncelle();
     try {
@@ -212,5 +214,6 @@ QCoro::Task<void> TebrikEkrani::gonder() {
     if (!self) co_return;
     gonderiliyor_ = false;
     if (kuruldu()) guncelle();
+    if (odakta) gonder_->setFocus(Qt::OtherFocusReason);
     Q_EMIT gonderimBitti();
 }
