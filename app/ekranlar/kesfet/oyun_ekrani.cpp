@@ -1,5 +1,6 @@
 #include "ekranlar/kesfet/oyun_ekrani.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainterPath>
 #include <QProgressBar>
@@ -234,6 +235,7 @@ void OyunEkrani::kur(QWidget* sayfa) {
     auto* yeniden = new Dugme(dil::ce(QStringLiteral("Yeniden oyna")), DugmeTuru::Dolu, kart);
     yeniden->setObjectName(QStringLiteral("yenidenOyna"));
     connect(yeniden, &QPushButton::clicked, this, &OyunEkrani::basla);
+    yenidenOyna_ = yeniden;
     kd->addWidget(yeniden, 0, Qt::AlignHCenter);
     son->addWidget(kart);
     tabloBasligi_ = new Yazi(dil::ce(QStringLiteral("Ailenin en iyileri")), tema::Rol::KalinBuyuk, sonKutu_);
@@ -291,8 +293,11 @@ void OyunEkrani::guncelle() {
     if (!soruKutu_) return;
     const int n = int(sorular_.size());
     const bool bitti = sira_ >= n;
+    // Hiding the answered question would hand the keyboard to the back button.
+    const bool odakSoruda = bitti && soruKutu_->isAncestorOf(QApplication::focusWidget());
     soruKutu_->setVisible(!bitti);
     sonKutu_->setVisible(bitti);
+    if (odakSoruda) yenidenOyna_->setFocus(Qt::OtherFocusReason);
     if (!bitti) {
         const Kayit soru = sorular_[size_t(sira_)];
         sayac_->setText(dil::ce(

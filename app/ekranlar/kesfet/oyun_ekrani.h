@@ -74,6 +74,7 @@ private:
     SatirListesi* secenekler_ = nullptr;
     Yazi* sonuc_ = nullptr;
     QWidget* sonKutu_ = nullptr;
+    QWidget* yenidenOyna_ = nullptr;
     Yazi* madalya_ = nullptr;
     RenkliBaslik* skor_ = nullptr;
     Yazi* tabloBasligi_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/cerceve/baglam.h"
+#include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "core/istemci/api.h"
 #include "core/model/dil.h"
@@ -86,7 +87,12 @@ void ZamanSatiri::doldur(const Kayit& olay) {
     kisiId_ = olay.kimlik("kisi_id");
     tarihYazisi_->setText(tarihSatiri(olay));
     metin_->setText(olay.alan("metin"));
-    metin_->rolAta(tarih_ ? tema::Rol::EgikKucuk : tema::Rol::Kalin);
+    const tema::Rol rol = tarih_ ? tema::Rol::EgikKucuk : tema::Rol::Kalin;
+    if (metin_->rol() != rol) {
+        metin_->rolAta(rol);
+        // A font set after the page was scaled is at the unscaled size.
+        gorunum_ayar::olcekUygula(metin_);
+    }
     metin_->renkAta(tarih_ ? tema::renk::tarihMetin : tema::renk::metin);
     metinler_->basilabilirAta(kisiId_ > 0);
     metinler_->setAccessibleName(metin_->text());

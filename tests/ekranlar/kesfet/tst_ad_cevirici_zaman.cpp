@@ -262,7 +262,7 @@ private Q_SLOTS:
 
     // Each row is as tall as its wrapped text, the rows touch, and each row's line runs from
     // its disc to its bottom at the same place, so one line runs down the page; mirrored, at
-    // the other edge.
+    // the other edge; every text follows the text scale.
     void gorselCizgi_data() {
         QTest::addColumn<QString>("dil");
         QTest::addColumn<double>("olcek");
@@ -289,6 +289,14 @@ private Q_SLOTS:
             // The texts sit beside the disc, never under it.
             const QRect m = r->metinler()->geometry();
             QVERIFY(sagdan ? m.right() < d.left() : m.left() > d.right());
+            // Each text at the page's text scale, whatever its kind.
+            for (const char* ad : {"tarih", "metin"}) {
+                auto* y = r->findChild<Yazi*>(QLatin1String(ad));
+                Yazi ornek(QString(), y->rol());
+                gorunum_ayar::olcekUygula(&ornek);
+                QCOMPARE(y->font().pointSizeF(), ornek.font().pointSizeF());
+                QCOMPARE(y->font().pixelSize(), ornek.font().pixelSize());
+            }
         }
         // The long historical text wraps onto more lines than the others.
         QVERIFY(s[1]->height() > s[0]->height());

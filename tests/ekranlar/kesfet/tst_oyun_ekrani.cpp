@@ -1,6 +1,7 @@
 // The family quiz over the local service: what it asks for, too few questions, scripted games
 // (score, streak lines, colours, a second tap in the pause, the one score sent), a `dogru` sent
-// as text, leaving in the last pause, playing again, the photo, the medals, and the look.
+// as text, leaving in the last pause, playing again, the keyboard at the end, the photo, the medals, and the
+// look.
 #include <QApplication>
 #include <QProgressBar>
 #include <QPushButton>
@@ -262,6 +263,24 @@ private Q_SLOTS:
         QCOMPARE(yazi(e, "sayac"), QStringLiteral("Soru 1 / 3"));
         QCOMPARE(e->findChild<RenkliBaslik*>(QStringLiteral("puan"))->text(), QStringLiteral("Puan: 0"));
         QCOMPARE(skorSayisi(), 1);
+    }
+
+    // Played by keyboard, the end view takes the focus on "Yeniden oyna", not the back button.
+    void klavyeyleBitis() {
+        o->servis.yanitla("oyun_sorular", YerelYanit::json(sorular(3)));
+        auto* e = ac();
+        QVERIFY(e);
+        e->duraklamalarAta(1, 1);
+        e->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e->window()));
+        for (int i = 0; i < 3; ++i) {
+            QPushButton* secenek = secenekler(e)[0];
+            secenek->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), secenek);
+            QTest::keyClick(secenek, Qt::Key_Space);
+            QTRY_COMPARE(e->sira(), i + 1);
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), e->findChild<QPushButton*>(QStringLiteral("yenidenOyna")));
     }
 
     // The large picture of a question's key; none without one.

@@ -1,6 +1,6 @@
 // The greeting screen over the local service: the first gift when the offer lacks it, sending
 // and the reload that brings the user's own greeting, the greetings received, the screen when
-// greetings are over, a failed first load, the route and the look.
+// greetings are over, a failed first load, the route, a tall page, the keyboard and the look.
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -221,6 +221,35 @@ private Q_SLOTS:
         QTRY_COMPARE(o->servis.istekler(QStringLiteral("tebrikler")).size(), 1);
         QCOMPARE(o->servis.istekler(QStringLiteral("tebrikler")).at(0).deger(QStringLiteral("kisi_id")),
                  QStringLiteral("3"));
+    }
+
+    // Sent by keyboard, the keyboard stays on the button it pressed.
+    void klavyeyleGonder() {
+        auto* e = ac(cevap(true, "null", ""));
+        QVERIFY(e);
+        o->servis.yanitla(QStringLiteral("tebrik_gonder"), YerelYanit::json(R"({"ok":true})"));
+        QSignalSpy bitti(e, &TebrikEkrani::gonderimBitti);
+        e->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e->window()));
+        auto* dugme = e->findChild<QPushButton*>(QStringLiteral("gonder"));
+        dugme->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), dugme);
+        QTest::keyClick(dugme, Qt::Key_Space);
+        QTRY_COMPARE(bitti.size(), 1);
+        QCOMPARE(o->servis.istekler(QStringLiteral("tebrik_gonder")).size(), 1);
+        QCOMPARE(QApplication::focusWidget(), dugme);
+    }
+
+    // On a tall page the form keeps its own height: the spare height stays below the list.
+    void uzunSayfa() {
+        o->gezgin->resize(420, 1400);
+        auto* e = ac(cevap(true, "null", "[]"));
+        QVERIFY(e);
+        auto* gonderim = e->findChild<QWidget*>(QStringLiteral("gonderim"));
+        QVERIFY(gonderim);
+        QTRY_VERIFY(gonderim->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(gonderim->height(), gonderim->sizeHint().height());
     }
 
     void gorsel_data() { dilOlcekSatirlari(); }

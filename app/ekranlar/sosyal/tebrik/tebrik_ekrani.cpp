@@ -92,6 +92,8 @@ void TebrikEkrani::kur(QWidget* sayfa) {
 
     gonderim_ = new QWidget(ic);
     gonderim_->setObjectName(QStringLiteral("gonderim"));
+    // A part that grows would take the page's spare height and spread its rows apart.
+    gonderim_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* gd = new QVBoxLayout(gonderim_);
     gd->setContentsMargins(0, 0, 0, 0);
     gd->setSpacing(tema::aralik::orta);
@@ -188,6 +190,8 @@ void TebrikEkrani::guncelle() {
 
 QCoro::Task<void> TebrikEkrani::gonder() {
     auto self = Bekci(this);
+    // Disabling the pressed button hands the keyboard to the first gift; it comes back after.
+    const bool odakta = gonder_ && gonder_->hasFocus();
     gonderiliyor_ = true;
     if (kuruldu()) guncelle();
     try {
@@ -215,5 +219,6 @@ QCoro::Task<void> TebrikEkrani::gonder() {
 void TebrikEkrani::gonderimBiter() {
     gonderiliyor_ = false;
     if (kuruldu()) guncelle();
+    if (odakta) gonder_->setFocus(Qt::OtherFocusReason);
     Q_EMIT gonderimBitti();
 }
