@@ -191,7 +191,7 @@ void TebrikEkrani::guncelle() {
 QCoro::Task<void> TebrikEkrani::gonder() {
     auto self = Bekci(this);
     // Disabling the pressed button hands the keyboard to the first gift; it comes back after.
-    const bool odakta = gonder_ && gonder_->hasFocus();
+    odakGeriVer_ = gonder_ && gonder_->hasFocus();
     gonderiliyor_ = true;
     if (kuruldu()) guncelle();
     try {
@@ -219,6 +219,6 @@ QCoro::Task<void> TebrikEkrani::gonder() {
 void TebrikEkrani::gonderimBiter() {
     gonderiliyor_ = false;
     if (kuruldu()) guncelle();
-    if (odakta) gonder_->setFocus(Qt::OtherFocusReason);
+    if (std::exchange(odakGeriVer_, false) && gonder_) gonder_->setFocus(Qt::OtherFocusReason);
     Q_EMIT gonderimBitti();
 }

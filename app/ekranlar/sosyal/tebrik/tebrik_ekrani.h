@@ -53,6 +53,7 @@ private:
     QString hediye_ = QStringLiteral("cicek");
     bool gonderiliyor_ = false;
     bool yenilemeyiBekle_ = false;  // a send succeeded: it ends when its reload has
+    bool odakGeriVer_ = false;      // the send button had the keyboard when pressed
 
     SatirliAlan* notAlani_;
     Yazi* baslik_ = nullptr;
