@@ -16,8 +16,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringListModel>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
