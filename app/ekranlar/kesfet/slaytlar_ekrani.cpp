@@ -187,36 +187,25 @@ SlaytlarEkrani::SlaytlarEkrani(Baglam& b, QWidget* ebeveyn) : Ekran(ebeveyn), b_
     connect(this, &Ekran::yuklemeBitti, yeni, &QWidget::raise);
     yukle(
         b_, [this] { return oku(); },
-        [this](const std::optional<Kayit>& cevap) {
-            if (cevap) {
-                videolar_ = (*cevap)["videolar"].ogeler();
-                bool bekleyen = false;
-                for (const Kayit& v : *videolar_) bekleyen = bekleyen || slaytlar_ekrani::bekliyor(v);
-                if (bekleyen) yoklayici_->baslat();
-            }
+        [this](const Kayit& cevap) {
+            videolar_ = cevap["videolar"].ogeler();
+            bool bekleyen = false;
+            for (const Kayit& v : *videolar_) bekleyen = bekleyen || slaytlar_ekrani::bekliyor(v);
+            if (bekleyen) yoklayici_->baslat();
             if (kuruldu()) guncelle();
         },
-        YuklemeAyari().agaca());
+        // Before any list the error page with its retry; later a note, the list kept. A failed
+        // load arms nothing: it was stopped when the load began.
+        YuklemeAyari().agaca().eskisiKalsin());
 }
 
-QCoro::Task<std::optional<Kayit>> SlaytlarEkrani::oku() {
-    auto self = Bekci(this);
+QCoro::Task<Kayit> SlaytlarEkrani::oku() {
     yoklayici_->durdur();
     const std::optional<qint64> agacId = b_.durum ? b_.durum->agacId() : std::nullopt;
     const Sorgu sorgu{{QStringLiteral("agac_id"), agacId ? QVariant(*agacId) : QVariant()}};
     const QString eylem = QStringLiteral("slayt_liste");
-    try {
-        Kayit cevap = co_await b_.api->get(eylem, sorgu, this);
-        co_return cevap;
-    } catch (const IptalEdildi&) {
-        throw;
-    } catch (...) {
-        // Before any list the frame's error page with its retry; later a note, and the list
-        // stays as it was. Nothing is armed either way.
-        if (!self || !videolar_) throw;
-        geri_bildirim::hataGoster(b_, this, std::current_exception());
-    }
-    co_return std::nullopt;
+    const Kayit cevap = co_await b_.api->get(eylem, sorgu, this);
+    co_return cevap;
 }
 
 void SlaytlarEkrani::kur(QWidget* sayfa) {
@@ -393,8 +382,6 @@ QCoro::Task<void> SlaytlarEkrani::paylas(Kayit video) {
     QString dosya;
     try {
         dosya = co_await slaytlar_ekrani::indir(b_.api, yol, id, this);
-    } catch (const IptalEdildi&) {
-        co_return;
     } catch (...) {
         if (self) {
             geri_bildirim::hataGoster(b_, this, std::current_exception());

@@ -56,7 +56,7 @@ protected:
     void guncelle() override;
 
 private:
-    QCoro::Task<std::optional<Kayit>> oku();
+    QCoro::Task<Kayit> oku();
     QCoro::Task<void> gonder(QString eylem, Kayit alanlar);
     QCoro::Task<void> sil(Kayit video);
     QCoro::Task<void> paylas(Kayit video);

@@ -20,6 +20,7 @@
 #include "core/cerceve/tema.h"
 #include "core/eszamansiz/bekci.h"
 #include "core/eszamansiz/gorev.h"
+#include "core/eszamansiz/oturum_isleri.h"
 #include "core/eszamansiz/yukleme_kuyrugu.h"
 #include "core/istemci/api.h"
 #include "core/istemci/api_hata.h"
@@ -643,8 +644,6 @@ QCoro::Task<void> AniFormEkrani::uyeleriYukle() {
         for (const Kayit& u : cevap["uyeler"].ogeler())
             if (!u.bayrak("ben") && ani_formu::tamsayiOku(u["kullanici_id"])) uyeler.push_back(u.kopya());
         uyeler_ = std::move(uyeler);
-    } catch (const IptalEdildi&) {
-        co_return;
     } catch (const std::exception& e) {
         if (self) geri_bildirim::hataGoster(b_, this, e);
     }
@@ -748,10 +747,9 @@ QCoro::Task<void> AniFormEkrani::kaydet() {
         const QString eylem = yeni ? QStringLiteral("ani_ekle") : QStringLiteral("ani_guncelle");
         bool kaydedildi = false;
         try {
-            co_await b_.api->post(eylem, g, this);
+            // The session's: a memory saved is saved, even if the form closes meanwhile.
+            co_await oturum_isleri::yaz(b_, eylem, g);
             kaydedildi = true;
-        } catch (const IptalEdildi&) {
-            co_return;
         } catch (const std::exception& e) {
             if (self) geri_bildirim::hataGoster(b_, this, e);
         }
