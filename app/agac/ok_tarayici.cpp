@@ -31,40 +31,43 @@ int tavan(double v) {
 
 double nokta(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
 
-// The side of the line through `o` with normal `n` a pixel centre lies on. One expression for
-// both segments of a joint, so that each pixel falls to exactly one of them.
-double yan(QPointF n, QPointF o, double cx, double cy) { return n.x() * cx + (n.y() * cy - nokta(n, o)); }
-
 // The pixel rows whose centres lie in [ilk, son], within the canvas's band.
 std::pair<int, int> satirlar(double ilk, double son, const Tuval& t) {
     return {std::max(t.ust(), tavan(std::max(ilk - 0.5, -1.0))),
             std::min(t.alt() - 1, taban(std::min(son - 0.5, double(t.alt()))))};
 }
 
-// Narrows the pixels [ilk, son] of row `cy` to those whose centres lie where yan(n, o, ·) ≥ 0
-// (`icinde`) or < 0: the root as a first guess, then the test itself at the boundary, so two
-// segments sharing the line share out its pixels exactly.
-void yanaKirp(QPointF n, QPointF o, double cy, bool icinde, int& ilk, int& son) {
-    const auto tutar = [&](int x) { return (yan(n, o, x + 0.5, cy) >= 0) == icinde; };
-    if (std::abs(n.x()) < 1e-12) {
-        if (!tutar(ilk)) son = ilk - 1;
-        return;
+// Where a joint's line (a bisector, or the normal at an end) parts a row of pixel centres. The
+// segments on both sides of it, and the round end at an end, work out the same integer from
+// the same numbers, so each pixel falls to exactly one of them.
+struct Kesen {
+    QPointF n;                // the line's normal
+    double sabit = 0;         // n·o for a point o on it
+    double ters = 0;          // 1 / n.x, or 0 for a line along the rows
+    double pay = 0;           // rows farther from the joint than this lie wholly on one side
+    bool artan = true;        // the side n·c ≥ sabit lies from the boundary on, else before it
+    Kesen() = default;
+    Kesen(QPointF normal, QPointF o, double yakin) : n(normal), sabit(nokta(normal, o)), pay(yakin) {
+        if (std::abs(n.x()) >= 1e-12) {
+            ters = 1 / n.x();
+            artan = n.x() > 0;
+        }
     }
-    // The side holds for x from the root on, upwards when it grows with x, else downwards.
-    const bool yukari = (n.x() > 0) == icinde;
-    const double kok = (nokta(n, o) - n.y() * cy) / n.x() - 0.5;
-    if (!std::isfinite(kok)) return;
-    int x = taban(std::clamp(kok, double(ilk - 1), double(son + 1)));
-    if (yukari) {
-        while (x > ilk && tutar(x - 1)) --x;
-        while (x <= son && !tutar(x)) ++x;
-        ilk = std::max(ilk, x);
-    } else {
-        while (x < son && tutar(x + 1)) ++x;
-        while (x >= ilk && !tutar(x)) --x;
-        son = std::min(son, x);
+    // The first pixel of the side after the boundary on row `cy` of a canvas `genislik` wide.
+    int sinir(double cy, int genislik) const {
+        if (ters == 0) return n.y() * cy >= sabit ? -1 : genislik + 1;
+        const double kok = std::clamp((sabit - n.y() * cy) * ters - 0.5, -2.0, double(genislik + 2));
+        return artan ? tavan(kok) : taban(kok) + 1;
     }
-}
+    // Narrows the pixels [ilk, son] of row `cy` to the side n·c ≥ sabit (`icinde`) or the other.
+    void kirp(double cy, int genislik, bool icinde, int& ilk, int& son) const {
+        const int b = sinir(cy, genislik);
+        if (icinde == artan)
+            ilk = std::max(ilk, b);
+        else
+            son = std::min(son, b - 1);
+    }
+};
 
 // The part of a pixel (a unit square about its centre) on the side n·p ≤ s of a line through its
 // centre's offset s, for a unit normal n of |n.x| = a and |n.y| = b: the square projected on n
@@ -96,7 +99,7 @@ public:
     const quint8* satir(double nx, double ny) const {
         const double a = std::abs(nx), b = std::abs(ny);
         const double tan = a > b ? b / a : (b > 0 ? a / b : 0);
-        return deger_[size_t(std::lround(tan * kEgim))].data();
+        return deger_[size_t(int(tan * kEgim + 0.5))].data();
     }
     // Without a branch: a thin line's row holds partly and fully covered pixels in no order a
     // branch predictor could learn.
@@ -121,37 +124,38 @@ int bant(const quint8* satir, double d, double r) {
     return r >= kErisim ? yakin : yakin - KapsamaTablosu::kapsama(satir, -r - d);
 }
 
-// The round end about `m`, on the side where yan(yon, m, ·) < 0.
-void uc(Tuval& t, QPointF m, QPointF yon, double yari, const Murekkep& o) {
+// The round end about `m`, on the side of `kesen` away from its segment (`icinde` says which).
+void uc(Tuval& t, QPointF m, const Kesen& kesen, bool icinde, double yari, const Murekkep& o) {
     const double r = yari + kErisim;
     const auto [ilkSatir, sonSatir] = satirlar(m.y() - r, m.y() + r, t);
     for (int y = ilkSatir; y <= sonSatir; ++y) {
         const double cy = y + 0.5, dy = cy - m.y();
         if (std::abs(dy) >= r) continue;
         const double dx = std::sqrt(r * r - dy * dy);
-        const int ilk = std::max(0, tavan(std::max(m.x() - dx - 0.5, -1.0)));
-        const int son = std::min(t.genislik() - 1, taban(std::min(m.x() + dx - 0.5, double(t.genislik()))));
+        int ilk = std::max(0, tavan(std::max(m.x() - dx - 0.5, -1.0)));
+        int son = std::min(t.genislik() - 1, taban(std::min(m.x() + dx - 0.5, double(t.genislik()))));
+        kesen.kirp(cy, t.genislik(), icinde, ilk, son);
         for (int x = ilk; x <= son; ++x) {
-            const double cx = x + 0.5;
-            if (yan(yon, m, cx, cy) >= 0) continue;
-            const QPointF f(cx - m.x(), dy);
+            const QPointF f(x + 0.5 - m.x(), dy);
             const double d = std::sqrt(nokta(f, f));
             if (d >= r) continue;
             // Across the circle as across its tangent there: over a pixel it barely bends.
             const int k = bant(tablo().satir(f.x(), f.y()), d, yari);
-            if (k > 0) t.karistir(x, y, o[size_t(k)]);
+            if (k > 0) t.karistir(x, y, o, k);
         }
     }
 }
 
-// The area of the pixel's square about `c` inside the half-planes n·p + s ≥ 0: the square cut
-// by each in turn.
-double kesitAlani(QPointF c, const std::array<QPointF, 3>& normal, const std::array<double, 3>& sabit) {
+// The area of the pixel's square about `c` inside the half-planes n·p + s ≥ 0 of the edges that
+// cross it: the square cut by each in turn.
+double kesitAlani(QPointF c, const std::array<QPointF, 3>& normal, const std::array<double, 3>& sabit,
+                  const std::array<size_t, 3>& kesenler, int kesenSayisi) {
     constexpr int kEnCok = 8;
     std::array<QPointF, kEnCok> cokgen{c + QPointF(-0.5, -0.5), c + QPointF(0.5, -0.5), c + QPointF(0.5, 0.5),
                                        c + QPointF(-0.5, 0.5)};
     int n = 4;
-    for (size_t i = 0; i < 3 && n > 0; ++i) {
+    for (int e = 0; e < kesenSayisi && n > 0; ++e) {
+        const size_t i = kesenler[size_t(e)];
         std::array<QPointF, kEnCok> yeni;
         int m = 0;
         for (int j = 0; j < n; ++j) {
@@ -173,10 +177,46 @@ double kesitAlani(QPointF c, const std::array<QPointF, 3>& normal, const std::ar
 
 }  // namespace
 
+namespace {
+
+// −log(1 − a/255): what a layer of alpha a adds to a sum. Full alpha lets nothing through: a sum
+// that no exp() brings back above zero.
+float gecirmezlik(int alfa) { return alfa == 255 ? 64.0F : float(-std::log1p(-double(alfa) / 255)); }
+
+// The alpha a sum resolves to, lround(255 (1 − e^−sum)), by a table over the sum in steps of
+// 1/4096 and the one boundary a step can hold: exp() per pixel was most of a tile's resolve.
+class Cozum {
+public:
+    static constexpr int kAdim = 4096;
+    Cozum() {
+        for (int a = 0; a < 256; ++a)
+            esik_[size_t(a)] = a == 255 ? std::numeric_limits<float>::infinity()
+                                        : float(-std::log1p(-(a + 0.5) / 255));
+        int a = 0;
+        for (size_t i = 0; i < tablo_.size(); ++i) {
+            while (a < 255 && double(i) / kAdim >= esik_[size_t(a)]) ++a;
+            tablo_[i] = quint8(a);
+        }
+    }
+    int alfa(float toplam) const {
+        const float sinir = float(tablo_.size() - 1);
+        const int a = tablo_[size_t(std::min(toplam * kAdim, sinir))];
+        return a + int(toplam >= esik_[size_t(a)]);
+    }
+
+private:
+    std::array<float, 256> esik_{};  // the least sum that rounds above a
+    std::array<quint8, 7 * kAdim> tablo_{};
+};
+
+}  // namespace
+
 Murekkep murekkep(QRgb renk, const Opaklik& o) {
     Murekkep m{};
-    for (size_t c = 0; c < m.size(); ++c)
-        m[c] = qPremultiply(qRgba(qRed(renk), qGreen(renk), qBlue(renk), o[c]));
+    for (size_t c = 0; c < m.renk.size(); ++c) {
+        m.renk[c] = qPremultiply(qRgba(qRed(renk), qGreen(renk), qBlue(renk), o[c]));
+        m.gecirmez[c] = gecirmezlik(o[c]);
+    }
     return m;
 }
 
@@ -187,27 +227,20 @@ Tuval::Tuval(QImage& resim)
       ust_(0),
       alt_(resim.height()) {}
 
-const std::array<float, 256>& Tuval::gecirmez() {
-    static const std::array<float, 256> t = [] {
-        std::array<float, 256> d{};
-        // Full alpha lets nothing through: a sum that no exp() brings back above zero.
-        for (size_t a = 0; a < d.size(); ++a) d[a] = a == 255 ? 64.0F : float(-std::log1p(-double(a) / 255));
-        return d;
-    }();
-    return t;
-}
-
 void Tuval::toplamiYaz(QRgb renk) {
-    float* b = birikim_;
-    birikim_ = nullptr;
-    for (int y = ust_; y < alt_; ++y)
+    static const Cozum cozum;
+    std::array<QRgb, 256> renkler{};
+    for (int a = 0; a < 256; ++a)
+        renkler[size_t(a)] = qPremultiply(qRgba(qRed(renk), qGreen(renk), qBlue(renk), a));
+    for (int y = ust_; y < alt_; ++y) {
+        const float* b = birikimSatiri(y);
+        QRgb* satir = pikselSatiri(y);
         for (int x = 0; x < genislik_; ++x) {
-            const float toplam = b[qsizetype(y - ust_) * genislik_ + x];
-            if (toplam <= 0) continue;
-            const int alfa = int(std::lround(255 * (1 - std::exp(-double(toplam)))));
-            if (alfa > 0) karistir(x, y, qPremultiply(qRgba(qRed(renk), qGreen(renk), qBlue(renk), alfa)));
+            if (b[x] <= 0) continue;
+            const int alfa = cozum.alfa(b[x]);
+            if (alfa > 0) ustune(satir[x], renkler[size_t(alfa)]);
         }
-    birikim_ = b;
+    }
 }
 
 Tuval Tuval::bolge(int ust, int alt) const {
@@ -217,55 +250,135 @@ Tuval Tuval::bolge(int ust, int alt) const {
     return t;
 }
 
+namespace {
+
+// The chords (0 to n − 1) of the curve a, k, b at steps of 1 / n that can reach the rows
+// [ust, alt]: up to two runs, the empty as (0, −1). The curve's y is a quadratic in its
+// parameter, so the parameters within the rows are at most two intervals between its crossings
+// of the rows' edges and its turn; a chord to each side is kept for rounding, and each chord is
+// still tested on its own.
+std::array<std::pair<int, int>, 2> kirisAraliklari(QPointF a, QPointF k, QPointF b, int n, double ust, double alt) {
+    const double A = a.y() - 2 * k.y() + b.y(), B = 2 * (k.y() - a.y()), C = a.y();
+    const auto y = [&](double s) { return (A * s + B) * s + C; };
+    std::array<double, 8> kesim{0, 1};
+    int sayi = 2;
+    const auto ekle = [&](double s) {
+        if (s > 0 && s < 1) kesim[size_t(sayi++)] = s;
+    };
+    if (std::abs(A) > 1e-12) ekle(-B / (2 * A));
+    for (const double deger : {ust, alt}) {
+        const double c = C - deger;
+        if (std::abs(A) <= 1e-12) {
+            if (B != 0) ekle(-c / B);
+            continue;
+        }
+        const double ayirici = B * B - 4 * A * c;
+        if (ayirici < 0) continue;
+        const double q = -0.5 * (B + std::copysign(std::sqrt(ayirici), B));
+        ekle(q / A);
+        if (q != 0) ekle(c / q);
+    }
+    // A handful: sorted in place.
+    for (int i = 1; i < sayi; ++i)
+        for (int j = i; j > 0 && kesim[size_t(j)] < kesim[size_t(j) - 1]; --j)
+            std::swap(kesim[size_t(j)], kesim[size_t(j) - 1]);
+    std::array<std::pair<int, int>, 2> sonuc{std::pair(0, -1), std::pair(0, -1)};
+    int kac = 0;
+    for (int i = 0; i + 1 < sayi; ++i) {
+        const double s0 = kesim[size_t(i)], s1 = kesim[size_t(i) + 1];
+        if (!(s1 > s0)) continue;
+        const double orta = y((s0 + s1) / 2);
+        if (!(orta >= ust && orta <= alt)) continue;
+        const int ilk = std::max(0, int(s0 * n) - 1), son = std::min(n - 1, int(s1 * n) + 1);
+        if (kac > 0 && ilk <= sonuc[size_t(kac - 1)].second + 1)
+            sonuc[size_t(kac - 1)].second = std::max(sonuc[size_t(kac - 1)].second, son);
+        else if (kac < 2)
+            sonuc[size_t(kac++)] = {ilk, son};
+        else
+            sonuc[1].second = std::max(sonuc[1].second, son);
+    }
+    // Anything the arithmetic could not place is looked at whole.
+    if (!std::isfinite(A) || !std::isfinite(B) || !std::isfinite(C)) sonuc = {std::pair(0, n - 1), std::pair(0, -1)};
+    return sonuc;
+}
+
+}  // namespace
+
 void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const Murekkep& o) {
-    if (o.back() == 0 || !(yariGenislik > 0)) return;
+    if (o.bos() || !(yariGenislik > 0)) return;
     // A pixel is touched while its centre is nearer the curve than its half diagonal beyond the
     // band's edge; `r` is that reach.
     const double r = yariGenislik + kErisim;
     const double x0 = std::min({a.x(), k.x(), b.x()}) - r, x1 = std::max({a.x(), k.x(), b.x()}) + r;
     const double y0 = std::min({a.y(), k.y(), b.y()}) - r, y1 = std::max({a.y(), k.y(), b.y()}) + r;
     if (x1 < 0 || y1 < t.ust() || x0 > t.genislik() || y0 > t.alt()) return;
+    // Rows farther than this from a joint are not cut by its bisector (for a bend under a right
+    // angle: √2 reaches); a sharper bend cuts every row.
+    const double pay = 1.5 * r + 1;
 
     // A chord of a parameter step h strays |a − 2k + b| h² / 4 from the curve.
     const QPointF ikinci = a - 2 * k + b;
     const int n = std::clamp(int(std::ceil(std::sqrt(std::sqrt(nokta(ikinci, ikinci)) / (4 * kSapma)))), 1,
                              kEnFazlaParca);
-    // Per thread, so a call does not clear them: only what it writes is read.
-    thread_local std::array<QPointF, kEnFazlaParca + 1> p;
-    int m = 0;
-    p[size_t(m++)] = a;
-    for (int i = 1; i <= n; ++i) {
-        const double s = double(i) / n, z = 1 - s;
-        const QPointF q = z * z * a + 2 * s * z * k + s * s * b;
-        const QPointF fark = q - p[size_t(m - 1)];
-        if (nokta(fark, fark) > 1e-18) p[size_t(m++)] = q;
-    }
-    if (m == 1) {
+    if (nokta(b - a, b - a) <= 1e-18 && (n == 1 || nokta(k - a, k - a) <= 1e-18)) {
         // Ends that meet: a dot, round all about.
-        uc(t, a, QPointF(1, 0), yariGenislik, o);
-        uc(t, a, QPointF(-1, 0), yariGenislik, o);
+        const Kesen dik(QPointF(1, 0), a, pay);
+        uc(t, a, dik, false, yariGenislik, o);
+        uc(t, a, dik, true, yariGenislik, o);
         return;
     }
+    // The curve's points at i / n, the chords' directions and the joints are worked out only for
+    // the chords near the band drawn, once each: a long curve crosses a dozen bands. Per thread,
+    // so a call does not clear them; a call's own stamp says what it wrote. Taken by reference
+    // once: a thread's own variable in a shared library costs a call at every use.
+    struct Parcalar {
+        std::array<QPointF, kEnFazlaParca + 1> nokta;
+        std::array<QPointF, kEnFazlaParca> yon;
+        std::array<Kesen, kEnFazlaParca + 1> eklem;
+        std::array<quint32, kEnFazlaParca + 1> noktaDamga{}, yonDamga{}, eklemDamga{};
+        quint32 damga = 0;
+    };
+    thread_local Parcalar parcalarDizisi;
+    Parcalar& pc = parcalarDizisi;
+    if (++pc.damga == 0) {
+        pc.noktaDamga.fill(0);
+        pc.yonDamga.fill(0);
+        pc.eklemDamga.fill(0);
+        pc.damga = 1;
+    }
+    const quint32 damga = pc.damga;
+    const auto noktasi = [&](int i) {
+        if (pc.noktaDamga[size_t(i)] != damga) {
+            const double s = double(i) / n, z = 1 - s;
+            pc.nokta[size_t(i)] = z * z * a + 2 * s * z * k + s * s * b;
+            pc.noktaDamga[size_t(i)] = damga;
+        }
+        return pc.nokta[size_t(i)];
+    };
+    const auto yonu = [&](int s) {
+        if (pc.yonDamga[size_t(s)] != damga) {
+            pc.yon[size_t(s)] = birim(noktasi(s + 1) - noktasi(s));
+            pc.yonDamga[size_t(s)] = damga;
+        }
+        return pc.yon[size_t(s)];
+    };
     // At each joint the bisector of its two segments: a pixel belongs to the segment between
     // the bisectors of its two joints, which is also the segment nearest it, so segments never
     // blend a pixel twice. Between two bisectors the distance to the segment's line is the
-    // distance to the curve but for a hair on the outside of a bend. Directions are found only
-    // for the segments that reach into the band drawn.
-    thread_local std::array<QPointF, kEnFazlaParca> yonlar;
-    std::array<bool, kEnFazlaParca> bulundu;
-    std::fill_n(bulundu.begin(), m, false);
-    const auto yonu = [&](int s) {
-        if (!bulundu[size_t(s)]) {
-            yonlar[size_t(s)] = birim(p[size_t(s) + 1] - p[size_t(s)]);
-            bulundu[size_t(s)] = true;
+    // distance to the curve but for a hair on the outside of a bend.
+    const auto eklem = [&](int j) -> const Kesen& {
+        if (pc.eklemDamga[size_t(j)] != damga) {
+            const QPointF sonra = j < n ? yonu(j) : yonu(j - 1);
+            QPointF normal = sonra;
+            if (j > 0 && j < n) {
+                const QPointF toplam = yonu(j - 1) + sonra;
+                if (nokta(toplam, toplam) > 1e-12) normal = birim(toplam);
+            }
+            pc.eklem[size_t(j)] = Kesen(normal, noktasi(j),
+                                        nokta(normal, sonra) > 0.7 ? pay : std::numeric_limits<double>::infinity());
+            pc.eklemDamga[size_t(j)] = damga;
         }
-        return yonlar[size_t(s)];
-    };
-    const auto bolen = [&](int j, QPointF once, QPointF sonra) {
-        if (j == 0) return sonra;
-        if (j == m - 1) return once;
-        const QPointF toplam = once + sonra;
-        return nokta(toplam, toplam) > 1e-12 ? birim(toplam) : sonra;
+        return pc.eklem[size_t(j)];
     };
     const KapsamaTablosu& kt = tablo();
     const bool tekYan = yariGenislik >= kErisim;
@@ -273,32 +386,33 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
     constexpr double kSabit = KapsamaTablosu::kAdim * 256.0;
     const int tabanIndis = int((yariGenislik + kErisim) * kSabit + 128.5);
     const double ust = t.ust() - r, alt = t.alt() + r, sagKenar = t.genislik() + r;
-    for (int s = 0; s + 1 < m; ++s) {
-        const QPointF u = p[size_t(s)], v = p[size_t(s) + 1];
+    const int genislik = t.genislik();
+    const std::array<std::pair<int, int>, 2> araliklar = kirisAraliklari(a, k, b, n, ust - 1, alt + 1);
+    for (const auto& [ilkKiris, sonKiris] : araliklar)
+    for (int s = ilkKiris; s <= sonKiris; ++s) {
+        const QPointF u = noktasi(s), v = noktasi(s + 1);
         // Most chords of a long curve lie in other bands: the cheapest test first.
         if ((u.y() < ust && v.y() < ust) || (u.y() > alt && v.y() > alt)) continue;
         if ((u.x() < -r && v.x() < -r) || (u.x() > sagKenar && v.x() > sagKenar)) continue;
-        const double sx0 = std::min(u.x(), v.x()) - r, sx1 = std::max(u.x(), v.x()) + r;
+        const double sx0 = std::max(std::min(u.x(), v.x()) - r, 0.0),
+                     sx1 = std::min(std::max(u.x(), v.x()) + r, double(genislik));
         const double sy0 = std::min(u.y(), v.y()) - r, sy1 = std::max(u.y(), v.y()) + r;
         const QPointF d = yonu(s), dik(-d.y(), d.x());
-        const QPointF nb = bolen(s, s > 0 ? yonu(s - 1) : d, d);
-        const QPointF ns = bolen(s + 1, d, s + 2 < m ? yonu(s + 1) : d);
+        const Kesen& bas = eklem(s);
+        const Kesen& son = eklem(s + 1);
         const quint8* satir = kt.satir(dik.x(), dik.y());
         const double dikSabit = -nokta(dik, u);
         // A pixel reaches half its extent across the line beyond it: half a pixel for a line
         // along the grid, half a diagonal across it.
         const double erisim = yariGenislik + (std::abs(dik.x()) + std::abs(dik.y())) / 2 + 1e-9;
         const double ters = std::abs(dik.x()) > 1e-12 ? 1 / dik.x() : 0, yari = std::abs(erisim * ters);
-        const double pay = 1.5 * r + 1, sinirsiz = std::numeric_limits<double>::infinity();
-        const double basPayi = nokta(nb, d) > 0.7 ? pay : sinirsiz,
-                     sonPayi = nokta(ns, d) > 0.7 ? pay : sinirsiz;
         const int adim = int(std::lround(dik.x() * kSabit));
         const auto [ilkSatir, sonSatir] = satirlar(sy0, sy1, t);
         for (int y = ilkSatir; y <= sonSatir; ++y) {
             const double cy = y + 0.5;
             const double satirSabit = dik.y() * cy + dikSabit;
-            // Within reach of the line: the band's pixels, then cut by the two bisectors.
-            double sol = std::max(sx0, 0.0), sag = std::min(sx1, double(t.genislik()));
+            // Within reach of the line: the band's pixels, then cut by the two joints' lines.
+            double sol = sx0, sag = sx1;
             if (ters != 0) {
                 const double orta = -satirSabit * ters;
                 sol = std::max(sol, orta - yari);
@@ -306,44 +420,44 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
             } else if (std::abs(satirSabit) >= erisim) {
                 continue;
             }
-            int ilk = std::max(0, tavan(std::max(sol - 0.5, -1.0)));
-            int son = std::min(t.genislik() - 1, taban(std::min(sag - 0.5, double(t.genislik()))));
-            if (ilk > son) continue;
-            // A bisector cuts the band only within √2 reaches of its joint (for a bend under a
-            // right angle); there each side holds on a half-line: when it holds at both ends, it
-            // holds between.
-            if (!(std::abs(cy - u.y()) > basPayi) &&
-                (yan(nb, u, ilk + 0.5, cy) < 0 || yan(nb, u, son + 0.5, cy) < 0))
-                yanaKirp(nb, u, cy, true, ilk, son);
-            if (ilk > son) continue;
-            if (!(std::abs(cy - v.y()) > sonPayi) &&
-                (yan(ns, v, ilk + 0.5, cy) >= 0 || yan(ns, v, son + 0.5, cy) >= 0))
-                yanaKirp(ns, v, cy, false, ilk, son);
-            double uzaklik = dik.x() * (ilk + 0.5) + satirSabit;
-            // A pixel of no coverage is laid too (the colour of none leaves it as it is): cheaper
+            int ilk = std::max(0, tavan(std::min(sol - 0.5, double(genislik))));
+            int sonX = std::min(genislik - 1, taban(std::max(sag - 0.5, -1.0)));
+            if (ilk > sonX) continue;
+            if (!(std::abs(cy - u.y()) > bas.pay)) bas.kirp(cy, genislik, true, ilk, sonX);
+            if (!(std::abs(cy - v.y()) > son.pay)) son.kirp(cy, genislik, false, ilk, sonX);
+            if (ilk > sonX) continue;
+            const double uzaklik = dik.x() * (ilk + 0.5) + satirSabit;
+            // A pixel of no coverage is laid too (what none lays leaves it as it is): cheaper
             // than a branch that guesses wrong.
             if (tekYan) {
                 // In integers along the row: the table's index is the band's edge less the
                 // distance, clamped to the table.
                 const double olcekli = uzaklik * kSabit;
                 int sabit = int(olcekli + (olcekli < 0 ? -0.5 : 0.5));
-                for (int x = ilk; x <= son; ++x, sabit += adim) {
-                    const int i =
-                        std::clamp((tabanIndis - std::abs(sabit)) >> 8, 0, KapsamaTablosu::kSayi - 1);
-                    t.karistir(x, y, o[size_t(satir[i])]);
+                if (float* toplam = t.birikimSatiri(y)) {
+                    const float* g = o.gecirmez.data();
+                    for (int x = ilk; x <= sonX; ++x, sabit += adim)
+                        toplam[x] += g[satir[std::clamp((tabanIndis - std::abs(sabit)) >> 8, 0,
+                                                        KapsamaTablosu::kSayi - 1)]];
+                } else {
+                    QRgb* piksel = t.pikselSatiri(y);
+                    for (int x = ilk; x <= sonX; ++x, sabit += adim)
+                        Tuval::ustune(piksel[x], o.renk[satir[std::clamp((tabanIndis - std::abs(sabit)) >> 8, 0,
+                                                                         KapsamaTablosu::kSayi - 1)]]);
                 }
             } else {
-                for (int x = ilk; x <= son; ++x, uzaklik += dik.x())
-                    t.karistir(x, y, o[size_t(bant(satir, std::abs(uzaklik), yariGenislik))]);
+                double z = uzaklik;
+                for (int x = ilk; x <= sonX; ++x, z += dik.x())
+                    t.karistir(x, y, o, bant(satir, std::abs(z), yariGenislik));
             }
         }
     }
-    uc(t, a, yonu(0), yariGenislik, o);
-    uc(t, p[size_t(m - 1)], -yonu(m - 2), yariGenislik, o);
+    if (a.y() >= ust && a.y() <= alt) uc(t, a, eklem(0), false, yariGenislik, o);
+    if (b.y() >= ust && b.y() <= alt) uc(t, b, eklem(n), true, yariGenislik, o);
 }
 
 void ucgen(Tuval& t, const std::array<QPointF, 3>& k, const Murekkep& o) {
-    if (o.back() == 0) return;
+    if (o.bos()) return;
     const double alan2 =
         (k[1].x() - k[0].x()) * (k[2].y() - k[0].y()) - (k[1].y() - k[0].y()) * (k[2].x() - k[0].x());
     if (std::abs(alan2) < 1e-12) return;
@@ -363,24 +477,42 @@ void ucgen(Tuval& t, const std::array<QPointF, 3>& k, const Murekkep& o) {
     const double y0 = std::min({k[0].y(), k[1].y(), k[2].y()}) - kErisim;
     const double y1 = std::max({k[0].y(), k[1].y(), k[2].y()}) + kErisim;
     const auto [ilkSatir, sonSatir] = satirlar(y0, y1, t);
-    const int ilk = std::max(0, tavan(std::max(x0 - 0.5, -1.0)));
-    const int son = std::min(t.genislik() - 1, taban(std::min(x1 - 0.5, double(t.genislik()))));
-    for (int y = ilkSatir; y <= sonSatir; ++y)
+    const int enSol = std::max(0, tavan(std::max(x0 - 0.5, -1.0)));
+    const int enSag = std::min(t.genislik() - 1, taban(std::min(x1 - 0.5, double(t.genislik()))));
+    for (int y = ilkSatir; y <= sonSatir; ++y) {
+        const double cy = y + 0.5;
+        // Only the centres within every edge's reach can be covered: a half-line of the row each.
+        double sol = enSol, sag = enSag;
+        for (size_t i = 0; i < 3; ++i) {
+            const double nx = normal[i].x(), erisim = (std::abs(nx) + std::abs(normal[i].y())) / 2 + 0.01;
+            const double c = normal[i].y() * cy + sabit[i] + erisim;
+            if (std::abs(nx) < 1e-12) {
+                if (c <= 0) sag = -1;
+            } else if (nx > 0) {
+                sol = std::max(sol, -c / nx - 0.5);
+            } else {
+                sag = std::min(sag, -c / nx - 0.5);
+            }
+        }
+        const int ilk = std::max(enSol, tavan(std::min(sol, double(enSag + 1))));
+        const int son = std::min(enSag, taban(std::max(sag, double(enSol - 1))));
         for (int x = ilk; x <= son; ++x) {
-            const QPointF c(x + 0.5, y + 0.5);
+            const QPointF c(x + 0.5, cy);
             // Inside every edge's reach the pixel is full; along one edge that edge's share; where
             // edges meet within it (a corner) the area of the pixel's square cut by them.
             int kenar = 0, kapsama = 255;
             bool disarida = false;
+            std::array<size_t, 3> kesenler{};
             for (size_t i = 0; i < 3; ++i) {
                 const int e = KapsamaTablosu::kapsama(satir[i], nokta(normal[i], c) + sabit[i]);
                 disarida = disarida || e == 0;
-                if (e < 255) ++kenar, kapsama = e;
+                if (e < 255) kesenler[size_t(kenar++)] = i, kapsama = e;
             }
             if (disarida) continue;
-            if (kenar > 1) kapsama = int(std::lround(255 * kesitAlani(c, normal, sabit)));
-            if (kapsama > 0) t.karistir(x, y, o[size_t(kapsama)]);
+            if (kenar > 1) kapsama = int(255 * kesitAlani(c, normal, sabit, kesenler, kenar) + 0.5);
+            if (kapsama > 0) t.karistir(x, int(y), o, kapsama);
         }
+    }
 }
 
 }  // namespace ok_tarayici

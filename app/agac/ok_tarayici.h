@@ -16,8 +16,13 @@ namespace ok_tarayici {
 // the coverage times the colour's alpha; for n strokes laid over one another, what n such
 // layers make of it, so their fringe fills as it does under a painter.
 using Opaklik = std::array<quint8, 256>;
-// A colour laid by coverage: for each coverage the premultiplied colour it lays down.
-using Murekkep = std::array<QRgb, 256>;
+// A colour laid by coverage: for each coverage the premultiplied colour it lays down, and what a
+// canvas that sums its layers adds for it (−log of what it lets through).
+struct Murekkep {
+    std::array<QRgb, 256> renk;
+    std::array<float, 256> gecirmez;
+    bool bos() const { return renk.back() == 0; }
+};
 Murekkep murekkep(QRgb renk, const Opaklik& o);
 
 // The pixels of `resim` (Format_ARGB32_Premultiplied), in its own pixel coordinates, drawn only
@@ -35,14 +40,19 @@ public:
     // float for each pixel of the band's rows, zero. toplamiYaz() lays their sum of `renk`.
     void birikimAta(float* birikim) { birikim_ = birikim; }
     void toplamiYaz(QRgb renk);
-    // Lays the premultiplied colour `renk` over pixel (x, y): two channels a multiplication,
-    // rounded as the painter's own blends.
-    void karistir(int x, int y, QRgb renk) {
-        if (birikim_) {
-            birikim_[qsizetype(y - ust_) * genislik_ + x] += gecirmez()[qAlpha(renk)];
-            return;
-        }
-        QRgb& h = pikseller_[qsizetype(y) * satir_ + x];
+    // Row y's sums while they are summed, else none.
+    float* birikimSatiri(int y) const { return birikim_ ? birikim_ + qsizetype(y - ust_) * genislik_ : nullptr; }
+    QRgb* pikselSatiri(int y) const { return pikseller_ + qsizetype(y) * satir_; }
+    // Lays coverage `c` of `m` at pixel (x, y), blended or summed.
+    void karistir(int x, int y, const Murekkep& m, int c) {
+        if (birikim_)
+            birikim_[qsizetype(y - ust_) * genislik_ + x] += m.gecirmez[size_t(c)];
+        else
+            ustune(pikseller_[qsizetype(y) * satir_ + x], m.renk[size_t(c)]);
+    }
+    // Lays the premultiplied colour `renk` over `h`: two channels a multiplication, rounded as the
+    // painter's own blends.
+    static void ustune(QRgb& h, QRgb renk) {
         const quint32 ters = 255 - qAlpha(renk);
         quint32 rb = (h & 0xff00ff) * ters;
         rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
@@ -52,8 +62,6 @@ public:
     }
 
 private:
-    // −log(1 − a/255) for each alpha a.
-    static const std::array<float, 256>& gecirmez();
     float* birikim_ = nullptr;
     QRgb* pikseller_;
     qsizetype satir_;
