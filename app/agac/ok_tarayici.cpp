@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace ok_tarayici {
 
@@ -146,33 +147,46 @@ void uc(Tuval& t, QPointF m, const Kesen& kesen, bool icinde, double yari, const
     }
 }
 
-// The area of the pixel's square about `c` inside the half-planes n·p + s ≥ 0 of the edges that
-// cross it: the square cut by each in turn.
-double kesitAlani(QPointF c, const std::array<QPointF, 3>& normal, const std::array<double, 3>& sabit,
-                  const std::array<size_t, 3>& kesenler, int kesenSayisi) {
-    constexpr int kEnCok = 8;
-    std::array<QPointF, kEnCok> cokgen{c + QPointF(-0.5, -0.5), c + QPointF(0.5, -0.5), c + QPointF(0.5, 0.5),
-                                       c + QPointF(-0.5, 0.5)};
-    int n = 4;
-    for (int e = 0; e < kesenSayisi && n > 0; ++e) {
-        const size_t i = kesenler[size_t(e)];
-        std::array<QPointF, kEnCok> yeni;
-        int m = 0;
-        for (int j = 0; j < n; ++j) {
-            const QPointF u = cokgen[size_t(j)], v = cokgen[size_t((j + 1) % n)];
-            const double du = nokta(normal[i], u) + sabit[i], dv = nokta(normal[i], v) + sabit[i];
-            if (du >= 0) yeni[size_t(m++)] = u;
-            if ((du >= 0) != (dv >= 0) && m < kEnCok) yeni[size_t(m++)] = u + (v - u) * (du / (du - dv));
+// Adds to each cell of `alan` (rows of `genislik` cells, `yukseklik` rows from y = 0) what a
+// polygon's edge from p to q changes of the area covered to its right, so that a running sum
+// along a row gives each pixel's covered part exactly (signed by the edge's direction; the
+// polygon's sum is ±1 inside). Cells must reach one past the polygon's right-most x.
+void kenarBiriktir(float* alan, int genislik, int yukseklik, QPointF p, QPointF q) {
+    if (p.y() == q.y()) return;
+    const double yon = p.y() < q.y() ? 1 : -1;
+    if (p.y() > q.y()) std::swap(p, q);
+    const double egim = (q.x() - p.x()) / (q.y() - p.y());
+    const int ilk = std::max(0, taban(p.y())), son = std::min(yukseklik, tavan(q.y()));
+    for (int y = ilk; y < son; ++y) {
+        const double ust = std::max(double(y), p.y()), alt = std::min(double(y + 1), q.y());
+        if (!(alt > ust)) continue;
+        const double xa = p.x() + (ust - p.y()) * egim, xb = p.x() + (alt - p.y()) * egim;
+        const double d = (alt - ust) * yon;
+        const double sol = std::min(xa, xb), sag = std::max(xa, xb);
+        float* satir = alan + qsizetype(y) * genislik;
+        const int i0 = taban(sol), i1 = tavan(sag);
+        if (i1 <= i0 + 1) {
+            // Within one cell: the part of it right of the edge's mean.
+            const double orta = 0.5 * (xa + xb) - i0;
+            satir[i0] += float(d * (1 - orta));
+            satir[i0 + 1] += float(d * orta);
+            continue;
         }
-        cokgen = yeni;
-        n = m;
+        // Across cells: the part right of the edge grows as the square of the way into the first
+        // and last cells and by equal steps in those between.
+        const double s = 1 / (sag - sol), f0 = sol - i0, f1 = sag - i1 + 1;
+        const double a0 = 0.5 * s * (1 - f0) * (1 - f0), son0 = 0.5 * s * f1 * f1;
+        satir[i0] += float(d * a0);
+        if (i1 == i0 + 2) {
+            satir[i0 + 1] += float(d * (1 - a0 - son0));
+        } else {
+            const double a1 = s * (1.5 - f0);
+            satir[i0 + 1] += float(d * (a1 - a0));
+            for (int x = i0 + 2; x < i1 - 1; ++x) satir[x] += float(d * s);
+            satir[i1 - 1] += float(d * (1 - (a1 + (i1 - i0 - 3) * s) - son0));
+        }
+        satir[i1] += float(d * son0);
     }
-    double alan2 = 0;
-    for (int j = 0; j < n; ++j) {
-        const QPointF u = cokgen[size_t(j)], v = cokgen[size_t((j + 1) % n)];
-        alan2 += u.x() * v.y() - v.x() * u.y();
-    }
-    return std::min(1.0, std::abs(alan2) / 2);
 }
 
 }  // namespace
@@ -460,57 +474,48 @@ void ucgen(Tuval& t, const std::array<QPointF, 3>& k, const Murekkep& o) {
     if (o.bos()) return;
     const double alan2 =
         (k[1].x() - k[0].x()) * (k[2].y() - k[0].y()) - (k[1].y() - k[0].y()) * (k[2].x() - k[0].x());
-    if (std::abs(alan2) < 1e-12) return;
-    const double yon = alan2 > 0 ? 1 : -1;
-    // Each edge as a line with its normal pointing in: a centre's signed distance inside.
-    std::array<QPointF, 3> normal;
-    std::array<double, 3> sabit{};
-    std::array<const quint8*, 3> satir{};
-    for (size_t i = 0; i < 3; ++i) {
-        const QPointF u = k[i], v = k[(i + 1) % 3];
-        normal[i] = birim(QPointF(-(v.y() - u.y()), v.x() - u.x())) * yon;
-        sabit[i] = -nokta(normal[i], u);
-        satir[i] = tablo().satir(normal[i].x(), normal[i].y());
-    }
-    const double x0 = std::min({k[0].x(), k[1].x(), k[2].x()}) - kErisim;
-    const double x1 = std::max({k[0].x(), k[1].x(), k[2].x()}) + kErisim;
-    const double y0 = std::min({k[0].y(), k[1].y(), k[2].y()}) - kErisim;
-    const double y1 = std::max({k[0].y(), k[1].y(), k[2].y()}) + kErisim;
-    const auto [ilkSatir, sonSatir] = satirlar(y0, y1, t);
-    const int enSol = std::max(0, tavan(std::max(x0 - 0.5, -1.0)));
-    const int enSag = std::min(t.genislik() - 1, taban(std::min(x1 - 0.5, double(t.genislik()))));
-    for (int y = ilkSatir; y <= sonSatir; ++y) {
-        const double cy = y + 0.5;
-        // Only the centres within every edge's reach can be covered: a half-line of the row each.
-        double sol = enSol, sag = enSag;
-        for (size_t i = 0; i < 3; ++i) {
-            const double nx = normal[i].x(), erisim = (std::abs(nx) + std::abs(normal[i].y())) / 2 + 0.01;
-            const double c = normal[i].y() * cy + sabit[i] + erisim;
-            if (std::abs(nx) < 1e-12) {
-                if (c <= 0) sag = -1;
-            } else if (nx > 0) {
-                sol = std::max(sol, -c / nx - 0.5);
-            } else {
-                sag = std::min(sag, -c / nx - 0.5);
+    if (!(std::abs(alan2) >= 1e-12)) return;
+    // Each pixel's covered part exactly, from the edges' areas summed along its row: within the
+    // triangle's bounds and the band's rows only.
+    const double x0 = std::min({k[0].x(), k[1].x(), k[2].x()}), x1 = std::max({k[0].x(), k[1].x(), k[2].x()});
+    const double y0 = std::min({k[0].y(), k[1].y(), k[2].y()}), y1 = std::max({k[0].y(), k[1].y(), k[2].y()});
+    if (!(x1 > 0 && x0 < t.genislik() && y1 > t.ust() && y0 < t.alt())) return;
+    const int sol = taban(std::max(x0, -1.0)), sag = tavan(std::min(x1, double(t.genislik() + 1)));
+    const int ust = std::max(t.ust(), taban(y0)), alt = std::min(t.alt(), tavan(y1));
+    const int genislik = sag - sol + 2, yukseklik = alt - ust;
+    if (yukseklik <= 0) return;
+    thread_local std::vector<float> alanDizisi;
+    std::vector<float>& alan = alanDizisi;
+    alan.assign(size_t(genislik) * size_t(yukseklik), 0.0F);
+    // The parts of an edge beyond the canvas's sides are laid along them: what lies left of a
+    // pixel counts the same wherever it is.
+    const auto kenar = [&](QPointF p, QPointF q) {
+        std::array<double, 4> kesim{0, 1, 1, 1};
+        int sayi = 1;
+        if (p.x() != q.x())
+            for (const double x : {double(sol), double(sag)}) {
+                const double s = (x - p.x()) / (q.x() - p.x());
+                if (s > 0 && s < 1) kesim[size_t(sayi++)] = s;
             }
-        }
-        const int ilk = std::max(enSol, tavan(std::min(sol, double(enSag + 1))));
-        const int son = std::min(enSag, taban(std::max(sag, double(enSol - 1))));
-        for (int x = ilk; x <= son; ++x) {
-            const QPointF c(x + 0.5, cy);
-            // Inside every edge's reach the pixel is full; along one edge that edge's share; where
-            // edges meet within it (a corner) the area of the pixel's square cut by them.
-            int kenar = 0, kapsama = 255;
-            bool disarida = false;
-            std::array<size_t, 3> kesenler{};
-            for (size_t i = 0; i < 3; ++i) {
-                const int e = KapsamaTablosu::kapsama(satir[i], nokta(normal[i], c) + sabit[i]);
-                disarida = disarida || e == 0;
-                if (e < 255) kesenler[size_t(kenar++)] = i, kapsama = e;
-            }
-            if (disarida) continue;
-            if (kenar > 1) kapsama = int(255 * kesitAlani(c, normal, sabit, kesenler, kenar) + 0.5);
-            if (kapsama > 0) t.karistir(x, int(y), o, kapsama);
+        if (sayi == 3 && kesim[2] < kesim[1]) std::swap(kesim[1], kesim[2]);
+        kesim[size_t(sayi)] = 1;
+        const auto yerel = [&](double s) {
+            const QPointF m = p + (q - p) * s;
+            return QPointF(std::clamp(m.x(), double(sol), double(sag)) - sol, m.y() - ust);
+        };
+        for (int i = 0; i < sayi; ++i)
+            kenarBiriktir(alan.data(), genislik, yukseklik, yerel(kesim[size_t(i)]), yerel(kesim[size_t(i) + 1]));
+    };
+    for (size_t i = 0; i < 3; ++i) kenar(k[i], k[(i + 1) % 3]);
+    for (int y = 0; y < yukseklik; ++y) {
+        const float* satir = alan.data() + qsizetype(y) * genislik;
+        float toplam = 0;
+        for (int x = 0; x < genislik; ++x) {
+            toplam += satir[x];
+            const int px = sol + x;
+            if (px < 0 || px >= t.genislik()) continue;
+            const int kapsama = int(std::min(std::abs(toplam), 1.0F) * 255 + 0.5F);
+            if (kapsama > 0) t.karistir(px, ust + y, o, kapsama);
         }
     }
 }
