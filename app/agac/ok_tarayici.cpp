@@ -342,57 +342,40 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
         return;
     }
     // The curve's points at i / n, the chords' directions and the joints are worked out only for
-    // the chords near the band drawn, once each: a long curve crosses a dozen bands. Per thread,
-    // so a call does not clear them; a call's own stamp says what it wrote. Taken by reference
-    // once: a thread's own variable in a shared library costs a call at every use.
+    // the chords near the band drawn: a long curve crosses a dozen bands. Per thread, so a call
+    // does not clear them: only what it writes is read. Taken by reference once: a thread's own
+    // variable in a shared library costs a call at every use.
     struct Parcalar {
         std::array<QPointF, kEnFazlaParca + 1> nokta;
         std::array<QPointF, kEnFazlaParca> yon;
         std::array<Kesen, kEnFazlaParca + 1> eklem;
-        std::array<quint32, kEnFazlaParca + 1> noktaDamga{}, yonDamga{}, eklemDamga{};
-        quint32 damga = 0;
     };
     thread_local Parcalar parcalarDizisi;
     Parcalar& pc = parcalarDizisi;
-    if (++pc.damga == 0) {
-        pc.noktaDamga.fill(0);
-        pc.yonDamga.fill(0);
-        pc.eklemDamga.fill(0);
-        pc.damga = 1;
-    }
-    const quint32 damga = pc.damga;
-    const auto noktasi = [&](int i) {
-        if (pc.noktaDamga[size_t(i)] != damga) {
+    // Points [ilk, son] and the directions of the chords between them.
+    const auto hazirla = [&](int ilk, int son) {
+        for (int i = ilk; i <= son; ++i) {
             const double s = double(i) / n, z = 1 - s;
             pc.nokta[size_t(i)] = z * z * a + 2 * s * z * k + s * s * b;
-            pc.noktaDamga[size_t(i)] = damga;
         }
-        return pc.nokta[size_t(i)];
-    };
-    const auto yonu = [&](int s) {
-        if (pc.yonDamga[size_t(s)] != damga) {
-            pc.yon[size_t(s)] = birim(noktasi(s + 1) - noktasi(s));
-            pc.yonDamga[size_t(s)] = damga;
-        }
-        return pc.yon[size_t(s)];
+        for (int i = ilk; i < son; ++i) pc.yon[size_t(i)] = birim(pc.nokta[size_t(i) + 1] - pc.nokta[size_t(i)]);
     };
     // At each joint the bisector of its two segments: a pixel belongs to the segment between
     // the bisectors of its two joints, which is also the segment nearest it, so segments never
     // blend a pixel twice. Between two bisectors the distance to the segment's line is the
-    // distance to the curve but for a hair on the outside of a bend.
-    const auto eklem = [&](int j) -> const Kesen& {
-        if (pc.eklemDamga[size_t(j)] != damga) {
-            const QPointF sonra = j < n ? yonu(j) : yonu(j - 1);
-            QPointF normal = sonra;
-            if (j > 0 && j < n) {
-                const QPointF toplam = yonu(j - 1) + sonra;
-                if (nokta(toplam, toplam) > 1e-12) normal = birim(toplam);
-            }
-            pc.eklem[size_t(j)] = Kesen(normal, noktasi(j),
-                                        nokta(normal, sonra) > 0.7 ? pay : std::numeric_limits<double>::infinity());
-            pc.eklemDamga[size_t(j)] = damga;
+    // distance to the curve but for a hair on the outside of a bend. The bisector crosses a
+    // segment's reach within r / cos of its angle to the segment's normal from the joint: rows
+    // beyond lie wholly on one side. A bend at a right angle or sharper cuts every row.
+    const auto eklemKur = [&](int j) {
+        const QPointF sonra = j < n ? pc.yon[size_t(j)] : pc.yon[size_t(j) - 1];
+        QPointF normal = sonra;
+        if (j > 0 && j < n) {
+            const QPointF toplam = pc.yon[size_t(j) - 1] + sonra;
+            if (nokta(toplam, toplam) > 1e-12) normal = toplam;
         }
-        return pc.eklem[size_t(j)];
+        const double egim = nokta(normal, sonra) / std::sqrt(nokta(normal, normal));
+        pc.eklem[size_t(j)] =
+            Kesen(normal, pc.nokta[size_t(j)], egim > 0.7 ? r / egim + 0.5 : std::numeric_limits<double>::infinity());
     };
     const KapsamaTablosu& kt = tablo();
     const bool tekYan = yariGenislik >= kErisim;
@@ -402,18 +385,21 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
     const double ust = t.ust() - r, alt = t.alt() + r, sagKenar = t.genislik() + r;
     const int genislik = t.genislik();
     const std::array<std::pair<int, int>, 2> araliklar = kirisAraliklari(a, k, b, n, ust - 1, alt + 1);
-    for (const auto& [ilkKiris, sonKiris] : araliklar)
+    for (const auto& [ilkKiris, sonKiris] : araliklar) {
+    if (ilkKiris > sonKiris) continue;
+    hazirla(std::max(0, ilkKiris - 1), std::min(n, sonKiris + 2));
+    for (int j = ilkKiris; j <= sonKiris + 1; ++j) eklemKur(j);
     for (int s = ilkKiris; s <= sonKiris; ++s) {
-        const QPointF u = noktasi(s), v = noktasi(s + 1);
+        const QPointF u = pc.nokta[size_t(s)], v = pc.nokta[size_t(s) + 1];
         // Most chords of a long curve lie in other bands: the cheapest test first.
         if ((u.y() < ust && v.y() < ust) || (u.y() > alt && v.y() > alt)) continue;
         if ((u.x() < -r && v.x() < -r) || (u.x() > sagKenar && v.x() > sagKenar)) continue;
         const double sx0 = std::max(std::min(u.x(), v.x()) - r, 0.0),
                      sx1 = std::min(std::max(u.x(), v.x()) + r, double(genislik));
         const double sy0 = std::min(u.y(), v.y()) - r, sy1 = std::max(u.y(), v.y()) + r;
-        const QPointF d = yonu(s), dik(-d.y(), d.x());
-        const Kesen& bas = eklem(s);
-        const Kesen& son = eklem(s + 1);
+        const QPointF d = pc.yon[size_t(s)], dik(-d.y(), d.x());
+        const Kesen& bas = pc.eklem[size_t(s)];
+        const Kesen& son = pc.eklem[size_t(s) + 1];
         const quint8* satir = kt.satir(dik.x(), dik.y());
         const double dikSabit = -nokta(dik, u);
         // A pixel reaches half its extent across the line beyond it: half a pixel for a line
@@ -466,8 +452,18 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
             }
         }
     }
-    if (a.y() >= ust && a.y() <= alt) uc(t, a, eklem(0), false, yariGenislik, o);
-    if (b.y() >= ust && b.y() <= alt) uc(t, b, eklem(n), true, yariGenislik, o);
+    }
+    // The ends' joints as their segments saw them.
+    if (a.y() >= ust && a.y() <= alt) {
+        hazirla(0, 1);
+        eklemKur(0);
+        uc(t, a, pc.eklem[0], false, yariGenislik, o);
+    }
+    if (b.y() >= ust && b.y() <= alt) {
+        hazirla(n - 1, n);
+        eklemKur(n);
+        uc(t, b, pc.eklem[size_t(n)], true, yariGenislik, o);
+    }
 }
 
 void ucgen(Tuval& t, const std::array<QPointF, 3>& k, const Murekkep& o) {
