@@ -32,6 +32,12 @@ int tavan(double v) {
 
 double nokta(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
 
+// A shape with a point at no finite place has no pixels to give.
+bool sonlu(const std::array<QPointF, 3>& noktalar) {
+    return std::all_of(noktalar.begin(), noktalar.end(),
+                       [](QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); });
+}
+
 // The pixel rows whose centres lie in [ilk, son], within the canvas's band.
 std::pair<int, int> satirlar(double ilk, double son, const Tuval& t) {
     return {std::max(t.ust(), tavan(std::max(ilk - 0.5, -1.0))),
@@ -319,7 +325,7 @@ std::array<std::pair<int, int>, 2> kirisAraliklari(QPointF a, QPointF k, QPointF
 }  // namespace
 
 void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const Murekkep& o) {
-    if (o.bos() || !(yariGenislik > 0)) return;
+    if (o.bos() || !(yariGenislik > 0) || !sonlu({a, k, b})) return;
     // A pixel is touched while its centre is nearer the curve than its half diagonal beyond the
     // band's edge; `r` is that reach.
     const double r = yariGenislik + kErisim;
@@ -332,8 +338,8 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
 
     // A chord of a parameter step h strays |a − 2k + b| h² / 4 from the curve.
     const QPointF ikinci = a - 2 * k + b;
-    const int n = std::clamp(int(std::ceil(std::sqrt(std::sqrt(nokta(ikinci, ikinci)) / (4 * kSapma)))), 1,
-                             kEnFazlaParca);
+    const int n = int(std::clamp(std::ceil(std::sqrt(std::sqrt(nokta(ikinci, ikinci)) / (4 * kSapma))), 1.0,
+                                 double(kEnFazlaParca)));
     if (nokta(b - a, b - a) <= 1e-18 && (n == 1 || nokta(k - a, k - a) <= 1e-18)) {
         // Ends that meet: a dot, round all about.
         const Kesen dik(QPointF(1, 0), a, pay);
@@ -467,7 +473,7 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
 }
 
 void ucgen(Tuval& t, const std::array<QPointF, 3>& k, const Murekkep& o) {
-    if (o.bos()) return;
+    if (o.bos() || !sonlu(k)) return;
     const double alan2 =
         (k[1].x() - k[0].x()) * (k[2].y() - k[0].y()) - (k[1].y() - k[0].y()) * (k[2].x() - k[0].x());
     if (!(std::abs(alan2) >= 1e-12)) return;
@@ -477,7 +483,7 @@ void ucgen(Tuval& t, const std::array<QPointF, 3>& k, const Murekkep& o) {
     const double y0 = std::min({k[0].y(), k[1].y(), k[2].y()}), y1 = std::max({k[0].y(), k[1].y(), k[2].y()});
     if (!(x1 > 0 && x0 < t.genislik() && y1 > t.ust() && y0 < t.alt())) return;
     const int sol = taban(std::max(x0, -1.0)), sag = tavan(std::min(x1, double(t.genislik() + 1)));
-    const int ust = std::max(t.ust(), taban(y0)), alt = std::min(t.alt(), tavan(y1));
+    const int ust = taban(std::max(y0, double(t.ust()))), alt = tavan(std::min(y1, double(t.alt())));
     const int genislik = sag - sol + 2, yukseklik = alt - ust;
     if (yukseklik <= 0) return;
     thread_local std::vector<float> alanDizisi;
