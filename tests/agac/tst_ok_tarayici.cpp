@@ -7,6 +7,7 @@
 #include <QTest>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -143,6 +144,31 @@ private Q_SLOTS:
         QVERIFY2(yalnizBirinde == 0, qPrintable(QString::number(yalnizBirinde)));
         QVERIFY2(tamFarkli == 0, qPrintable(QString::number(tamFarkli)));
         QVERIFY(enBuyuk <= qAlpha(renk));
+    }
+
+    // A shape with a point at no finite place (a record projected from a bad position) lays
+    // nothing and reads or writes no pixel outside the canvas.
+    void sonsuzda_data() {
+        QTest::addColumn<bool>("egri");
+        QTest::addColumn<QPointF>("a");
+        QTest::addColumn<QPointF>("k");
+        QTest::addColumn<QPointF>("b");
+        const double nan = std::numeric_limits<double>::quiet_NaN(), sonsuz = std::numeric_limits<double>::infinity();
+        QTest::newRow("curve, no control point") << true << QPointF(10, 10) << QPointF(nan, 40) << QPointF(100, 60);
+        QTest::newRow("curve, an end at infinity")
+            << true << QPointF(10, 10) << QPointF(50, 40) << QPointF(sonsuz, 60);
+        QTest::newRow("head, a corner at infinity")
+            << false << QPointF(100, 40) << QPointF(-sonsuz, 46) << QPointF(91, 39);
+        QTest::newRow("head, no corner") << false << QPointF(100, 40) << QPointF(94, nan) << QPointF(91, 39);
+    }
+    void sonsuzda() {
+        QFETCH(bool, egri);
+        QFETCH(QPointF, a);
+        QFETCH(QPointF, k);
+        QFETCH(QPointF, b);
+        QImage r = bos();
+        bizimle(r, Sekil{egri, {a, k, b}, 1}, 0xFFB5651D);
+        QCOMPARE(r, bos());
     }
 
     // A shape cut by tile edges, each tile drawn apart in its own pixels, is the shape drawn
