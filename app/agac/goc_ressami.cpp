@@ -329,11 +329,13 @@ Gruplar yerGruplari(const std::vector<Nokta>&, const QList<int>& gosterilen, con
 }
 
 std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen,
-                            const Dizin& dizin) {
+                            const Dizin& dizin, QHash<quint64, int>* sirasiDisari) {
     std::vector<char> gosterilir(hepsi.size(), 0);
     for (int i : gosterilen) gosterilir[size_t(i)] = 1;
     std::vector<Gecis> sonuc;
-    QHash<quint64, int> sirasi;
+    QHash<quint64, int> sirasiIc;
+    QHash<quint64, int>& sirasi = sirasiDisari ? *sirasiDisari : sirasiIc;
+    sirasi.clear();
     for (size_t y = 0; y + 1 < dizin.yolBasi.size(); ++y) {
         int onceki = -1;
         for (qsizetype k = dizin.yolBasi[y]; k < dizin.yolBasi[y + 1]; ++k) {
@@ -375,11 +377,15 @@ struct Sahne {
         QPointF a, b, kontrol;
         std::array<QPointF, 3> uc;
         QRectF kutu;  // in the zoomed map's device pixels
-        int adet;
+        bool cizilir;
         int tablo;  // in `murekkepler`
     };
-    // For each number of merged moves: what the stroke's and the head's coverage lay down.
+    // For each change in the number of merged moves (from none, for a layer drawn whole): what
+    // the stroke's and the head's coverage add.
     std::vector<std::array<ok_tarayici::Murekkep, 2>> murekkepler;
+    // The shown set's moves, for the sums the job leaves.
+    std::vector<Gecis> gecisler;
+    QHash<quint64, int> sirasi;
     struct Daire {
         QPointF merkez;
         double yaricap;
@@ -412,19 +418,49 @@ SahneKurulumu::SahneKurulumu(KatmanIsi is) : is_(std::move(is)), sahne_(std::mak
 SahneKurulumu::~SahneKurulumu() = default;
 
 void SahneKurulumu::gecisleriBul() {
-    gecis_ = gecisler(*is_.hepsi, is_.gosterilen, *is_.dizin);
-    // The inks by the number of merged moves: a few dozen kinds among all the moves.
-    QHash<int, int> tablolar;
+    sahne_->gecisler = gecisler(*is_.hepsi, is_.gosterilen, *is_.dizin, &sahne_->sirasi);
+    // The moves to draw with how many each held before and holds now: all of them from none,
+    // or, over kept sums, those whose number changed (to none for a move no longer shown).
+    std::vector<int> onceki;
+    if (is_.artimli) {
+        const OkToplami& t = *is_.tutulan;
+        for (const Gecis& g : sahne_->gecisler) {
+            const auto it = t.sirasi.constFind(gecisAnahtari(*is_.dizin, g));
+            const int eski = it == t.sirasi.constEnd() ? 0 : t.gecisler[size_t(*it)].adet;
+            if (eski == g.adet) continue;
+            gecis_.push_back(g);
+            onceki.push_back(eski);
+        }
+        for (const Gecis& g : t.gecisler) {
+            if (sahne_->sirasi.contains(gecisAnahtari(*is_.dizin, g))) continue;
+            gecis_.push_back({g.bas, g.son, 0});
+            onceki.push_back(g.adet);
+        }
+    } else {
+        gecis_ = sahne_->gecisler;
+        onceki.assign(gecis_.size(), 0);
+    }
+    // The inks by the change in merged moves: a few dozen kinds among all the moves.
+    const auto katman = [](int adet) {
+        return std::array{ok_tarayici::murekkep(kOk.rgba(), katmanli(kOk.alphaF(), adet)),
+                          ok_tarayici::murekkep(kOkUcu.rgba(), katmanli(kOkUcu.alphaF(), adet))};
+    };
+    QHash<quint64, int> tablolar;
     tablosu_.resize(gecis_.size());
     for (size_t i = 0; i < gecis_.size(); ++i) {
-        const int adet = gecis_[i].adet;
-        int tablo = tablolar.value(adet, -1);
+        const quint64 anahtar = ikiliAnahtar(onceki[i], gecis_[i].adet);
+        int tablo = tablolar.value(anahtar, -1);
         if (tablo < 0) {
             tablo = int(sahne_->murekkepler.size());
-            tablolar.insert(adet, tablo);
-            sahne_->murekkepler.push_back(
-                {ok_tarayici::murekkep(kOk.rgba(), katmanli(kOk.alphaF(), adet)),
-                 ok_tarayici::murekkep(kOkUcu.rgba(), katmanli(kOkUcu.alphaF(), adet))});
+            tablolar.insert(anahtar, tablo);
+            const auto yeni = katman(gecis_[i].adet);
+            if (onceki[i] == 0) {
+                sahne_->murekkepler.push_back(yeni);
+            } else {
+                const auto eski = katman(onceki[i]);
+                sahne_->murekkepler.push_back(
+                    {ok_tarayici::fark(yeni[0], eski[0]), ok_tarayici::fark(yeni[1], eski[1])});
+            }
         }
         tablosu_[i] = tablo;
     }
@@ -446,14 +482,14 @@ void SahneKurulumu::okParcasiYap(qsizetype parca) {
         c.a = izdusum(h[size_t(g.bas)], is_.alan, boyut);
         c.b = izdusum(h[size_t(g.son)], is_.alan, boyut);
         // Ends under 2 px apart draw nothing: bitir() drops them.
-        c.adet = 0;
+        c.cizilir = false;
         if (!okHesapla(c.a, c.b, c.kontrol, c.uc)) continue;
         // A curve lies within the triangle of its ends and control point; the head within 10 px.
         const QPointF a = c.a, b = c.b, k = c.kontrol;
         const double x0 = std::min({a.x(), b.x(), k.x()}), y0 = std::min({a.y(), b.y(), k.y()});
         const double x1 = std::max({a.x(), b.x(), k.x()}), y1 = std::max({a.y(), b.y(), k.y()});
         c.kutu = aygitKutusu(QRectF(x0, y0, x1 - x0, y1 - y0).adjusted(-10, -10, 10, 10), sahne_->olcek, 2);
-        c.adet = g.adet;
+        c.cizilir = true;
         c.tablo = tablosu_[i];
     }
 }
@@ -473,7 +509,7 @@ void SahneKurulumu::noktalariBul() {
 }
 
 std::shared_ptr<const Sahne> SahneKurulumu::bitir() {
-    std::erase_if(sahne_->oklar, [](const Sahne::Cizgi& c) { return c.adet == 0; });
+    std::erase_if(sahne_->oklar, [](const Sahne::Cizgi& c) { return !c.cizilir; });
     gecis_ = {};
     tablosu_ = {};
     return std::move(sahne_);
@@ -487,11 +523,15 @@ std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is) {
     return k.bitir();
 }
 
-KaroCizimi::KaroCizimi(std::shared_ptr<const Sahne> sahne, const QList<QPoint>& karolar)
-    : sahne_(std::move(sahne)) {
+KaroCizimi::KaroCizimi(std::shared_ptr<const Sahne> sahne, const QList<QPoint>& karolar,
+                       std::shared_ptr<const OkToplami> taban)
+    : sahne_(std::move(sahne)), taban_(std::move(taban)) {
     karolar_.reserve(size_t(karolar.size()));
     tuvaller_.reserve(size_t(karolar.size()));
+    toplamlar_.reserve(size_t(karolar.size()));
     for (const QPoint k : karolar) {
+        // Left as it comes: each band lays its own rows, from nothing or the kept sums.
+        toplamlar_.emplace_back(new float[size_t(kKaro) * kKaro]);
         QImage resim(kKaro, kKaro, QImage::Format_ARGB32_Premultiplied);
         resim.fill(Qt::transparent);
         karolar_.push_back({k, std::move(resim)});
@@ -531,11 +571,18 @@ void KaroCizimi::bantCiz(qsizetype bant) const {
     ok_tarayici::Tuval tuval = tuvaller_[k].bolge(ust, ust + kBant);
     const QPointF kose(karo.x() * double(kKaro), karo.y() * double(kKaro));
     const auto piksel = [&](QPointF m) { return m * s.olcek - kose; };
-    if (bantOklari_[size_t(bant)].empty()) return;
-    // Stroke and head differ only in alpha: their layers are summed per pixel and laid once.
-    thread_local std::vector<float> birikim;
-    birikim.assign(size_t(tuval.genislik()) * size_t(tuval.alt() - tuval.ust()), 0.0F);
-    tuval.birikimAta(birikim.data());
+    // Stroke and head differ only in alpha: their layers are summed per pixel and laid once,
+    // over the sums the tile keeps when only the changed moves are drawn.
+    float* birikim = toplamlar_[k].get() + qsizetype(ust) * kKaro;
+    const size_t adet = size_t(kKaro) * kBant;
+    const float* onceki = nullptr;
+    if (taban_) onceki = taban_->karolar.value(ikiliAnahtar(karo.x(), karo.y())).get();
+    if (onceki)
+        std::copy_n(onceki + qsizetype(ust) * kKaro, adet, birikim);
+    else
+        std::fill_n(birikim, adet, 0.0F);
+    if (bantOklari_[size_t(bant)].empty() && !onceki) return;
+    tuval.birikimAta(birikim);
     for (const int i : bantOklari_[size_t(bant)]) {
         const Sahne::Cizgi& c = s.oklar[size_t(i)];
         const auto& [cizgi, uc] = s.murekkepler[size_t(c.tablo)];
@@ -543,6 +590,22 @@ void KaroCizimi::bantCiz(qsizetype bant) const {
         ok_tarayici::ucgen(tuval, {piksel(c.uc[0]), piksel(c.uc[1]), piksel(c.uc[2])}, uc);
     }
     tuval.toplamiYaz(kOk.rgba());
+}
+
+std::shared_ptr<const OkToplami> KaroCizimi::toplam(const KatmanIsi& is) const {
+    auto t = std::make_shared<OkToplami>();
+    t->anahtar = is.anahtar;
+    t->gecisler = sahne_->gecisler;
+    t->sirasi = sahne_->sirasi;
+    // A pan at the same shown set keeps the tiles made before beside its own, up to a few
+    // screens' worth (a quarter of a megabyte each).
+    constexpr qsizetype kEnFazla = 48;
+    if (is.tutulan && is.tutulan->anahtar == is.anahtar &&
+        is.tutulan->karolar.size() + qsizetype(karolar_.size()) <= kEnFazla)
+        t->karolar = is.tutulan->karolar;
+    for (size_t i = 0; i < karolar_.size(); ++i)
+        t->karolar.insert(ikiliAnahtar(karolar_[i].yer.x(), karolar_[i].yer.y()), toplamlar_[i]);
+    return t;
 }
 
 void KaroCizimi::noktalariCiz(qsizetype karo) {
@@ -575,8 +638,8 @@ QList<Karo> KaroCizimi::bitir() {
     return sonuc;
 }
 
-QList<Karo> karolariCiz(const KatmanIsi& is) {
-    KaroCizimi cizim(sahneKur(is), is.karolar);
+QList<Karo> karolariCiz(const KatmanIsi& is, std::shared_ptr<const OkToplami>* toplam) {
+    KaroCizimi cizim(sahneKur(is), is.karolar, is.artimli ? is.tutulan : nullptr);
     QList<qsizetype> bantlar(cizim.bantSayisi()), karolar(cizim.karoSayisi());
     std::iota(bantlar.begin(), bantlar.end(), 0);
     std::iota(karolar.begin(), karolar.end(), 0);
@@ -587,6 +650,7 @@ QList<Karo> karolariCiz(const KatmanIsi& is) {
     QtConcurrent::blockingMap(QThreadPool::globalInstance(), bantlar, [&](qsizetype b) { cizim.bantCiz(b); });
     QtConcurrent::blockingMap(QThreadPool::globalInstance(), karolar,
                               [&](qsizetype k) { cizim.noktalariCiz(k); });
+    if (toplam) *toplam = cizim.toplam(is);
     return cizim.bitir();
 }
 
@@ -702,6 +766,16 @@ std::optional<KatmanIsi> Ressam::katmanIsi(QSizeF boyut, const QTransform& donus
     is.dizin = dizin_;
     is.gosterilen = gosterilen_;
     is.alan = alan_;
+    // Kept sums of this size, zoom and pixel ratio are where the job starts from when they hold
+    // every tile it needs; a view that paints itself keeps none.
+    if (arkada_ && toplam_ && toplam_->anahtar.boyut == is.anahtar.boyut &&
+        toplam_->anahtar.yakinlik == is.anahtar.yakinlik && toplam_->anahtar.oran == is.anahtar.oran) {
+        is.tutulan = toplam_;
+        is.artimli = toplam_->anahtar.surum != is.anahtar.surum &&
+                     std::all_of(is.karolar.cbegin(), is.karolar.cend(), [&](QPoint k) {
+                         return toplam_->karolar.contains(ikiliAnahtar(k.x(), k.y()));
+                     });
+    }
     return is;
 }
 

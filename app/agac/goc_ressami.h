@@ -127,8 +127,9 @@ struct Gecis {
     int bas, son;  // records at the two ends
     int adet;
 };
+// `sirasi`, when given, gets each move's place by its two ends (gecisAnahtari).
 std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen,
-                            const Dizin& dizin);
+                            const Dizin& dizin, QHash<quint64, int>* sirasi = nullptr);
 // The alpha of `adet` layers of `alfa` over each other.
 double ustUsteAlfa(double alfa, int adet);
 
@@ -145,6 +146,19 @@ struct KatmanAnahtari {
     double oran = 1;
     bool operator==(const KatmanAnahtari&) const = default;
 };
+// A move's two ends as one key.
+inline quint64 gecisAnahtari(const Dizin& dizin, const Gecis& g) {
+    return ikiliAnahtar(dizin.konum[size_t(g.bas)], dizin.konum[size_t(g.son)]);
+}
+// The arrows of a layer as sums, kept so that a new shown set redraws only the moves that
+// changed: for each tile the sum, per pixel, of what every stroke and head over it let through
+// (its arrows' picture before dots), and the moves they hold. Never changed once made.
+struct OkToplami {
+    KatmanAnahtari anahtar;
+    std::vector<Gecis> gecisler;
+    QHash<quint64, int> sirasi;  // a move's place in gecisler by its ends
+    QHash<quint64, std::shared_ptr<const float[]>> karolar;  // kKaro × kKaro sums by tile key
+};
 // What the pool reads: copies and shared, never-changed data only.
 struct KatmanIsi {
     KatmanAnahtari anahtar;
@@ -157,6 +171,10 @@ struct KatmanIsi {
     bool zemin = false;
     QTransform donusum;
     std::shared_ptr<const Dunya> dunya;
+    // The sums kept for this size, zoom and pixel ratio, if any. `artimli`: they hold every
+    // tile of the job for another shown set, so the job draws only the moves that changed.
+    std::shared_ptr<const OkToplami> tutulan;
+    bool artimli = false;
 };
 struct Sahne;
 // The strokes and dots of a job, with their bounds, made once for all its tiles.
@@ -191,7 +209,9 @@ struct Karo {
 // arrows), then each tile's dots from any thread once all its bands are done.
 class KaroCizimi {
 public:
-    KaroCizimi(std::shared_ptr<const Sahne> sahne, const QList<QPoint>& karolar);
+    // With `taban`, each tile's sums start from the ones it keeps for that tile.
+    KaroCizimi(std::shared_ptr<const Sahne> sahne, const QList<QPoint>& karolar,
+               std::shared_ptr<const OkToplami> taban = nullptr);
     static constexpr int kBant = kKaro / 4;
     qsizetype bantSayisi() const { return qsizetype(tuvaller_.size()) * (kKaro / kBant); }
     // Tells the bands of a tile the arrows that may cross them: for every tile before any band.
@@ -199,18 +219,24 @@ public:
     void bantCiz(qsizetype bant) const;
     qsizetype karoSayisi() const { return qsizetype(karolar_.size()); }
     void noktalariCiz(qsizetype karo);
+    // The sums this job leaves (once every band is done): its tiles', and the other tiles of
+    // `is.tutulan` when it holds the same shown set.
+    std::shared_ptr<const OkToplami> toplam(const KatmanIsi& is) const;
     QList<Karo> bitir();
 
 private:
     std::shared_ptr<const Sahne> sahne_;
+    std::shared_ptr<const OkToplami> taban_;
+    std::vector<std::shared_ptr<float[]>> toplamlar_;  // each tile's sums
     std::vector<Karo> karolar_;
     std::vector<ok_tarayici::Tuval> tuvaller_;
     std::vector<std::vector<int>> bantOklari_;  // the arrows that may cross each band
 };
 // The sea, land and coast of the job's view.
 QImage zeminResmi(const KatmanIsi& is);
-// Every tile of the job, in parallel on the pool; blocks until they are done.
-QList<Karo> karolariCiz(const KatmanIsi& is);
+// Every tile of the job, in parallel on the pool; blocks until they are done. `toplam`, when
+// given, gets the sums the job leaves.
+QList<Karo> karolariCiz(const KatmanIsi& is, std::shared_ptr<const OkToplami>* toplam = nullptr);
 
 // Finds the shown group nearest a point: a grid of cells the size of the tap radius over the
 // centres' bounds, so a tap looks at the groups of nine cells. A centre or tap beyond the
@@ -254,6 +280,8 @@ public:
     // The job of the tiles the view lacks for this layer; none when it has them all.
     std::optional<KatmanIsi> katmanIsi(QSizeF boyut, const QTransform& donusum, double oran) const;
     void zeminAta(const KatmanIsi& is, QImage zemin);
+    // The sums a job left, for the next job to start from.
+    void toplamAta(std::shared_ptr<const OkToplami> toplam) { toplam_ = std::move(toplam); }
     // Tiles of a finished job; those of another layer than the one held replace it.
     void katmanAta(const KatmanAnahtari& anahtar, const QList<Karo>& karolar);
     const KatmanAnahtari& katmanAnahtari() const { return katman_.anahtar; }
@@ -288,6 +316,7 @@ private:
         QHash<quint64, QImage> karolar;
     };
     Katman katman_;
+    std::shared_ptr<const OkToplami> toplam_;
     bool arkada_ = false;
     QImage zemin_;
     QSizeF zeminBoyut_;

@@ -240,6 +240,12 @@ Murekkep murekkep(QRgb renk, const Opaklik& o) {
     return m;
 }
 
+Murekkep fark(const Murekkep& yeni, const Murekkep& eski) {
+    Murekkep m = yeni;
+    for (size_t c = 0; c < m.gecirmez.size(); ++c) m.gecirmez[c] -= eski.gecirmez[c];
+    return m;
+}
+
 Tuval::Tuval(QImage& resim)
     : pikseller_(reinterpret_cast<QRgb*>(resim.bits())),
       satir_(resim.bytesPerLine() / qsizetype(sizeof(QRgb))),

@@ -21,9 +21,14 @@ using Opaklik = std::array<quint8, 256>;
 struct Murekkep {
     std::array<QRgb, 256> renk;
     std::array<float, 256> gecirmez;
-    bool bos() const { return renk.back() == 0; }
+    // Coverage grows with the shape, so full coverage says whether it lays anything.
+    bool bos() const { return renk.back() == 0 && gecirmez.back() == 0; }
 };
 Murekkep murekkep(QRgb renk, const Opaklik& o);
+// What a summing canvas adds to go from `eski` laid to `yeni` laid (negative where `yeni` lays
+// less): a layer kept as sums changes by the shapes that changed only. Its colours are `yeni`'s;
+// it means nothing to a blending canvas.
+Murekkep fark(const Murekkep& yeni, const Murekkep& eski);
 
 // The pixels of `resim` (Format_ARGB32_Premultiplied), in its own pixel coordinates, drawn only
 // in its rows [ust, alt): threads may draw the bands of one image side by side.

@@ -470,6 +470,64 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 %2").arg(enKoyu(yeni)).arg(enKoyu(eski))));
     }
 
+    // A layer kept as sums and redrawn by the moves that changed, slider move after slider move
+    // both ways and a pan between, is the picture of the layer drawn whole at each: only the
+    // sums' own rounding may differ, a unit at most. The view's road with the blocking
+    // drawing: kept sums, jobs one after another.
+    void artimliAyni_data() {
+        QTest::addColumn<int>("kayit");
+        QTest::addColumn<int>("yer");
+        QTest::newRow("1,000 records at 200 places") << 1000 << 200;
+        QTest::newRow("3,000 records at 12 places: many merged") << 3000 << 12;
+    }
+    void artimliAyni() {
+        QFETCH(int, kayit);
+        QFETCH(int, yer);
+        const auto h = sentetik(kayit, kayit / 3, yer);
+        Ressam r(nullptr, h);
+        r.arkadaCizilir(true);
+        const QSizeF boyut(640, 400);
+        const QTransform z2 = QTransform::fromTranslate(-100, -60) * QTransform::fromScale(2, 2);
+        const QTransform z2sag = QTransform::fromTranslate(-260, -60) * QTransform::fromScale(2, 2);
+        struct Adim {
+            std::optional<double> sinir;
+            QTransform donusum;
+            bool artimli;
+        };
+        const std::vector<Adim> adimlar{{1800.0, z2, false}, {1850.0, z2, true},   {1950.0, z2, true},
+                                        {1820.0, z2, true},  {1820.0, z2sag, false}, {std::nullopt, z2sag, true},
+                                        {1700.0, z2sag, true}};
+        int artimli = 0;
+        for (const Adim& a : adimlar) {
+            r.gosterilenAyarla(gosterilenler(*h, a.sinir));
+            while (auto is = r.katmanIsi(boyut, a.donusum, 1.0)) {
+                if (is->zemin) r.zeminAta(*is, zeminResmi(*is));
+                if (is->karolar.isEmpty()) continue;
+                QCOMPARE(is->artimli, a.artimli);
+                artimli += int(is->artimli);
+                std::shared_ptr<const OkToplami> toplam;
+                const QList<Karo> karolar = karolariCiz(*is, &toplam);
+                r.toplamAta(toplam);
+                r.katmanAta(is->anahtar, karolar);
+            }
+            Ressam dogrudan(nullptr, h);
+            dogrudan.gosterilenAyarla(gosterilenler(*h, a.sinir));
+            const QImage tutulan = ciz(r, boyut.toSize(), a.donusum), taze = ciz(dogrudan, boyut.toSize(), a.donusum);
+            int enBuyuk = 0, farkli = 0;
+            for (int y = 0; y < tutulan.height(); ++y)
+                for (int x = 0; x < tutulan.width(); ++x) {
+                    const QRgb p = tutulan.pixel(x, y), q = taze.pixel(x, y);
+                    const int f = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                            std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+                    enBuyuk = std::max(enBuyuk, f);
+                    farkli += int(f > 0);
+                }
+            QVERIFY2(enBuyuk <= 1, qPrintable(QStringLiteral("largest %1 at %2 pixels").arg(enBuyuk).arg(farkli)));
+        }
+        // Every slider move but the first and the one after a pan drew only what changed.
+        QCOMPARE(artimli, 5);
+    }
+
     // Taps over the grid of shown groups answer as a look at every group does, over places
     // shared by many and places of one record each, before and after a slider move.
     void dokunmaIzgarasi_data() {

@@ -105,6 +105,7 @@ QCoro::Task<> HaritaTuvali::katmanYap(goc_ressami::KatmanIsi is) {
     QFuture<QImage> zeminGelecegi;
     if (is.zemin) zeminGelecegi = QtConcurrent::run(havuz, [is] { return goc_ressami::zeminResmi(is); });
     QList<goc_ressami::Karo> karolar;
+    std::shared_ptr<const goc_ressami::OkToplami> toplam;
     if (!is.karolar.isEmpty()) {
         const auto kurulum = std::make_shared<goc_ressami::SahneKurulumu>(is);
         QFuture<void> noktaGelecegi = QtConcurrent::run(havuz, [kurulum] { kurulum->noktalariBul(); });
@@ -116,8 +117,8 @@ QCoro::Task<> HaritaTuvali::katmanYap(goc_ressami::KatmanIsi is) {
         for (QFuture<void>& g : parcalar) co_await g;
         co_await noktaGelecegi;
         QFuture<std::shared_ptr<goc_ressami::KaroCizimi>> cizimGelecegi =
-            QtConcurrent::run(havuz, [kurulum, karolari = is.karolar] {
-                return std::make_shared<goc_ressami::KaroCizimi>(kurulum->bitir(), karolari);
+            QtConcurrent::run(havuz, [kurulum, karolari = is.karolar, taban = is.artimli ? is.tutulan : nullptr] {
+                return std::make_shared<goc_ressami::KaroCizimi>(kurulum->bitir(), karolari, taban);
             });
         const std::shared_ptr<goc_ressami::KaroCizimi> cizim = co_await cizimGelecegi;
         QList<QFuture<void>> bantListeleri;
@@ -128,6 +129,7 @@ QCoro::Task<> HaritaTuvali::katmanYap(goc_ressami::KatmanIsi is) {
         for (qsizetype b = 0; b < cizim->bantSayisi(); ++b)
             bantlar.append(QtConcurrent::run(havuz, [cizim, b] { cizim->bantCiz(b); }));
         for (QFuture<void>& g : bantlar) co_await g;
+        toplam = cizim->toplam(is);
         QList<QFuture<void>> noktalar;
         for (qsizetype k = 0; k < cizim->karoSayisi(); ++k)
             noktalar.append(QtConcurrent::run(havuz, [cizim, k] { cizim->noktalariCiz(k); }));
@@ -142,6 +144,8 @@ QCoro::Task<> HaritaTuvali::katmanYap(goc_ressami::KatmanIsi is) {
     if (!self) co_return;
     yapiliyor_ = false;
     if (ressam_ && ressam_ == icin) {
+        // The sums are the next job's start even when its tiles are no longer wanted.
+        if (toplam) ressam_->toplamAta(std::move(toplam));
         // An outline of an earlier pan is still nearer than the one shown: it is drawn moved.
         if (is.zemin) {
             ressam_->zeminAta(is, std::move(zemin));
