@@ -328,8 +328,8 @@ Gruplar yerGruplari(const std::vector<Nokta>&, const QList<int>& gosterilen, con
     return sonuc;
 }
 
-std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen,
-                            const Dizin& dizin, QHash<quint64, int>* sirasiDisari) {
+std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen, const Dizin& dizin,
+                            QHash<quint64, int>* sirasiDisari) {
     std::vector<char> gosterilir(hepsi.size(), 0);
     for (int i : gosterilen) gosterilir[size_t(i)] = 1;
     std::vector<Gecis> sonuc;

@@ -128,8 +128,8 @@ struct Gecis {
     int adet;
 };
 // `sirasi`, when given, gets each move's place by its two ends (gecisAnahtari).
-std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen,
-                            const Dizin& dizin, QHash<quint64, int>* sirasi = nullptr);
+std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen, const Dizin& dizin,
+                            QHash<quint64, int>* sirasi = nullptr);
 // The alpha of `adet` layers of `alfa` over each other.
 double ustUsteAlfa(double alfa, int adet);
 
@@ -156,7 +156,7 @@ inline quint64 gecisAnahtari(const Dizin& dizin, const Gecis& g) {
 struct OkToplami {
     KatmanAnahtari anahtar;
     std::vector<Gecis> gecisler;
-    QHash<quint64, int> sirasi;  // a move's place in gecisler by its ends
+    QHash<quint64, int> sirasi;                              // a move's place in gecisler by its ends
     QHash<quint64, std::shared_ptr<const float[]>> karolar;  // kKaro × kKaro sums by tile key
 };
 // What the pool reads: copies and shared, never-changed data only.

@@ -48,11 +48,11 @@ std::pair<int, int> satirlar(double ilk, double son, const Tuval& t) {
 // segments on both sides of it, and the round end at an end, work out the same integer from
 // the same numbers, so each pixel falls to exactly one of them.
 struct Kesen {
-    QPointF n;                // the line's normal
-    double sabit = 0;         // n·o for a point o on it
-    double ters = 0;          // 1 / n.x, or 0 for a line along the rows
-    double pay = 0;           // rows farther from the joint than this lie wholly on one side
-    bool artan = true;        // the side n·c ≥ sabit lies from the boundary on, else before it
+    QPointF n;          // the line's normal
+    double sabit = 0;   // n·o for a point o on it
+    double ters = 0;    // 1 / n.x, or 0 for a line along the rows
+    double pay = 0;     // rows farther from the joint than this lie wholly on one side
+    bool artan = true;  // the side n·c ≥ sabit lies from the boundary on, else before it
     Kesen() = default;
     Kesen(QPointF normal, QPointF o, double yakin) : n(normal), sabit(nokta(normal, o)), pay(yakin) {
         if (std::abs(n.x()) >= 1e-12) {
@@ -210,8 +210,8 @@ public:
     static constexpr int kAdim = 4096;
     Cozum() {
         for (int a = 0; a < 256; ++a)
-            esik_[size_t(a)] = a == 255 ? std::numeric_limits<float>::infinity()
-                                        : float(-std::log1p(-(a + 0.5) / 255));
+            esik_[size_t(a)] =
+                a == 255 ? std::numeric_limits<float>::infinity() : float(-std::log1p(-(a + 0.5) / 255));
         int a = 0;
         for (size_t i = 0; i < tablo_.size(); ++i) {
             while (a < 255 && double(i) / kAdim >= esik_[size_t(a)]) ++a;
@@ -283,7 +283,8 @@ namespace {
 // parameter, so the parameters within the rows are at most two intervals between its crossings
 // of the rows' edges and its turn; a chord to each side is kept for rounding, and each chord is
 // still tested on its own.
-std::array<std::pair<int, int>, 2> kirisAraliklari(QPointF a, QPointF k, QPointF b, int n, double ust, double alt) {
+std::array<std::pair<int, int>, 2> kirisAraliklari(QPointF a, QPointF k, QPointF b, int n, double ust,
+                                                   double alt) {
     const double A = a.y() - 2 * k.y() + b.y(), B = 2 * (k.y() - a.y()), C = a.y();
     const auto y = [&](double s) { return (A * s + B) * s + C; };
     std::array<double, 8> kesim{0, 1};
@@ -324,7 +325,8 @@ std::array<std::pair<int, int>, 2> kirisAraliklari(QPointF a, QPointF k, QPointF
             sonuc[1].second = std::max(sonuc[1].second, son);
     }
     // Anything the arithmetic could not place is looked at whole.
-    if (!std::isfinite(A) || !std::isfinite(B) || !std::isfinite(C)) sonuc = {std::pair(0, n - 1), std::pair(0, -1)};
+    if (!std::isfinite(A) || !std::isfinite(B) || !std::isfinite(C))
+        sonuc = {std::pair(0, n - 1), std::pair(0, -1)};
     return sonuc;
 }
 
@@ -370,7 +372,8 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
             const double s = double(i) / n, z = 1 - s;
             pc.nokta[size_t(i)] = z * z * a + 2 * s * z * k + s * s * b;
         }
-        for (int i = ilk; i < son; ++i) pc.yon[size_t(i)] = birim(pc.nokta[size_t(i) + 1] - pc.nokta[size_t(i)]);
+        for (int i = ilk; i < son; ++i)
+            pc.yon[size_t(i)] = birim(pc.nokta[size_t(i) + 1] - pc.nokta[size_t(i)]);
     };
     // At each joint the bisector of its two segments: a pixel belongs to the segment between
     // the bisectors of its two joints, which is also the segment nearest it, so segments never
@@ -386,8 +389,8 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
             if (nokta(toplam, toplam) > 1e-12) normal = toplam;
         }
         const double egim = nokta(normal, sonra) / std::sqrt(nokta(normal, normal));
-        pc.eklem[size_t(j)] =
-            Kesen(normal, pc.nokta[size_t(j)], egim > 0.7 ? r / egim + 0.5 : std::numeric_limits<double>::infinity());
+        pc.eklem[size_t(j)] = Kesen(normal, pc.nokta[size_t(j)],
+                                    egim > 0.7 ? r / egim + 0.5 : std::numeric_limits<double>::infinity());
     };
     const KapsamaTablosu& kt = tablo();
     const bool tekYan = yariGenislik >= kErisim;
@@ -398,72 +401,73 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
     const int genislik = t.genislik();
     const std::array<std::pair<int, int>, 2> araliklar = kirisAraliklari(a, k, b, n, ust - 1, alt + 1);
     for (const auto& [ilkKiris, sonKiris] : araliklar) {
-    if (ilkKiris > sonKiris) continue;
-    hazirla(std::max(0, ilkKiris - 1), std::min(n, sonKiris + 2));
-    for (int j = ilkKiris; j <= sonKiris + 1; ++j) eklemKur(j);
-    for (int s = ilkKiris; s <= sonKiris; ++s) {
-        const QPointF u = pc.nokta[size_t(s)], v = pc.nokta[size_t(s) + 1];
-        // Most chords of a long curve lie in other bands: the cheapest test first.
-        if ((u.y() < ust && v.y() < ust) || (u.y() > alt && v.y() > alt)) continue;
-        if ((u.x() < -r && v.x() < -r) || (u.x() > sagKenar && v.x() > sagKenar)) continue;
-        const double sx0 = std::max(std::min(u.x(), v.x()) - r, 0.0),
-                     sx1 = std::min(std::max(u.x(), v.x()) + r, double(genislik));
-        const double sy0 = std::min(u.y(), v.y()) - r, sy1 = std::max(u.y(), v.y()) + r;
-        const QPointF d = pc.yon[size_t(s)], dik(-d.y(), d.x());
-        const Kesen& bas = pc.eklem[size_t(s)];
-        const Kesen& son = pc.eklem[size_t(s) + 1];
-        const quint8* satir = kt.satir(dik.x(), dik.y());
-        const double dikSabit = -nokta(dik, u);
-        // A pixel reaches half its extent across the line beyond it: half a pixel for a line
-        // along the grid, half a diagonal across it.
-        const double erisim = yariGenislik + (std::abs(dik.x()) + std::abs(dik.y())) / 2 + 1e-9;
-        const double ters = std::abs(dik.x()) > 1e-12 ? 1 / dik.x() : 0, yari = std::abs(erisim * ters);
-        const int adim = int(std::lround(dik.x() * kSabit));
-        const auto [ilkSatir, sonSatir] = satirlar(sy0, sy1, t);
-        for (int y = ilkSatir; y <= sonSatir; ++y) {
-            const double cy = y + 0.5;
-            const double satirSabit = dik.y() * cy + dikSabit;
-            // Within reach of the line: the band's pixels, then cut by the two joints' lines.
-            double sol = sx0, sag = sx1;
-            if (ters != 0) {
-                const double orta = -satirSabit * ters;
-                sol = std::max(sol, orta - yari);
-                sag = std::min(sag, orta + yari);
-            } else if (std::abs(satirSabit) >= erisim) {
-                continue;
-            }
-            int ilk = std::max(0, tavan(std::min(sol - 0.5, double(genislik))));
-            int sonX = std::min(genislik - 1, taban(std::max(sag - 0.5, -1.0)));
-            if (ilk > sonX) continue;
-            if (!(std::abs(cy - u.y()) > bas.pay)) bas.kirp(cy, genislik, true, ilk, sonX);
-            if (!(std::abs(cy - v.y()) > son.pay)) son.kirp(cy, genislik, false, ilk, sonX);
-            if (ilk > sonX) continue;
-            const double uzaklik = dik.x() * (ilk + 0.5) + satirSabit;
-            // A pixel of no coverage is laid too (what none lays leaves it as it is): cheaper
-            // than a branch that guesses wrong.
-            if (tekYan) {
-                // In integers along the row: the table's index is the band's edge less the
-                // distance, clamped to the table.
-                const double olcekli = uzaklik * kSabit;
-                int sabit = int(olcekli + (olcekli < 0 ? -0.5 : 0.5));
-                if (float* toplam = t.birikimSatiri(y)) {
-                    const float* g = o.gecirmez.data();
-                    for (int x = ilk; x <= sonX; ++x, sabit += adim)
-                        toplam[x] += g[satir[std::clamp((tabanIndis - std::abs(sabit)) >> 8, 0,
-                                                        KapsamaTablosu::kSayi - 1)]];
-                } else {
-                    QRgb* piksel = t.pikselSatiri(y);
-                    for (int x = ilk; x <= sonX; ++x, sabit += adim)
-                        Tuval::ustune(piksel[x], o.renk[satir[std::clamp((tabanIndis - std::abs(sabit)) >> 8, 0,
-                                                                         KapsamaTablosu::kSayi - 1)]]);
+        if (ilkKiris > sonKiris) continue;
+        hazirla(std::max(0, ilkKiris - 1), std::min(n, sonKiris + 2));
+        for (int j = ilkKiris; j <= sonKiris + 1; ++j) eklemKur(j);
+        for (int s = ilkKiris; s <= sonKiris; ++s) {
+            const QPointF u = pc.nokta[size_t(s)], v = pc.nokta[size_t(s) + 1];
+            // Most chords of a long curve lie in other bands: the cheapest test first.
+            if ((u.y() < ust && v.y() < ust) || (u.y() > alt && v.y() > alt)) continue;
+            if ((u.x() < -r && v.x() < -r) || (u.x() > sagKenar && v.x() > sagKenar)) continue;
+            const double sx0 = std::max(std::min(u.x(), v.x()) - r, 0.0),
+                         sx1 = std::min(std::max(u.x(), v.x()) + r, double(genislik));
+            const double sy0 = std::min(u.y(), v.y()) - r, sy1 = std::max(u.y(), v.y()) + r;
+            const QPointF d = pc.yon[size_t(s)], dik(-d.y(), d.x());
+            const Kesen& bas = pc.eklem[size_t(s)];
+            const Kesen& son = pc.eklem[size_t(s) + 1];
+            const quint8* satir = kt.satir(dik.x(), dik.y());
+            const double dikSabit = -nokta(dik, u);
+            // A pixel reaches half its extent across the line beyond it: half a pixel for a line
+            // along the grid, half a diagonal across it.
+            const double erisim = yariGenislik + (std::abs(dik.x()) + std::abs(dik.y())) / 2 + 1e-9;
+            const double ters = std::abs(dik.x()) > 1e-12 ? 1 / dik.x() : 0, yari = std::abs(erisim * ters);
+            const int adim = int(std::lround(dik.x() * kSabit));
+            const auto [ilkSatir, sonSatir] = satirlar(sy0, sy1, t);
+            for (int y = ilkSatir; y <= sonSatir; ++y) {
+                const double cy = y + 0.5;
+                const double satirSabit = dik.y() * cy + dikSabit;
+                // Within reach of the line: the band's pixels, then cut by the two joints' lines.
+                double sol = sx0, sag = sx1;
+                if (ters != 0) {
+                    const double orta = -satirSabit * ters;
+                    sol = std::max(sol, orta - yari);
+                    sag = std::min(sag, orta + yari);
+                } else if (std::abs(satirSabit) >= erisim) {
+                    continue;
                 }
-            } else {
-                double z = uzaklik;
-                for (int x = ilk; x <= sonX; ++x, z += dik.x())
-                    t.karistir(x, y, o, bant(satir, std::abs(z), yariGenislik));
+                int ilk = std::max(0, tavan(std::min(sol - 0.5, double(genislik))));
+                int sonX = std::min(genislik - 1, taban(std::max(sag - 0.5, -1.0)));
+                if (ilk > sonX) continue;
+                if (!(std::abs(cy - u.y()) > bas.pay)) bas.kirp(cy, genislik, true, ilk, sonX);
+                if (!(std::abs(cy - v.y()) > son.pay)) son.kirp(cy, genislik, false, ilk, sonX);
+                if (ilk > sonX) continue;
+                const double uzaklik = dik.x() * (ilk + 0.5) + satirSabit;
+                // A pixel of no coverage is laid too (what none lays leaves it as it is): cheaper
+                // than a branch that guesses wrong.
+                if (tekYan) {
+                    // In integers along the row: the table's index is the band's edge less the
+                    // distance, clamped to the table.
+                    const double olcekli = uzaklik * kSabit;
+                    int sabit = int(olcekli + (olcekli < 0 ? -0.5 : 0.5));
+                    if (float* toplam = t.birikimSatiri(y)) {
+                        const float* g = o.gecirmez.data();
+                        for (int x = ilk; x <= sonX; ++x, sabit += adim)
+                            toplam[x] += g[satir[std::clamp((tabanIndis - std::abs(sabit)) >> 8, 0,
+                                                            KapsamaTablosu::kSayi - 1)]];
+                    } else {
+                        QRgb* piksel = t.pikselSatiri(y);
+                        for (int x = ilk; x <= sonX; ++x, sabit += adim)
+                            Tuval::ustune(piksel[x],
+                                          o.renk[satir[std::clamp((tabanIndis - std::abs(sabit)) >> 8, 0,
+                                                                  KapsamaTablosu::kSayi - 1)]]);
+                    }
+                } else {
+                    double z = uzaklik;
+                    for (int x = ilk; x <= sonX; ++x, z += dik.x())
+                        t.karistir(x, y, o, bant(satir, std::abs(z), yariGenislik));
+                }
             }
         }
-    }
     }
     // The ends' joints as their segments saw them.
     if (a.y() >= ust && a.y() <= alt) {
@@ -512,7 +516,8 @@ void ucgen(Tuval& t, const std::array<QPointF, 3>& k, const Murekkep& o) {
             return QPointF(std::clamp(m.x(), double(sol), double(sag)) - sol, m.y() - ust);
         };
         for (int i = 0; i < sayi; ++i)
-            kenarBiriktir(alan.data(), genislik, yukseklik, yerel(kesim[size_t(i)]), yerel(kesim[size_t(i) + 1]));
+            kenarBiriktir(alan.data(), genislik, yukseklik, yerel(kesim[size_t(i)]),
+                          yerel(kesim[size_t(i) + 1]));
     };
     for (size_t i = 0; i < 3; ++i) kenar(k[i], k[(i + 1) % 3]);
     for (int y = 0; y < yukseklik; ++y) {

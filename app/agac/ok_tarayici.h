@@ -46,7 +46,9 @@ public:
     void birikimAta(float* birikim) { birikim_ = birikim; }
     void toplamiYaz(QRgb renk);
     // Row y's sums while they are summed, else none.
-    float* birikimSatiri(int y) const { return birikim_ ? birikim_ + qsizetype(y - ust_) * genislik_ : nullptr; }
+    float* birikimSatiri(int y) const {
+        return birikim_ ? birikim_ + qsizetype(y - ust_) * genislik_ : nullptr;
+    }
     QRgb* pikselSatiri(int y) const { return pikseller_ + qsizetype(y) * satir_; }
     // Lays coverage `c` of `m` at pixel (x, y), blended or summed.
     void karistir(int x, int y, const Murekkep& m, int c) {

@@ -494,9 +494,9 @@ private Q_SLOTS:
             QTransform donusum;
             bool artimli;
         };
-        const std::vector<Adim> adimlar{{1800.0, z2, false}, {1850.0, z2, true},   {1950.0, z2, true},
-                                        {1820.0, z2, true},  {1820.0, z2sag, false}, {std::nullopt, z2sag, true},
-                                        {1700.0, z2sag, true}};
+        const std::vector<Adim> adimlar{
+            {1800.0, z2, false},    {1850.0, z2, true},          {1950.0, z2, true},   {1820.0, z2, true},
+            {1820.0, z2sag, false}, {std::nullopt, z2sag, true}, {1700.0, z2sag, true}};
         int artimli = 0;
         for (const Adim& a : adimlar) {
             r.gosterilenAyarla(gosterilenler(*h, a.sinir));
@@ -512,7 +512,8 @@ private Q_SLOTS:
             }
             Ressam dogrudan(nullptr, h);
             dogrudan.gosterilenAyarla(gosterilenler(*h, a.sinir));
-            const QImage tutulan = ciz(r, boyut.toSize(), a.donusum), taze = ciz(dogrudan, boyut.toSize(), a.donusum);
+            const QImage tutulan = ciz(r, boyut.toSize(), a.donusum),
+                         taze = ciz(dogrudan, boyut.toSize(), a.donusum);
             int enBuyuk = 0, farkli = 0;
             for (int y = 0; y < tutulan.height(); ++y)
                 for (int x = 0; x < tutulan.width(); ++x) {
@@ -522,7 +523,8 @@ private Q_SLOTS:
                     enBuyuk = std::max(enBuyuk, f);
                     farkli += int(f > 0);
                 }
-            QVERIFY2(enBuyuk <= 1, qPrintable(QStringLiteral("largest %1 at %2 pixels").arg(enBuyuk).arg(farkli)));
+            QVERIFY2(enBuyuk <= 1,
+                     qPrintable(QStringLiteral("largest %1 at %2 pixels").arg(enBuyuk).arg(farkli)));
         }
         // Every slider move but the first and the one after a pan drew only what changed.
         QCOMPARE(artimli, 5);

@@ -153,8 +153,10 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("a");
         QTest::addColumn<QPointF>("k");
         QTest::addColumn<QPointF>("b");
-        const double nan = std::numeric_limits<double>::quiet_NaN(), sonsuz = std::numeric_limits<double>::infinity();
-        QTest::newRow("curve, no control point") << true << QPointF(10, 10) << QPointF(nan, 40) << QPointF(100, 60);
+        const double nan = std::numeric_limits<double>::quiet_NaN(),
+                     sonsuz = std::numeric_limits<double>::infinity();
+        QTest::newRow("curve, no control point")
+            << true << QPointF(10, 10) << QPointF(nan, 40) << QPointF(100, 60);
         QTest::newRow("curve, an end at infinity")
             << true << QPointF(10, 10) << QPointF(50, 40) << QPointF(sonsuz, 60);
         QTest::newRow("head, a corner at infinity")

@@ -116,8 +116,8 @@ QCoro::Task<> HaritaTuvali::katmanYap(goc_ressami::KatmanIsi is) {
             parcalar.append(QtConcurrent::run(havuz, [kurulum, p] { kurulum->okParcasiYap(p); }));
         for (QFuture<void>& g : parcalar) co_await g;
         co_await noktaGelecegi;
-        QFuture<std::shared_ptr<goc_ressami::KaroCizimi>> cizimGelecegi =
-            QtConcurrent::run(havuz, [kurulum, karolari = is.karolar, taban = is.artimli ? is.tutulan : nullptr] {
+        QFuture<std::shared_ptr<goc_ressami::KaroCizimi>> cizimGelecegi = QtConcurrent::run(
+            havuz, [kurulum, karolari = is.karolar, taban = is.artimli ? is.tutulan : nullptr] {
                 return std::make_shared<goc_ressami::KaroCizimi>(kurulum->bitir(), karolari, taban);
             });
         const std::shared_ptr<goc_ressami::KaroCizimi> cizim = co_await cizimGelecegi;
