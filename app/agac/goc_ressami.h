@@ -15,6 +15,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QTransform>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -186,26 +187,51 @@ struct Karo {
     QImage resim;
 };
 // The tiles of a job while they are drawn (DPR set to the job's pixel ratio, transparent where
-// nothing crosses them): made on one thread, then each tile's bands told their arrows, then the arrows of
-// their bands of rows from any threads side by side (the tiles in the middle of a map hold most of its
-// arrows), then each tile's dots from any thread once all its bands are done.
+// nothing crosses them). Made on any thread (it only allocates), then from any threads side by
+// side: each band cleared and told its arrows; once all are, planla() cuts the bands' arrows
+// into work items of about equal cost (the tiles in the middle of a map hold most of its
+// arrows, and a band waited on alone would hold up the layer); then the items, each summing
+// into an accumulator of its own. The last item of a band lays the band's sum, the last band
+// of a tile paints the tile's dots.
 class KaroCizimi {
 public:
     KaroCizimi(std::shared_ptr<const Sahne> sahne, const QList<QPoint>& karolar);
     static constexpr int kBant = kKaro / 4;
-    qsizetype bantSayisi() const { return qsizetype(tuvaller_.size()) * (kKaro / kBant); }
-    // Tells the bands of a tile the arrows that may cross them: for every tile before any band.
-    void bantlariBul(qsizetype karo);
-    void bantCiz(qsizetype bant) const;
     qsizetype karoSayisi() const { return qsizetype(karolar_.size()); }
-    void noktalariCiz(qsizetype karo);
+    qsizetype bantSayisi() const { return karoSayisi() * (kKaro / kBant); }
+    // For every band before planla().
+    void bantOklariniBul(qsizetype bant);
+    // About `hedef` items over all bands (one at least for every band with arrows), the heaviest
+    // first. The pixels do not depend on it beyond the float sums' rounding.
+    void planla(qsizetype hedef);
+    qsizetype isSayisi() const { return qsizetype(isler_.size()); }
+    void isCiz(qsizetype is);
+    // Once every item is done.
     QList<Karo> bitir();
+    // The items planla() aims at for the pool: a few for every thread, so the last to start
+    // are short.
+    static qsizetype isHedefi();
 
 private:
+    struct Is {
+        int bant;
+        qsizetype bas, son;  // in bantOklari_[bant]
+        float maliyet;
+        std::vector<float> birikim;
+    };
+    void bandiYaz(int bant);
+    void noktalariCiz(qsizetype karo);
+
     std::shared_ptr<const Sahne> sahne_;
     std::vector<Karo> karolar_;
+    std::vector<uchar*> pikseller_;
     std::vector<ok_tarayici::Tuval> tuvaller_;
-    std::vector<std::vector<int>> bantOklari_;  // the arrows that may cross each band
+    std::vector<std::vector<int>> bantOklari_;         // the arrows that may cross each band
+    std::vector<std::vector<float>> bantMaliyetleri_;  // their estimated cost, summed up to each
+    std::vector<Is> isler_;
+    std::vector<std::vector<qsizetype>> bantIsleri_;  // each band's items, in its arrows' order
+    std::vector<std::atomic<int>> kalanIs_;           // of each band, not yet done
+    std::vector<std::atomic<int>> kalanBant_;         // of each tile, with items not yet done
 };
 // The sea, land and coast of the job's view.
 QImage zeminResmi(const KatmanIsi& is);
