@@ -343,7 +343,10 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Kaydirici/" + o + "+" + p).c_str(), BM_Kaydirici, o, p)
             ->Unit(benchmark::kMillisecond);
+        // A whole round of the limits (1700 to 2020 and back): runs of other lengths would
+        // weigh the years differently.
         benchmark::RegisterBenchmark(("Pencere_Kaydirici/" + o + "+" + p).c_str(), BM_Pencere, o, p, true)
+            ->Iterations(64)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }

@@ -8,14 +8,18 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <boost/json.hpp>
+#include <boost/unordered/unordered_flat_map.hpp>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <utility>
 
 #include "core/cerceve/tema.h"
 #include "core/istemci/kayit.h"
+#include "core/model/kimlik_tablosu.h"
 
 namespace goc_ressami {
 
@@ -264,33 +268,30 @@ Dizin dizinKur(const std::vector<Nokta>& hepsi) {
     d.yer.resize(hepsi.size());
     d.konum.resize(hepsi.size());
     // The exact position by its bits; the place key is formatted once per position.
-    QHash<std::pair<quint64, quint64>, int> konumlar;
+    boost::unordered_flat_map<std::pair<quint64, quint64>, int, boost::hash<std::pair<quint64, quint64>>>
+        konumlar;
     QHash<QString, int> yerler;
     std::vector<int> konumYeri;
-    QHash<qint64, int> kisiler;
+    KimlikTablosu kisiler(hepsi.size() / 2);
     std::vector<int> kisisi(hepsi.size());
     std::vector<qsizetype> kisiBasi{0};
     for (size_t i = 0; i < hepsi.size(); ++i) {
         const Nokta& n = hepsi[i];
-        const std::pair<quint64, quint64> bit{std::bit_cast<quint64>(n.enlem),
-                                              std::bit_cast<quint64>(n.boylam)};
-        auto it = konumlar.find(bit);
-        if (it == konumlar.end()) {
-            it = konumlar.insert(bit, d.konumSayisi++);
+        const auto [it, yeni] = konumlar.try_emplace(
+            std::pair{std::bit_cast<quint64>(n.enlem), std::bit_cast<quint64>(n.boylam)}, d.konumSayisi);
+        if (yeni) {
+            ++d.konumSayisi;
             const QString anahtar = yerAnahtari(n);
             auto y = yerler.find(anahtar);
             if (y == yerler.end()) y = yerler.insert(anahtar, d.yerSayisi++);
             konumYeri.push_back(*y);
         }
-        d.konum[i] = *it;
-        d.yer[i] = konumYeri[size_t(*it)];
-        auto k = kisiler.find(n.kisiId);
-        if (k == kisiler.end()) {
-            k = kisiler.insert(n.kisiId, int(kisiBasi.size()) - 1);
-            kisiBasi.push_back(0);
-        }
-        kisisi[i] = *k;
-        ++kisiBasi[size_t(*k) + 1];
+        d.konum[i] = it->second;
+        d.yer[i] = konumYeri[size_t(it->second)];
+        const auto k = int(kisiler.ekle(n.kisiId, quint32(kisiBasi.size()) - 1));
+        if (k == int(kisiBasi.size()) - 1) kisiBasi.push_back(0);
+        kisisi[i] = k;
+        ++kisiBasi[size_t(k) + 1];
     }
     // Person by person in one array (each person's records in their order), then each person
     // sorted by a key worked out once per record, not once per comparison.
@@ -300,9 +301,18 @@ Dizin dizinKur(const std::vector<Nokta>& hepsi) {
     for (size_t i = 0; i < hepsi.size(); ++i) d.yolSirasi[size_t(yer[size_t(kisisi[i])]++)] = int(i);
     std::vector<std::pair<double, int>> sirasi(hepsi.size());
     for (size_t i = 0; i < hepsi.size(); ++i) sirasi[i] = {anahtar(hepsi[i]), sira(hepsi[i].tur)};
-    for (size_t k = 0; k + 1 < kisiBasi.size(); ++k)
-        std::stable_sort(d.yolSirasi.begin() + kisiBasi[k], d.yolSirasi.begin() + kisiBasi[k + 1],
-                         [&](int a, int b) { return sirasi[size_t(a)] < sirasi[size_t(b)]; });
+    const auto once = [&](int a, int b) { return sirasi[size_t(a)] < sirasi[size_t(b)]; };
+    for (size_t k = 0; k + 1 < kisiBasi.size(); ++k) {
+        const auto bas = d.yolSirasi.begin() + kisiBasi[k], son = d.yolSirasi.begin() + kisiBasi[k + 1];
+        // A person has a handful of records: inserting in place (stable too) spares the
+        // buffer stable_sort allocates for each.
+        if (son - bas > 32) {
+            std::stable_sort(bas, son, once);
+            continue;
+        }
+        for (auto i = bas + 1; i < son; ++i)
+            for (auto j = i; j > bas && once(*j, *(j - 1)); --j) std::iter_swap(j, j - 1);
+    }
     d.yolBasi = std::move(kisiBasi);
     return d;
 }
@@ -329,13 +339,15 @@ Gruplar yerGruplari(const std::vector<Nokta>&, const QList<int>& gosterilen, con
 }
 
 std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen, const Dizin& dizin,
-                            QHash<quint64, int>* sirasiDisari) {
+                            GecisSirasi* sirasiDisari) {
     std::vector<char> gosterilir(hepsi.size(), 0);
     for (int i : gosterilen) gosterilir[size_t(i)] = 1;
     std::vector<Gecis> sonuc;
-    QHash<quint64, int> sirasiIc;
-    QHash<quint64, int>& sirasi = sirasiDisari ? *sirasiDisari : sirasiIc;
+    GecisSirasi sirasiIc;
+    GecisSirasi& sirasi = sirasiDisari ? *sirasiDisari : sirasiIc;
+    // Flat: a node per move was most of this.
     sirasi.clear();
+    sirasi.reserve(size_t(gosterilen.size()));
     for (size_t y = 0; y + 1 < dizin.yolBasi.size(); ++y) {
         int onceki = -1;
         for (qsizetype k = dizin.yolBasi[y]; k < dizin.yolBasi[y + 1]; ++k) {
@@ -343,13 +355,11 @@ std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& g
             if (!gosterilir[size_t(i)]) continue;
             if (onceki >= 0) {
                 const quint64 a = ikiliAnahtar(dizin.konum[size_t(onceki)], dizin.konum[size_t(i)]);
-                auto it = sirasi.constFind(a);
-                if (it == sirasi.constEnd()) {
-                    sirasi.insert(a, int(sonuc.size()));
+                const auto [it, yeni] = sirasi.try_emplace(a, int(sonuc.size()));
+                if (yeni)
                     sonuc.push_back({onceki, i, 1});
-                } else {
-                    ++sonuc[size_t(*it)].adet;
-                }
+                else
+                    ++sonuc[size_t(it->second)].adet;
             }
             onceki = i;
         }
@@ -372,6 +382,14 @@ ok_tarayici::Opaklik katmanli(double alfa, int adet) {
 
 }  // namespace
 
+namespace {
+
+// Arrows a piece of the scene's work.
+constexpr int kOkBiti = 12;
+constexpr qsizetype kOkParcasi = qsizetype(1) << kOkBiti;
+
+}  // namespace
+
 struct Sahne {
     struct Cizgi {
         QPointF a, b, kontrol;
@@ -385,7 +403,7 @@ struct Sahne {
     std::vector<std::array<ok_tarayici::Murekkep, 2>> murekkepler;
     // The shown set's moves, for the sums the job leaves.
     std::vector<Gecis> gecisler;
-    QHash<quint64, int> sirasi;
+    GecisSirasi sirasi;
     struct Daire {
         QPointF merkez;
         double yaricap;
@@ -394,7 +412,13 @@ struct Sahne {
     };
     double olcek = 1;  // map coordinates to the zoomed map's device pixels
     double oran = 1;
-    std::vector<Cizgi> oklar;
+    // In pieces of kOkParcasi, each made by its own thread: one array would be cleared first
+    // on one.
+    std::vector<std::vector<Cizgi>> okParcalari;
+    qsizetype okSayisi = 0;
+    const Cizgi& ok(qsizetype i) const {
+        return okParcalari[size_t(i >> kOkBiti)][size_t(i) & ((1U << kOkBiti) - 1)];
+    }
     std::vector<Daire> noktalar;
 };
 
@@ -404,9 +428,6 @@ QRectF aygitKutusu(const QRectF& r, double olcek, double pay) {
     return QRectF(r.left() * olcek, r.top() * olcek, r.width() * olcek, r.height() * olcek)
         .adjusted(-pay, -pay, pay, pay);
 }
-
-// Arrows a piece of the scene's work.
-constexpr qsizetype kOkParcasi = 4096;
 
 }  // namespace
 
@@ -425,8 +446,8 @@ void SahneKurulumu::gecisleriBul() {
     if (is_.artimli) {
         const OkToplami& t = *is_.tutulan;
         for (const Gecis& g : sahne_->gecisler) {
-            const auto it = t.sirasi.constFind(gecisAnahtari(*is_.dizin, g));
-            const int eski = it == t.sirasi.constEnd() ? 0 : t.gecisler[size_t(*it)].adet;
+            const auto it = t.sirasi.find(gecisAnahtari(*is_.dizin, g));
+            const int eski = it == t.sirasi.end() ? 0 : t.gecisler[size_t(it->second)].adet;
             if (eski == g.adet) continue;
             gecis_.push_back(g);
             onceki.push_back(eski);
@@ -464,7 +485,8 @@ void SahneKurulumu::gecisleriBul() {
         }
         tablosu_[i] = tablo;
     }
-    sahne_->oklar.resize(gecis_.size());
+    sahne_->okSayisi = qsizetype(gecis_.size());
+    sahne_->okParcalari.resize(size_t(okParcaSayisi()));
 }
 
 qsizetype SahneKurulumu::okParcaSayisi() const {
@@ -476,12 +498,14 @@ void SahneKurulumu::okParcasiYap(qsizetype parca) {
     const QSizeF boyut = is_.anahtar.boyut;
     const size_t ilk = size_t(parca) * size_t(kOkParcasi),
                  son = std::min(gecis_.size(), ilk + size_t(kOkParcasi));
+    std::vector<Sahne::Cizgi>& parcasi = sahne_->okParcalari[size_t(parca)];
+    parcasi.resize(son - ilk);
     for (size_t i = ilk; i < son; ++i) {
         const Gecis& g = gecis_[i];
-        Sahne::Cizgi& c = sahne_->oklar[i];
+        Sahne::Cizgi& c = parcasi[i - ilk];
         c.a = izdusum(h[size_t(g.bas)], is_.alan, boyut);
         c.b = izdusum(h[size_t(g.son)], is_.alan, boyut);
-        // Ends under 2 px apart draw nothing: bitir() drops them.
+        // Ends under 2 px apart draw nothing.
         c.cizilir = false;
         if (!okHesapla(c.a, c.b, c.kontrol, c.uc)) continue;
         // A curve lies within the triangle of its ends and control point; the head within 10 px.
@@ -509,7 +533,7 @@ void SahneKurulumu::noktalariBul() {
 }
 
 std::shared_ptr<const Sahne> SahneKurulumu::bitir() {
-    std::erase_if(sahne_->oklar, [](const Sahne::Cizgi& c) { return !c.cizilir; });
+    // Arrows of ends under 2 px apart stay, drawing nothing: the tiles pass them by.
     gecis_ = {};
     tablosu_ = {};
     return std::move(sahne_);
@@ -532,63 +556,155 @@ KaroCizimi::KaroCizimi(std::shared_ptr<const Sahne> sahne, const QList<QPoint>& 
     for (const QPoint k : karolar) {
         // Left as it comes: each band lays its own rows, from nothing or the kept sums.
         toplamlar_.emplace_back(new float[size_t(kKaro) * kKaro]);
-        QImage resim(kKaro, kKaro, QImage::Format_ARGB32_Premultiplied);
-        resim.fill(Qt::transparent);
-        karolar_.push_back({k, std::move(resim)});
+        // Cleared band by band, on the threads that draw it.
+        karolar_.push_back({k, QImage(kKaro, kKaro, QImage::Format_ARGB32_Premultiplied)});
         // The pixels are taken here, once: the bands only write through them.
+        pikseller_.push_back(karolar_.back().resim.bits());
         tuvaller_.emplace_back(karolar_.back().resim);
     }
     bantOklari_.resize(size_t(bantSayisi()));
+    bantMaliyetleri_.resize(size_t(bantSayisi()));
+    bantIsleri_.resize(size_t(bantSayisi()));
 }
 
-void KaroCizimi::bantlariBul(qsizetype karo) {
-    // Each band is told the arrows that may cross it, so it never looks at the others.
+qsizetype KaroCizimi::isHedefi() { return 4 * qsizetype(QThreadPool::globalInstance()->maxThreadCount()); }
+
+void KaroCizimi::bantOklariniBul(qsizetype bant) {
     constexpr int kTaneBant = kKaro / kBant;
-    const QPoint yer = karolar_[size_t(karo)].yer;
-    const double x0 = yer.x() * double(kKaro), y0 = yer.y() * double(kKaro);
-    const std::vector<Sahne::Cizgi>& oklar = sahne_->oklar;
-    for (size_t c = 0; c < oklar.size(); ++c) {
-        const QRectF& kutu = oklar[c].kutu;
-        if (!(kutu.right() >= x0 && kutu.left() < x0 + kKaro && kutu.bottom() >= y0 &&
-              kutu.top() < y0 + kKaro))
+    const size_t karo = size_t(bant / kTaneBant);
+    const int satir = int(bant % kTaneBant) * kBant;
+    const QImage& resim = karolar_[karo].resim;
+    std::memset(pikseller_[karo] + qsizetype(satir) * resim.bytesPerLine(), 0,
+                size_t(resim.bytesPerLine()) * kBant);
+    // Each band is told the arrows that may cross it, so it never looks at the others.
+    const QPoint yer = karolar_[karo].yer;
+    const double x0 = yer.x() * double(kKaro), y0 = yer.y() * double(kKaro) + satir;
+    std::vector<int>& oklar = bantOklari_[size_t(bant)];
+    std::vector<float>& maliyet = bantMaliyetleri_[size_t(bant)];
+    float toplam = 0;
+    for (qsizetype c = 0; c < sahne_->okSayisi; ++c) {
+        const Sahne::Cizgi& ok = sahne_->ok(c);
+        const QRectF& kutu = ok.kutu;
+        if (!ok.cizilir || !(kutu.right() >= x0 && kutu.left() < x0 + kKaro && kutu.bottom() >= y0 &&
+                              kutu.top() < y0 + kBant))
             continue;
-        // Clamped while a double: bounds far off the tile stay in an int's range.
-        const int ilk = int(std::clamp(std::floor((kutu.top() - y0) / kBant), 0.0, double(kTaneBant - 1)));
-        const int son = int(std::clamp(std::floor((kutu.bottom() - y0) / kBant), 0.0, double(kTaneBant - 1)));
-        for (int b = ilk; b <= son; ++b)
-            bantOklari_[size_t(karo) * size_t(kTaneBant) + size_t(b)].push_back(int(c));
+        // A curve's pixels in a band grow with its length there, which its bounds' width and
+        // height in the band bound; every curve costs its setting out besides.
+        const double genislik = std::min(kutu.right(), x0 + kKaro) - std::max(kutu.left(), x0);
+        const double yukseklik = std::min(kutu.bottom(), y0 + kBant) - std::max(kutu.top(), y0);
+        toplam += float(8 + std::max(genislik, 0.0) + std::max(yukseklik, 0.0));
+        maliyet.push_back(toplam);
+        oklar.push_back(int(c));
     }
 }
 
-void KaroCizimi::bantCiz(qsizetype bant) const {
+void KaroCizimi::planla(qsizetype hedef) {
+    constexpr int kTaneBant = kKaro / kBant;
+    isler_.clear();
+    double toplam = 0;
+    for (const std::vector<float>& m : bantMaliyetleri_)
+        if (!m.empty()) toplam += double(m.back());
+    const double pay = toplam / double(std::max<qsizetype>(hedef, 1));
+    for (size_t b = 0; b < bantOklari_.size(); ++b) {
+        const std::vector<float>& m = bantMaliyetleri_[b];
+        if (m.empty()) {
+            // A band without arrows still keeps its sums (none, or the kept ones laid again),
+            // and its tile its dots: one empty item brings them.
+            isler_.push_back({int(b), 0, 0, 0, {}});
+            continue;
+        }
+        const double bantMaliyeti = double(m.back());
+        const auto parca =
+            std::clamp<qsizetype>(qsizetype(std::lround(bantMaliyeti / pay)), 1, qsizetype(m.size()));
+        // Cut where the summed cost passes each equal share.
+        qsizetype bas = 0;
+        for (qsizetype p = 1; p <= parca; ++p) {
+            qsizetype son = qsizetype(m.size());
+            if (p < parca) {
+                const auto esik = float(bantMaliyeti * double(p) / double(parca));
+                son = qsizetype(std::lower_bound(m.begin(), m.end(), esik) - m.begin()) + 1;
+                son = std::clamp(son, bas + 1, qsizetype(m.size()) - (parca - p));
+            }
+            const float once = bas > 0 ? m[size_t(bas) - 1] : 0.0F;
+            isler_.push_back({int(b), bas, son, m[size_t(son) - 1] - once, {}});
+            bas = son;
+        }
+    }
+    // The heaviest first: the pool starts them in the order they are asked for, and the short
+    // ones fill in at the end.
+    std::stable_sort(isler_.begin(), isler_.end(),
+                     [](const Is& x, const Is& y) { return x.maliyet > y.maliyet; });
+    for (std::vector<qsizetype>& l : bantIsleri_) l.clear();
+    for (size_t i = 0; i < isler_.size(); ++i) bantIsleri_[size_t(isler_[i].bant)].push_back(qsizetype(i));
+    // A band's sums are added in the order of its arrows, whatever order the items ran in.
+    kalanIs_ = std::vector<std::atomic<int>>(bantIsleri_.size());
+    kalanBant_ = std::vector<std::atomic<int>>(karolar_.size());
+    for (size_t b = 0; b < bantIsleri_.size(); ++b) {
+        std::vector<qsizetype>& l = bantIsleri_[b];
+        std::sort(l.begin(), l.end(),
+                  [&](qsizetype x, qsizetype y) { return isler_[size_t(x)].bas < isler_[size_t(y)].bas; });
+        kalanIs_[b] = int(l.size());
+        if (!l.empty()) ++kalanBant_[b / kTaneBant];
+    }
+}
+
+void KaroCizimi::isCiz(qsizetype i) {
     const Sahne& s = *sahne_;
     constexpr int kTaneBant = kKaro / kBant;
+    Is& is = isler_[size_t(i)];
+    const size_t k = size_t(is.bant / kTaneBant);
+    if (is.son > is.bas) {
+        const int ust = (is.bant % kTaneBant) * kBant;
+        const QPoint karo = karolar_[k].yer;
+        // Our own rasteriser, in the tile's pixels: the 2 px stroke, then the head. Stroke and
+        // head are one copper and differ only in alpha: their layers are summed per pixel and
+        // laid once, by the band's last item.
+        ok_tarayici::Tuval tuval = tuvaller_[k].bolge(ust, ust + kBant);
+        const QPointF kose(karo.x() * double(kKaro), karo.y() * double(kKaro));
+        const auto piksel = [&](QPointF m) { return m * s.olcek - kose; };
+        is.birikim.assign(size_t(tuval.genislik()) * size_t(tuval.alt() - tuval.ust()), 0.0F);
+        tuval.birikimAta(is.birikim.data());
+        const std::vector<int>& oklar = bantOklari_[size_t(is.bant)];
+        for (qsizetype o = is.bas; o < is.son; ++o) {
+            const Sahne::Cizgi& c = s.ok(oklar[size_t(o)]);
+            const auto& [cizgi, uc] = s.murekkepler[size_t(c.tablo)];
+            ok_tarayici::egri(tuval, piksel(c.a), piksel(c.kontrol), piksel(c.b), s.olcek, cizgi);
+            ok_tarayici::ucgen(tuval, {piksel(c.uc[0]), piksel(c.uc[1]), piksel(c.uc[2])}, uc);
+        }
+    }
+    // The last of a band's items lays its sums, the last of a tile's bands its dots: no step
+    // of its own, nobody waiting.
+    if (kalanIs_[size_t(is.bant)].fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    bandiYaz(is.bant);
+    if (kalanBant_[k].fetch_sub(1, std::memory_order_acq_rel) == 1) noktalariCiz(qsizetype(k));
+}
+
+void KaroCizimi::bandiYaz(int bant) {
+    constexpr int kTaneBant = kKaro / kBant;
     const size_t k = size_t(bant / kTaneBant);
-    const int ust = int(bant % kTaneBant) * kBant;
+    const int ust = (bant % kTaneBant) * kBant;
     const QPoint karo = karolar_[k].yer;
-    // Our own rasteriser, in the tile's pixels: the 2 px stroke, then the head. One copper for
-    // all, so the order they are laid in is free.
-    ok_tarayici::Tuval tuval = tuvaller_[k].bolge(ust, ust + kBant);
-    const QPointF kose(karo.x() * double(kKaro), karo.y() * double(kKaro));
-    const auto piksel = [&](QPointF m) { return m * s.olcek - kose; };
-    // Stroke and head differ only in alpha: their layers are summed per pixel and laid once,
-    // over the sums the tile keeps when only the changed moves are drawn.
-    float* birikim = toplamlar_[k].get() + qsizetype(ust) * kKaro;
+    // The band's rows of the sums the tile keeps: the sums it kept when only the changed moves
+    // are drawn, else none, and the items' sums added in the order of the band's arrows.
+    float* kalici = toplamlar_[k].get() + qsizetype(ust) * kKaro;
     const size_t adet = size_t(kKaro) * kBant;
     const float* onceki = nullptr;
     if (taban_) onceki = taban_->karolar.value(ikiliAnahtar(karo.x(), karo.y())).get();
     if (onceki)
-        std::copy_n(onceki + qsizetype(ust) * kKaro, adet, birikim);
+        std::copy_n(onceki + qsizetype(ust) * kKaro, adet, kalici);
     else
-        std::fill_n(birikim, adet, 0.0F);
-    if (bantOklari_[size_t(bant)].empty() && !onceki) return;
-    tuval.birikimAta(birikim);
-    for (const int i : bantOklari_[size_t(bant)]) {
-        const Sahne::Cizgi& c = s.oklar[size_t(i)];
-        const auto& [cizgi, uc] = s.murekkepler[size_t(c.tablo)];
-        ok_tarayici::egri(tuval, piksel(c.a), piksel(c.kontrol), piksel(c.b), s.olcek, cizgi);
-        ok_tarayici::ucgen(tuval, {piksel(c.uc[0]), piksel(c.uc[1]), piksel(c.uc[2])}, uc);
+        std::fill_n(kalici, adet, 0.0F);
+    bool bos = !onceki;
+    for (const qsizetype i : bantIsleri_[size_t(bant)]) {
+        std::vector<float>& birikim = isler_[size_t(i)].birikim;
+        if (birikim.empty()) continue;
+        for (size_t p = 0; p < adet; ++p) kalici[p] += birikim[p];
+        std::vector<float>().swap(birikim);
+        bos = false;
     }
+    if (bos) return;
+    ok_tarayici::Tuval tuval = tuvaller_[k].bolge(ust, ust + kBant);
+    tuval.birikimAta(kalici);
     tuval.toplamiYaz(kOk.rgba());
 }
 
@@ -633,6 +749,8 @@ void KaroCizimi::noktalariCiz(qsizetype karo) {
 
 QList<Karo> KaroCizimi::bitir() {
     tuvaller_.clear();
+    pikseller_.clear();
+    isler_.clear();
     QList<Karo> sonuc(karolar_.begin(), karolar_.end());
     karolar_.clear();
     return sonuc;
@@ -640,16 +758,16 @@ QList<Karo> KaroCizimi::bitir() {
 
 QList<Karo> karolariCiz(const KatmanIsi& is, std::shared_ptr<const OkToplami>* toplam) {
     KaroCizimi cizim(sahneKur(is), is.karolar, is.artimli ? is.tutulan : nullptr);
-    QList<qsizetype> bantlar(cizim.bantSayisi()), karolar(cizim.karoSayisi());
+    QList<qsizetype> bantlar(cizim.bantSayisi());
     std::iota(bantlar.begin(), bantlar.end(), 0);
-    std::iota(karolar.begin(), karolar.end(), 0);
     // On Qt's own pool: the dots' painter fills spans in place from one of its threads, where
     // from any other thread each long span is handed to that pool and waited for.
-    QtConcurrent::blockingMap(QThreadPool::globalInstance(), karolar,
-                              [&](qsizetype k) { cizim.bantlariBul(k); });
-    QtConcurrent::blockingMap(QThreadPool::globalInstance(), bantlar, [&](qsizetype b) { cizim.bantCiz(b); });
-    QtConcurrent::blockingMap(QThreadPool::globalInstance(), karolar,
-                              [&](qsizetype k) { cizim.noktalariCiz(k); });
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), bantlar,
+                              [&](qsizetype b) { cizim.bantOklariniBul(b); });
+    cizim.planla(KaroCizimi::isHedefi());
+    QList<qsizetype> isler(cizim.isSayisi());
+    std::iota(isler.begin(), isler.end(), 0);
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), isler, [&](qsizetype i) { cizim.isCiz(i); });
     if (toplam) *toplam = cizim.toplam(is);
     return cizim.bitir();
 }

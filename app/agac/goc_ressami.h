@@ -15,6 +15,8 @@
 #include <QSizeF>
 #include <QString>
 #include <QTransform>
+#include <atomic>
+#include <boost/unordered/unordered_flat_map.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -127,9 +129,11 @@ struct Gecis {
     int bas, son;  // records at the two ends
     int adet;
 };
-// `sirasi`, when given, gets each move's place by its two ends (gecisAnahtari).
+// A move's place among the moves by its two ends (gecisAnahtari).
+using GecisSirasi = boost::unordered_flat_map<quint64, int>;
+// `sirasi`, when given, gets each move's place.
 std::vector<Gecis> gecisler(const std::vector<Nokta>& hepsi, const QList<int>& gosterilen, const Dizin& dizin,
-                            QHash<quint64, int>* sirasi = nullptr);
+                            GecisSirasi* sirasi = nullptr);
 // The alpha of `adet` layers of `alfa` over each other.
 double ustUsteAlfa(double alfa, int adet);
 
@@ -156,7 +160,7 @@ inline quint64 gecisAnahtari(const Dizin& dizin, const Gecis& g) {
 struct OkToplami {
     KatmanAnahtari anahtar;
     std::vector<Gecis> gecisler;
-    QHash<quint64, int> sirasi;                              // a move's place in gecisler by its ends
+    GecisSirasi sirasi;
     QHash<quint64, std::shared_ptr<const float[]>> karolar;  // kKaro × kKaro sums by tile key
 };
 // What the pool reads: copies and shared, never-changed data only.
@@ -204,33 +208,58 @@ struct Karo {
     QImage resim;
 };
 // The tiles of a job while they are drawn (DPR set to the job's pixel ratio, transparent where
-// nothing crosses them): made on one thread, then each tile's bands told their arrows, then the arrows of
-// their bands of rows from any threads side by side (the tiles in the middle of a map hold most of its
-// arrows), then each tile's dots from any thread once all its bands are done.
+// nothing crosses them). Made on any thread (it only allocates), then from any threads side by
+// side: each band cleared and told its arrows; once all are, planla() cuts the bands' arrows
+// into work items of about equal cost (the tiles in the middle of a map hold most of its
+// arrows, and a band waited on alone would hold up the layer); then the items, each summing
+// into an accumulator of its own. The last item of a band lays the band's sum, the last band
+// of a tile paints the tile's dots.
 class KaroCizimi {
 public:
     // With `taban`, each tile's sums start from the ones it keeps for that tile.
     KaroCizimi(std::shared_ptr<const Sahne> sahne, const QList<QPoint>& karolar,
                std::shared_ptr<const OkToplami> taban = nullptr);
     static constexpr int kBant = kKaro / 4;
-    qsizetype bantSayisi() const { return qsizetype(tuvaller_.size()) * (kKaro / kBant); }
-    // Tells the bands of a tile the arrows that may cross them: for every tile before any band.
-    void bantlariBul(qsizetype karo);
-    void bantCiz(qsizetype bant) const;
     qsizetype karoSayisi() const { return qsizetype(karolar_.size()); }
-    void noktalariCiz(qsizetype karo);
-    // The sums this job leaves (once every band is done): its tiles', and the other tiles of
+    qsizetype bantSayisi() const { return karoSayisi() * (kKaro / kBant); }
+    // For every band before planla().
+    void bantOklariniBul(qsizetype bant);
+    // About `hedef` items over all bands (one at least for every band with arrows), the heaviest
+    // first. The pixels do not depend on it beyond the float sums' rounding.
+    void planla(qsizetype hedef);
+    qsizetype isSayisi() const { return qsizetype(isler_.size()); }
+    void isCiz(qsizetype is);
+    // Once every item is done.
+    // The sums this job leaves (once every item is done): its tiles', and the other tiles of
     // `is.tutulan` when it holds the same shown set.
     std::shared_ptr<const OkToplami> toplam(const KatmanIsi& is) const;
     QList<Karo> bitir();
+    // The items planla() aims at for the pool: a few for every thread, so the last to start
+    // are short.
+    static qsizetype isHedefi();
 
 private:
+    struct Is {
+        int bant;
+        qsizetype bas, son;  // in bantOklari_[bant]
+        float maliyet;
+        std::vector<float> birikim;
+    };
+    void bandiYaz(int bant);
+    void noktalariCiz(qsizetype karo);
+
     std::shared_ptr<const Sahne> sahne_;
     std::shared_ptr<const OkToplami> taban_;
     std::vector<std::shared_ptr<float[]>> toplamlar_;  // each tile's sums
     std::vector<Karo> karolar_;
+    std::vector<uchar*> pikseller_;
     std::vector<ok_tarayici::Tuval> tuvaller_;
-    std::vector<std::vector<int>> bantOklari_;  // the arrows that may cross each band
+    std::vector<std::vector<int>> bantOklari_;         // the arrows that may cross each band
+    std::vector<std::vector<float>> bantMaliyetleri_;  // their estimated cost, summed up to each
+    std::vector<Is> isler_;
+    std::vector<std::vector<qsizetype>> bantIsleri_;  // each band's items, in its arrows' order
+    std::vector<std::atomic<int>> kalanIs_;           // of each band, not yet done
+    std::vector<std::atomic<int>> kalanBant_;         // of each tile, with items not yet done
 };
 // The sea, land and coast of the job's view.
 QImage zeminResmi(const KatmanIsi& is);

@@ -397,6 +397,9 @@ private Q_SLOTS:
             << 1000 << 200 << 0.0 << QTransform::fromTranslate(-300, -200) * QTransform::fromScale(3, 3)
             << true;
         QTest::newRow("3,000 records at 12 places: many merged") << 3000 << 12 << 0.0 << QTransform() << true;
+        // Most tiles without an arrow: their dots come all the same.
+        QTest::newRow("40 records, zoom 3")
+            << 40 << 200 << 0.0 << QTransform::fromTranslate(-100, -60) * QTransform::fromScale(3, 3) << true;
         QTest::newRow("a record fewer is another picture") << 1000 << 200 << -1.0 << QTransform() << false;
     }
     void ayniResim() {
@@ -434,6 +437,54 @@ private Q_SLOTS:
                                 .arg(f.kenarDisi)
                                 .arg(f.murekkep)
                                 .arg(f.enBuyuk)));
+    }
+
+    // A band's arrows cut into many items, run in any order, each summing apart, give the
+    // picture of one item a band: every channel within a unit (the float sums' rounding).
+    void bolunmusBantlar_data() {
+        QTest::addColumn<int>("kayit");
+        QTest::addColumn<int>("yer");
+        QTest::addColumn<QTransform>("donusum");
+        QTest::newRow("3,000 records at 200 places") << 3000 << 200 << QTransform();
+        QTest::newRow("3,000 records at 12 places: many merged") << 3000 << 12 << QTransform();
+        QTest::newRow("zoom 2, panned")
+            << 3000 << 200 << QTransform::fromTranslate(-150, -90) * QTransform::fromScale(2, 2);
+    }
+    void bolunmusBantlar() {
+        QFETCH(int, kayit);
+        QFETCH(int, yer);
+        QFETCH(QTransform, donusum);
+        const auto h = sentetik(kayit, kayit / 3, yer);
+        const Ressam r(nullptr, h);
+        const auto is = r.katmanIsi(QSizeF(640, 400), donusum, 1.0);
+        QVERIFY(is);
+        const auto sahne = sahneKur(*is);
+        auto ciz = [&](qsizetype hedef, bool tersten) {
+            KaroCizimi c(sahne, is->karolar);
+            for (qsizetype b = 0; b < c.bantSayisi(); ++b) c.bantOklariniBul(b);
+            c.planla(hedef);
+            for (qsizetype i = 0; i < c.isSayisi(); ++i) c.isCiz(tersten ? c.isSayisi() - 1 - i : i);
+            return std::pair{c.isSayisi(), c.bitir()};
+        };
+        const auto [birer, butun] = ciz(1, false);
+        const auto [cok, bolunmus] = ciz(400, true);
+        QVERIFY2(cok > 2 * birer, qPrintable(QStringLiteral("%1 items, %2 unsplit").arg(cok).arg(birer)));
+        QCOMPARE(bolunmus.size(), butun.size());
+        int enBuyuk = 0;
+        qsizetype boyali = 0;
+        for (qsizetype k = 0; k < butun.size(); ++k) {
+            QCOMPARE(bolunmus[k].yer, butun[k].yer);
+            const QImage &a = butun[k].resim, &b = bolunmus[k].resim;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    boyali += qAlpha(p) > 0;
+                    enBuyuk = std::max({enBuyuk, std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
+                                        std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+                }
+        }
+        QVERIFY(boyali > 10000);
+        QVERIFY2(enBuyuk <= 1, qPrintable(QString::number(enBuyuk)));
     }
 
     // The same move three times is one stroke three layers strong: the middle of the stroke

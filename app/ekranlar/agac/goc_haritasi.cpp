@@ -100,7 +100,9 @@ QCoro::Task<> HaritaTuvali::katmanYap(goc_ressami::KatmanIsi is) {
     });
     // Tiles are painted on Qt's pool (see karolariCiz). Each step's pieces run side by side and
     // are awaited here, never by a pool thread blocking on the pool: the scene's moves and dots,
-    // its arrows in pieces, the tiles and their bands' arrows, the bands, then the dots.
+    // its arrows in pieces, the bands cleared and told their arrows, then the bands' work in
+    // items of about equal cost, the heaviest asked for first (the last of a band's items lays
+    // its sums, the last of a tile's its dots).
     QThreadPool* havuz = QThreadPool::globalInstance();
     QFuture<QImage> zeminGelecegi;
     if (is.zemin) zeminGelecegi = QtConcurrent::run(havuz, [is] { return goc_ressami::zeminResmi(is); });
@@ -116,24 +118,24 @@ QCoro::Task<> HaritaTuvali::katmanYap(goc_ressami::KatmanIsi is) {
             parcalar.append(QtConcurrent::run(havuz, [kurulum, p] { kurulum->okParcasiYap(p); }));
         for (QFuture<void>& g : parcalar) co_await g;
         co_await noktaGelecegi;
-        QFuture<std::shared_ptr<goc_ressami::KaroCizimi>> cizimGelecegi = QtConcurrent::run(
-            havuz, [kurulum, karolari = is.karolar, taban = is.artimli ? is.tutulan : nullptr] {
-                return std::make_shared<goc_ressami::KaroCizimi>(kurulum->bitir(), karolari, taban);
-            });
-        const std::shared_ptr<goc_ressami::KaroCizimi> cizim = co_await cizimGelecegi;
-        QList<QFuture<void>> bantListeleri;
-        for (qsizetype k = 0; k < cizim->karoSayisi(); ++k)
-            bantListeleri.append(QtConcurrent::run(havuz, [cizim, k] { cizim->bantlariBul(k); }));
-        for (QFuture<void>& g : bantListeleri) co_await g;
-        QList<QFuture<void>> bantlar;
-        for (qsizetype b = 0; b < cizim->bantSayisi(); ++b)
-            bantlar.append(QtConcurrent::run(havuz, [cizim, b] { cizim->bantCiz(b); }));
+        // Both only hand over and allocate: here, without a trip through the pool.
+        const auto cizim = std::make_shared<goc_ressami::KaroCizimi>(kurulum->bitir(), is.karolar,
+                                                                     is.artimli ? is.tutulan : nullptr);
+        using Adim = void (goc_ressami::KaroCizimi::*)(qsizetype);
+        const auto yanYana = [havuz, cizim](Adim adim, qsizetype n) {
+            QList<QFuture<void>> gelecekler;
+            gelecekler.reserve(n);
+            for (qsizetype i = 0; i < n; ++i)
+                gelecekler.append(QtConcurrent::run(havuz, [cizim, adim, i] { ((*cizim).*adim)(i); }));
+            return gelecekler;
+        };
+        QList<QFuture<void>> bantlar =
+            yanYana(&goc_ressami::KaroCizimi::bantOklariniBul, cizim->bantSayisi());
         for (QFuture<void>& g : bantlar) co_await g;
+        cizim->planla(goc_ressami::KaroCizimi::isHedefi());
+        QList<QFuture<void>> isler = yanYana(&goc_ressami::KaroCizimi::isCiz, cizim->isSayisi());
+        for (QFuture<void>& g : isler) co_await g;
         toplam = cizim->toplam(is);
-        QList<QFuture<void>> noktalar;
-        for (qsizetype k = 0; k < cizim->karoSayisi(); ++k)
-            noktalar.append(QtConcurrent::run(havuz, [cizim, k] { cizim->noktalariCiz(k); }));
-        for (QFuture<void>& g : noktalar) co_await g;
         karolar = cizim->bitir();
     }
     QImage zemin;
