@@ -402,8 +402,7 @@ struct Sahne {
     // the stroke's and the head's coverage add.
     std::vector<std::array<ok_tarayici::Murekkep, 2>> murekkepler;
     // The shown set's moves, for the sums the job leaves.
-    std::vector<Gecis> gecisler;
-    GecisSirasi sirasi;
+    std::shared_ptr<const GecisListesi> gecisler;
     struct Daire {
         QPointF merkez;
         double yaricap;
@@ -439,26 +438,29 @@ SahneKurulumu::SahneKurulumu(KatmanIsi is) : is_(std::move(is)), sahne_(std::mak
 SahneKurulumu::~SahneKurulumu() = default;
 
 void SahneKurulumu::gecisleriBul() {
-    sahne_->gecisler = gecisler(*is_.hepsi, is_.gosterilen, *is_.dizin, &sahne_->sirasi);
+    auto liste = std::make_shared<GecisListesi>();
+    liste->gecisler = gecisler(*is_.hepsi, is_.gosterilen, *is_.dizin, &liste->sirasi);
+    sahne_->gecisler = liste;
     // The moves to draw with how many each held before and holds now: all of them from none,
     // or, over kept sums, those whose number changed (to none for a move no longer shown).
     std::vector<int> onceki;
     if (is_.artimli) {
         const OkToplami& t = *is_.tutulan;
-        for (const Gecis& g : sahne_->gecisler) {
-            const auto it = t.sirasi.find(gecisAnahtari(*is_.dizin, g));
-            const int eski = it == t.sirasi.end() ? 0 : t.gecisler[size_t(it->second)].adet;
+        const GecisListesi& eskiler = *t.gecisler;
+        for (const Gecis& g : liste->gecisler) {
+            const auto it = eskiler.sirasi.find(gecisAnahtari(*is_.dizin, g));
+            const int eski = it == eskiler.sirasi.end() ? 0 : eskiler.gecisler[size_t(it->second)].adet;
             if (eski == g.adet) continue;
             gecis_.push_back(g);
             onceki.push_back(eski);
         }
-        for (const Gecis& g : t.gecisler) {
-            if (sahne_->sirasi.contains(gecisAnahtari(*is_.dizin, g))) continue;
+        for (const Gecis& g : eskiler.gecisler) {
+            if (liste->sirasi.contains(gecisAnahtari(*is_.dizin, g))) continue;
             gecis_.push_back({g.bas, g.son, 0});
             onceki.push_back(g.adet);
         }
     } else {
-        gecis_ = sahne_->gecisler;
+        gecis_ = liste->gecisler;
         onceki.assign(gecis_.size(), 0);
     }
     // The inks by the change in merged moves: a few dozen kinds among all the moves.
@@ -586,7 +588,7 @@ void KaroCizimi::bantOklariniBul(qsizetype bant) {
         const Sahne::Cizgi& ok = sahne_->ok(c);
         const QRectF& kutu = ok.kutu;
         if (!ok.cizilir || !(kutu.right() >= x0 && kutu.left() < x0 + kKaro && kutu.bottom() >= y0 &&
-                              kutu.top() < y0 + kBant))
+                             kutu.top() < y0 + kBant))
             continue;
         // A curve's pixels in a band grow with its length there, which its bounds' width and
         // height in the band bound; every curve costs its setting out besides.
@@ -712,7 +714,6 @@ std::shared_ptr<const OkToplami> KaroCizimi::toplam(const KatmanIsi& is) const {
     auto t = std::make_shared<OkToplami>();
     t->anahtar = is.anahtar;
     t->gecisler = sahne_->gecisler;
-    t->sirasi = sahne_->sirasi;
     // A pan at the same shown set keeps the tiles made before beside its own, up to a few
     // screens' worth (a quarter of a megabyte each).
     constexpr qsizetype kEnFazla = 48;

@@ -157,10 +157,13 @@ inline quint64 gecisAnahtari(const Dizin& dizin, const Gecis& g) {
 // The arrows of a layer as sums, kept so that a new shown set redraws only the moves that
 // changed: for each tile the sum, per pixel, of what every stroke and head over it let through
 // (its arrows' picture before dots), and the moves they hold. Never changed once made.
-struct OkToplami {
-    KatmanAnahtari anahtar;
+struct GecisListesi {
     std::vector<Gecis> gecisler;
     GecisSirasi sirasi;
+};
+struct OkToplami {
+    KatmanAnahtari anahtar;
+    std::shared_ptr<const GecisListesi> gecisler;
     QHash<quint64, std::shared_ptr<const float[]>> karolar;  // kKaro × kKaro sums by tile key
 };
 // What the pool reads: copies and shared, never-changed data only.
