@@ -423,6 +423,36 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
             const double ters = std::abs(dik.x()) > 1e-12 ? 1 / dik.x() : 0, yari = std::abs(erisim * ters);
             const int adim = int(std::lround(dik.x() * kSabit));
             const auto [ilkSatir, sonSatir] = satirlar(sy0, sy1, t);
+            // Summed, wide enough and not along the rows (the map's own case): each row's reach
+            // and first distance in integers from the first row's, 1/2^20 px, with no
+            // conversion from a double but at the joints.
+            const double orta0 = -(dik.y() * (ilkSatir + 0.5) + dikSabit) * ters - 0.5;
+            if (tekYan && t.birikimSatiri(t.ust()) && std::abs(dik.x()) >= 1.0 / 64 &&
+                std::abs(orta0) < 1e6) {
+                constexpr int kKaydir = 20;
+                constexpr qint64 kBir = qint64(1) << kKaydir;
+                const qint64 o0 = std::llround(orta0 * kBir), adimY = std::llround(-dik.y() * ters * kBir);
+                const qint64 yariF = std::llround(yari * kBir);
+                const int solSinir = std::max(0, tavan(std::min(sx0 - 0.5, double(genislik))));
+                const int sagSinir = std::min(genislik - 1, taban(std::max(sx1 - 0.5, -1.0)));
+                const float* g = o.gecirmez.data();
+                for (int y = ilkSatir; y <= sonSatir; ++y) {
+                    const qint64 orta = o0 + qint64(y - ilkSatir) * adimY;
+                    int ilk = std::max(solSinir, int(-((yariF - orta) >> kKaydir)));
+                    int sonX = std::min(sagSinir, int((orta + yariF) >> kKaydir));
+                    if (ilk > sonX) continue;
+                    const double cy = y + 0.5;
+                    if (!(std::abs(cy - u.y()) > bas.pay)) bas.kirp(cy, genislik, true, ilk, sonX);
+                    if (!(std::abs(cy - v.y()) > son.pay)) son.kirp(cy, genislik, false, ilk, sonX);
+                    if (ilk > sonX) continue;
+                    int sabit = int((qint64(adim) * (qint64(ilk) * kBir - orta) + kBir / 2) >> kKaydir);
+                    float* toplam = t.birikimSatiri(y);
+                    for (int x = ilk; x <= sonX; ++x, sabit += adim)
+                        toplam[x] += g[satir[std::clamp((tabanIndis - std::abs(sabit)) >> 8, 0,
+                                                        KapsamaTablosu::kSayi - 1)]];
+                }
+                continue;
+            }
             for (int y = ilkSatir; y <= sonSatir; ++y) {
                 const double cy = y + 0.5;
                 const double satirSabit = dik.y() * cy + dikSabit;
