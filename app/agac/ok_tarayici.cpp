@@ -29,6 +29,8 @@ int tavan(double v) {
     const int i = int(v);
     return i + int(v > i);
 }
+// Nearest, halves away from zero, likewise without a call; for values well inside the range.
+qint64 yuvarla(double v) { return v >= 0 ? qint64(v + 0.5) : -qint64(0.5 - v); }
 
 double nokta(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
 
@@ -421,7 +423,7 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
             // along the grid, half a diagonal across it.
             const double erisim = yariGenislik + (std::abs(dik.x()) + std::abs(dik.y())) / 2 + 1e-9;
             const double ters = std::abs(dik.x()) > 1e-12 ? 1 / dik.x() : 0, yari = std::abs(erisim * ters);
-            const int adim = int(std::lround(dik.x() * kSabit));
+            const int adim = int(yuvarla(dik.x() * kSabit));
             const auto [ilkSatir, sonSatir] = satirlar(sy0, sy1, t);
             // Summed, wide enough and not along the rows (the map's own case): each row's reach
             // and first distance in integers from the first row's, 1/2^20 px, with no
@@ -431,8 +433,8 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
                 std::abs(orta0) < 1e6) {
                 constexpr int kKaydir = 20;
                 constexpr qint64 kBir = qint64(1) << kKaydir;
-                const qint64 o0 = std::llround(orta0 * kBir), adimY = std::llround(-dik.y() * ters * kBir);
-                const qint64 yariF = std::llround(yari * kBir);
+                const qint64 o0 = yuvarla(orta0 * kBir), adimY = yuvarla(-dik.y() * ters * kBir);
+                const qint64 yariF = yuvarla(yari * kBir);
                 const int solSinir = std::max(0, tavan(std::min(sx0 - 0.5, double(genislik))));
                 const int sagSinir = std::min(genislik - 1, taban(std::max(sx1 - 0.5, -1.0)));
                 const float* g = o.gecirmez.data();
