@@ -9,8 +9,10 @@ namespace ok_tarayici {
 
 namespace {
 
-// How far the flattened curve may stray from the true one, in pixels.
-constexpr double kSapma = 0.05;
+// How far the flattened curve may stray from the true one, in pixels: under half what the
+// painter's own stroker allows itself (a quarter pixel), and a tenth fewer pixels' work than
+// half as far.
+constexpr double kSapma = 0.1;
 constexpr int kEnFazlaParca = 128;
 // How far beyond an edge a pixel's centre can lie and the pixel still reach over it.
 constexpr double kErisim = 0.7072;
