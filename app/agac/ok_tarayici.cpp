@@ -10,8 +10,8 @@ namespace ok_tarayici {
 namespace {
 
 // How far the flattened curve may stray from the true one, in pixels: under half what the
-// painter's own stroker allows itself (a quarter pixel), and a tenth fewer pixels' work than
-// half as far.
+// painter's own stroker allows itself (a quarter pixel); at a twentieth the layer takes a
+// tenth more work.
 constexpr double kSapma = 0.1;
 constexpr int kEnFazlaParca = 128;
 // How far beyond an edge a pixel's centre can lie and the pixel still reach over it.
