@@ -378,10 +378,6 @@ ok_tarayici::Opaklik katmanli(double alfa, int adet) {
     return o;
 }
 
-}  // namespace
-
-namespace {
-
 // Arrows a piece of the scene's work.
 constexpr int kOkBiti = 12;
 constexpr qsizetype kOkParcasi = qsizetype(1) << kOkBiti;
