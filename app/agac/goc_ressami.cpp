@@ -14,6 +14,7 @@
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -380,10 +381,6 @@ ok_tarayici::Opaklik katmanli(double alfa, int adet) {
     return o;
 }
 
-}  // namespace
-
-namespace {
-
 // Arrows a piece of the scene's work.
 constexpr int kOkBiti = 12;
 constexpr qsizetype kOkParcasi = qsizetype(1) << kOkBiti;
@@ -395,7 +392,6 @@ struct Sahne {
         QPointF a, b, kontrol;
         std::array<QPointF, 3> uc;
         QRectF kutu;  // in the zoomed map's device pixels
-        bool cizilir;
         int tablo;  // in `murekkepler`
     };
     // For each change in the number of merged moves (from none, for a layer drawn whole): what
@@ -414,6 +410,12 @@ struct Sahne {
     // In pieces of kOkParcasi, each made by its own thread: one array would be cleared first
     // on one.
     std::vector<std::vector<Cizgi>> okParcalari;
+    // Every arrow's bounds again, small: each band looks at all of them. An arrow that draws
+    // nothing has bounds that meet nothing.
+    struct Kutu {
+        float sol, ust, sag, alt;
+    };
+    std::vector<std::vector<Kutu>> kutuParcalari;
     qsizetype okSayisi = 0;
     const Cizgi& ok(qsizetype i) const {
         return okParcalari[size_t(i >> kOkBiti)][size_t(i) & ((1U << kOkBiti) - 1)];
@@ -489,6 +491,7 @@ void SahneKurulumu::gecisleriBul() {
     }
     sahne_->okSayisi = qsizetype(gecis_.size());
     sahne_->okParcalari.resize(size_t(okParcaSayisi()));
+    sahne_->kutuParcalari.resize(size_t(okParcaSayisi()));
 }
 
 qsizetype SahneKurulumu::okParcaSayisi() const {
@@ -502,21 +505,26 @@ void SahneKurulumu::okParcasiYap(qsizetype parca) {
                  son = std::min(gecis_.size(), ilk + size_t(kOkParcasi));
     std::vector<Sahne::Cizgi>& parcasi = sahne_->okParcalari[size_t(parca)];
     parcasi.resize(son - ilk);
+    std::vector<Sahne::Kutu>& kutular = sahne_->kutuParcalari[size_t(parca)];
+    constexpr float kSonsuz = std::numeric_limits<float>::infinity();
+    kutular.assign(son - ilk, {kSonsuz, kSonsuz, -kSonsuz, -kSonsuz});
     for (size_t i = ilk; i < son; ++i) {
         const Gecis& g = gecis_[i];
         Sahne::Cizgi& c = parcasi[i - ilk];
         c.a = izdusum(h[size_t(g.bas)], is_.alan, boyut);
         c.b = izdusum(h[size_t(g.son)], is_.alan, boyut);
-        // Ends under 2 px apart draw nothing.
-        c.cizilir = false;
+        // Ends under 2 px apart draw nothing: their bounds hold nothing.
         if (!okHesapla(c.a, c.b, c.kontrol, c.uc)) continue;
         // A curve lies within the triangle of its ends and control point; the head within 10 px.
         const QPointF a = c.a, b = c.b, k = c.kontrol;
         const double x0 = std::min({a.x(), b.x(), k.x()}), y0 = std::min({a.y(), b.y(), k.y()});
         const double x1 = std::max({a.x(), b.x(), k.x()}), y1 = std::max({a.y(), b.y(), k.y()});
         c.kutu = aygitKutusu(QRectF(x0, y0, x1 - x0, y1 - y0).adjusted(-10, -10, 10, 10), sahne_->olcek, 2);
-        c.cizilir = true;
         c.tablo = tablosu_[i];
+        // Widened to the next floats outward, so they hold the bounds in doubles.
+        kutular[i - ilk] = {
+            std::nextafter(float(c.kutu.left()), -kSonsuz), std::nextafter(float(c.kutu.top()), -kSonsuz),
+            std::nextafter(float(c.kutu.right()), kSonsuz), std::nextafter(float(c.kutu.bottom()), kSonsuz)};
     }
 }
 
@@ -580,23 +588,23 @@ void KaroCizimi::bantOklariniBul(qsizetype bant) {
                 size_t(resim.bytesPerLine()) * kBant);
     // Each band is told the arrows that may cross it, so it never looks at the others.
     const QPoint yer = karolar_[karo].yer;
-    const double x0 = yer.x() * double(kKaro), y0 = yer.y() * double(kKaro) + satir;
+    const auto x0 = float(yer.x() * kKaro), y0 = float(yer.y() * kKaro + satir);
+    const float x1 = x0 + kKaro, y1 = y0 + kBant;
     std::vector<int>& oklar = bantOklari_[size_t(bant)];
     std::vector<float>& maliyet = bantMaliyetleri_[size_t(bant)];
     float toplam = 0;
-    for (qsizetype c = 0; c < sahne_->okSayisi; ++c) {
-        const Sahne::Cizgi& ok = sahne_->ok(c);
-        const QRectF& kutu = ok.kutu;
-        if (!ok.cizilir || !(kutu.right() >= x0 && kutu.left() < x0 + kKaro && kutu.bottom() >= y0 &&
-                             kutu.top() < y0 + kBant))
-            continue;
-        // A curve's pixels in a band grow with its length there, which its bounds' width and
-        // height in the band bound; every curve costs its setting out besides.
-        const double genislik = std::min(kutu.right(), x0 + kKaro) - std::max(kutu.left(), x0);
-        const double yukseklik = std::min(kutu.bottom(), y0 + kBant) - std::max(kutu.top(), y0);
-        toplam += float(8 + std::max(genislik, 0.0) + std::max(yukseklik, 0.0));
-        maliyet.push_back(toplam);
-        oklar.push_back(int(c));
+    for (size_t p = 0; p < sahne_->kutuParcalari.size(); ++p) {
+        const std::vector<Sahne::Kutu>& kutular = sahne_->kutuParcalari[p];
+        for (size_t i = 0; i < kutular.size(); ++i) {
+            const Sahne::Kutu& k = kutular[i];
+            if (!(k.sag >= x0 && k.sol < x1 && k.alt >= y0 && k.ust < y1)) continue;
+            // A curve's pixels in a band grow with its length there, which its bounds' width
+            // and height in the band bound; every curve costs its setting out besides.
+            toplam +=
+                8 + (std::min(k.sag, x1) - std::max(k.sol, x0)) + (std::min(k.alt, y1) - std::max(k.ust, y0));
+            maliyet.push_back(toplam);
+            oklar.push_back(int((qsizetype(p) << kOkBiti) + qsizetype(i)));
+        }
     }
 }
 
