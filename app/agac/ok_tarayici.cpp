@@ -199,10 +199,6 @@ void kenarBiriktir(float* alan, int genislik, int yukseklik, QPointF p, QPointF 
     }
 }
 
-}  // namespace
-
-namespace {
-
 // −log(1 − a/255): what a layer of alpha a adds to a sum. Full alpha lets nothing through: a sum
 // that no exp() brings back above zero.
 float gecirmezlik(int alfa) { return alfa == 255 ? 64.0F : float(-std::log1p(-double(alfa) / 255)); }
@@ -266,7 +262,7 @@ void Tuval::toplamiYaz(QRgb renk) {
         const float* b = birikimSatiri(y);
         QRgb* satir = pikselSatiri(y);
         for (int x = 0; x < genislik_; ++x) {
-            if (b[x] <= 0) continue;
+            if (!(b[x] > 0)) continue;
             const int alfa = cozum.alfa(b[x]);
             if (alfa > 0) ustune(satir[x], renkler[size_t(alfa)]);
         }
