@@ -31,8 +31,6 @@ int tavan(double v) {
     const int i = int(v);
     return i + int(v > i);
 }
-// Nearest, halves away from zero, likewise without a call; for values well inside the range.
-qint64 yuvarla(double v) { return v >= 0 ? qint64(v + 0.5) : -qint64(0.5 - v); }
 
 double nokta(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
 
@@ -110,7 +108,7 @@ public:
     const quint8* satir(double nx, double ny) const {
         const double a = std::abs(nx), b = std::abs(ny);
         const double tan = a > b ? b / a : (b > 0 ? a / b : 0);
-        return deger_[size_t(int(tan * kEgim + 0.5))].data();
+        return deger_[size_t(qRound(tan * kEgim))].data();
     }
     // Without a branch: a thin line's row holds partly and fully covered pixels in no order a
     // branch predictor could learn.
@@ -421,7 +419,7 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
             // along the grid, half a diagonal across it.
             const double erisim = yariGenislik + (std::abs(dik.x()) + std::abs(dik.y())) / 2 + 1e-9;
             const double ters = std::abs(dik.x()) > 1e-12 ? 1 / dik.x() : 0, yari = std::abs(erisim * ters);
-            const int adim = int(yuvarla(dik.x() * kSabit));
+            const int adim = qRound(dik.x() * kSabit);
             const auto [ilkSatir, sonSatir] = satirlar(sy0, sy1, t);
             // Summed, wide enough and not along the rows (the map's own case): each row's reach
             // and first distance in integers from the first row's, 1/2^20 px, with no
@@ -431,8 +429,8 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
                 std::abs(orta0) < 1e6) {
                 constexpr int kKaydir = 20;
                 constexpr qint64 kBir = qint64(1) << kKaydir;
-                const qint64 o0 = yuvarla(orta0 * kBir), adimY = yuvarla(-dik.y() * ters * kBir);
-                const qint64 yariF = yuvarla(yari * kBir);
+                const qint64 o0 = qRound64(orta0 * kBir), adimY = qRound64(-dik.y() * ters * kBir);
+                const qint64 yariF = qRound64(yari * kBir);
                 const int solSinir = std::max(0, tavan(std::min(sx0 - 0.5, double(genislik))));
                 const int sagSinir = std::min(genislik - 1, taban(std::max(sx1 - 0.5, -1.0)));
                 const float* g = o.gecirmez.data();
@@ -557,7 +555,7 @@ void ucgen(Tuval& t, const std::array<QPointF, 3>& k, const Murekkep& o) {
             toplam += satir[x];
             const int px = sol + x;
             if (px < 0 || px >= t.genislik()) continue;
-            const int kapsama = int(std::min(std::abs(toplam), 1.0F) * 255 + 0.5F);
+            const int kapsama = qRound(std::min(std::abs(toplam), 1.0F) * 255);
             if (kapsama > 0) t.karistir(px, ust + y, o, kapsama);
         }
     }
