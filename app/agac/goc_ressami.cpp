@@ -392,7 +392,7 @@ struct Sahne {
         QPointF a, b, kontrol;
         std::array<QPointF, 3> uc;
         QRectF kutu;  // in the zoomed map's device pixels
-        int tablo;  // in `murekkepler`
+        int tablo;    // in `murekkepler`
     };
     // For each change in the number of merged moves (from none, for a layer drawn whole): what
     // the stroke's and the head's coverage add.
