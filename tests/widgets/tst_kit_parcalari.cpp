@@ -26,6 +26,7 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/odak_halkasi.h"
 #include "core/cerceve/tema.h"
+#include "destek/resim.h"
 #include "widgets/alt_sekme_cubugu.h"
 #include "widgets/arama_girdisi.h"
 #include "widgets/dugme.h"
@@ -236,12 +237,20 @@ private Q_SLOTS:
             kart.resize(200, 120);
             gosterVeBekle(&kart);
             const QPoint yan(IkonDugme::kIkon / 4, IkonDugme::kIkon);
+            // The pointer may still stand where the last row left it.
+            QTest::mouseMove(&kart, QPoint(kart.width() - 2, kart.height() - 2));
+            dugme->setAttribute(Qt::WA_UnderMouse, false);
+            dugme->update();
+            QApplication::processEvents();
             const QColor bos = dugme->grab().toImage().pixel(yan);
             QTest::mouseMove(dugme, QPoint(dugme->width() / 2, dugme->height() / 2));
             if (!dugme->underMouse()) dugme->setAttribute(Qt::WA_UnderMouse);  // a platform without a pointer
             if (basili) dugme->setDown(true);
             QApplication::processEvents();
             const QColor ustunde = dugme->grab().toImage().pixel(yan);
+            if (tur)
+                resimKaydet(&kart,
+                            QStringLiteral("ikon_dugme_kartta_") + QLatin1String(QTest::currentDataTag()));
             return std::pair{bos, ustunde};
         };
         const auto [sayfaBos, sayfaUstunde] = ciz(std::nullopt);

@@ -411,6 +411,7 @@ private Q_SLOTS:
         QVERIFY(!bul(f, QStringLiteral("uyeYok"))->isVisible());
         QVERIFY(!bul(f, QStringLiteral("uyeHalkasi"))->isVisible());
         QCOMPARE(liste->sayi(), 0);
+        QTest::qWait(50);
         QVERIFY(!resimKaydet(f, QStringLiteral("ani_formu_uye_hatasi")).isEmpty());
 
         bul<QPushButton>(f, QStringLiteral("uyeleriYenidenYukle"))->click();
