@@ -1,5 +1,8 @@
 #include "widgets/dugme.h"
 
+#include <QApplication>
+#include <QEvent>
+
 #include "core/cerceve/kisayol.h"
 #include "widgets/erisim.h"
 
@@ -88,6 +91,29 @@ IkonDugme::IkonDugme(char32_t glif, const QString& ipucu, QWidget* ebeveyn, cons
     setAutoRaise(true);
     setCursor(Qt::PointingHandCursor);
     ipucuAta(ipucu);
+    zeminiDuzTut();
+}
+
+void IkonDugme::changeEvent(QEvent* olay) {
+    QToolButton::changeEvent(olay);
+    if (olay->type() == QEvent::PaletteChange) zeminiDuzTut();
+}
+
+// A card whose style sheet paints a gradient (the discover card) hands that gradient down in its
+// palette, and the style paints a hovered or pressed auto-raised button from the one colour of
+// the button and window brushes, which a gradient lacks: it came out black. The button keeps the
+// application's plain brushes there, so it hovers on a card as it does anywhere else.
+void IkonDugme::zeminiDuzTut() {
+    QPalette p = palette();
+    const QPalette duz = QApplication::palette(this);
+    bool degisti = false;
+    for (const auto grup : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const auto rol : {QPalette::Button, QPalette::Window})
+            if (p.brush(grup, rol).gradient()) {
+                p.setBrush(grup, rol, duz.brush(grup, rol));
+                degisti = true;
+            }
+    if (degisti) setPalette(p);
 }
 
 void IkonDugme::ipucuAta(const QString& ipucu) {

@@ -57,4 +57,10 @@ public:
     void glifAta(char32_t glif, const QColor& renk = tema::renk::yesil);
 
     static constexpr int kIkon = 24;
+
+protected:
+    void changeEvent(QEvent* olay) override;
+
+private:
+    void zeminiDuzTut();
 };

@@ -2,7 +2,7 @@
 // note, the centred column, the dense row and its badge slot, the chevron that follows the
 // reading direction, the tab label that shrinks to fit, the font of a painted view, the room
 // after the top bar's back button, a field's hint, the search field's arrow keys, and the
-// discover card and gradient title.
+// discover card and gradient title, and a plain icon button's hover on any card.
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -26,8 +26,10 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/odak_halkasi.h"
 #include "core/cerceve/tema.h"
+#include "destek/resim.h"
 #include "widgets/alt_sekme_cubugu.h"
 #include "widgets/arama_girdisi.h"
+#include "widgets/dugme.h"
 #include "widgets/karakter_sayaci.h"
 #include "widgets/kaydirma_sayfasi.h"
 #include "widgets/liste_gorunumu.h"
@@ -213,6 +215,55 @@ private Q_SLOTS:
 
         baslik->setText(QStringLiteral("Ağaç birleştirme isteği Ağaç birleştirme isteği"));
         QVERIFY(baslik->heightForWidth(120) > 2 * QFontMetrics(baslik->font()).height());
+    }
+
+    // A plain icon button hovers and presses with the theme's tint on every card: on the discover
+    // card's gradient as on a plain page, never black.
+    void ikonDugmeUzerinde_data() {
+        QTest::addColumn<bool>("basili");
+        QTest::newRow("hover") << false;
+        QTest::newRow("basili") << true;
+    }
+    void ikonDugmeUzerinde() {
+        QFETCH(bool, basili);
+        // The colour inside the bevel, beside the glyph, idle and under the pointer (or pressed).
+        auto ciz = [basili](std::optional<tema::Tur> tur) {
+            QFrame kart;
+            if (tur) tema::turAta(&kart, *tur);
+            auto* d = new QVBoxLayout(&kart);
+            auto* dugme = new IkonDugme(tema::glif::kapat, QStringLiteral("Kaldır"));
+            dugme->setFixedSize(IkonDugme::kIkon * 2, IkonDugme::kIkon * 2);
+            d->addWidget(dugme);
+            kart.resize(200, 120);
+            gosterVeBekle(&kart);
+            const QPoint yan(IkonDugme::kIkon / 4, IkonDugme::kIkon);
+            // The pointer may still stand where the last row left it.
+            QTest::mouseMove(&kart, QPoint(kart.width() - 2, kart.height() - 2));
+            dugme->setAttribute(Qt::WA_UnderMouse, false);
+            dugme->update();
+            QApplication::processEvents();
+            const QColor bos = dugme->grab().toImage().pixel(yan);
+            QTest::mouseMove(dugme, QPoint(dugme->width() / 2, dugme->height() / 2));
+            if (!dugme->underMouse()) dugme->setAttribute(Qt::WA_UnderMouse);  // a platform without a pointer
+            if (basili) dugme->setDown(true);
+            QApplication::processEvents();
+            const QColor ustunde = dugme->grab().toImage().pixel(yan);
+            if (tur)
+                resimKaydet(&kart,
+                            QStringLiteral("ikon_dugme_kartta_") + QLatin1String(QTest::currentDataTag()));
+            return std::pair{bos, ustunde};
+        };
+        const auto [sayfaBos, sayfaUstunde] = ciz(std::nullopt);
+        const auto [kartBos, kartUstunde] = ciz(tema::Tur::KesfetKart);
+        QVERIFY2(sayfaUstunde != sayfaBos, qPrintable(sayfaUstunde.name()));  // the tint is drawn at all
+        QVERIFY2(kartUstunde.lightness() > 150, qPrintable(kartUstunde.name()));
+        const auto fark = [](const QColor& a, const QColor& b) {
+            return qMax(qAbs(a.red() - b.red()),
+                        qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+        };
+        QVERIFY2(fark(kartUstunde, sayfaUstunde) <= 3,
+                 qPrintable(kartUstunde.name() + QStringLiteral(" / ") + sayfaUstunde.name()));
+        QVERIFY(kartBos != kartUstunde);
     }
 
     void aralikSirali() {

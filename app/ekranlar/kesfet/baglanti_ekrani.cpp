@@ -107,8 +107,6 @@ void BaglantiEkrani::kur(QWidget* sayfa) {
         s->ondeSimgeAta(glif, tema::renk::pembe);
         auto* duzenle = new IkonDugme(tema::glif::duzenle, alt, s);
         duzenle->setFocusPolicy(Qt::NoFocus);
-        // An auto-raised button on the card's gradient hovers black without its own look.
-        tema::turAta(duzenle, tema::Tur::KoyuIkon);
         connect(duzenle, &QToolButton::clicked, s, &Dokunulur::bas);
         s->sondaAta(duzenle);
         connect(s, &Dokunulur::tiklandi, this, [this, kimden] { gorev::baslat(kisiSec(kimden)); });

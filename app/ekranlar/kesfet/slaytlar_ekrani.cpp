@@ -296,8 +296,6 @@ QWidget* SlaytlarEkrani::kartYap(QWidget* ebeveyn) {
     });
     auto* silDugmesi = new IkonDugme(tema::glif::sil, dil::ce(QStringLiteral("Sil")), dugmeler);
     silDugmesi->setObjectName(QStringLiteral("sil"));
-    // An auto-raised button on the card's gradient hovers black without its own look.
-    tema::turAta(silDugmesi, tema::Tur::KoyuIkon);
     connect(silDugmesi, &QToolButton::clicked, this,
             [this, kart] { gorev::baslat(sil(kartlar_->kayit(kart))); });
     for (QWidget* w : {static_cast<QWidget*>(izle), static_cast<QWidget*>(paylasDugmesi),

@@ -83,8 +83,6 @@ void UnluEkrani::kur(QWidget* sayfa) {
             s->setObjectName(QStringLiteral("unluSatiri"));
             auto* yol = new IkonDugme(tema::glif::yolTarifi, dil::ce(QStringLiteral("Yolu göster")), s);
             yol->setObjectName(QStringLiteral("yoluGoster"));
-            // An auto-raised button on the card's gradient hovers black without its own look.
-            tema::turAta(yol, tema::Tur::KoyuIkon);
             s->sondaAta(yol);
             connect(yol, &QToolButton::clicked, this, [this, s] {
                 rota::git(b_, kesfet_rotalari::baglanti, this,

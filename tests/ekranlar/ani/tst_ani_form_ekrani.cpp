@@ -368,7 +368,7 @@ private Q_SLOTS:
     }
 
     // The members: only the user's own entry leaves nothing to tick, and saving is refused; a
-    // failed load keeps the spinner until the chip is tapped again.
+    // failed load says so, without the spinner, until the chip is tapped again.
     void uyeler() {
         o->servis.birKezYanitla("uyeler", YerelYanit::json(R"({"ok":false,"message":"Olmadı."})"));
         o->servis.yanitla(
@@ -380,15 +380,49 @@ private Q_SLOTS:
         bul<QPushButton>(f, QStringLiteral("gorunurluk_kisiler"))->click();
         QVERIFY(bitti.wait());
         QCOMPARE(o->sunum.gunluk().last(), QStringLiteral("mesaj hata: Olmadı."));
-        QVERIFY(bul(f, QStringLiteral("uyeHalkasi"))->isVisible());
+        QVERIFY(bul(f, QStringLiteral("uyeHatasi"))->isVisible());
+        QVERIFY(!bul(f, QStringLiteral("uyeHalkasi"))->isVisible());
         QVERIFY(!f->uyelerYuklu());
         bul<QPushButton>(f, QStringLiteral("gorunurluk_kisiler"))->click();
         QVERIFY(bitti.wait());
         QVERIFY(!bul(f, QStringLiteral("uyeHalkasi"))->isVisible());
+        QVERIFY(!bul(f, QStringLiteral("uyeHatasi"))->isVisible());
         QVERIFY(bul(f, QStringLiteral("uyeYok"))->isVisible());
         QVERIFY(kaydet(f));
         QCOMPARE(o->sunum.gunluk().last(),
                  QStringLiteral("mesaj hata: Anıyı görebilecek en az bir kişi seçin."));
+    }
+
+    // A failed members' load is never an empty picker: its words and a retry stand in the list's
+    // place; the retry shows the spinner again, then the members.
+    void uyeHatasiTekrar() {
+        o->servis.birKezYanitla("uyeler", YerelYanit::json(R"({"ok":false,"message":"Olmadı."})"));
+        o->servis.yanitla("uyeler",
+                          YerelYanit::json(R"({"ok":true,"uyeler":[{"kullanici_id":9,"ad":"Ece"}]})"));
+        auto* f = ac();
+        QVERIFY(f);
+        QSignalSpy bitti(f, &AniFormEkrani::uyelerBitti);
+        bul<QPushButton>(f, QStringLiteral("gorunurluk_kisiler"))->click();
+        QVERIFY(bitti.wait());
+        auto* hata = bul(f, QStringLiteral("uyeHatasi"));
+        auto* liste = bul<SatirListesi>(f, QStringLiteral("uyeListesi"));
+        QVERIFY(hata->isVisible());
+        QCOMPARE(bul<Yazi>(f, QStringLiteral("uyeHataMetni"))->text(), QStringLiteral("Olmadı."));
+        QVERIFY(!bul(f, QStringLiteral("uyeYok"))->isVisible());
+        QVERIFY(!bul(f, QStringLiteral("uyeHalkasi"))->isVisible());
+        QCOMPARE(liste->sayi(), 0);
+        QTest::qWait(50);
+        QVERIFY(!resimKaydet(f, QStringLiteral("ani_formu_uye_hatasi")).isEmpty());
+
+        bul<QPushButton>(f, QStringLiteral("uyeleriYenidenYukle"))->click();
+        QVERIFY(bul(f, QStringLiteral("uyeHalkasi"))->isVisible());
+        QVERIFY(!hata->isVisible());
+        QVERIFY(bitti.wait());
+        QCOMPARE(o->servis.istekler("uyeler").size(), 2);
+        QVERIFY(!hata->isVisible());
+        QVERIFY(!bul(f, QStringLiteral("uyeHalkasi"))->isVisible());
+        QCOMPARE(liste->sayi(), 1);
+        QVERIFY(bul<Anahtar>(f, QStringLiteral("uye_9"))->isVisible());
     }
 
     // "Belirtilmemiş", then the 244 countries by English name in code-unit order: Åland after

@@ -311,7 +311,8 @@ void AniFormEkrani::kur(QWidget* sayfa) {
     kolSatiri_ = uyeBolumu_ = nullptr;
     kolSecici_ = nullptr;
     uyeHalkasi_ = nullptr;
-    uyeYok_ = ozelNotu_ = nullptr;
+    uyeYok_ = ozelNotu_ = uyeHataMetni_ = nullptr;
+    uyeHataKutusu_ = nullptr;
     uyeListesi_ = nullptr;
     if (gorSecilebilir_) d->addWidget(gorunurlukBolumu(ic));
 
@@ -417,6 +418,20 @@ QWidget* AniFormEkrani::gorunurlukBolumu(QWidget* ebeveyn) {
                             uyeBolumu_);
     uyeYok_->setObjectName(QStringLiteral("uyeYok"));
     ud->addWidget(uyeYok_);
+    // A failed load is said as such, with its retry, never as a tree without other members.
+    uyeHataKutusu_ = new QWidget(uyeBolumu_);
+    uyeHataKutusu_->setObjectName(QStringLiteral("uyeHatasi"));
+    auto* uh = new QHBoxLayout(uyeHataKutusu_);
+    uh->setContentsMargins(0, 0, 0, 0);
+    uyeHataMetni_ = Yazi::paragraf(QString(), tema::Rol::GovdeKucuk, uyeHataKutusu_);
+    uyeHataMetni_->setObjectName(QStringLiteral("uyeHataMetni"));
+    uyeHataMetni_->renkAta(tema::renk::kirmizi);
+    uh->addWidget(uyeHataMetni_, 1);
+    auto* tekrar = new Dugme(dil::ce(QStringLiteral("Tekrar dene")), DugmeTuru::Metin, uyeHataKutusu_);
+    tekrar->setObjectName(QStringLiteral("uyeleriYenidenYukle"));
+    connect(tekrar, &QPushButton::clicked, this, [this] { gorev::baslat(uyeleriYukle()); });
+    uh->addWidget(tekrar);
+    ud->addWidget(uyeHataKutusu_);
     uyeListesi_ = new SatirListesi(uyeBolumu_);
     uyeListesi_->setObjectName(QStringLiteral("uyeListesi"));
     uyeListesi_->anahtarAta([](const Kayit& u) -> QString {
@@ -580,7 +595,9 @@ void AniFormEkrani::gorunurlukGuncelle() {
     kolSatiri_->setVisible(gorunurluk_ == u"kol");
     seciliYap(kolSecici_, kolId_.value_or(0));
     uyeBolumu_->setVisible(gorunurluk_ == u"kisiler");
-    uyeHalkasi_->setVisible(!uyeler_);
+    uyeHalkasi_->setVisible(!uyeler_ && !uyeHatasi_);
+    uyeHataKutusu_->setVisible(!uyeler_ && uyeHatasi_);
+    if (uyeHatasi_) uyeHataMetni_->setText(*uyeHatasi_);
     uyeYok_->setVisible(uyeler_ && uyeler_->empty());
     uyeListesi_->doldur(uyeler_.value_or(std::vector<Kayit>()));
     ozelNotu_->setVisible(gorunurluk_ == u"ozel");
@@ -636,6 +653,8 @@ QCoro::Task<void> AniFormEkrani::uyeleriYukle() {
     if (uyeler_ || uyelerYukleniyor_ || !b_.api) co_return;
     auto self = Bekci(this);
     uyelerYukleniyor_ = true;
+    uyeHatasi_.reset();
+    gorunurlukGuncelle();
     try {
         const Sorgu sorgu{{QStringLiteral("agac_id"), agacId_.value_or(0)}};
         const Kayit cevap = co_await b_.api->get(QStringLiteral("uyeler"), sorgu, this);
@@ -645,7 +664,10 @@ QCoro::Task<void> AniFormEkrani::uyeleriYukle() {
             if (!u.bayrak("ben") && ani_formu::tamsayiOku(u["kullanici_id"])) uyeler.push_back(u.kopya());
         uyeler_ = std::move(uyeler);
     } catch (const std::exception& e) {
-        if (self) geri_bildirim::hataGoster(b_, this, e);
+        if (self) {
+            uyeHatasi_ = geri_bildirim::hataMetni(std::current_exception());
+            geri_bildirim::hataGoster(b_, this, e);
+        }
     }
     if (!self) co_return;
     uyelerYukleniyor_ = false;

@@ -119,6 +119,8 @@ private:
     QList<qint64> izinliler_;
     std::optional<std::vector<Kayit>> uyeler_;
     bool uyelerYukleniyor_ = false;
+    // Why the last members' load failed, while no list has come: shown with its retry.
+    std::optional<QString> uyeHatasi_;
 
     // Of the current build.
     QComboBox* hassasiyetSecici_ = nullptr;
@@ -130,6 +132,8 @@ private:
     QWidget* uyeBolumu_ = nullptr;
     DonenHalka* uyeHalkasi_ = nullptr;
     Yazi* uyeYok_ = nullptr;
+    QWidget* uyeHataKutusu_ = nullptr;
+    Yazi* uyeHataMetni_ = nullptr;
     SatirListesi* uyeListesi_ = nullptr;
     Yazi* ozelNotu_ = nullptr;
     SatirListesi* ekliler_ = nullptr;
