@@ -168,7 +168,10 @@ void kenarBiriktir(float* alan, int genislik, int yukseklik, QPointF p, QPointF 
     for (int y = ilk; y < son; ++y) {
         const double ust = std::max(double(y), p.y()), alt = std::min(double(y + 1), q.y());
         if (!(alt > ust)) continue;
-        const double xa = p.x() + (ust - p.y()) * egim, xb = p.x() + (alt - p.y()) * egim;
+        // Within the cells: a rounding past the polygon's left-most x would lay outside them.
+        const double sinir = genislik - 2;
+        const double xa = std::clamp(p.x() + (ust - p.y()) * egim, 0.0, sinir),
+                     xb = std::clamp(p.x() + (alt - p.y()) * egim, 0.0, sinir);
         const double d = (alt - ust) * yon;
         const double sol = std::min(xa, xb), sag = std::max(xa, xb);
         float* satir = alan + qsizetype(y) * genislik;
@@ -380,7 +383,9 @@ void egri(Tuval& t, QPointF a, QPointF k, QPointF b, double yariGenislik, const 
     // segment's reach within r / cos of its angle to the segment's normal from the joint: rows
     // beyond lie wholly on one side. A bend at a right angle or sharper cuts every row.
     const auto eklemKur = [&](int j) {
-        const QPointF sonra = j < n ? pc.yon[size_t(j)] : pc.yon[size_t(j) - 1];
+        // The last joint takes its segment's direction (n ≥ 1: the index is never below zero).
+        const size_t yonu = std::min(size_t(j < n ? j : j - 1), pc.yon.size() - 1);
+        const QPointF sonra = pc.yon[yonu];
         QPointF normal = sonra;
         if (j > 0 && j < n) {
             const QPointF toplam = pc.yon[size_t(j) - 1] + sonra;

@@ -205,6 +205,42 @@ private Q_SLOTS:
             }
     }
 
+    // Many small heads at every angle and sub-pixel place over the seams of 16 px tiles, as the
+    // map's heads fall on its tiles: each tile drawn apart is the picture drawn whole, and none
+    // lays a pixel outside its own (the sanitizer build sees any write outside a tile's sums).
+    void baslarKarolarda() {
+        QImage butun = bos(QSize(96, 64));
+        std::vector<std::array<QPointF, 3>> baslar;
+        quint64 tohum = 7;
+        const auto rastgele = [&] {
+            tohum = tohum * 6364136223846793005ULL + 1442695040888963407ULL;
+            return double(tohum >> 11) / double(1ULL << 53);
+        };
+        for (int i = 0; i < 800; ++i) {
+            const double aci = rastgele() * 6.283185307179586, x = 4 + rastgele() * 88,
+                         y = 4 + rastgele() * 56;
+            const QPointF u(std::cos(aci) * 8, std::sin(aci) * 8), v(-u.y(), u.x());
+            const QPointF q(x, y);
+            baslar.push_back({q, q - u - 0.5 * v, q - u + 0.5 * v});
+        }
+        const QRgb renk = 0x02B5651D;
+        for (const auto& b : baslar) bizimle(butun, Sekil{false, b, 0}, renk);
+        constexpr int kKenar = 16;
+        for (int ty = 0; ty * kKenar < butun.height(); ++ty)
+            for (int tx = 0; tx * kKenar < butun.width(); ++tx) {
+                QImage karo = bos(QSize(kKenar, kKenar));
+                const QPointF kayma(tx * kKenar, ty * kKenar);
+                for (const auto& b : baslar) bizimle(karo, Sekil{false, b, 0}, renk, kayma);
+                for (int y = 0; y < kKenar; ++y)
+                    for (int x = 0; x < kKenar; ++x) {
+                        const QRgb p = karo.pixel(x, y), q = butun.pixel(tx * kKenar + x, ty * kKenar + y);
+                        QVERIFY2(
+                            std::abs(qAlpha(p) - qAlpha(q)) <= 2,
+                            qPrintable(QStringLiteral("%1,%2").arg(tx * kKenar + x).arg(ty * kKenar + y)));
+                    }
+            }
+    }
+
     // Layers of one colour summed per pixel and laid once, band by band, make the picture that
     // blending them one after the other makes: only each blend's rounding apart.
     void toplamKaristirmaGibi_data() {
