@@ -445,7 +445,7 @@ void SahneKurulumu::gecisleriBul() {
     sahne_->gecisler = liste;
     // The moves to draw with how many each held before and holds now: all of them from none,
     // or, over kept sums, those whose number changed (to none for a move no longer shown).
-    std::vector<int> onceki;
+    std::vector<int> onceki;  // none when every move is drawn from none
     if (is_.artimli) {
         const OkToplami& t = *is_.tutulan;
         const GecisListesi& eskiler = *t.gecisler;
@@ -453,63 +453,64 @@ void SahneKurulumu::gecisleriBul() {
             const auto it = eskiler.sirasi.find(gecisAnahtari(*is_.dizin, g));
             const int eski = it == eskiler.sirasi.end() ? 0 : eskiler.gecisler[size_t(it->second)].adet;
             if (eski == g.adet) continue;
-            gecis_.push_back(g);
+            degisen_.push_back(g);
             onceki.push_back(eski);
         }
         for (const Gecis& g : eskiler.gecisler) {
             if (liste->sirasi.contains(gecisAnahtari(*is_.dizin, g))) continue;
-            gecis_.push_back({g.bas, g.son, 0});
+            degisen_.push_back({g.bas, g.son, 0});
             onceki.push_back(g.adet);
         }
     } else {
-        gecis_ = liste->gecisler;
-        onceki.assign(gecis_.size(), 0);
+        gecis_ = &liste->gecisler;
     }
+    const std::vector<Gecis>& cizilecek = *gecis_;
+    const auto eskiAdet = [&](size_t i) { return onceki.empty() ? 0 : onceki[i]; };
     // The inks by the change in merged moves: a few dozen kinds among all the moves.
     const auto katman = [](int adet) {
         return std::array{ok_tarayici::murekkep(kOk.rgba(), katmanli(kOk.alphaF(), adet)),
                           ok_tarayici::murekkep(kOkUcu.rgba(), katmanli(kOkUcu.alphaF(), adet))};
     };
     QHash<quint64, int> tablolar;
-    tablosu_.resize(gecis_.size());
-    for (size_t i = 0; i < gecis_.size(); ++i) {
-        const quint64 anahtar = ikiliAnahtar(onceki[i], gecis_[i].adet);
+    tablosu_.resize(cizilecek.size());
+    for (size_t i = 0; i < cizilecek.size(); ++i) {
+        const quint64 anahtar = ikiliAnahtar(eskiAdet(i), cizilecek[i].adet);
         int tablo = tablolar.value(anahtar, -1);
         if (tablo < 0) {
             tablo = int(sahne_->murekkepler.size());
             tablolar.insert(anahtar, tablo);
-            const auto yeni = katman(gecis_[i].adet);
-            if (onceki[i] == 0) {
+            const auto yeni = katman(cizilecek[i].adet);
+            if (eskiAdet(i) == 0) {
                 sahne_->murekkepler.push_back(yeni);
             } else {
-                const auto eski = katman(onceki[i]);
+                const auto eski = katman(eskiAdet(i));
                 sahne_->murekkepler.push_back(
                     {ok_tarayici::fark(yeni[0], eski[0]), ok_tarayici::fark(yeni[1], eski[1])});
             }
         }
         tablosu_[i] = tablo;
     }
-    sahne_->okSayisi = qsizetype(gecis_.size());
+    sahne_->okSayisi = qsizetype(cizilecek.size());
     sahne_->okParcalari.resize(size_t(okParcaSayisi()));
     sahne_->kutuParcalari.resize(size_t(okParcaSayisi()));
 }
 
 qsizetype SahneKurulumu::okParcaSayisi() const {
-    return (qsizetype(gecis_.size()) + kOkParcasi - 1) / kOkParcasi;
+    return (qsizetype(gecis_->size()) + kOkParcasi - 1) / kOkParcasi;
 }
 
 void SahneKurulumu::okParcasiYap(qsizetype parca) {
     const std::vector<Nokta>& h = *is_.hepsi;
     const QSizeF boyut = is_.anahtar.boyut;
     const size_t ilk = size_t(parca) * size_t(kOkParcasi),
-                 son = std::min(gecis_.size(), ilk + size_t(kOkParcasi));
+                 son = std::min(gecis_->size(), ilk + size_t(kOkParcasi));
     std::vector<Sahne::Cizgi>& parcasi = sahne_->okParcalari[size_t(parca)];
     parcasi.resize(son - ilk);
     std::vector<Sahne::Kutu>& kutular = sahne_->kutuParcalari[size_t(parca)];
     constexpr float kSonsuz = std::numeric_limits<float>::infinity();
     kutular.assign(son - ilk, {kSonsuz, kSonsuz, -kSonsuz, -kSonsuz});
     for (size_t i = ilk; i < son; ++i) {
-        const Gecis& g = gecis_[i];
+        const Gecis& g = (*gecis_)[i];
         Sahne::Cizgi& c = parcasi[i - ilk];
         c.a = izdusum(h[size_t(g.bas)], is_.alan, boyut);
         c.b = izdusum(h[size_t(g.son)], is_.alan, boyut);
@@ -544,7 +545,8 @@ void SahneKurulumu::noktalariBul() {
 
 std::shared_ptr<const Sahne> SahneKurulumu::bitir() {
     // Arrows of ends under 2 px apart stay, drawing nothing: the tiles pass them by.
-    gecis_ = {};
+    degisen_ = {};
+    gecis_ = &degisen_;
     tablosu_ = {};
     return std::move(sahne_);
 }

@@ -192,6 +192,9 @@ std::shared_ptr<const Sahne> sahneKur(const KatmanIsi& is);
 class SahneKurulumu {
 public:
     explicit SahneKurulumu(KatmanIsi is);
+    // It points into itself.
+    SahneKurulumu(const SahneKurulumu&) = delete;
+    SahneKurulumu& operator=(const SahneKurulumu&) = delete;
     ~SahneKurulumu();
     void gecisleriBul();
     void noktalariBul();
@@ -203,7 +206,9 @@ public:
 private:
     KatmanIsi is_;
     std::shared_ptr<Sahne> sahne_;
-    std::vector<Gecis> gecis_;
+    // The moves to draw: the shown set's own (in the scene), or those that changed.
+    std::vector<Gecis> degisen_;
+    const std::vector<Gecis>* gecis_ = &degisen_;
     std::vector<int> tablosu_;  // each move's inks in the scene
 };
 struct Karo {
