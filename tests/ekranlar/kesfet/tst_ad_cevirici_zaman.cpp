@@ -9,6 +9,7 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "destek/dil_olcek.h"
+#include "destek/ekran_ac.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/kesfet/ad_cevirici_ekrani.h"
@@ -43,18 +44,7 @@ class TstAdCeviriciZaman : public QObject {
     std::unique_ptr<Oturum> o;
     QList<qint64> acilan_;  // the profiles opened
 
-    template <class E, class A, class S>
-    E* ac(const Rota<A, S>& r, A arg = {}) {
-        o->gezgin->show();
-        rota::git(o->baglam, r, nullptr, arg);
-        if (!QTest::qWaitFor([&] {
-                auto* e = qobject_cast<E*>(o->gezgin->ust());
-                return e && !e->yukluyor();
-            }))
-            return nullptr;
-        return qobject_cast<E*>(o->gezgin->ust());
-    }
-    AdCeviriciEkrani* cevirici() { return ac<AdCeviriciEkrani>(kesfet_rotalari::adCevirici); }
+    AdCeviriciEkrani* cevirici() { return ekranAc<AdCeviriciEkrani>(*o, kesfet_rotalari::adCevirici); }
     static QStringList gorunen(QWidget* e) {
         QStringList l;
         for (const char* ad : {"zatenLatin", "latin", "alfabe", "digerYazimlar"})
@@ -205,7 +195,7 @@ private Q_SLOTS:
             acilan_ << id;
             co_return Yok{};
         });
-        auto* e = ac<ZamanCizelgesiEkrani>(kesfet_rotalari::zamanCizelgesi, qint64(9));
+        auto* e = ekranAc<ZamanCizelgesiEkrani>(*o, kesfet_rotalari::zamanCizelgesi, qint64(9));
         QVERIFY(e);
         const YerelIstek istek = o->servis.istekler("zaman_cizelgesi")[0];
         QCOMPARE(istek.deger("agac_id"), QStringLiteral("5"));
@@ -246,7 +236,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, cevap);
         QFETCH(bool, hataMi);
         o->servis.yanitla("zaman_cizelgesi", YerelYanit::json(cevap));
-        auto* e = ac<ZamanCizelgesiEkrani>(kesfet_rotalari::zamanCizelgesi, qint64(9));
+        auto* e = ekranAc<ZamanCizelgesiEkrani>(*o, kesfet_rotalari::zamanCizelgesi, qint64(9));
         QVERIFY(e);
         if (hataMi) {
             QCOMPARE(e->hal(), Ekran::Hal::Hata);
@@ -273,7 +263,7 @@ private Q_SLOTS:
     void gorselCizgi() {
         QFETCH(bool, sagdan);
         if (sagdan) gorunum_ayar::yonAyarla(Qt::RightToLeft);
-        auto* e = ac<ZamanCizelgesiEkrani>(kesfet_rotalari::zamanCizelgesi, qint64(9));
+        auto* e = ekranAc<ZamanCizelgesiEkrani>(*o, kesfet_rotalari::zamanCizelgesi, qint64(9));
         QVERIFY(e);
         QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
         const auto s = satirlar(e);
@@ -316,7 +306,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         QVERIFY(!resimKaydet(o->gezgin.get(), QStringLiteral("ad_cevirici_%1").arg(QTest::currentDataTag()))
                      .isEmpty());
-        auto* z = ac<ZamanCizelgesiEkrani>(kesfet_rotalari::zamanCizelgesi, qint64(9));
+        auto* z = ekranAc<ZamanCizelgesiEkrani>(*o, kesfet_rotalari::zamanCizelgesi, qint64(9));
         QVERIFY(z);
         QTest::qWait(100);
         QVERIFY(

@@ -8,6 +8,7 @@
 #include "core/cerceve/gorunum_ayar.h"
 #include "core/cerceve/tema.h"
 #include "destek/dil_olcek.h"
+#include "destek/ekran_ac.h"
 #include "destek/oturum.h"
 #include "destek/resim.h"
 #include "ekranlar/kesfet/baglanti_ekrani.h"
@@ -57,19 +58,8 @@ class TstUnluBaglanti : public QObject {
 
     std::unique_ptr<Oturum> o;
 
-    template <class E, class A, class S>
-    E* ac(const Rota<A, S>& r, A arg = {}) {
-        o->gezgin->show();
-        rota::git(o->baglam, r, nullptr, arg);
-        if (!QTest::qWaitFor([&] {
-                auto* e = qobject_cast<E*>(o->gezgin->ust());
-                return e && !e->yukluyor();
-            }))
-            return nullptr;
-        return qobject_cast<E*>(o->gezgin->ust());
-    }
     BaglantiEkrani* finder(std::optional<qint64> hedef = std::nullopt) {
-        return ac<BaglantiEkrani>(kesfet_rotalari::baglanti, hedef);
+        return ekranAc<BaglantiEkrani>(*o, kesfet_rotalari::baglanti, hedef);
     }
     // Chooses `id` in the picker of one end, as the sheet would answer.
     void sec(BaglantiEkrani* e, const char* uc, qint64 id) {
@@ -132,7 +122,7 @@ private Q_SLOTS:
     // The rows in the order received, the grey hint without an own person, and the path
     // button opening the finder for the row's person.
     void unluler() {
-        auto* e = ac<UnluEkrani>(kesfet_rotalari::unluler);
+        auto* e = ekranAc<UnluEkrani>(*o, kesfet_rotalari::unluler);
         QVERIFY(e);
         QCOMPARE(o->servis.istekler("unlu_liste")[0].deger("agac_id"), QStringLiteral("5"));
         QStringList basliklar;
@@ -158,7 +148,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, yanit);
         QFETCH(bool, hataMi);
         o->servis.yanitla("unlu_liste", YerelYanit::json(yanit));
-        auto* e = ac<UnluEkrani>(kesfet_rotalari::unluler);
+        auto* e = ekranAc<UnluEkrani>(*o, kesfet_rotalari::unluler);
         QVERIFY(e);
         if (hataMi) {
             // The service's message in the body, with no way to read again.
@@ -362,7 +352,7 @@ private Q_SLOTS:
 
     void gorsel_data() { dilOlcekSatirlari(); }
     void gorsel() {
-        auto* u = ac<UnluEkrani>(kesfet_rotalari::unluler);
+        auto* u = ekranAc<UnluEkrani>(*o, kesfet_rotalari::unluler);
         QVERIFY(u);
         QVERIFY(QTest::qWaitForWindowExposed(o->gezgin.get()));
         QTest::qWait(100);
